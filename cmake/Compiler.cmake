@@ -1,0 +1,41 @@
+# Compiler and linker settings of every target, and the run-time libraries that go beside the programs.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_SHARED_LIBRARY_PREFIX "")
+set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
+set(CMAKE_CXX_COMPILER_LAUNCHER ccache)
+
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-O2> $<$<COMPILE_LANGUAGE:CXX>:-g1>)
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wno-missing-field-initializers;-fpch-preprocess>")
+# GCC 12 reports overlapping copies in plain std::string concatenation (its bug 105651).
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
+add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00
+                        $<$<BOOL:${TESSARUNE_ASSERTIONS}>:_GLIBCXX_ASSERTIONS>)
+
+# lld links several times faster than GNU ld. The cross compiler looks for it only among its own tools.
+find_program(LLD ld.lld REQUIRED)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
+file(CREATE_LINK ${LLD} ${CMAKE_BINARY_DIR}/linker/ld.lld SYMBOLIC)
+add_link_options(-B${CMAKE_BINARY_DIR}/linker -fuse-ld=lld -shared-libgcc)
+
+# One precompiled header for the whole tree. It holds system headers only, so it is the same in every checkout.
+file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE
+    <winsock2.h> <windows.h> <algorithm> <array> <atomic> <chrono> <condition_variable> <deque> <filesystem>
+    <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <thread> <unordered_map> <variant>
+    <vector>)
+
+# Strings and exceptions cross between our programs and libraries, so all share one C++ run-time library.
+file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    if(NOT EXISTS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${dll})
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                        OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE)
+        execute_process(COMMAND ${CMAKE_STRIP} -o ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${dll} ${source}
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endforeach()

@@ -1,0 +1,2 @@
+# build [TARGET...]        build everything, or the named targets, into build/bin
+compile "$@"

@@ -1,0 +1,104 @@
+# A desktop is a Wine prefix with a virtual display and a window manager. Mutexes, the clipboard and the
+# foreground window belong to one desktop, so programs on different desktops never meet.
+
+desktops=$build/desktops
+
+wine_environment() {
+    export WINEPREFIX=$1 WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=" WINEDEBUG=${TESSARUNE_WINEDEBUG:--all}
+    # The locale decides the Windows code page: 1252 by default, 936 for zh_CN.UTF-8.
+    export LC_ALL=${TESSARUNE_LOCALE:-C.UTF-8} LOCPATH=$cache/locales:/usr/lib/locale
+}
+
+prefix_template() {
+    local key
+    key=$({ dpkg-query -W wine64; cat "$root/tools/dev/prefix.reg"; } | sha256sum)
+    echo "$cache/prefix-${key:0:12}"
+}
+
+make_prefix_template() {
+    [[ ! -e $1/.built ]] || return 0
+    rm -rf "$1"
+    mkdir -p "$cache/locales"
+    localedef -i zh_CN -f UTF-8 "$cache/locales/zh_CN.UTF-8"
+    wine_environment "$1"
+    env -u DISPLAY wineboot --init
+    env -u DISPLAY wine regedit /S "$root/tools/dev/prefix.reg"
+    wineserver --kill || true
+    wineserver --wait
+    touch "$1/.built"
+}
+
+ensure_prefix_template() {
+    local template
+    template=$(prefix_template)
+    [[ -e $template/.built ]] ||
+        step "Making the Wine prefix" "$cache/logs/prefix.log" locked prefix make_prefix_template "$template"
+}
+
+# Hard links make the 700 MB of system files free; the registry is copied because Wine writes into it.
+new_prefix() {
+    local template
+    template=$(prefix_template)
+    cp -al "$template" "$1" 2>/dev/null || { rm -rf "$1" && cp -a "$template" "$1"; }
+    cp --remove-destination "$template"/*.reg "$1/"
+}
+
+desktop_running() { [[ -s $desktops/$1/display ]] && kill -0 "$(head -n 1 "$desktops/$1/pids")" 2>/dev/null; }
+
+# await COMMAND...: polls for up to a minute.
+await() {
+    local tries
+    for ((tries = 0; tries < 3000; tries++)); do
+        "$@" && return
+        sleep 0.02
+    done
+    die "gave up waiting for: $*"
+}
+
+desktop_start() {
+    local folder=$desktops/$1
+    desktop_stop "$1"
+    mkdir -p "$folder"
+    new_prefix "$folder/prefix"
+    wine_environment "$folder/prefix"
+    setsid Xvfb -displayfd 3 -screen 0 "${TESSARUNE_SCREEN:-1920x1080}x24" -nolisten tcp -noreset 3>"$folder/display" &
+    echo $! >"$folder/pids"
+    await test -s "$folder/display"
+    export DISPLAY=:$(<"$folder/display")
+    setsid openbox --sm-disable --config-file "$root/tools/dev/openbox.xml" --startup "touch '$folder/managed'" &
+    echo $! >>"$folder/pids"
+    await test -e "$folder/managed"
+    # Without a compositor, X shows translucent windows as black.
+    setsid xcompmgr &
+    echo $! >>"$folder/pids"
+    wineserver --persistent
+    # Starts Wine's services now, or they would hold on to the first program's output.
+    wine cmd /c exit
+}
+
+# desktop_enter NAME: points this shell's Wine at the desktop, starting it when it is not running.
+desktop_enter() {
+    if ! desktop_running "$1"; then
+        ensure_prefix_template
+        mkdir -p "$build/logs"
+        (desktop_start "$1") </dev/null >"$build/logs/desktop-$1.log" 2>&1 9>&-
+    fi
+    wine_environment "$desktops/$1/prefix"
+    export DISPLAY=:$(<"$desktops/$1/display")
+}
+
+desktop_stop() {
+    local folder=$desktops/$1
+    [[ -d $folder ]] || return 0
+    WINEPREFIX=$folder/prefix wineserver --kill 2>/dev/null || true
+    if desktop_running "$1"; then tac "$folder/pids" | xargs kill 2>/dev/null || true; fi
+    WINEPREFIX=$folder/prefix wineserver --wait 2>/dev/null || true
+    rm -rf "$folder"
+}
+
+# desktops_stop PATTERN
+desktops_stop() {
+    local folder
+    for folder in "$desktops"/$1/; do desktop_stop "$(basename "$folder")" & done
+    wait
+}

@@ -1,0 +1,6 @@
+package=pugixml
+
+recipe() {
+    cross_cmake
+    cmake --build out --target install
+}

@@ -1,0 +1,125 @@
+#include "base/IniFile.h"
+
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/Handles.h"
+#include "base/Text.h"
+
+#include <algorithm>
+
+namespace base {
+namespace {
+
+constexpr wchar_t kByteOrderMark = 0xFEFF;
+
+// Null characters and line breaks would end the entry, and what follows could pose as another.
+std::wstring OneLine(std::string_view text) {
+    std::wstring line = U2W(text);
+    std::ranges::replace_if(
+        line, [](wchar_t c) { return c == L'\r' || c == L'\n' || c == L'\0'; }, L' ');
+    return line;
+}
+
+// The profile functions cut silently, leaving room for two null characters.
+template <class Read>
+std::wstring ReadGrowing(Read read) {
+    for (DWORD capacity = 512;; capacity *= 8) {
+        std::wstring text(capacity, L'\0');
+        const DWORD length = read(text.data(), capacity);
+        if (length < capacity - 2) {
+            text.resize(length);
+            return text;
+        }
+    }
+}
+
+bool WriteUtf16(const std::string& path, std::string_view text) {
+    const std::wstring wide = kByteOrderMark + U2W(text);
+    return WriteFileSafe(path, {reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t)});
+}
+
+// CREATE_NEW, so that a file which another writer has just made keeps its entries.
+void CreateEmpty(const std::string& path) {
+    const UniqueHandle file = AdoptFile(
+        CreateFileW(U2W(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (file)
+        WriteFile(file.get(), &kByteOrderMark, sizeof kByteOrderMark, &written, nullptr);
+}
+
+} // namespace
+
+// Without the UTF-16 mark, Windows would read and write the file in the system's code page.
+bool IniFile::MakeReadable() const {
+    const auto bytes = ReadFileBytes(m_path);
+    if (bytes && !bytes->starts_with("\xFF\xFE"))
+        std::ignore = WriteUtf16(m_path, DecodeStoredText(*bytes));
+    return bytes.has_value();
+}
+
+std::optional<std::string> IniFile::Find(const std::string& section, const std::string& key) const {
+    // No stored value holds a line break.
+    constexpr const wchar_t* kAbsent = L"-\n-";
+    if (!MakeReadable())
+        return std::nullopt;
+    const std::wstring value = ReadGrowing([&](wchar_t* buffer, DWORD capacity) {
+        return GetPrivateProfileStringW(OneLine(section).c_str(), OneLine(key).c_str(), kAbsent, buffer, capacity,
+                                        U2W(m_path).c_str());
+    });
+    return value == kAbsent ? std::nullopt : std::optional(W2U(value));
+}
+
+std::string IniFile::GetText(const std::string& section, const std::string& key, const std::string& fallback) const {
+    return Find(section, key).value_or(fallback);
+}
+
+int IniFile::GetInt(const std::string& section, const std::string& key, int fallback) const {
+    return ParseNumber<int>(GetText(section, key)).value_or(fallback);
+}
+
+int64_t IniFile::GetInt64(const std::string& section, const std::string& key, int64_t fallback) const {
+    return ParseNumber<int64_t>(GetText(section, key)).value_or(fallback);
+}
+
+std::map<std::string, std::string> IniFile::GetSection(const std::string& section) const {
+    std::map<std::string, std::string> entries;
+    if (!MakeReadable())
+        return entries;
+    const std::wstring keys = ReadGrowing([&](wchar_t* buffer, DWORD capacity) {
+        return GetPrivateProfileStringW(OneLine(section).c_str(), nullptr, L"", buffer, capacity, U2W(m_path).c_str());
+    });
+    for (const std::string& key : util::StringU::Split(W2U(keys), {"\0", 1}))
+        entries.emplace(key, GetText(section, key));
+    return entries;
+}
+
+bool IniFile::SetText(const std::string& section, const std::string& key, const std::string& value) const {
+    std::wstring line = OneLine(value);
+    // Reading strips blanks and one pair of quotes from the ends.
+    constexpr std::wstring_view kStripped = L" \t\"'";
+    if (!line.empty() && (kStripped.find(line.front()) != line.npos || kStripped.find(line.back()) != line.npos))
+        line = L'"' + line + L'"';
+    return Write(section, OneLine(key).c_str(), line.c_str());
+}
+
+bool IniFile::SetInt(const std::string& section, const std::string& key, int64_t value) const {
+    return SetText(section, key, std::to_string(value));
+}
+
+bool IniFile::Remove(const std::string& section, const std::string& key) const {
+    return Write(section, OneLine(key).c_str(), nullptr);
+}
+
+bool IniFile::RemoveSection(const std::string& section) const {
+    return Write(section, nullptr, nullptr);
+}
+
+bool IniFile::Write(const std::string& section, const wchar_t* key, const wchar_t* value) const {
+    if (m_path.empty())
+        return false;
+    if (!MakeReadable())
+        CreateEmpty(m_path);
+    return FileExists(m_path) && WritePrivateProfileStringW(OneLine(section).c_str(), key, value, U2W(m_path).c_str());
+}
+
+} // namespace base

@@ -1,0 +1,35 @@
+// A Windows profile file, kept as UTF-16 so that any text survives any code page. Any thread.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace base {
+
+class IniFile {
+public:
+    // With an empty path every key is absent and nothing is written.
+    explicit IniFile(std::string path) : m_path(std::move(path)) {}
+
+    std::optional<std::string> Find(const std::string& section, const std::string& key) const;
+    std::string GetText(const std::string& section, const std::string& key, const std::string& fallback = {}) const;
+    int GetInt(const std::string& section, const std::string& key, int fallback = 0) const;
+    int64_t GetInt64(const std::string& section, const std::string& key, int64_t fallback = 0) const;
+    std::map<std::string, std::string> GetSection(const std::string& section) const;
+
+    // Line breaks, which the format cannot hold, become blanks.
+    bool SetText(const std::string& section, const std::string& key, const std::string& value) const;
+    bool SetInt(const std::string& section, const std::string& key, int64_t value) const;
+    bool Remove(const std::string& section, const std::string& key) const;
+    bool RemoveSection(const std::string& section) const;
+
+private:
+    bool MakeReadable() const;
+    bool Write(const std::string& section, const wchar_t* key, const wchar_t* value) const;
+
+    std::string m_path;
+};
+
+} // namespace base

@@ -1,0 +1,23 @@
+// Makes text from a server, a page or a user safe to use in a path, a command line or a link. Any thread.
+// The function that cuts text is base::CutText; the one that opens a link is base::OpenLink.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// One path component, never empty: separators, reserved and control characters and trailing dots or blanks
+// become "_", a device name such as "NUL" gets "_" in front, and an overlong name is cut.
+std::string SafeFileName(std::string_view text);
+
+// One command-line argument, as CommandLineToArgvW reads it back.
+std::string QuoteArgument(std::string_view argument);
+
+// One key or value of a query or form: a blank becomes "+", and all but ASCII letters and digits "%XX".
+std::string UrlEncode(std::string_view text);
+
+// True for an http or https address with a host and without control characters.
+bool IsWebUrl(std::string_view url);
+
+} // namespace base

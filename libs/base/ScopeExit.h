@@ -1,0 +1,27 @@
+// Runs an action when its scope is left, by whichever way.
+#pragma once
+
+#include <utility>
+
+namespace base {
+
+template <class Action>
+class [[nodiscard]] ScopeExit {
+public:
+    explicit ScopeExit(Action action) : m_action(std::move(action)) {}
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+    ~ScopeExit() {
+        if (m_armed)
+            m_action();
+    }
+
+    void Dismiss() { m_armed = false; }
+
+private:
+    Action m_action;
+    bool m_armed = true;
+};
+
+} // namespace base

@@ -1,0 +1,113 @@
+#include "base/WorkerPool.h"
+
+#include "base/Log.h"
+#include "base/Threads.h"
+
+#include <algorithm>
+
+namespace base {
+namespace {
+
+// Far above any honest backlog; it keeps a stuck pool from eating the memory.
+constexpr size_t kMaxPending = 20000;
+
+} // namespace
+
+bool WorkerPool::init(int threadCount) {
+    auto state = m_state.Lock();
+    if (!state->workers.empty())
+        return false;
+    state->stopped = false;
+    StartWorkers(*state, threadCount);
+    return true;
+}
+
+void WorkerPool::stop() {
+    std::vector<std::jthread> workers;
+    {
+        auto state = m_state.Lock();
+        state->stopped = true;
+        workers.swap(state->workers);
+    }
+    for (std::jthread& worker : workers)
+        worker.request_stop();
+    ClearTasks();
+}
+
+void WorkerPool::ClearTasks() {
+    // Destroyed outside the lock: what a task holds may use the pool as it goes.
+    std::deque<Entry> dropped;
+    dropped.swap(m_state.Lock()->pending);
+}
+
+bool WorkerPool::IsEmpty() const {
+    const auto state = m_state.Lock();
+    return state->pending.empty() && state->running == 0;
+}
+
+bool WorkerPool::Add(Entry entry, bool onlyWhenIdle) {
+    Task replaced;
+    auto state = m_state.Lock();
+    if (state->stopped)
+        return false;
+    if (state->workers.empty())
+        StartWorkers(*state, 1);
+    if (onlyWhenIdle && state->pending.size() >= state->workers.size())
+        return false;
+
+    if (!entry.purpose.empty()) {
+        const auto twin = std::ranges::find_if(state->pending, [&](const Entry& pending) {
+            return pending.key == entry.key && pending.purpose == entry.purpose;
+        });
+        if (twin != state->pending.end()) {
+            replaced = std::move(twin->task);
+            state->pending.erase(twin);
+        }
+    }
+    if (state->pending.size() >= kMaxPending) {
+        TS_LOG_ERROR("the queue of %s is full", m_name.c_str());
+        return false;
+    }
+    state->pending.push_back(std::move(entry));
+    m_changed.notify_one();
+    return true;
+}
+
+void WorkerPool::StartWorkers(State& state, int count) {
+    for (int i = 0; i < std::max(count, 1); ++i)
+        state.workers.push_back(StartThread(m_name, [this](const std::stop_token& stop) { Work(stop); }));
+}
+
+std::optional<WorkerPool::Entry> WorkerPool::WaitForTask(const std::stop_token& stop) {
+    auto state = m_state.Lock();
+    auto next = state->pending.end();
+    m_changed.wait(state.Lock(), stop, [&] {
+        next = std::ranges::find_if(
+            state->pending, [&](const Entry& entry) { return !entry.key || !state->busyKeys.contains(*entry.key); });
+        return next != state->pending.end();
+    });
+    if (stop.stop_requested())
+        return std::nullopt;
+
+    Entry entry = std::move(*next);
+    state->pending.erase(next);
+    if (entry.key)
+        state->busyKeys.insert(*entry.key);
+    ++state->running;
+    return entry;
+}
+
+void WorkerPool::Work(const std::stop_token& stop) {
+    while (std::optional<Entry> entry = WaitForTask(stop)) {
+        RunTask(std::exchange(entry->task, nullptr));
+
+        auto state = m_state.Lock();
+        --state->running;
+        if (entry->key) {
+            state->busyKeys.erase(*entry->key);
+            m_changed.notify_one();
+        }
+    }
+}
+
+} // namespace base

@@ -1,0 +1,82 @@
+#include "base/Files.h"
+#include "base/Encoding.h"
+#include "base/Handles.h"
+#include "base/IniFile.h"
+#include "base/Process.h"
+#include "base/Time.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(AnyCodePage, TheTestRunsUnderTheCodePageItAskedFor) {
+    EXPECT_EQ(GetACP(), base::EnvironmentVariable("TESSARUNE_LOCALE").empty() ? 1252u : 936u);
+    EXPECT_EQ(util::time::FormatTime(1709600822000, "%Y年%m月%d日"), "2024年03月05日");
+}
+
+TEST(AnyCodePage, ChineseFileNamesSurvive) {
+    const test::TempFolder folder;
+    ASSERT_TRUE(base::EnsureFolder(folder.File("用户\\记录\\")));
+    ASSERT_TRUE(base::WriteFileSafe(folder.File("用户\\记录\\云手机é😀.txt"), "内容"));
+
+    EXPECT_THAT(base::ListFiles(folder.File("用户\\记录\\")), ElementsAre("云手机é😀.txt"));
+    EXPECT_EQ(base::ReadTextFile(folder.File("用户\\记录\\云手机é😀.txt")), "内容");
+}
+
+TEST(AnyCodePage, IniValuesComeBackAsWritten) {
+    const test::TempFolder folder;
+    const base::IniFile ini(folder.File("设置.ini"));
+    for (const std::string& value : {"云手机é😀"s, ""s, " padded "s, "\"quoted\""s, "a=b;c"s, std::string(5000, 'x')}) {
+        ASSERT_TRUE(ini.SetText("小节", "键", value));
+        EXPECT_EQ(ini.Find("小节", "键"), value);
+    }
+    EXPECT_TRUE(base::ReadFileBytes(folder.File("设置.ini"))->starts_with("\xFF\xFE"));
+}
+
+TEST(AnyCodePage, AnIniFileInAnotherEncodingIsTakenOver) {
+    for (const char* stored : {"[s]\r\nname=\xD4\xC6\r\n", "[s]\r\nname=云\r\n", "\xEF\xBB\xBF[s]\r\nname=云\r\n"}) {
+        const test::TempFolder folder;
+        ASSERT_TRUE(base::WriteFileSafe(folder.File("a.ini"), stored));
+        const base::IniFile ini(folder.File("a.ini"));
+
+        ini.SetText("s", "other", "机é");
+        EXPECT_THAT(ini.GetSection("s"), ElementsAre(Pair("name", "云"), Pair("other", "机é")));
+    }
+}
+
+TEST(IniFile, AbsentAndDamagedValuesGiveTheFallback) {
+    const test::TempFolder folder;
+    const base::IniFile ini(folder.File("a.ini"));
+    EXPECT_EQ(ini.GetInt("s", "n", 7), 7);
+
+    ini.SetText("s", "n", "12x");
+    ini.SetInt("s", "big", 5'000'000'000);
+    ini.SetText("s", "text", "a\r\ninjected=1");
+    EXPECT_EQ(ini.GetInt("s", "n", 7), 7);
+    EXPECT_EQ(ini.GetInt("s", "big", 7), 7);
+    EXPECT_EQ(ini.GetInt64("s", "big"), 5'000'000'000);
+    EXPECT_FALSE(ini.Find("s", "injected"));
+
+    ini.Remove("s", "n");
+    EXPECT_FALSE(ini.Find("s", "n"));
+    EXPECT_FALSE(base::IniFile("").SetInt("s", "n", 1));
+}
+
+TEST(Files, AFailedReplacementKeepsTheOldFileAndLeavesNothingBehind) {
+    const test::TempFolder folder;
+    const std::string path = folder.File("list.json");
+    ASSERT_TRUE(base::WriteFileSafe(path, "old"));
+    {
+        const auto holder = base::AdoptFile(
+            CreateFileW(U2W(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        EXPECT_FALSE(base::WriteFileSafe(path, "new"));
+    }
+    EXPECT_EQ(base::ReadFileBytes(path), "old");
+    EXPECT_THAT(base::ListFiles(folder.Path()), ElementsAre("list.json"));
+
+    EXPECT_TRUE(base::WriteFileSafe(path, ""));
+    EXPECT_EQ(base::ReadFileBytes(path), "");
+}

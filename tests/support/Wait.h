@@ -1,0 +1,18 @@
+// Waiting for conditions in tests, while the calling thread's messages keep flowing.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace test {
+
+// Generous, because a passing test never waits this long and the machine may be busy.
+constexpr std::chrono::seconds kPatience{30};
+
+// Dispatches the messages that are queued for this thread.
+void PumpMessages();
+
+// False when the condition has not come true in time.
+[[nodiscard]] bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPatience);
+
+} // namespace test

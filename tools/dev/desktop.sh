@@ -78,11 +78,15 @@ desktop_start() {
 
 # desktop_enter NAME: points this shell's Wine at the desktop, starting it when it is not running.
 desktop_enter() {
-    if ! desktop_running "$1"; then
-        ensure_prefix_template
-        mkdir -p "$build/logs"
-        (desktop_start "$1") </dev/null >"$build/logs/desktop-$1.log" 2>&1 9>&-
-    fi
+    mkdir -p "$build/logs" "$desktops"
+    {
+        # A program and the driver that waits for it may both come here at once.
+        flock 6
+        if ! desktop_running "$1"; then
+            ensure_prefix_template
+            (desktop_start "$1") </dev/null >"$build/logs/desktop-$1.log" 2>&1 6>&- 9>&-
+        fi
+    } 6>"$desktops/$1.start"
     wine_environment "$desktops/$1/prefix"
     export DISPLAY=:$(<"$desktops/$1/display")
 }

@@ -1,0 +1,31 @@
+// Reads the windows of all processes, and asks the kit windows among them for their controls. One thread at a time.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "driver/Scene.h"
+
+namespace driver {
+
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+
+    // The visible windows that `wanted` accepts; it sees them before they have controls.
+    // A frozen window delays only the first call that meets it.
+    Scene Read(const std::function<bool(const Window&)>& wanted);
+
+private:
+    class Question;
+
+    // At most one per window, so that the queue of a frozen one does not fill up.
+    std::map<HWND, std::unique_ptr<Question>> m_unanswered;
+};
+
+// The window without its controls.
+Window DescribeWindow(HWND handle);
+
+} // namespace driver

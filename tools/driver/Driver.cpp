@@ -1,0 +1,404 @@
+#include "driver/Driver.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
+#include <set>
+#include <thread>
+#include <utility>
+
+#include "base/Files.h"
+#include "base/Process.h"
+#include "base/Text.h"
+#include "driver/Desktop.h"
+#include "driver/Report.h"
+
+namespace driver {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kPollInterval = 15ms;
+constexpr auto kSettleTime = 3s;
+constexpr auto kMoveInterval = 10ms;
+constexpr int kMoveSteps = 12;
+constexpr auto kRetakeInterval = 100ms;
+constexpr int kMostRetakes = 5;
+constexpr char kNotThere[] = "no such control is visible";
+
+std::optional<std::string> FindSilentWindow(const Scene& scene) {
+    const auto silent = std::ranges::find(scene, false, &Window::answered);
+    return silent == scene.end() ? std::nullopt : std::optional(Summarise(*silent) + " does not answer");
+}
+
+void BringToFront(HWND window) {
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+    SetForegroundWindow(window);
+}
+
+// The topmost window that takes the mouse there. WindowFromPoint would pass over one that a modal box has disabled.
+HWND TopLevelWindowAt(POINT point) {
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        RECT rect{};
+        const bool isSolid = !(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+        if (IsWindowVisible(window) && isSolid && GetWindowRect(window, &rect) && PtInRect(&rect, point))
+            return window;
+    }
+    return nullptr;
+}
+
+// What keeps the pointer from the window at that point. An unrelated window is got out of the way; one of its own,
+// such as a menu or the waiting animation, has to go by itself.
+std::optional<std::string> Uncover(HWND window, POINT point) {
+    HWND root = GetAncestor(window, GA_ROOT);
+    if (!IsWindowEnabled(root))
+        return "its window is blocked by a modal box";
+    if (!MonitorFromPoint(point, MONITOR_DEFAULTTONULL))
+        return "it is off the screen";
+    HWND cover = TopLevelWindowAt(point);
+    if (cover == root || GetAncestor(WindowFromPoint(point), GA_ROOT) == root)
+        return std::nullopt;
+    if (GetAncestor(cover, GA_ROOTOWNER) != GetAncestor(root, GA_ROOTOWNER))
+        BringToFront(root);
+    return "it is covered by " + Summarise(DescribeWindow(cover));
+}
+
+std::string SaveAsShot(const Screenshot& screenshot, const std::string& name) {
+    const std::string named = base::EnvironmentVariable("TESSARUNE_SHOTS");
+    const std::string folder = named.empty() ? base::ProgramFolder() + "shots" : named;
+    const std::string path = folder + "/" + name + ".png";
+    base::EnsureFolder(folder);
+    screenshot.SavePng(path);
+    return path;
+}
+
+} // namespace
+
+struct Driver::Shared {
+    ~Shared() {
+        try {
+            for (const WORD key : heldKeys)
+                SendKey(key, Stroke::Up);
+            for (const Button button : heldButtons)
+                SendButton(button, Stroke::Up);
+        } catch (const Failure&) {
+            // Input is no longer taken, so nothing stays held either.
+        }
+    }
+
+    // Two presses in quick succession on one spot would count as a double click.
+    void AwaitFreshPress(POINT point) {
+        if (std::abs(point.x - lastPress.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+            std::abs(point.y - lastPress.y) <= GetSystemMetrics(SM_CYDOUBLECLK))
+            std::this_thread::sleep_until(lastPressTime + std::chrono::milliseconds(GetDoubleClickTime()) + 50ms);
+        lastPress = point;
+        lastPressTime = Clock::now();
+    }
+
+    Desktop desktop;
+    std::set<WORD> heldKeys;
+    std::set<Button> heldButtons;
+    POINT lastPress{};
+    Clock::time_point lastPressTime;
+};
+
+Driver::Driver() : m_shared(std::make_shared<Shared>()), m_accepts([](const Window&) { return true; }) {
+    // Otherwise Windows would scale our coordinates on a dense screen.
+    SetProcessDPIAware();
+}
+
+Driver Driver::Narrowed(const std::string& description, std::function<bool(const Window&)> accepts) const {
+    Driver narrowed = *this;
+    narrowed.m_scope += " in " + description;
+    narrowed.m_accepts = [outer = m_accepts, accepts](const Window& window) {
+        return outer(window) && accepts(window);
+    };
+    return narrowed;
+}
+
+Driver Driver::InProcess(DWORD pid) const {
+    return Narrowed("process " + std::to_string(pid), [pid](const Window& window) { return window.pid == pid; });
+}
+
+Driver Driver::InWindow(const std::string& classOrTitle) const {
+    return Narrowed("window \"" + classOrTitle + '"', [classOrTitle](const Window& window) {
+        return base::EqualsNoCase(window.className, classOrTitle) || window.title == classOrTitle;
+    });
+}
+
+Driver Driver::InWindow(HWND handle) const {
+    return Narrowed(Summarise(DescribeWindow(handle)),
+                    [handle](const Window& window) { return window.handle == handle; });
+}
+
+Driver Driver::Within(std::chrono::milliseconds timeout) const {
+    Driver changed = *this;
+    changed.m_timeout = timeout;
+    return changed;
+}
+
+Scene Driver::Windows() const {
+    return m_shared->desktop.Read(m_accepts);
+}
+
+std::vector<Control> Driver::FindAll(const Target& target) const {
+    return target.Matches(Windows());
+}
+
+void Driver::Await(const std::string& wish, const std::function<Obstacle(const Scene&)>& check) const {
+    const auto deadline = Clock::now() + m_timeout;
+    Obstacle obstacle;
+    for (bool isLate = false; !isLate; std::this_thread::sleep_for(kPollInterval)) {
+        // The last look starts after the deadline: on a loaded machine we may be the ones who were held up.
+        isLate = Clock::now() >= deadline;
+        obstacle = check(Windows());
+        if (!obstacle)
+            return;
+    }
+    const Scene everything = m_shared->desktop.Read([](const Window&) { return true; });
+    const std::string shot = SaveAsShot(Screenshot(), "failure-" + std::to_string(GetTickCount64()));
+    throw Failure("waited " + std::to_string(m_timeout.count()) + " ms for " + wish + m_scope + ", but " + *obstacle +
+                  "\nOn the screen:" + Summarise(everything) + "\nScreenshot: " + shot);
+}
+
+Window Driver::WaitWindow() const {
+    Window found;
+    Await("a window", [&](const Scene& scene) -> Obstacle {
+        if (scene.empty())
+            return "there is none";
+        // A kit window's shadow and tooltip are windows too.
+        const auto kit = std::ranges::find(scene, true, &Window::isKit);
+        found = kit != scene.end() ? *kit : scene.front();
+        return FindSilentWindow({found});
+    });
+    return found;
+}
+
+void Driver::WaitNoWindow() const {
+    Await("no window to be left", [](const Scene& scene) -> Obstacle {
+        return scene.empty() ? Obstacle() : Summarise(scene.front()) + " is still there";
+    });
+}
+
+Control Driver::WaitUntil(const Target& target, const std::string& toBe,
+                          std::function<bool(const Control&)> holds) const {
+    Control found;
+    Await(target.Description() + " to be " + toBe, [&](const Scene& scene) -> Obstacle {
+        const auto matches = target.Matches(scene);
+        if (matches.empty())
+            return kNotThere;
+        found = matches.front();
+        return holds(found) ? Obstacle() : "it is " + Summarise(found);
+    });
+    return found;
+}
+
+Control Driver::Wait(const Target& target) const {
+    return WaitUntil(target, "shown", [](const Control&) { return true; });
+}
+
+Control Driver::WaitText(const Target& target, const std::string& text) const {
+    return WaitUntil(target, '"' + text + '"', [&](const Control& control) { return control.text == text; });
+}
+
+Control Driver::WaitEnabled(const Target& target, bool enabled) const {
+    return WaitUntil(target, enabled ? "enabled" : "disabled",
+                     [&](const Control& control) { return control.enabled == enabled; });
+}
+
+Control Driver::WaitSelected(const Target& target, bool selected) const {
+    return WaitUntil(target, selected ? "selected" : "unselected",
+                     [&](const Control& control) { return control.selected == selected; });
+}
+
+Control Driver::WaitFocused(const Target& target) const {
+    return WaitUntil(target, "focused", [](const Control& control) { return control.focused; });
+}
+
+void Driver::WaitGone(const Target& target) const {
+    WaitCount(target, 0);
+}
+
+std::vector<Control> Driver::WaitCount(const Target& target, size_t count) const {
+    std::vector<Control> matches;
+    Await(std::to_string(count) + " of " + target.Description(), [&](const Scene& scene) -> Obstacle {
+        matches = target.Matches(scene);
+        return matches.size() == count ? FindSilentWindow(scene) : "there are " + std::to_string(matches.size());
+    });
+    return matches;
+}
+
+void Driver::WaitPixel(const Target& target, Rgb colour, int tolerance) const {
+    Await(base::Format("colour #%06X at ", colour) + target.Description(), [&](const Scene&) -> Obstacle {
+        const POINT point = Locate(target);
+        const Rgb seen = Screenshot({point.x, point.y, point.x + 1, point.y + 1}).Pixel(point);
+        return IsNear(seen, colour, tolerance) ? Obstacle() : base::Format("it is #%06X", seen);
+    });
+}
+
+POINT Driver::Locate(const Target& target) const {
+    const auto point = target.FixedPoint();
+    return point ? *point : target.AimAt(Wait(target));
+}
+
+// Moves the pointer onto the target, and follows it until a further look finds it under the pointer.
+POINT Driver::Reach(const Target& target, Purpose purpose) const {
+    std::optional<POINT> reached = target.FixedPoint();
+    if (reached) {
+        SendMove(*reached);
+        return *reached;
+    }
+    Await(target.Description() + " to take the mouse", [&](const Scene& scene) -> Obstacle {
+        const auto previous = std::exchange(reached, std::nullopt);
+        const auto matches = target.Matches(scene);
+        if (matches.empty())
+            return kNotThere;
+        if (purpose == Purpose::Press && !matches.front().enabled)
+            return "it is disabled";
+        const POINT aim = target.AimAt(matches.front());
+        if (auto obstacle = Uncover(matches.front().window, aim))
+            return obstacle;
+        reached = aim;
+        if (previous && previous->x == aim.x && previous->y == aim.y)
+            return std::nullopt;
+        SendMove(aim);
+        return "it keeps moving";
+    });
+    return *reached;
+}
+
+// Lets the programs take the input that was sent, so that the next step sees its effect. A frozen one is left alone.
+void Driver::Settle() const {
+    const auto deadline = Clock::now() + kSettleTime;
+    while (std::ranges::any_of(Windows(), &Window::inputPending) && Clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+}
+
+void Driver::Hover(const Target& target) const {
+    Reach(target, Purpose::Point);
+}
+
+void Driver::Click(const Target& target, Button button) const {
+    m_shared->AwaitFreshPress(Reach(target, Purpose::Press));
+    SendClicks(button, 1);
+    Settle();
+}
+
+void Driver::DoubleClick(const Target& target) const {
+    m_shared->AwaitFreshPress(Reach(target, Purpose::Press));
+    SendClicks(Button::Left, 2);
+    Settle();
+}
+
+void Driver::MouseDown(const Target& target, Button button) const {
+    m_shared->AwaitFreshPress(Reach(target, Purpose::Press));
+    SendButton(button, Stroke::Down);
+    m_shared->heldButtons.insert(button);
+    Settle();
+}
+
+void Driver::MouseMove(const Target& to) const {
+    const POINT end = Locate(to);
+    POINT start{};
+    GetCursorPos(&start);
+    for (int step = 1; step <= kMoveSteps; ++step) {
+        SendMove({start.x + (end.x - start.x) * step / kMoveSteps, start.y + (end.y - start.y) * step / kMoveSteps});
+        // Moves that wait in a queue are merged into one.
+        std::this_thread::sleep_for(kMoveInterval);
+    }
+}
+
+void Driver::MouseUp(Button button) const {
+    SendButton(button, Stroke::Up);
+    m_shared->heldButtons.erase(button);
+    Settle();
+}
+
+void Driver::Drag(const Target& from, const Target& to) const {
+    MouseDown(from);
+    MouseMove(to);
+    MouseUp();
+}
+
+void Driver::Wheel(const Target& target, int notches) const {
+    Hover(target);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        SendWheel(notches > 0);
+        Settle();
+    }
+}
+
+Control Driver::ScrollTo(const Target& list, const Target& target, int notches) const {
+    const POINT overList = Reach(list, Purpose::Point);
+    Await(target.Description() + " to scroll into view", [&](const Scene& scene) -> Obstacle {
+        if (!target.Matches(scene).empty())
+            return std::nullopt;
+        Wheel(overList, notches);
+        return kNotThere;
+    });
+    return Wait(target);
+}
+
+void Driver::SaveShot(const std::string& name) const {
+    RECT area = WaitWindow().rect;
+    for (const Window& window : Windows())
+        UnionRect(&area, &area, &window.rect);
+    // Until two in a row are alike, since painting lags behind; a moving picture ends it by the count.
+    Screenshot latest(area);
+    for (int i = 0; i < kMostRetakes; ++i) {
+        std::this_thread::sleep_for(kRetakeInterval);
+        const Screenshot former = std::exchange(latest, Screenshot(area));
+        if (former == latest)
+            break;
+    }
+    SaveAsShot(latest, name);
+}
+
+void Driver::Activate() const {
+    HWND root = GetAncestor(WaitWindow().handle, GA_ROOT);
+    Await("the window to come to the front", [root](const Scene&) -> Obstacle {
+        HWND front = GetForegroundWindow();
+        if (front == root)
+            return std::nullopt;
+        BringToFront(root);
+        return Summarise(DescribeWindow(front)) + " stays there";
+    });
+}
+
+void Driver::Type(const Target& target, const std::string& text) const {
+    Click(target);
+    Press("ctrl+a");
+    if (text.empty())
+        Press("backspace");
+    TypeText(text);
+}
+
+void Driver::TypeText(const std::string& text) const {
+    SendText(text);
+    Settle();
+}
+
+void Driver::Press(const std::string& keys) const {
+    KeyDown(keys);
+    KeyUp(keys);
+}
+
+void Driver::KeyDown(const std::string& keys) const {
+    for (const WORD key : ParseKeys(keys)) {
+        SendKey(key, Stroke::Down);
+        m_shared->heldKeys.insert(key);
+    }
+    Settle();
+}
+
+void Driver::KeyUp(const std::string& keys) const {
+    const auto parsed = ParseKeys(keys);
+    for (const WORD key : std::views::reverse(parsed)) {
+        SendKey(key, Stroke::Up);
+        m_shared->heldKeys.erase(key);
+    }
+    Settle();
+}
+
+} // namespace driver

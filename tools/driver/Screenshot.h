@@ -1,0 +1,38 @@
+// A copy of a part of the screen, as the user sees it.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace driver {
+
+// 0xRRGGBB.
+using Rgb = uint32_t;
+
+// Whether no channel differs by more than `tolerance`.
+bool IsNear(Rgb a, Rgb b, int tolerance);
+
+class Screenshot {
+public:
+    // Of the whole screen.
+    Screenshot();
+    explicit Screenshot(const RECT& area);
+
+    // The point is in screen pixels. Throws Failure when it is outside the area.
+    Rgb Pixel(POINT point) const;
+    // How many pixels are near that colour.
+    size_t Count(Rgb colour, int tolerance = 0) const;
+    // Throws Failure when the file cannot be written.
+    void SavePng(const std::string& path) const;
+
+    bool operator==(const Screenshot& other) const { return m_pixels == other.m_pixels; }
+
+private:
+    RECT m_area{};
+    std::vector<Rgb> m_pixels;
+};
+
+} // namespace driver

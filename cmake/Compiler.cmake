@@ -14,6 +14,9 @@ add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wno-missin
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
 add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00
                         $<$<BOOL:${TESSARUNE_ASSERTIONS}>:_GLIBCXX_ASSERTIONS>)
+# GCC 12's atomic waits can miss a wake-up on Windows, which would hang a std::stop_callback's destructor. This
+# moves semaphores off them; std::latch, std::barrier and std::atomic::wait have no such switch and must not be used.
+add_compile_definitions(_GLIBCXX_USE_POSIX_SEMAPHORE=1)
 
 # lld links several times faster than GNU ld. The cross compiler looks for it only among its own tools.
 find_program(LLD ld.lld REQUIRED)

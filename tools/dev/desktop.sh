@@ -72,8 +72,11 @@ desktop_start() {
     setsid xcompmgr &
     echo $! >>"$folder/pids"
     wineserver --persistent
-    # Starts Wine's services now, or they would hold on to the first program's output.
-    wine cmd /c exit
+    # Wine's services and desktop process would otherwise start with each program and hold on to its output for
+    # a second after it ends. rundll32 makes a window, which starts them; the idle shell keeps them running.
+    mkfifo "$folder/idle"
+    setsid wine cmd /q /k <>"$folder/idle" &
+    wine rundll32 || true
 }
 
 # desktop_enter NAME: points this shell's Wine at the desktop, starting it when it is not running.

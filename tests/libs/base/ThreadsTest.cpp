@@ -1,0 +1,127 @@
+#include "base/Threads.h"
+#include "base/BaseThread.h"
+#include "base/ThreadPool.h"
+#include "support/Wait.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <semaphore>
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+class Sleeper : public BaseThread {
+public:
+    Sleeper() : BaseThread("sleeper") {}
+    ~Sleeper() override { Join(); }
+
+    std::atomic<int> runs = 0;
+    std::atomic<int> inside = 0;
+    std::atomic<bool> overlapped = false;
+
+private:
+    void DoRun(std::stop_token stop) override {
+        ++runs;
+        if (++inside > 1)
+            overlapped = true;
+        base::SleepFor(stop, 1h);
+        --inside;
+    }
+};
+
+// Occupies a worker until it is opened.
+class Gate {
+public:
+    auto Task() {
+        return [this] {
+            m_entered.release();
+            m_open.acquire();
+        };
+    }
+    void WaitUntilEntered() { m_entered.acquire(); }
+    void Open() { m_open.release(); }
+
+private:
+    std::binary_semaphore m_entered{0};
+    std::binary_semaphore m_open{0};
+};
+
+} // namespace
+
+TEST(BaseThread, ARestartNeverRunsTwoBodies) {
+    Sleeper thread;
+    for (int i = 0; i < 100; ++i) {
+        thread.Start();
+        thread.Start();
+        EXPECT_TRUE(thread.IsRunning());
+        thread.Stop();
+        EXPECT_FALSE(thread.IsRunning());
+    }
+    thread.Join();
+    EXPECT_EQ(thread.runs, 100);
+    EXPECT_EQ(thread.inside, 0);
+    EXPECT_FALSE(thread.overlapped);
+}
+
+TEST(ThreadPool, KeepsOrderAndSurvivesAFailingTask) {
+    Gate gate;
+    std::string order;
+    CThreadPool pool;
+    pool.add_task(gate.Task());
+    gate.WaitUntilEntered();
+
+    pool.add_task([&] { order += "dropped"; });
+    pool.add_task([&] { order += 'a'; }, false, true);
+    EXPECT_FALSE(pool.add_task([&] { order += "busy"; }, true));
+    pool.add_task([] { throw std::runtime_error("failed"); });
+    pool.add_task([&] { order += 'b'; });
+    gate.Open();
+
+    ASSERT_TRUE(test::WaitFor([&] { return pool.IsEmpty(); }));
+    EXPECT_EQ(order, "ab");
+}
+
+TEST(ThreadPool, StopDropsPendingTasksAndInitStartsAgain) {
+    Gate gate;
+    std::atomic<int> ran = 0;
+    CThreadPool pool;
+    EXPECT_TRUE(pool.init(1));
+    EXPECT_FALSE(pool.init(1));
+    pool.add_task(gate.Task());
+    gate.WaitUntilEntered();
+
+    // The running task ends only when the pending one is destroyed.
+    pool.add_task([&ran, opener = std::shared_ptr<Gate>(&gate, [](Gate* held) { held->Open(); })] { ran += 10; });
+    pool.stop();
+    EXPECT_FALSE(pool.add_task([&] { ran += 10; }));
+
+    EXPECT_TRUE(pool.init(2));
+    pool.add_task([&] { ++ran; });
+    ASSERT_TRUE(test::WaitFor([&] { return pool.IsEmpty(); }));
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(SDKThreadPool, OneKeyRunsInOrderWhileOthersPass) {
+    Gate gate;
+    base::Guarded<std::vector<std::string>> done;
+    const auto note = [&](std::string name) { return [&done, name] { done.Lock()->push_back(name); }; };
+    SDKThreadPool pool;
+    pool.init(4);
+    pool.add_task(1, gate.Task());
+    gate.WaitUntilEntered();
+
+    pool.add_task(1, "cast", note("old cast"));
+    pool.add_task(1, note("plain 1"));
+    pool.add_task(1, note("plain 2"));
+    pool.add_task(1, "close", note("close"));
+    pool.add_task(1, "cast", note("new cast"));
+    pool.add_task(2, "cast", note("other device"));
+    EXPECT_TRUE(test::WaitFor([&] { return !done.Lock()->empty(); }));
+    gate.Open();
+
+    ASSERT_TRUE(test::WaitFor([&] { return pool.IsEmpty(); }));
+    EXPECT_THAT(done.Snapshot(), ElementsAre("other device", "plain 1", "plain 2", "close", "new cast"));
+}

@@ -19,7 +19,7 @@ tessarune_import(x264 x264 ARCHIVES x264)
 tessarune_import(ffmpeg ffmpeg ARCHIVES avformat avcodec swscale avutil LINK ext::x264 bcrypt)
 tessarune_import(yuv libyuv ARCHIVES yuv)
 tessarune_import(gtest googletest ARCHIVES gmock gtest)
-tessarune_import(httplib httplib ARCHIVES httplib LINK ext::openssl cryptui DEFINE CPPHTTPLIB_OPENSSL_SUPPORT)
+tessarune_import(httplib httplib ARCHIVES httplib LINK ext::openssl ws2_32 crypt32 cryptui DEFINE CPPHTTPLIB_OPENSSL_SUPPORT)
 
 # stb is headers only. It is linked in alone, to keep the rest of the host's headers out of the cross build.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/stb)

@@ -1,0 +1,221 @@
+#include "base/HttpClient.h"
+
+#include "base/AppSettings.h"
+#include "base/OutsideInput.h"
+#include "base/Owned.h"
+#include "base/Text.h"
+
+#include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include <algorithm>
+#include <array>
+
+namespace base {
+namespace {
+
+constexpr char kProtocols[] = "http,https";
+constexpr long kMaxRedirects = 5;
+constexpr int kPollMs = 1000;
+
+HttpError Classify(CURLcode code) {
+    switch (code) {
+    case CURLE_OK:
+        return HttpError::None;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return HttpError::Aborted;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return HttpError::BadUrl;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SSL_CONNECT_ERROR:
+        return HttpError::Unreachable;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return HttpError::Untrusted;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpError::TimedOut;
+    case CURLE_WRITE_ERROR: // the body's bound is the only reason for refusing data
+        return HttpError::TooLarge;
+    default:
+        return HttpError::Broken;
+    }
+}
+
+// One request with everything that libcurl points at while it runs.
+class Transfer {
+public:
+    explicit Transfer(const HttpCall& call)
+        : m_call(call), m_caFile(call.caFile.empty() ? AppSettings::instance().Server().caFile : call.caFile) {
+        Set(CURLOPT_URL, call.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, kProtocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        Set(CURLOPT_FOLLOWLOCATION, long{call.followRedirects});
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeout.count()));
+        Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(call.connectTimeout.count()));
+        Set(CURLOPT_TCP_KEEPALIVE, 1L);
+        Set(CURLOPT_QUICK_EXIT, 1L); // or an abort waits for a name lookup to end
+        Set(CURLOPT_ERRORBUFFER, m_errorText.data());
+        Set(CURLOPT_WRITEFUNCTION, &OnBody);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_PREREQFUNCTION, &OnConnected);
+        Set(CURLOPT_PREREQDATA, this);
+        SetTrust();
+        SetHeaders();
+        if (call.method == HttpMethod::Post)
+            SetBody();
+    }
+
+    CURL* Handle() const { return m_easy.get(); }
+
+    HttpReply Finish(CURLcode code) {
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        m_reply.status = status;
+        m_reply.curlCode = code;
+        m_reply.error = Classify(code);
+        if (code != CURLE_OK) {
+            m_reply.errorText = m_errorText[0] ? m_errorText.data() : curl_easy_strerror(code);
+            m_reply.body.clear();
+        }
+        constexpr int kLastReply = -1;
+        for (curl_header* header = nullptr;
+             (header = curl_easy_nextheader(Handle(), CURLH_HEADER, kLastReply, header)) != nullptr;)
+            m_reply.headers[ToLower(header->name)] = header->value;
+        return std::move(m_reply);
+    }
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(Handle(), option, value);
+    }
+
+    void SetTrust() {
+        Set(CURLOPT_SSL_OPTIONS, long{CURLSSLOPT_NATIVE_CA});
+        if (m_caFile.empty())
+            return;
+        // Naming the file keeps connections made under other trust from being reused; the callback loads it, because
+        // libcurl passes the file over once it has imported Windows' store.
+        Set(CURLOPT_CAINFO, m_caFile.c_str());
+        Set(CURLOPT_SSL_CTX_FUNCTION, &OnTlsContext);
+        Set(CURLOPT_SSL_CTX_DATA, this);
+    }
+
+    void SetHeaders() {
+        AddHeader("Expect:"); // no round trip for "100 Continue"
+        for (const auto& [name, value] : m_call.headers) {
+            std::string line = name + ": " + value;
+            std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+            AddHeader(line);
+        }
+        Set(CURLOPT_HTTPHEADER, m_headers.get());
+    }
+
+    void AddHeader(const std::string& line) { m_headers.reset(curl_slist_append(m_headers.release(), line.c_str())); }
+
+    void SetBody() {
+        Set(CURLOPT_FRESH_CONNECT, long{!m_call.repeatable});
+        if (m_call.form.empty()) {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_call.body.size()));
+            Set(CURLOPT_POSTFIELDS, m_call.body.data());
+            return;
+        }
+        m_form.reset(curl_mime_init(Handle()));
+        for (const HttpFormPart& field : m_call.form) {
+            curl_mimepart* part = curl_mime_addpart(m_form.get());
+            curl_mime_name(part, field.name.c_str());
+            curl_mime_data(part, field.data.data(), field.data.size());
+            if (!field.fileName.empty())
+                curl_mime_filename(part, field.fileName.c_str());
+            if (!field.contentType.empty())
+                curl_mime_type(part, field.contentType.c_str());
+        }
+        Set(CURLOPT_MIMEPOST, m_form.get());
+    }
+
+    static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* context) {
+        auto& self = *static_cast<Transfer*>(context);
+        if (size > self.m_call.maxBodyBytes - self.m_reply.body.size())
+            return CURL_WRITEFUNC_ERROR;
+        self.m_reply.body.append(data, size);
+        return size;
+    }
+
+    // Runs when the connection, TLS included, stands and the request's first byte is about to leave.
+    static int OnConnected(void* context, char*, char*, int, int) {
+        static_cast<Transfer*>(context)->m_reply.sent = true;
+        return CURL_PREREQFUNC_OK;
+    }
+
+    static CURLcode OnTlsContext(CURL*, void* tls, void* context) {
+        const auto& self = *static_cast<Transfer*>(context);
+        if (SSL_CTX_load_verify_file(static_cast<SSL_CTX*>(tls), self.m_caFile.c_str()) != 1)
+            ERR_clear_error(); // Windows' store may still vouch for the server
+        return CURLE_OK;
+    }
+
+    const HttpCall& m_call;
+    const std::string m_caFile;
+    HttpReply m_reply;
+    std::array<char, CURL_ERROR_SIZE> m_errorText{};
+    Owned<curl_slist, curl_slist_free_all> m_headers;
+    Owned<curl_mime, curl_mime_free> m_form;
+    Owned<CURL, curl_easy_cleanup> m_easy{curl_easy_init()};
+};
+
+CURLcode Run(CURLM* multi, const std::stop_token& stop) {
+    const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
+    while (!stop.stop_requested()) {
+        int count = 0;
+        if (curl_multi_perform(multi, &count) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        if (const CURLMsg* done = curl_multi_info_read(multi, &count))
+            return done->data.result;
+        if (curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+    }
+    return CURLE_ABORTED_BY_CALLBACK;
+}
+
+} // namespace
+
+std::string HttpReply::Header(const std::string& name) const {
+    const auto found = headers.find(ToLower(name));
+    return found != headers.end() ? found->second : std::string();
+}
+
+struct HttpClient::Connections {
+    Connections() {
+        // Never undone: other clients may be at work until the process ends.
+        [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi.reset(curl_multi_init());
+    }
+
+    Owned<CURLM, curl_multi_cleanup> multi;
+};
+
+HttpClient::HttpClient() = default;
+HttpClient::~HttpClient() = default;
+
+HttpReply HttpClient::Send(const HttpCall& call, const std::stop_token& stop) {
+    if (!m_connections)
+        m_connections = std::make_unique<Connections>();
+    CURLM* multi = m_connections->multi.get();
+
+    Transfer transfer(call);
+    // libcurl would guess a scheme for an address without one.
+    if (!IsWebUrl(call.url))
+        return transfer.Finish(CURLE_UNSUPPORTED_PROTOCOL);
+    if (curl_multi_add_handle(multi, transfer.Handle()) != CURLM_OK)
+        return transfer.Finish(CURLE_FAILED_INIT);
+    const CURLcode code = Run(multi, stop);
+    curl_multi_remove_handle(multi, transfer.Handle());
+    return transfer.Finish(code);
+}
+
+} // namespace base

@@ -1,0 +1,171 @@
+#include "base/HttpClient.h"
+#include "base/AppSettings.h"
+#include "base/Files.h"
+#include "listener/HttpListener.h"
+#include "support/TempFolder.h"
+#include "support/Wait.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+#include <latch>
+
+using namespace std::literals;
+using base::HttpError;
+using base::HttpMethod;
+
+namespace {
+
+// Self-signed, for 127.0.0.1 and for these tests only.
+constexpr char kCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBhjCCASygAwIBAgIUZ4uH6uIKUgoR9cInFpZcC59ftq8wCgYIKoZIzj0EAwIw
+DzENMAsGA1UEAwwEdGVzdDAgFw0yNjEyMjYxMjQ3MjJaGA8yMTI2MTIwMjEyNDcy
+MlowDzENMAsGA1UEAwwEdGVzdDBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABO06
+YgBTpndKg0dvUF89ytulo3gyqJWm0X3dEr697aKCXR59B6xfftusrOrl8kLgVYDo
+3UK/YAQUn1m8zsfC6IWjZDBiMB0GA1UdDgQWBBSjgiPrfzfgLbAbECUIMncVtj6r
+6jAfBgNVHSMEGDAWgBSjgiPrfzfgLbAbECUIMncVtj6r6jAPBgNVHRMBAf8EBTAD
+AQH/MA8GA1UdEQQIMAaHBH8AAAEwCgYIKoZIzj0EAwIDSAAwRQIgFY6aHNj1auZs
+saeFFFeT3abSfllYyczBQ8IVZsuFv5sCIQCZKT9pWnzJ5bcOsQEyWlZ33cFRtsti
+nIN5BiXybxx/tA==
+-----END CERTIFICATE-----
+)";
+constexpr char kCertificateKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgCvSKgoeeLGGJnhtl
+eihLpjYnHJKWk6/BBYd2fQ3CsDyhRANCAATtOmIAU6Z3SoNHb1BfPcrbpaN4MqiV
+ptF93RK+ve2igl0efQesX37brKzq5fJC4FWA6N1Cv2AEFJ9ZvM7HwuiF
+-----END PRIVATE KEY-----
+)";
+
+} // namespace
+
+TEST(HttpClient, CarriesBodiesFormsAndHeadersBothWays) {
+    const test::HttpListener server([](const httplib::Request& request, httplib::Response& reply) {
+        reply.status = 418;
+        reply.set_header("X-Key", "Value");
+        reply.set_content(request.body, "application/octet-stream");
+    });
+    base::HttpClient http;
+
+    const base::HttpReply reply = http.Send({.method = HttpMethod::Post,
+                                             .url = server.Url() + "/a?q=1",
+                                             .headers = {{"X-Own", "one\r\nX-Smuggled: two"}},
+                                             .body = "a\0b"s});
+    EXPECT_EQ(reply.error, HttpError::None);
+    EXPECT_EQ(reply.status, 418);
+    EXPECT_FALSE(reply.Ok());
+    EXPECT_EQ(reply.body, "a\0b"s);
+    EXPECT_EQ(reply.Header("x-KEY"), "Value");
+
+    std::ignore = http.Send({.method = HttpMethod::Post,
+                             .url = server.Url(),
+                             .form = {{"name", "云"}, {"file", "\0\1"s, "图.png", "image/png"}}});
+    std::ignore = http.Send({.method = HttpMethod::Post, .url = server.Url()});
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_TRUE(requests[0].has_header("X-Own"));
+    EXPECT_FALSE(requests[0].has_header("X-Smuggled"));
+    EXPECT_EQ(requests[1].get_file_value("name").content, "云");
+    EXPECT_EQ(requests[1].get_file_value("file").content, "\0\1"s);
+    EXPECT_EQ(requests[1].get_file_value("file").filename, "图.png");
+    EXPECT_EQ(requests[2].method, "POST");
+}
+
+TEST(HttpClient, KeepsConnectionsExceptForAPostThatMustNotArriveTwice) {
+    const test::HttpListener server;
+    base::HttpClient http;
+    ASSERT_TRUE(http.Send({.url = server.Url()}).Ok());
+    ASSERT_TRUE(http.Send({.method = HttpMethod::Post, .url = server.Url(), .repeatable = true}).Ok());
+    ASSERT_TRUE(http.Send({.method = HttpMethod::Post, .url = server.Url()}).Ok());
+
+    const auto requests = server.Requests();
+    EXPECT_EQ(requests[1].remote_port, requests[0].remote_port);
+    EXPECT_NE(requests[2].remote_port, requests[0].remote_port);
+}
+
+TEST(HttpClient, FollowsRedirectsOnlyWhenAskedAndOnlyOnTheWeb) {
+    const test::HttpListener server([](const httplib::Request& request, httplib::Response& reply) {
+        if (request.has_param("to"))
+            reply.set_redirect(request.get_param_value("to"));
+        else
+            reply.set_content("there", "text/plain");
+    });
+    base::HttpClient http;
+
+    EXPECT_EQ(http.Send({.url = server.Url() + "/?to=/end"}).status, 302);
+    const base::HttpReply followed = http.Send({.url = server.Url() + "/?to=/end", .followRedirects = true});
+    EXPECT_EQ(followed.body, "there");
+    EXPECT_EQ(followed.Header("Location"), "");
+
+    for (const std::string& url : {server.Url() + "/?to=file:///C:/windows/win.ini", "file:///C:/windows/win.ini"s,
+                                   server.Url().substr("http://"s.size()), ""s})
+        EXPECT_EQ(http.Send({.url = url, .followRedirects = true}).error, HttpError::BadUrl) << url;
+}
+
+TEST(HttpClient, NeverHandsOutPartOfABody) {
+    const test::HttpListener server([](const httplib::Request& request, httplib::Response& reply) {
+        if (request.path == "/large")
+            return reply.set_content(std::string(100'000, 'x'), "text/plain");
+        reply.set_content_provider(10, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+            sink.write("half", 4);
+            return false;
+        });
+    });
+    base::HttpClient http;
+
+    EXPECT_TRUE(http.Send({.url = server.Url() + "/large", .maxBodyBytes = 100'000}).Ok());
+    const base::HttpReply large = http.Send({.url = server.Url() + "/large", .maxBodyBytes = 99'999});
+    EXPECT_EQ(large.error, HttpError::TooLarge);
+    EXPECT_EQ(large.body, "");
+    const base::HttpReply cut = http.Send({.url = server.Url() + "/cut"});
+    EXPECT_EQ(cut.error, HttpError::Broken);
+    EXPECT_EQ(cut.body, "");
+}
+
+TEST(HttpClient, ASilentServerEndsInATimeOutOrAnAbortAndCountsAsReached) {
+    std::latch release(1);
+    const test::HttpListener server([&](const httplib::Request&, httplib::Response&) { release.wait(); });
+    base::HttpClient http;
+
+    std::stop_source stop;
+    auto pending = std::async([&] { return http.Send({.url = server.Url(), .timeout = 1h}, stop.get_token()); });
+    EXPECT_TRUE(test::WaitFor([&] { return !server.Requests().empty(); }));
+    stop.request_stop();
+    const base::HttpReply aborted = pending.get();
+    EXPECT_EQ(aborted.error, HttpError::Aborted);
+    EXPECT_TRUE(aborted.sent);
+
+    EXPECT_FALSE(http.Send({.url = server.Url()}, stop.get_token()).sent);
+    EXPECT_EQ(http.Send({.url = server.Url(), .timeout = 200ms}).error, HttpError::TimedOut);
+    release.count_down();
+}
+
+TEST(HttpClient, NothingIsSentToADeadServer) {
+    const base::HttpReply reply = base::HttpClient().Send({.method = HttpMethod::Post, .url = "http://127.0.0.1:1"});
+    EXPECT_EQ(reply.error, HttpError::Unreachable);
+    EXPECT_FALSE(reply.sent);
+    EXPECT_NE(reply.errorText, "");
+}
+
+TEST(AnyCodePage, TlsTrustsTheCaFileOfTheSettingsAndChecksTheHostName) {
+    const test::TempFolder folder;
+    ASSERT_TRUE(base::WriteFileSafe(folder.File("证书.pem"), kCertificate));
+    ASSERT_TRUE(base::WriteFileSafe(folder.File("key.pem"), kCertificateKey));
+    const test::HttpListener server(
+        {}, std::make_unique<httplib::SSLServer>(folder.File("证书.pem").c_str(), folder.File("key.pem").c_str()));
+    const std::string port = std::to_string(server.Port());
+    ASSERT_TRUE(
+        base::WriteFileSafe(base::ProgramFolder() + base::kSettingsFileName,
+                            base::FormatSettings({.environments = {{"3", {.caFile = folder.File("证书.pem")}}}})));
+    base::HttpClient http;
+
+    const base::HttpReply trusted = http.Send({.url = "https://127.0.0.1:" + port});
+    EXPECT_TRUE(trusted.Ok()) << trusted.errorText;
+    EXPECT_EQ(http.Send({.url = "https://localhost:" + port}).error, HttpError::Untrusted);
+
+    base::AppSettings::instance().SetEnvironment(0);
+    const base::HttpReply refused = http.Send({.url = "https://127.0.0.1:" + port});
+    EXPECT_EQ(refused.error, HttpError::Untrusted);
+    EXPECT_FALSE(refused.sent);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}

@@ -1,0 +1,108 @@
+#include "stream/net/Link.h"
+
+#include <ws2tcpip.h>
+
+namespace net {
+namespace {
+
+constexpr std::size_t kReceiveSize = 64 * 1024;
+
+bool WouldBlock() {
+    return WSAGetLastError() == WSAEWOULDBLOCK;
+}
+
+} // namespace
+
+Socket Connect(const std::string& ip, std::uint16_t port, std::chrono::milliseconds limit,
+               const std::stop_token& stop) {
+    const bool isV6 = ip.find(':') != std::string::npos;
+    const auto family = static_cast<ADDRESS_FAMILY>(isV6 ? AF_INET6 : AF_INET);
+    Socket socket = Socket::OpenTcp(family);
+
+    SOCKADDR_INET address{};
+    address.si_family = family;
+    (isV6 ? address.Ipv6.sin6_port : address.Ipv4.sin_port) = htons(port);
+    void* host = isV6 ? static_cast<void*>(&address.Ipv6.sin6_addr) : &address.Ipv4.sin_addr;
+    if (!socket || inet_pton(family, ip.c_str(), host) != 1)
+        return {};
+
+    const base::UniqueHandle done = socket.Watch(FD_CONNECT);
+    const int size = isV6 ? sizeof address.Ipv6 : sizeof address.Ipv4;
+    if (connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), size) == 0)
+        return socket;
+    if (!WouldBlock())
+        return {};
+
+    const std::stop_callback wake(stop, [&] { SetEvent(done.get()); });
+    WaitForSingleObject(done.get(), static_cast<DWORD>(limit.count()));
+    const WSANETWORKEVENTS events = socket.TakeEvents(done.get());
+    if (!(events.lNetworkEvents & FD_CONNECT) || events.iErrorCode[FD_CONNECT_BIT] != 0)
+        return {};
+    return socket;
+}
+
+Link::Link(Socket socket)
+    : m_socket(std::move(socket)), m_activity(m_socket.Watch(FD_READ | FD_WRITE | FD_CLOSE)), m_received(kReceiveSize) {
+    m_socket.SetOption(IPPROTO_TCP, TCP_NODELAY, TRUE);
+}
+
+bool Link::Send(std::span<const std::uint8_t> bytes) {
+    auto outbox = m_outbox.Lock();
+    if (outbox->bytes.size() - outbox->sent + bytes.size() > kMaxBacklog)
+        End(Status::Overflown);
+    if (m_status != Status::Open || outbox->broken)
+        return false;
+    outbox->bytes.insert(outbox->bytes.end(), bytes.begin(), bytes.end());
+    Flush(*outbox);
+    return !outbox->broken;
+}
+
+std::size_t Link::Backlog() const {
+    const auto outbox = m_outbox.Lock();
+    return outbox->bytes.size() - outbox->sent;
+}
+
+// Goes on until the socket refuses, because only a refusal makes it announce when it has room again.
+void Link::Flush(Outbox& outbox) {
+    while (outbox.sent < outbox.bytes.size() && !outbox.broken) {
+        const int count = send(m_socket.get(), reinterpret_cast<const char*>(&outbox.bytes[outbox.sent]),
+                               static_cast<int>(outbox.bytes.size() - outbox.sent), 0);
+        if (count == SOCKET_ERROR) {
+            outbox.broken = !WouldBlock();
+            break;
+        }
+        outbox.sent += count;
+    }
+    if (outbox.sent >= outbox.bytes.size() / 2) {
+        outbox.bytes.erase(outbox.bytes.begin(), outbox.bytes.begin() + static_cast<std::ptrdiff_t>(outbox.sent));
+        outbox.sent = 0;
+    }
+}
+
+std::span<const std::uint8_t> Link::Receive(Clock::time_point deadline) {
+    while (m_status == Status::Open) {
+        Flush(*m_outbox.Lock());
+        const int count =
+            recv(m_socket.get(), reinterpret_cast<char*>(m_received.data()), static_cast<int>(m_received.size()), 0);
+        if (count > 0)
+            return std::span(m_received).first(count);
+        if (count == 0 || !WouldBlock()) {
+            Close();
+            break;
+        }
+
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            break;
+        WaitForSingleObject(m_activity.get(), static_cast<DWORD>(left.count()));
+        m_socket.TakeEvents(m_activity.get());
+    }
+    return {};
+}
+
+void Link::End(Status status) {
+    if (Status open = Status::Open; m_status.compare_exchange_strong(open, status))
+        SetEvent(m_activity.get());
+}
+
+} // namespace net

@@ -1,0 +1,39 @@
+// What a simulated phone shows, remembers and has been told to do. Shared, under one lock, by all of its viewers.
+#pragma once
+
+#include "device/Screen.h"
+#include "stream/wire/Messages.h"
+
+#include <json/value.h>
+
+#include <deque>
+#include <optional>
+
+namespace sim {
+
+// Called on the phone's threads, for measuring in-process.
+struct PhoneObservers {
+    // Just before a frame is sent.
+    std::function<void(std::uint16_t frameNumber, const wire::VideoFrame&)> onFrame;
+    // As soon as a message has arrived.
+    std::function<void(const wire::PlayerMessage&)> onInput;
+};
+
+struct PhoneState {
+    // Notes the message and shows its effect. `video` gives the size in which its sender sees the screen.
+    void Take(const wire::PlayerMessage& message, const wire::VideoRequest& video);
+
+    Scene scene;
+    // Oldest first, as docs/simulated-phones.md lists them.
+    std::deque<Json::Value> input;
+    PhoneObservers observers;
+    int controlMode = 1;
+    int keyboardType = 0;
+    int pasteResult = 0;
+    // Reported in place of the measured delay.
+    std::optional<int> delayMs;
+    // Neither reads nor sends, but keeps its connections.
+    bool stalled = false;
+};
+
+} // namespace sim

@@ -1,0 +1,87 @@
+// What the play window's player and the client's own players share: the data source, the login, and senders that
+// report their failures. Set up on one thread; the senders may be called on any.
+#pragma once
+
+#include "player/Transports.h"
+#include "stream/KXPlayer.h"
+
+#include <atomic>
+
+namespace player {
+
+// Names the metric steps of one kind of player.
+struct MetricNames {
+    std::string_view prefix; // Goes before every step.
+    std::string_view keyStep;
+};
+
+// Stands for the first point of a touch that has none.
+inline constexpr wire::TouchPoint kNoTouchPoint{-1, -1};
+
+struct Login {
+    std::int64_t userId = 0;
+    std::string session;
+};
+
+// The senders return 0 or a result of stream/KXDataSource.h. What the user typed, pasted or where the user is never
+// goes into a metric.
+class StreamPlayer : public KXPlayer {
+public:
+    // Stops the stream before the listener goes.
+    ~StreamPlayer() override;
+
+    const std::string& GetPadCode() const { return m_padCode; }
+    TransportType GetTransportType() const { return m_transport; }
+    // The address last given to `SetConnectInfo`.
+    const std::string& GetControlIp() const { return m_controlIp; }
+    KXDataSource& DataSource() const { return *m_dataSource; }
+
+    // True from `onConnected` to `onDisconnected`, and so also while a broken connection is being restored.
+    bool IsConnected() const { return m_connected; }
+    void SetConnected(bool connected) { m_connected = connected; }
+
+    int SetConnectInfo(const std::string& ip, std::uint16_t port, const Login& login);
+    void SetWebRTCP2PInfo(const std::string& udpIp, std::uint16_t udpPort);
+    // Tries each endpoint of this player's transport until one starts.
+    [[nodiscard]] bool Connect(const DeviceEndpoints& endpoints, const Login& login);
+
+    int SendTouchEvent(wire::TouchAction action, std::span<const wire::TouchPoint> points);
+    int SendKeyEvent(int action, int key);
+    int SendInputAccelerometer(float x, float y, float z);
+    int SendInputString(std::string_view text);
+    int CopyToRemote(std::string_view text);
+    int SendInputLocation(const std::array<float, 8>& values, std::string_view text = {});
+    int SendAudio(int kind, std::span<const std::uint8_t> data);
+    int SendVideo(int kind, std::span<const std::uint8_t> data);
+    int SendPicture(std::span<const std::uint8_t> data);
+    int SendKeyboardSwitch(int type);
+    // Asks the device to take text from the PC's input method.
+    int SetKeyboardParams();
+
+protected:
+    struct Identity {
+        std::string padCode;
+        int userType = 0; // What the player is for; a preview (4) sends halved touches at video level 2.
+        TransportType transport = TransportType::ControlTcp;
+    };
+
+    StreamPlayer(Identity identity, MetricNames metricNames, std::unique_ptr<KXDataSourceListener> listener);
+
+    // Reports a failed step of the set-up.
+    void ReportSetUpFailure(int result, std::string_view what) const;
+
+private:
+    int Checked(int result, std::string_view step, std::string_view data = {}) const;
+    void Report(std::string_view step, int result, std::string_view data) const;
+
+    std::string m_padCode;
+    int m_userType;
+    TransportType m_transport;
+    MetricNames m_metricNames;
+    std::unique_ptr<KXDataSourceListener> m_listener;
+    std::shared_ptr<KXDataSourceWebrtc> m_dataSource;
+    std::string m_controlIp;
+    std::atomic<bool> m_connected = false;
+};
+
+} // namespace player

@@ -2,6 +2,7 @@
 
 #include "base/Encoding.h"
 #include "base/Handles.h"
+#include "base/Text.h"
 
 #include <dbghelp.h>
 
@@ -27,7 +28,7 @@ StackFrame Describe(HANDLE process, DWORD64 address) {
 
     IMAGEHLP_MODULEW64 module{.SizeOfStruct = sizeof(module)};
     if (SymGetModuleInfoW64(process, address, &module))
-        frame.module = W2U(module.ModuleName);
+        frame.module = W2U(module.ModuleName) + Format("+0x%llX", address - module.BaseOfImage);
     return frame;
 }
 

@@ -10,7 +10,7 @@ namespace base {
 
 // What the symbol engine does not know stays "N/A".
 struct StackFrame {
-    std::string module = "N/A";
+    std::string module = "N/A"; // with the offset into it, which is all there is without symbols
     std::string function = "N/A";
     std::string file = "N/A";
     std::string line = "N/A";

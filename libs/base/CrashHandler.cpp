@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "base/Path.h"
 #include "base/Regedit.h"
+#include "base/ScopeExit.h"
 #include "base/SysInfo.h"
 #include "base/Threads.h"
 #include "base/Version.h"
@@ -84,6 +85,9 @@ void WriteCrashInfo(const CrashInfo& crash, const CrashFiles& files) {
 bool WriteDumpFile(const Fault& fault, const std::wstring& path) {
     const UniqueHandle file = AdoptFile(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Left to itself, Wine loads every module and copies each function's unwind data, which takes many seconds.
+    SymInitializeW(GetCurrentProcess(), nullptr, FALSE);
+    const ScopeExit cleanUp([] { SymCleanup(GetCurrentProcess()); });
     MINIDUMP_EXCEPTION_INFORMATION exception{fault.threadId, fault.exception, FALSE};
     return file && MiniDumpWriteDump(GetCurrentProcess(), GetCurrentProcessId(), file.get(), MiniDumpNormal, &exception,
                                      nullptr, nullptr);
@@ -114,6 +118,7 @@ public:
           m_thread(StartThread("crash_handler", [this](const std::stop_token& stop) { Run(stop); })) {
         s_installed = this;
         SetUnhandledExceptionFilter(ApplicationCrashHandler);
+        m_overflowHook.reset(AddVectoredExceptionHandler(TRUE, OnException));
         std::signal(SIGABRT, OnAbort);
     }
 
@@ -138,6 +143,15 @@ private:
         if (WaitForSingleObject(self.m_written.get(), kWritingLimitMs) == WAIT_OBJECT_0)
             WaitForSingleObject(self.m_finished.get(), INFINITE);
         return EXCEPTION_EXECUTE_HANDLER;
+    }
+
+    // After an overflow the search for a handler may itself run out of stack, so this is taken before it begins.
+    static LONG WINAPI OnException(EXCEPTION_POINTERS* exception) {
+        if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
+            ApplicationCrashHandler(exception);
+            TerminateProcess(GetCurrentProcess(), EXCEPTION_STACK_OVERFLOW);
+        }
+        return EXCEPTION_CONTINUE_SEARCH;
     }
 
     // An uncaught C++ exception and a failed assertion end in abort(), which passes the exception filter by.
@@ -203,6 +217,7 @@ private:
     std::atomic<DWORD> m_threadId = 0;
     Fault m_fault;
     std::jthread m_thread;
+    Owned<void, RemoveVectoredExceptionHandler> m_overflowHook;
 };
 
 } // namespace

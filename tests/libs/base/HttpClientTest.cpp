@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 
 #include <future>
-#include <latch>
 
 using namespace std::literals;
 using base::HttpError;
@@ -123,8 +122,9 @@ TEST(HttpClient, NeverHandsOutPartOfABody) {
 }
 
 TEST(HttpClient, ASilentServerEndsInATimeOutOrAnAbortAndCountsAsReached) {
-    std::latch release(1);
-    const test::HttpListener server([&](const httplib::Request&, httplib::Response&) { release.wait(); });
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future();
+    const test::HttpListener server([&](const httplib::Request&, httplib::Response&) { released.wait(); });
     base::HttpClient http;
 
     std::stop_source stop;
@@ -137,7 +137,7 @@ TEST(HttpClient, ASilentServerEndsInATimeOutOrAnAbortAndCountsAsReached) {
 
     EXPECT_FALSE(http.Send({.url = server.Url()}, stop.get_token()).sent);
     EXPECT_EQ(http.Send({.url = server.Url(), .timeout = 200ms}).error, HttpError::TimedOut);
-    release.count_down();
+    release.set_value();
 }
 
 TEST(HttpClient, NothingIsSentToADeadServer) {

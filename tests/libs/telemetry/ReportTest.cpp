@@ -11,7 +11,7 @@
 
 #include <gmock/gmock.h>
 
-#include <latch>
+#include <future>
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -110,8 +110,9 @@ TEST(Report, EventsCarryTheirParametersAndTheCommonMembers) {
 
 TEST(Report, EventsUnsentAtTheStopArriveOnceAfterTheNextStart) {
     {
-        std::latch release(1);
-        const test::HttpListener silent([&](const httplib::Request&, httplib::Response&) { release.wait(); });
+        std::promise<void> release;
+    const std::shared_future<void> released = release.get_future();
+        const test::HttpListener silent([&](const httplib::Request&, httplib::Response&) { released.wait(); });
         SendTelemetryTo(silent.Url());
         util::Report report;
         report.ReportStatInfo("in_flight");
@@ -119,7 +120,7 @@ TEST(Report, EventsUnsentAtTheStopArriveOnceAfterTheNextStart) {
         WaitForBodies(silent, 1);
         report.Stop();
         report.ReportStatInfo("late");
-        release.count_down();
+        release.set_value();
     }
     ASSERT_TRUE(base::WriteFileSafe(util::Path::GetReportCachePath() + "damaged.json", "{\"events\": ["));
 

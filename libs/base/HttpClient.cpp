@@ -1,12 +1,12 @@
 #include "base/HttpClient.h"
 
 #include "base/AppSettings.h"
+#include "base/Files.h"
 #include "base/OutsideInput.h"
 #include "base/Owned.h"
 #include "base/Text.h"
 
 #include <curl/curl.h>
-#include <openssl/err.h>
 #include <openssl/ssl.h>
 
 #include <algorithm>
@@ -44,6 +44,29 @@ HttpError Classify(CURLcode code) {
         return HttpError::Broken;
     }
 }
+
+using Trust = std::shared_ptr<X509_STORE>;
+
+// The trusted certificates, by CA file. libcurl would import Windows' store anew for every connection, which takes far
+// longer than the handshake; so the store that it filled for the first one serves all others.
+class TrustCache {
+public:
+    // Never destroyed: transfers may run while other statics go.
+    static TrustCache& instance() {
+        static union Immortal {
+            Immortal() : cache() {}
+            ~Immortal() {}
+            TrustCache cache;
+        } holder;
+        return holder.cache;
+    }
+
+    Trust Find(const std::string& caFile) { return (*m_stores.Lock())[caFile]; }
+    void Keep(const std::string& caFile, Trust store) { (*m_stores.Lock())[caFile] = std::move(store); }
+
+private:
+    Guarded<std::map<std::string, Trust>> m_stores;
+};
 
 // One request with everything that libcurl points at while it runs.
 class Transfer {
@@ -96,12 +119,10 @@ private:
     }
 
     void SetTrust() {
-        Set(CURLOPT_SSL_OPTIONS, long{CURLSSLOPT_NATIVE_CA});
-        if (m_caFile.empty())
-            return;
-        // Naming the file keeps connections made under other trust from being reused; the callback loads it, because
-        // libcurl passes the file over once it has imported Windows' store.
-        Set(CURLOPT_CAINFO, m_caFile.c_str());
+        if (!m_knownTrust)
+            Set(CURLOPT_SSL_OPTIONS, long{CURLSSLOPT_NATIVE_CA});
+        if (FileExists(m_caFile))
+            Set(CURLOPT_CAINFO, m_caFile.c_str());
         Set(CURLOPT_SSL_CTX_FUNCTION, &OnTlsContext);
         Set(CURLOPT_SSL_CTX_DATA, this);
     }
@@ -148,19 +169,28 @@ private:
 
     // Runs when the connection, TLS included, stands and the request's first byte is about to leave.
     static int OnConnected(void* context, char*, char*, int, int) {
-        static_cast<Transfer*>(context)->m_reply.sent = true;
+        auto& self = *static_cast<Transfer*>(context);
+        self.m_reply.sent = true;
+        if (self.m_newTrust)
+            TrustCache::instance().Keep(self.m_caFile, std::move(self.m_newTrust));
         return CURL_PREREQFUNC_OK;
     }
 
-    static CURLcode OnTlsContext(CURL*, void* tls, void* context) {
-        const auto& self = *static_cast<Transfer*>(context);
-        if (SSL_CTX_load_verify_file(static_cast<SSL_CTX*>(tls), self.m_caFile.c_str()) != 1)
-            ERR_clear_error(); // Windows' store may still vouch for the server
+    // Runs before libcurl fills the new connection's store.
+    static CURLcode OnTlsContext(CURL*, void* tlsContext, void* context) {
+        auto& self = *static_cast<Transfer*>(context);
+        auto* const tls = static_cast<SSL_CTX*>(tlsContext);
+        if (self.m_knownTrust)
+            SSL_CTX_set1_cert_store(tls, self.m_knownTrust.get());
+        else if (X509_STORE* store = SSL_CTX_get_cert_store(tls); X509_STORE_up_ref(store) == 1)
+            self.m_newTrust.reset(store, X509_STORE_free);
         return CURLE_OK;
     }
 
     const HttpCall& m_call;
     const std::string m_caFile;
+    const Trust m_knownTrust = TrustCache::instance().Find(m_caFile);
+    Trust m_newTrust;
     HttpReply m_reply;
     std::array<char, CURL_ERROR_SIZE> m_errorText{};
     Owned<curl_slist, curl_slist_free_all> m_headers;

@@ -161,11 +161,12 @@ TEST(AnyCodePage, TlsTrustsTheCaFileOfTheSettingsAndChecksTheHostName) {
 
     const base::HttpReply trusted = http.Send({.url = "https://127.0.0.1:" + port});
     EXPECT_TRUE(trusted.Ok()) << trusted.errorText;
+    EXPECT_TRUE(base::HttpClient().Send({.url = "https://127.0.0.1:" + port}).Ok()) << "with the kept certificates";
     EXPECT_EQ(http.Send({.url = "https://localhost:" + port}).error, HttpError::Untrusted);
 
     base::AppSettings::instance().SetEnvironment(0);
     const base::HttpReply refused = http.Send({.url = "https://127.0.0.1:" + port});
     EXPECT_EQ(refused.error, HttpError::Untrusted);
     EXPECT_FALSE(refused.sent);
-    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests().size(), 2u);
 }

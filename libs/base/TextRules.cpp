@@ -10,7 +10,7 @@ constexpr std::size_t kShortestPassword = 8;
 constexpr std::size_t kLongestPassword = 20;
 constexpr std::size_t kNameUnits = 16;
 
-// "-" and "_" are not here: the service's own device names use them.
+// "-" and "_" are not here, so that names can be numbered.
 constexpr std::u32string_view kSpecialCharacters = UR"table(`~!@#$%^&*()+=[]{}\|;:'",.<>/?)table"
                                                    U"·～！＠＃￥％…＆（）—＋＝【】｛｝、｜；：‘’“”，。《》？";
 static_assert(kSpecialCharacters.size() == 61);

@@ -7,6 +7,7 @@
 #include "base/IniFile.h"
 #include "base/Log.h"
 #include "base/Path.h"
+#include "base/ProcessWide.h"
 #include "base/Regedit.h"
 #include "base/ScopeExit.h"
 #include "base/SysInfo.h"
@@ -223,7 +224,7 @@ private:
 } // namespace
 
 void InstallCrashHandler(CrashOptions options) {
-    static CrashHandler handler(std::move(options));
+    static ProcessWide<CrashHandler> handler([&] { return CrashHandler(std::move(options)); });
 }
 
 } // namespace base

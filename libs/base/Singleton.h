@@ -1,6 +1,8 @@
 // The base of every process-wide manager. Each program and library has its own instances.
 #pragma once
 
+#include "base/ProcessWide.h"
+
 namespace vokt {
 
 template <class T>
@@ -8,8 +10,8 @@ class singleton {
 public:
     // Builds the object on first use, from any thread.
     static T& instance() {
-        static T object;
-        return object;
+        static base::ProcessWide<T> holder([] { return T(); });
+        return holder.object;
     }
 
     singleton(const singleton&) = delete;

@@ -73,12 +73,11 @@ TEST_P(ClientCrash, LeavesItsFilesALogEntryAReportAndOneBox) {
     EXPECT_EQ(Content("box.txt"), kBox);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, ClientCrash,
-    testing::Values(Fault{"null", "C0000005"}, Fault{"overflow", "C00000FD"},
-                    Fault{"worker-overflow", "C00000FD"}, Fault{"two-threads", "C0000005"},
-                    Fault{"throw", "40000015"}, Fault{"worker-throw", "40000015"}),
-    [](const auto& info) { return util::StringU::ReplaceAll(info.param.name, "-", "_"); });
+INSTANTIATE_TEST_SUITE_P(Faults, ClientCrash,
+                         testing::Values(Fault{"null", "C0000005"}, Fault{"overflow", "C00000FD"},
+                                         Fault{"worker-overflow", "C00000FD"}, Fault{"two-threads", "C0000005"},
+                                         Fault{"throw", "40000015"}, Fault{"worker-throw", "40000015"}),
+                         [](const auto& info) { return util::StringU::ReplaceAll(info.param.name, "-", "_"); });
 
 TEST(Crash, TheViewerWritesItsOwnFilesAndNeitherReportsNorShowsABox) {
     ASSERT_TRUE(Crash("viewer", "null"));
@@ -105,4 +104,9 @@ TEST(Crash, AnEarlierDumpIsNeitherCopiedNorReported) {
 TEST(Crash, ACrashInTheHandlerEndsTheProcessAndKeepsTheFirstCrashsFiles) {
     ASSERT_TRUE(Crash("client", "in-handler"));
     EXPECT_THAT(Content("Crash.data"), HasSubstr("ErrorCode : 40000015"));
+}
+
+TEST(Crash, ThreadsLeftRunningInADllDoNotHangTheExit) {
+    EXPECT_EQ(Crash("client", "none"), 0u);
+    EXPECT_EQ(Content("Crash.data"), "");
 }

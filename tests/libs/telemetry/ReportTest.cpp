@@ -111,7 +111,7 @@ TEST(Report, EventsCarryTheirParametersAndTheCommonMembers) {
 TEST(Report, EventsUnsentAtTheStopArriveOnceAfterTheNextStart) {
     {
         std::promise<void> release;
-    const std::shared_future<void> released = release.get_future();
+        const std::shared_future<void> released = release.get_future();
         const test::HttpListener silent([&](const httplib::Request&, httplib::Response&) { released.wait(); });
         SendTelemetryTo(silent.Url());
         util::Report report;

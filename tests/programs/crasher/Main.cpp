@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+extern "C" void StartThreads();
+
 namespace {
 
 int* volatile g_nowhere = nullptr;
@@ -40,6 +42,7 @@ const std::map<std::string, void (*)()> kFaults = {
     {"worker-throw", [] { std::jthread{Throw}; }},
     {"two-threads", [] { std::jthread first(WriteToNull), second(WriteToNull); }},
     {"in-handler", Throw},
+    {"none", StartThreads},
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "base/Path.h"
 #include "base/Registry.h"
 
+#include <algorithm>
+
 namespace util {
 namespace {
 
@@ -60,7 +62,7 @@ std::string KeyName(UINT key) {
     if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
         return {static_cast<char>(key)};
     std::array<wchar_t, 64> name{};
-    GetKeyNameTextW(static_cast<LONG>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC) << 16), name.data(), name.size());
+    GetKeyNameTextW(MAKELONG(0, MapVirtualKeyW(key, MAPVK_VK_TO_VSC)), name.data(), name.size());
     return W2U(name.data());
 }
 

@@ -1,0 +1,167 @@
+#include "uikit/window/WindowFrame.h"
+
+#include "uikit/render/RoundRect.h"
+#include "uikit/window/BackBuffer.h"
+#include "uikit/window/PaintManager.h"
+#include "uikit/window/Shadow.h"
+
+namespace ui {
+namespace {
+
+// Only the pixels that the corners cover whole; the shadow paints the partly covered ones.
+base::UniqueRegion RoundRegion(SIZE size, int radius) {
+    const RoundRect shape({0, 0, size.cx, size.cy}, CornerRadii::All(radius));
+    radius = shape.radii.Largest();
+    base::UniqueRegion region(CreateRectRgn(0, radius, size.cx, size.cy - radius));
+    for (int y = 0; y < radius; ++y) {
+        int x = 0;
+        while (x < radius && shape.Coverage(x, y) < 255)
+            ++x;
+        for (const int row : {y, static_cast<int>(size.cy) - 1 - y}) {
+            const base::UniqueRegion line(CreateRectRgn(x, row, size.cx - x, row + 1));
+            CombineRgn(region.get(), region.get(), line.get(), RGN_OR);
+        }
+    }
+    return region;
+}
+
+MONITORINFO MonitorOf(HWND window) {
+    MONITORINFO monitor{.cbSize = sizeof(monitor)};
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor;
+}
+
+} // namespace
+
+WindowFrame::WindowFrame(CPaintManagerUI& manager) : m_manager(manager) {}
+WindowFrame::~WindowFrame() = default;
+
+void WindowFrame::Open(const WindowAttributes& attributes) {
+    m_window = m_manager.GetPaintWindow();
+    m_radius = 0;
+    m_manager.GetBackBuffer().OnCornersPainted([this] { UpdateShadow(); });
+    Change(attributes);
+}
+
+void WindowFrame::Change(const WindowAttributes& attributes) {
+    m_attributes = attributes;
+    if (!m_window)
+        return;
+    UpdateStyles();
+    UpdateShape();
+    UpdateShadow();
+}
+
+void WindowFrame::Close() {
+    m_window = nullptr;
+    m_shadow.reset();
+}
+
+bool WindowFrame::FillsScreen() const {
+    RECT rect{};
+    GetWindowRect(m_window, &rect);
+    const RECT screen = MonitorOf(m_window).rcMonitor;
+    return IsZoomed(m_window) || SameRect(Intersect(rect, screen), screen);
+}
+
+void WindowFrame::UpdateStyles() {
+    // Window managers resize only a window that claims a sizing frame; WM_NCCALCSIZE gives that frame no room.
+    const LONG style = GetWindowLongW(m_window, GWL_STYLE);
+    if (!SameRect(m_attributes.sizeBox, {}) && !(style & (WS_THICKFRAME | WS_CHILD)))
+        SetWindowLongW(m_window, GWL_STYLE, style | WS_THICKFRAME);
+    m_manager.GetBackBuffer().SetOpacity(m_attributes.opacity);
+}
+
+void WindowFrame::UpdateShape() {
+    if (IsIconic(m_window))
+        return;
+    RECT client{};
+    GetClientRect(m_window, &client);
+    const int radius = FillsScreen() ? 0 : m_manager.GetDPI().Scale(m_attributes.roundCorner);
+    const bool sameSize = client.right == m_shapedSize.cx && client.bottom == m_shapedSize.cy;
+    if (radius == m_radius && (sameSize || radius == 0))
+        return;
+    m_radius = radius;
+    m_shapedSize = {client.right, client.bottom};
+    m_manager.GetBackBuffer().SetCornerRadius(radius);
+    if (!m_attributes.layered)
+        SetWindowRgn(m_window, radius > 0 ? RoundRegion(m_shapedSize, radius).release() : nullptr, TRUE);
+}
+
+void WindowFrame::UpdateShadow() {
+    if (!m_window)
+        return;
+    const BackBuffer& buffer = m_manager.GetBackBuffer();
+    const bool wanted = m_attributes.shadow && !(GetWindowLongW(m_window, GWL_STYLE) & WS_CHILD) &&
+                        IsWindowVisible(m_window) && !IsIconic(m_window) && !FillsScreen() && buffer.HasPainted();
+    if (wanted && !m_shadow)
+        m_shadow = std::make_unique<Shadow>(m_window);
+    if (wanted)
+        m_shadow->Follow({m_radius, m_manager.GetDPI().GetDPI(), m_attributes.opacity, buffer.CornerColors()});
+    else if (m_shadow)
+        m_shadow->ShowWindow(false);
+}
+
+LRESULT WindowFrame::HitTest(POINT point) const {
+    RECT client{};
+    GetClientRect(m_window, &client);
+    const CDPI dpi = m_manager.GetDPI();
+    if (!SameRect(m_attributes.sizeBox, {}) && !FillsScreen()) {
+        const RECT box = dpi.Scale(m_attributes.sizeBox);
+        const RECT inner = Deflate(client, box);
+        // Along an edge the corners reach further, or they could hardly be hit.
+        const RECT middle = Deflate(Deflate(inner, box), box);
+        if (!Contains(inner, point)) {
+            constexpr LRESULT kAreas[3][3] = {
+                {HTTOPLEFT, HTTOP, HTTOPRIGHT}, {HTLEFT, HTCLIENT, HTRIGHT}, {HTBOTTOMLEFT, HTBOTTOM, HTBOTTOMRIGHT}};
+            return kAreas[(point.y >= middle.top) + (point.y >= middle.bottom)]
+                         [(point.x >= middle.left) + (point.x >= middle.right)];
+        }
+    }
+    const RECT caption = dpi.Scale(m_attributes.caption);
+    const bool inCaption = Contains({caption.left, caption.top, client.right - caption.right, caption.bottom}, point);
+    return inCaption && !m_manager.IsInteractiveAt(point) ? HTCAPTION : HTCLIENT;
+}
+
+void WindowFrame::LimitSize(MINMAXINFO& limits) const {
+    const MONITORINFO monitor = MonitorOf(m_window);
+    const SIZE least = m_manager.GetDPI().Scale(m_attributes.minSize);
+    limits.ptMaxPosition = {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
+    limits.ptMaxSize = {Width(monitor.rcWork), Height(monitor.rcWork)};
+    limits.ptMinTrackSize = {least.cx, least.cy};
+}
+
+std::optional<LRESULT> WindowFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_window)
+        return std::nullopt;
+    switch (message) {
+    case WM_NCCALCSIZE:
+    case WM_NCPAINT:
+        return 0;
+    case WM_NCACTIVATE:
+        // -1 keeps the system from painting a frame over the content.
+        return DefWindowProcW(m_window, message, wParam, -1);
+    case WM_GETMINMAXINFO:
+        LimitSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return 0;
+    case WM_NCLBUTTONDBLCLK:
+        if (wParam == HTCAPTION && m_attributes.maximizable)
+            PostMessageW(m_window, WM_SYSCOMMAND, IsZoomed(m_window) ? SC_RESTORE : SC_MAXIMIZE, 0);
+        return 0;
+    case WM_WINDOWPOSCHANGED:
+        UpdateShape();
+        UpdateShadow();
+        break;
+    case WM_DPICHANGED: {
+        m_manager.SetDPI(CDPI(LOWORD(wParam)));
+        const RECT& rect = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(m_window, nullptr, rect.left, rect.top, Width(rect), Height(rect), SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace ui

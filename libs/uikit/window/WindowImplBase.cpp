@@ -1,0 +1,161 @@
+#include "uikit/window/WindowImplBase.h"
+
+#include <windowsx.h>
+
+#include "base/Json.h"
+#include "base/Time.h"
+#include "uikit/window/WindowFrame.h"
+
+namespace ui {
+
+WindowImplBase::WindowImplBase()
+    : m_manager([this](const TNotifyUI& notification) { Notify(notification); }),
+      m_frame(std::make_unique<WindowFrame>(m_manager)) {
+    MarkStartTime();
+}
+
+WindowImplBase::~WindowImplBase() {
+    Abandon();
+}
+
+bool WindowImplBase::OnCreated(bool hasSize) {
+    try {
+        WindowLayout layout = BuildLayout();
+        m_manager.Open(GetHWND(), layout.attributes.layered);
+        m_frame->Open(layout.attributes);
+        if (!hasSize)
+            ResizeClient(layout.attributes.size);
+        m_manager.SetRoot(std::move(layout.root));
+        InitWindow();
+    } catch (const LayoutError&) {
+        MarkXMLErrorEvent(false);
+        m_frame->Close();
+        m_manager.Close();
+        return false;
+    }
+    m_manager.AnnounceWindowInit();
+    return true;
+}
+
+LRESULT WindowImplBase::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const std::optional<LRESULT> result = m_manager.AskProbe(message, wParam, lParam))
+        return *result;
+    const base::LifetimeToken object = ObjectToken();
+    std::shared_ptr<Graveyard> hold = m_manager.HoldRemoved();
+    LRESULT result = 0;
+    if (CPaintManagerUI::IsOwnMessage(message, wParam))
+        m_manager.HandleOwnMessage(message, wParam);
+    else
+        result = HandleMessage(message, wParam, lParam);
+    hold.reset();
+    if (!object.Alive())
+        return result;
+    if (message == WM_NCDESTROY) {
+        m_frame->Close();
+        m_manager.Close();
+    }
+    m_manager.DestroyRemoved();
+    return result;
+}
+
+LRESULT WindowImplBase::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCHITTEST) {
+        POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ScreenToClient(GetHWND(), &point);
+        return OnNcHitTest(point);
+    }
+    const base::LifetimeToken object = ObjectToken();
+    std::optional<LRESULT> result = m_manager.HandleMessage(message, wParam, lParam);
+    if (!result && object.Alive())
+        result = m_frame->HandleMessage(message, wParam, lParam);
+    return result || !object.Alive() ? result.value_or(0) : CWindowWnd::HandleMessage(message, wParam, lParam);
+}
+
+LRESULT WindowImplBase::OnNcHitTest(POINT point) {
+    return m_frame->HitTest(point);
+}
+
+CControlUI& WindowImplBase::RequireRoot() const {
+    if (!m_manager.GetRoot())
+        FailLayout({GetSkinFile(), 0, "is searched before its window has been created"});
+    return *m_manager.GetRoot();
+}
+
+const WindowAttributes& WindowImplBase::GetAttributes() const {
+    return m_frame->Attributes();
+}
+
+void WindowImplBase::ResizeClient(SIZE size) {
+    size = Scale(size);
+    SetWindowPos(GetHWND(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowImplBase::FitHeightToContent() {
+    const int width = Width(GetWindowRect());
+    const Claim claim = RequireRoot().HeightClaim(width, true);
+    SetWindowPos(GetHWND(), nullptr, 0, 0, width, Distribute({&claim, 1}, 0).front(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+template <class T>
+void WindowImplBase::SetFrameValue(T WindowAttributes::*field, const T& value) {
+    WindowAttributes attributes = GetAttributes();
+    attributes.*field = value;
+    m_frame->Change(attributes);
+}
+
+void WindowImplBase::SetMinInfo(SIZE size) {
+    SetFrameValue(&WindowAttributes::minSize, size);
+}
+void WindowImplBase::SetCaptionRect(const RECT& caption) {
+    SetFrameValue(&WindowAttributes::caption, caption);
+}
+void WindowImplBase::SetSizeBox(const RECT& sizeBox) {
+    SetFrameValue(&WindowAttributes::sizeBox, sizeBox);
+}
+void WindowImplBase::SetRoundCorner(int radius) {
+    SetFrameValue(&WindowAttributes::roundCorner, radius);
+}
+void WindowImplBase::ShowShadow(bool show) {
+    SetFrameValue(&WindowAttributes::shadow, show);
+}
+void WindowImplBase::SetOpacity(int opacity) {
+    SetFrameValue(&WindowAttributes::opacity, opacity);
+}
+
+void WindowImplBase::MarkStartTime() {
+    m_startTime = CommonUtil::GetTimeString();
+}
+
+void WindowImplBase::UpdateStartTime(std::string_view time) {
+    if (!time.empty())
+        m_startTime = time;
+}
+
+std::optional<std::string> WindowImplBase::GetViewJson(bool success, std::string_view errorMessage) const {
+    if (GetWindowShowEventName().empty())
+        return std::nullopt;
+    Json::Value record;
+    record["result"] = success ? 1 : 0;
+    record["startTime"] = m_startTime;
+    record["endTime"] = CommonUtil::GetTimeString();
+    record["errMsg"] = std::string(errorMessage);
+    return base::WriteJson(record);
+}
+
+void WindowImplBase::MarkTaskEndTime(bool success, std::string_view errorMessage) {
+    if (const std::optional<std::string> json = GetViewJson(success, errorMessage))
+        CPaintManagerUI::ReportViewShowResult(GetWindowShowEventName(), *json);
+}
+
+void WindowImplBase::MarkXMLErrorEvent(bool success) {
+    if (!success)
+        MarkTaskEndTime(false, GetSkinFile() + ", load error");
+}
+
+void WindowImplBase::ForceCloseWindow() {
+    if (EnableForceClose())
+        Close(0);
+}
+
+} // namespace ui

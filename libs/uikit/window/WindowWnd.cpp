@@ -1,0 +1,241 @@
+#include "uikit/window/WindowWnd.h"
+
+#include <map>
+
+#include "base/Encoding.h"
+#include "base/Handles.h"
+#include "uikit/window/PaintManager.h"
+
+namespace ui {
+namespace {
+
+constexpr DWORD kFrameStyles = WS_CAPTION | WS_THICKFRAME | WS_VISIBLE | 0xFFFF;
+constexpr DWORD kFrameExStyles = WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME | WS_EX_STATICEDGE;
+
+// How many modal windows keep each owner disabled: they need not end in the order they began.
+std::map<HWND, int>& OwnerLocks() {
+    static std::map<HWND, int> locks;
+    return locks;
+}
+
+void MoveTo(HWND window, const RECT& rect) {
+    SetWindowPos(window, nullptr, rect.left, rect.top, Width(rect), Height(rect), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
+// One run of ShowModal. It lives on the stack, so that it outlasts a window that deletes itself.
+class ModalRun {
+public:
+    explicit ModalRun(HWND owner) {
+        if (owner && (IsWindowEnabled(owner) || OwnerLocks().contains(owner))) {
+            ++OwnerLocks()[m_owner = owner];
+            EnableWindow(owner, FALSE);
+        }
+    }
+    ~ModalRun() { ReleaseOwner(); }
+    ModalRun(const ModalRun&) = delete;
+    ModalRun& operator=(const ModalRun&) = delete;
+
+    // Must come before the window goes, or the system activates some other program.
+    void ReleaseOwner() {
+        const HWND owner = std::exchange(m_owner, nullptr);
+        if (owner && --OwnerLocks()[owner] == 0) {
+            OwnerLocks().erase(owner);
+            EnableWindow(owner, TRUE);
+        }
+    }
+
+    void End(UINT result) { m_result = result; }
+    const std::optional<UINT>& Result() const { return m_result; }
+
+private:
+    HWND m_owner = nullptr;
+    std::optional<UINT> m_result;
+};
+
+CWindowWnd::~CWindowWnd() {
+    Abandon();
+}
+
+void CWindowWnd::Abandon() {
+    m_opened.End();
+    if (m_modal) {
+        m_modal->ReleaseOwner();
+        std::exchange(m_modal, nullptr)->End(m_closeCode.value_or(kDismissed));
+    }
+    if (const HWND window = std::exchange(m_window, nullptr)) {
+        SetWindowLongPtrW(window, 0, 0);
+        DestroyWindow(window);
+    }
+}
+
+bool CWindowWnd::RegisterWindowClass(const std::wstring& name) const {
+    const WNDCLASSW windowClass{.style = CS_DBLCLKS,
+                                .lpfnWndProc = Procedure,
+                                .cbWndExtra = sizeof(CWindowWnd*),
+                                .hInstance = base::ThisModule(),
+                                .hCursor = LoadCursorW(nullptr, IDC_ARROW),
+                                .lpszClassName = name.c_str()};
+    return RegisterClassW(&windowClass) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+HWND CWindowWnd::Create(HWND owner, std::string_view title, DWORD style, DWORD exStyle, std::optional<RECT> rect) {
+    if (m_window)
+        return m_window;
+    if (!m_opened.Token().Alive())
+        m_opened.Renew();
+    m_closeCode.reset();
+
+    DWORD frameless = (style & ~kFrameStyles) | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    if (!(style & WS_CHILD) || !owner)
+        frameless = (frameless & ~WS_CHILD) | WS_POPUP;
+    // Starting on the owner's monitor gives the right DPI from the first layout on.
+    RECT place = rect.value_or(RECT{});
+    if (!rect && (frameless & WS_POPUP) && ::GetWindowRect(owner, &place))
+        place = CenteredIn(place, {});
+
+    const std::wstring className = U2W(GetWindowClassName());
+    if (!RegisterWindowClass(className) ||
+        !CreateWindowExW(exStyle & ~kFrameExStyles, className.c_str(), U2W(title).c_str(), frameless, place.left,
+                         place.top, Width(place), Height(place), owner, nullptr, base::ThisModule(), this)) {
+        CPaintManagerUI::ReportLoadXMLResult(false, title.empty() ? GetWindowClassName() : std::string(title));
+        return nullptr;
+    }
+    if (!OnCreated(!IsEmpty(place))) {
+        Abandon();
+        return nullptr;
+    }
+    if (style & WS_VISIBLE)
+        ShowWindow();
+    return m_window;
+}
+
+LRESULT CALLBACK CWindowWnd::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<CWindowWnd*>(GetWindowLongPtrW(window, 0));
+    if (message == WM_NCCREATE) {
+        self = static_cast<CWindowWnd*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->m_window = window;
+        SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+
+    const base::LifetimeToken object = self->ObjectToken();
+    ++self->m_depth;
+    const LRESULT result = self->Dispatch(message, wParam, lParam);
+    if (!object.Alive())
+        return result;
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, 0, 0);
+        self->m_endedWindow = std::exchange(self->m_window, nullptr);
+        self->Abandon();
+    }
+    if (--self->m_depth == 0 && self->m_endedWindow)
+        self->Finish(std::exchange(self->m_endedWindow, nullptr));
+    return result;
+}
+
+void CWindowWnd::Finish(HWND window) {
+    const std::unique_ptr<CWindowWnd> self = std::move(m_self);
+    OnFinalMessage(window);
+}
+
+LRESULT CWindowWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE && m_modal)
+        m_modal->ReleaseOwner();
+    if (message == WM_MOUSEACTIVATE && (GetWindowLongW(m_window, GWL_EXSTYLE) & WS_EX_NOACTIVATE))
+        return MA_NOACTIVATE;
+    return m_window ? DefWindowProcW(m_window, message, wParam, lParam) : 0;
+}
+
+void CWindowWnd::ShowWindow(bool show, bool takeFocus) {
+    if (m_window)
+        ::ShowWindow(m_window, !show ? SW_HIDE : !takeFocus ? SW_SHOWNA : IsIconic(m_window) ? SW_RESTORE : SW_SHOW);
+}
+
+UINT CWindowWnd::ShowModal() {
+    if (!m_window || m_modal)
+        return m_closeCode.value_or(kDismissed);
+    if (const std::optional<UINT> code = m_closeCode) {
+        SendMessageW(m_window, WM_CLOSE, *code, 0);
+        return *code;
+    }
+    const HWND window = m_window;
+    const HWND owner = GetWindow(window, GW_OWNER);
+    ModalRun run(owner);
+    m_modal = &run;
+    ShowWindow();
+    MSG message{};
+    while (!run.Result()) {
+        if (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+            continue;
+        }
+        // The quit is for the loops outside this one too.
+        if (!run.Result()) {
+            run.ReleaseOwner();
+            DestroyWindow(window);
+        }
+        PostQuitMessage(static_cast<int>(message.wParam));
+        break;
+    }
+    return run.Result().value_or(kDismissed);
+}
+
+void CWindowWnd::Close(UINT code) {
+    if (!m_window)
+        return;
+    m_closeCode = m_closeCode.value_or(code);
+    PostMessageW(m_window, WM_CLOSE, code, 0);
+}
+
+RECT CWindowWnd::GetWindowRect() const {
+    RECT rect{};
+    ::GetWindowRect(m_window, &rect);
+    return rect;
+}
+
+void CWindowWnd::CenterWindow() {
+    const RECT own = GetWindowRect();
+    const SIZE size{Width(own), Height(own)};
+    RECT over{};
+    if (GetWindowLongW(m_window, GWL_STYLE) & WS_CHILD) {
+        GetClientRect(GetParent(m_window), &over);
+        return MoveTo(m_window, CenteredIn(over, size));
+    }
+    const HWND owner = GetWindow(m_window, GW_OWNER);
+    if (!IsWindowVisible(owner) || IsIconic(owner) || !::GetWindowRect(owner, &over))
+        over = WorkAreaAt(own);
+    MoveTo(m_window, KeptInside(CenteredIn(over, size), WorkAreaAt(over)));
+}
+
+void CWindowWnd::MoveBeside(const RECT& anchor, SIZE size, int gap) {
+    const RECT area = WorkAreaAt(anchor);
+    const bool fitsBelow = anchor.bottom + gap + size.cy <= area.bottom;
+    const int top = fitsBelow ? anchor.bottom + gap : anchor.top - gap - size.cy;
+    MoveTo(m_window, KeptInside(RectAt(anchor.left, top, size.cx, size.cy), area));
+}
+
+void CWindowWnd::SetIcon(UINT resourceId) {
+    for (const auto& [kind, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+        const int size = GetSystemMetrics(metric);
+        const HANDLE icon =
+            LoadImageW(CPaintManagerUI::GetInstance(), MAKEINTRESOURCEW(resourceId), IMAGE_ICON, size, size, LR_SHARED);
+        SendMessageW(m_window, WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+    }
+}
+
+RECT WorkAreaAt(const RECT& rect) {
+    MONITORINFO monitor{.cbSize = sizeof(monitor)};
+    GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+RECT KeptInside(const RECT& rect, const RECT& area) {
+    return RectAt(std::max(area.left, std::min(rect.left, area.right - Width(rect))),
+                  std::max(area.top, std::min(rect.top, area.bottom - Height(rect))), Width(rect), Height(rect));
+}
+
+} // namespace ui

@@ -1,0 +1,99 @@
+// A native window with its object: creation, closing, modal loops and who deletes it. UI thread.
+//
+// Construct, then Create, so that overrides run during creation. Destroying the object destroys the window.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/Lifetime.h"
+#include "uikit/Export.h"
+#include "uikit/Geometry.h"
+
+namespace ui {
+
+class ModalRun;
+
+// The result of a window that ended without Close: by Alt+F4, with its owner, or because the program quits.
+inline constexpr UINT kDismissed = ~0u;
+
+class UIKIT_API CWindowWnd {
+public:
+    CWindowWnd() = default;
+    virtual ~CWindowWnd();
+    CWindowWnd(const CWindowWnd&) = delete;
+    CWindowWnd& operator=(const CWindowWnd&) = delete;
+
+    // Null on failure, which goes to the hook. The system's frame is taken off whatever the style says, and a window
+    // without WS_CHILD is a pop-up. `rect` is in device pixels; without one the layout gives the size.
+    HWND Create(HWND owner, std::string_view title, DWORD style = WS_POPUP, DWORD exStyle = 0,
+                std::optional<RECT> rect = std::nullopt);
+    // Null before Create and after the window has ended.
+    HWND GetHWND() const { return m_window; }
+    // Dead once the window has ended.
+    base::LifetimeToken Token() const { return m_opened.Token(); }
+
+    void ShowWindow(bool show = true, bool takeFocus = true);
+    // Shows the window with its owner disabled, until it ends. Returns the code given to Close.
+    UINT ShowModal();
+    // Posts WM_CLOSE. The first code counts.
+    void Close(UINT code = IDOK);
+    bool IsClosing() const { return m_closeCode.has_value(); }
+
+    // Over its owner if that is showing, else on its monitor.
+    void CenterWindow();
+    // Below a screen rectangle, or above it when there is no room below.
+    void MoveBeside(const RECT& anchor, SIZE size, int gap = 0);
+    // In screen pixels.
+    RECT GetWindowRect() const;
+    // An icon among the program's resources.
+    void SetIcon(UINT resourceId);
+
+    // Hands a created window to itself: it is deleted after its OnFinalMessage. Null, and deleted, if it has no window.
+    template <class T>
+    static T* KeepUntilClosed(std::unique_ptr<T> window) {
+        T* kept = window->GetHWND() ? window.get() : nullptr;
+        if (kept)
+            static_cast<CWindowWnd*>(kept)->m_self = std::move(window);
+        return kept;
+    }
+
+protected:
+    virtual std::string GetWindowClassName() const = 0;
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // After the window has ended and the last of its handlers has returned.
+    virtual void OnFinalMessage(HWND /*window*/) {}
+
+    // Inside Create, with the window still hidden. False fails the creation.
+    virtual bool OnCreated(bool /*hasSize*/) { return true; }
+    // Around every HandleMessage.
+    virtual LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+        return HandleMessage(message, wParam, lParam);
+    }
+    // For destructors: ends the window without calling this object again.
+    void Abandon();
+    // Dead once the object is destroyed.
+    base::LifetimeToken ObjectToken() const { return m_object.Token(); }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool RegisterWindowClass(const std::wstring& name) const;
+    void Finish(HWND window);
+
+    HWND m_window = nullptr;
+    HWND m_endedWindow = nullptr; // waiting for OnFinalMessage
+    int m_depth = 0;
+    std::optional<UINT> m_closeCode;
+    ModalRun* m_modal = nullptr;
+    std::unique_ptr<CWindowWnd> m_self;
+    base::Lifetime m_opened;
+    base::Lifetime m_object;
+};
+
+// The work area of the monitor nearest to a screen rectangle.
+UIKIT_API RECT WorkAreaAt(const RECT& rect);
+// Moved as little as needed to lie inside `area`.
+UIKIT_API RECT KeptInside(const RECT& rect, const RECT& area);
+
+} // namespace ui

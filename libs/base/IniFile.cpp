@@ -20,6 +20,15 @@ std::wstring OneLine(std::string_view text) {
     return line;
 }
 
+std::wstring StoredValue(std::string_view value) {
+    std::wstring line = OneLine(value);
+    // Reading strips blanks and one pair of quotes from the ends.
+    constexpr std::wstring_view kStripped = L" \t\"'";
+    if (!line.empty() && (kStripped.find(line.front()) != line.npos || kStripped.find(line.back()) != line.npos))
+        line = L'"' + line + L'"';
+    return line;
+}
+
 // The profile functions cut silently, leaving room for two null characters.
 template <class Read>
 std::wstring ReadGrowing(Read read) {
@@ -94,12 +103,7 @@ std::map<std::string, std::string> IniFile::GetSection(const std::string& sectio
 }
 
 bool IniFile::SetText(const std::string& section, const std::string& key, const std::string& value) const {
-    std::wstring line = OneLine(value);
-    // Reading strips blanks and one pair of quotes from the ends.
-    constexpr std::wstring_view kStripped = L" \t\"'";
-    if (!line.empty() && (kStripped.find(line.front()) != line.npos || kStripped.find(line.back()) != line.npos))
-        line = L'"' + line + L'"';
-    return Write(section, OneLine(key).c_str(), line.c_str());
+    return Write(section, OneLine(key).c_str(), StoredValue(value).c_str());
 }
 
 bool IniFile::SetInt(const std::string& section, const std::string& key, int64_t value) const {
@@ -112,6 +116,15 @@ bool IniFile::Remove(const std::string& section, const std::string& key) const {
 
 bool IniFile::RemoveSection(const std::string& section) const {
     return Write(section, nullptr, nullptr);
+}
+
+bool IniFile::ReplaceWithSection(const std::string& section, const std::map<std::string, std::string>& entries) const {
+    std::wstring text = L'[' + OneLine(section) + L"]\r\n";
+    for (const auto& [key, value] : entries) {
+        if (!key.empty() && key.find('=') == key.npos && !key.starts_with('[') && !key.starts_with(';'))
+            text += OneLine(key) + L'=' + StoredValue(value) + L"\r\n";
+    }
+    return !m_path.empty() && WriteUtf16(m_path, W2U(text));
 }
 
 bool IniFile::Write(const std::string& section, const wchar_t* key, const wchar_t* value) const {

@@ -1,0 +1,56 @@
+// The table of the service's requests, in the order of their ids (docs/service-protocol.md).
+#pragma once
+
+#include "service/Endpoint.h"
+
+namespace endpoint {
+
+using enum Verb;
+
+constexpr Endpoint kGetKey{1, Query, "/runelogin/user/getKey.html", Protection::Signed};
+constexpr Endpoint kCheckNewVersion{2, Query, "/tsr/market/post/checkNewVersion"};
+constexpr Endpoint kCheckLogin{3, Command, "/tsr/oauth/post/checkLogin"};
+constexpr Endpoint kAuthCode{4, Get, "/tsr/oauth/get/authCode"};
+constexpr Endpoint kThirdLogin{6, Command, "/tsr/oauth/post/checkLogin"};
+constexpr Endpoint kFindUser{8, Query, "/tsr/user/post/findUser"};
+// Its address comes from the user record.
+constexpr Endpoint kUserHeadImage{9, Get, "", Protection::None};
+constexpr Endpoint kAllPadList{10, Query, "/tsr/pad/post/allPadList"};
+constexpr Endpoint kPadCount{13, Query, "/tsr/pad/post/padCount"};
+constexpr Endpoint kImageCode{17, Get, "/tsr/resource/get/imageCode"};
+constexpr Endpoint kSmsSend{18, Command, "/tsr/sms/post/send"};
+constexpr Endpoint kKefuAuthCode{19, Query, "/tsr/kefu/post/authCode"};
+constexpr Endpoint kScreenshot{20, Query, "/tsr/pad/post/app/screenshot", Protection::Encrypted, ServiceBase::Screen};
+constexpr Endpoint kExpirePadList{36, Query, "/tsr/pad/post/expirePadList"};
+constexpr Endpoint kConfigs{39, Get, "/tsr/config/get/selectByConfigCodes"};
+constexpr Endpoint kConfigValue{40, Get, "/tsr/config/get/configValue"};
+constexpr Endpoint kPadReset{44, Command, "/tsr/pad/post/padReset"};
+constexpr Endpoint kPadReboot{45, Command, "/tsr/pad/post/padReboot"};
+constexpr Endpoint kLoginImage{51, Get, "/tsr/resource/get/loginImage"};
+constexpr Endpoint kLoginAd{58, Get, "/runeauth/ad/getAd.html", Protection::None};
+constexpr Endpoint kUpdatePadName{59, Command, "/tsr/pad/post/updatePadName"};
+constexpr Endpoint kAddPadToGroup{60, Command, "/tsr/pad/post/addPad2Group"};
+constexpr Endpoint kRenewalPad{67, Command, "/runelogin/pad/renewalPad.html", Protection::None};
+constexpr Endpoint kKefuNote{68, Query, "/tsr/kefu/post/note"};
+constexpr Endpoint kKefuApply{69, Command, "/tsr/kefu/post/apply"};
+constexpr Endpoint kKefuCustomerVer{70, Query, "/tsr/kefu/post/customerVer"};
+constexpr Endpoint kKefuLimitNow{71, Query, "/tsr/kefu/post/limitNow"};
+constexpr Endpoint kPadGradeCount{73, Query, "/tsr/pad/post/padGradeCount"};
+constexpr Endpoint kFindPadInfo{77, Query, "/tsr/pad/post/findPadInfo"};
+constexpr Endpoint kPadStatistic{89, Query, "/tsr/pad/post/findPadStatisticInfoNew"};
+constexpr Endpoint kRebootStatus{107, Query, "/tsr/pad/post/rebootStatus"};
+constexpr Endpoint kBindPhoneRemind{125, Query, "/tsr/user/post/checkBindMobilePhoneRemind"};
+constexpr Endpoint kSpeedStatus{181, Query, "/tsr/pad/post/findZqvAppSpeedStatus"};
+constexpr Endpoint kFindP2pInfo{182, Query, "/tsr/pad/post/findP2pInfo"};
+constexpr Endpoint kRefreshPaasSession{183, Command, "/tsr/pad/post/refreshPaasSessionId"};
+constexpr Endpoint kPaasScreenshotToken{185, Query, "/tsr/pad/post/paasScreenshotToken"};
+constexpr Endpoint kListKeyMapping{186, Query, "/tsr/pad/post/listKeyMapping"};
+constexpr Endpoint kSaveKeyMapping{188, Command, "/tsr/pad/post/saveKeyMapping"};
+constexpr Endpoint kPadGrades{192, Query, "/tsr/resource/post/listGlobalPadGrades"};
+constexpr Endpoint kPadStatusList{194, Query, "/tsr/pad/post/statusList"};
+constexpr Endpoint kDomainRule{209, Get, "/tsr/config/get/domainRule", Protection::Signed};
+constexpr Endpoint kQualityStrategy{212, Query, "/tsr/pad/post/getPictureQualityStrategy"};
+constexpr Endpoint kCheckDepthRestart{214, Query, "/tsr/pad/post/checkDepthRestart"};
+constexpr Endpoint kDepthReboot{215, Command, "/tsr/pad/post/padReboot"};
+
+} // namespace endpoint

@@ -1,0 +1,187 @@
+#include "service/LoginUtil.h"
+
+#include "base/BinaryText.h"
+#include "base/DataProtection.h"
+#include "base/Files.h"
+#include "base/IniFile.h"
+#include "base/Json.h"
+#include "base/Log.h"
+#include "base/Path.h"
+#include "base/Registry.h"
+
+namespace LoginUtil {
+namespace {
+
+constexpr char kSettingsSection[] = "System Settings";
+constexpr char kLoginTypeKey[] = "LoginType";
+
+std::string FileInUserFolder(const char* name) {
+    const std::string cache = util::Path::GetAppCachePath();
+    if (cache.empty())
+        return {};
+    const std::string folder = cache + "User";
+    if (base::EnsureFolder(folder))
+        return folder + '\\' + name;
+    TS_LOG_ERROR("error, %s", folder.c_str());
+    return {};
+}
+
+base::IniFile FileOf(LoginTab tab) {
+    return base::IniFile(tab == LoginTab::Account ? GetAccountFilePath() : GetPhoneFilePath());
+}
+
+const char* SectionOf(LoginTab tab) {
+    return tab == LoginTab::Account ? "UserInfo" : "UserInfoPhone";
+}
+
+std::optional<LocalUserInfo> ReadStored(const std::string& account, const std::string& stored) {
+    std::optional<std::string> json = CommonUtil::Base64Decode(stored);
+    // Older versions wrote the JSON text unprotected.
+    if (json && !json->starts_with('{'))
+        json = base::UnprotectData(*json);
+    std::optional<LocalUserInfo> info = json ? ParseUserInfoFromData(*json) : std::nullopt;
+    if (info)
+        info->Account = account;
+    return info;
+}
+
+bool CanLogInAlone(const LocalUserInfo& info) {
+    if (info.nLoginType == LoginKind::WeChat || info.nLoginType == LoginKind::QQ)
+        return !info.Password.empty();
+    return info.nLoginType != LoginKind::Baidu || !info.openId.empty();
+}
+
+} // namespace
+
+std::string GetAccountFilePath() {
+    return FileInUserFolder("data_account_info.ini");
+}
+
+std::string GetPhoneFilePath() {
+    return FileInUserFolder("data_phone_info.ini");
+}
+
+std::string GetSwitchAccountFilePath() {
+    return FileInUserFolder("switchAcount");
+}
+
+std::vector<LocalUserInfo> ReadUserInfos(LoginTab tab) {
+    std::vector<LocalUserInfo> list;
+    for (const auto& [account, stored] : FileOf(tab).GetSection(SectionOf(tab))) {
+        if (auto info = ReadStored(account, stored); info && list.size() < kMaxSavedAccounts)
+            list.push_back(std::move(*info));
+    }
+    return list;
+}
+
+bool SaveUserInfos(const std::vector<LocalUserInfo>& list, LoginTab tab) {
+    std::map<std::string, std::string> entries;
+    for (const LocalUserInfo& info : list)
+        entries[info.Account] = SerialLocalUserInfo(info);
+    const bool saved = FileOf(tab).ReplaceWithSection(SectionOf(tab), entries);
+    if (!saved)
+        TS_LOG_ERROR("cannot save the section %s", SectionOf(tab));
+    return saved;
+}
+
+std::optional<LocalUserInfo> ParseUserInfoFromData(std::string_view json) {
+    const std::optional<Json::Value> object = base::ParseJson(json);
+    if (!object || !object->isObject()) {
+        TS_LOG_ERROR("a saved account is no JSON object");
+        return std::nullopt;
+    }
+    // Stricter than a field list: a doubtful value must not switch the automatic login on.
+    const auto text = [&](const char* name) { return (*object)[name].isString() ? (*object)[name].asString() : ""; };
+    const auto number = [&](const char* name) { return (*object)[name].isInt() ? (*object)[name].asInt() : 0; };
+
+    LocalUserInfo info{.Account = text("Account"),
+                       .Password = text("Password"),
+                       .nLoginType = static_cast<LoginKind>(number("nLoginType")),
+                       .Index = number("Index"),
+                       .SavePassword = number("SavePassword") != 0,
+                       .accessToken = text("accessToken"),
+                       .refreshToken = text("refreshToken"),
+                       .sessionId = text("sessionId"),
+                       .openId = text("openId"),
+                       .MobilePhone = text("MobilePhone")};
+    if (info.nLoginType == LoginKind::QQ)
+        info.unionId = text("unionId");
+    info.AutoLogin = number("AutoLogin") != 0 && CanLogInAlone(info);
+    return info;
+}
+
+std::string SerialLocalUserInfo(const LocalUserInfo& info) {
+    Json::Value object = base::JsonObject({{"AutoLogin", int{info.AutoLogin}},
+                                           {"SavePassword", int{info.SavePassword}},
+                                           {"Index", info.Index},
+                                           {"nLoginType", base::ToJson(info.nLoginType)},
+                                           {"MobilePhone", info.MobilePhone}});
+    const auto addText = [&object](const char* name, const std::string& value) {
+        if (!value.empty())
+            object[name] = value;
+    };
+    if (info.SavePassword)
+        object["Password"] = info.Password;
+    if (info.nLoginType != LoginKind::Own)
+        addText("accessToken", info.accessToken);
+    if (info.nLoginType == LoginKind::QQ)
+        addText("unionId", info.unionId);
+    if (info.nLoginType == LoginKind::Baidu) {
+        addText("openId", info.openId);
+        addText("sessionId", info.sessionId);
+        addText("refreshToken", info.refreshToken);
+        addText("userId", info.Account);
+    }
+    return CommonUtil::Base64Encode(base::ProtectData(base::WriteJson(object)).value_or(""));
+}
+
+std::optional<LocalUserInfo> ReadUserInfo(const std::string& account) {
+    if (account.empty())
+        return std::nullopt;
+    const auto stored = FileOf(LoginTab::Account).Find(SectionOf(LoginTab::Account), account);
+    return stored ? ReadStored(account, *stored) : std::nullopt;
+}
+
+void RestoreLoginType(UserInfo& user) {
+    std::optional<LocalUserInfo> saved = ReadUserInfo(user.account);
+    if (!saved)
+        saved = ReadUserInfo(std::to_string(user.userId));
+    if (saved)
+        user.loginKind = saved->nLoginType;
+}
+
+LoginTab GetLoginType() {
+    const std::string path = util::Path::GetGlobalSystemIniPath();
+    if (base::FileExists(path))
+        return base::IniFile(path).GetInt(kSettingsSection, kLoginTypeKey, -1) == 0 ? LoginTab::Account
+                                                                                    : LoginTab::Phone;
+    // Older versions kept it in the registry.
+    const auto key = base::RegistryKey::Open(HKEY_CURRENT_USER, "SOFTWARE\\TessarunePlayer");
+    return key && key.ReadDword("login_type").value_or(0) == 0 ? LoginTab::Account : LoginTab::Phone;
+}
+
+void SetLoginType(LoginTab tab) {
+    base::IniFile(util::Path::GetGlobalSystemIniPath())
+        .SetInt(kSettingsSection, kLoginTypeKey, tab == LoginTab::Account ? 0 : 1);
+}
+
+std::optional<std::vector<AccountSession>> ReadSwitchAccounts() {
+    const auto sealed = base::ReadFileBytes(GetSwitchAccountFilePath());
+    if (!sealed)
+        return std::nullopt;
+    auto list = base::ParseJsonAs<std::vector<AccountSession>>(base::UnprotectData(*sealed).value_or(""));
+    if (!list)
+        TS_LOG_ERROR("the switch-account file is unreadable");
+    return list;
+}
+
+bool SaveSwitchAccounts(const std::vector<AccountSession>& list) {
+    const std::string path = GetSwitchAccountFilePath();
+    const auto sealed = base::ProtectData(base::WriteJson(base::ToJson(list)));
+    const bool saved = !path.empty() && sealed && base::WriteFileSafe(path, *sealed);
+    if (!saved)
+        TS_LOG_ERROR("cannot save the switch-account file");
+    return saved;
+}
+
+} // namespace LoginUtil

@@ -1,0 +1,147 @@
+// The record of one cloud phone, and the rules that read its state. No Win32.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A device's state as "showStatus" numbers it.
+enum class PadState {
+    Unknown = 0,
+    Normal = 1,
+    Disabled = 2,
+    Maintenance = 3,
+    Faulty = 4,
+    Expiring = 5,
+    LosslessRenewal = 6,
+    BuyOver = 7,
+    DeepRestart = 8,
+    Unavailable = 9,
+};
+
+// What the client's own players are doing with a device.
+enum class PadPlayState { Playing = 1, Stopped = 2, CaptureStopped = 4 };
+
+constexpr int kNoGroup = -1;
+
+struct PadInfo {
+    std::string padCode;
+    int userPadId = -1;
+    int padId = -1;
+    int groupId = kNoGroup;
+    std::string padName;
+    std::string padGrade;
+    // "IOS" for an iPhone.
+    std::string padType;
+    std::string romVersion;
+    std::string bindingCode;
+    // Feature marks.
+    std::string expand;
+    int isFree = 0;
+
+    // 0: faulty.
+    int padStatus = 0;
+    PadState showStatus = PadState::Unknown;
+    // "0": disabled.
+    std::string enableStatus;
+    // "0": expired, and waiting to be taken back.
+    std::string recoveryStatus;
+    int maintStatus = 0;
+    // 1: the account's maintenance notice applies to this device.
+    int remindSwitch = 0;
+    int rebootStatus = 0;
+    int depthRestartStatus = 0;
+    // "1": the device should be replaced.
+    std::string isShowPadRenewalBtn;
+    // "1": granted by this account, "2": granted to it.
+    std::string padGrantStatus;
+
+    // Milliseconds since 1970; `times` is the service's clock at the reply.
+    int64_t expireTime = 0;
+    int64_t grantEndTime = 0;
+    int64_t times = 0;
+    std::string leftTime;
+    int leftOnlineTime = 0;
+    int remainingTime = 0;
+    bool autoRenewal = false;
+
+    // App acceleration.
+    int speedBindStatus = 0;
+    int bindStatus = 0;
+    std::string bindStatusText;
+
+    std::string controlCode;
+    // Empty when the device offers no capture stream.
+    std::string userCaptureControlCode;
+    int isSupportP2p = 0;
+    // With "paas" the device has a session of its own, and screenshots by token.
+    std::string controlSource;
+    std::string screenSource;
+    std::string sessionId;
+    std::string uploadServer;
+
+    // The client's own; no reply changes it.
+    PadPlayState playState = PadPlayState::Stopped;
+
+    bool IsValid() const { return !padCode.empty() && userPadId >= 0; }
+    bool IsIos() const { return padType == "IOS"; }
+    bool IsGrantedToUser() const { return padGrantStatus == "2"; }
+    // When this account loses the device.
+    int64_t EndTime() const { return IsGrantedToUser() ? grantEndTime : expireTime; }
+
+    bool operator==(const PadInfo&) const = default;
+
+    void Fields(auto& field) {
+        field("padCode", padCode);
+        field("userPadId", userPadId);
+        field("padId", padId);
+        field("groupId", groupId);
+        field("padName", padName);
+        field("padGrade", padGrade);
+        field("padType", padType);
+        field("romVersion", romVersion);
+        field("bindingCode", bindingCode);
+        field("expand", expand);
+        field("isFree", isFree);
+        field("padStatus", padStatus);
+        field("showStatus", showStatus);
+        field("enableStatus", enableStatus);
+        field("recoveryStatus", recoveryStatus);
+        field("maintStatus", maintStatus);
+        field("remindSwitch", remindSwitch);
+        field("rebootStatus", rebootStatus);
+        field("depthRestartStatus", depthRestartStatus);
+        field("isShowPadRenewalBtn", isShowPadRenewalBtn);
+        field("padGrantStatus", padGrantStatus);
+        field("expireTime", expireTime);
+        field("grantEndTime", grantEndTime);
+        field("times", times);
+        field("leftTime", leftTime);
+        field("leftOnlineTime", leftOnlineTime);
+        field("remainingTime", remainingTime);
+        field("autoRenewal", autoRenewal);
+        field("speedBindStatus", speedBindStatus);
+        field("bindStatus", bindStatus);
+        field("bindStatusText", bindStatusText);
+        field("controlCode", controlCode);
+        field("userCaptureControlCode", userCaptureControlCode);
+        field("isSupportP2p", isSupportP2p);
+        field("controlSource", controlSource);
+        field("screenSource", screenSource);
+        field("sessionId", sessionId);
+        field("uploadServer", uploadServer);
+    }
+};
+
+// "showStatus" when the service sent one, else what the other fields add up to.
+PadState ComputePadState(const PadInfo& pad, bool inExpireList);
+
+// 0 to 7 for the Android grades, 8 and 9 for the two iPhone grades, 10 for anything else.
+int GetPadGradeLevel(std::string_view padGrade, std::string_view padType);
+
+namespace CommonUtil {
+
+// The device cannot be used now, and is worth asking about again.
+bool IsPadStateBlocked(const PadInfo& pad);
+
+} // namespace CommonUtil

@@ -1,0 +1,58 @@
+#include "service/api/Play.h"
+
+#include "service/DataManager.h"
+#include "service/Endpoints.h"
+#include "service/PadDataManager.h"
+
+std::optional<JsonArrayText> JsonArrayText::Parse(const Json::Value& response) {
+    return response.isArray() ? std::optional(JsonArrayText{base::WriteJson(response)}) : std::nullopt;
+}
+
+namespace api {
+
+Request<std::vector<P2pInfo>> RequestP2pInfo(const std::vector<int>& padIds) {
+    return Request<std::vector<P2pInfo>>(endpoint::kFindP2pInfo)
+        .ListParam("padIds", padIds)
+        .OnPool(ServicePool::Second)
+        .Store([](const std::vector<P2pInfo>& devices) {
+            for (const P2pInfo& device : devices)
+                PadDataManager::instance().SetRemoteList(device.padId, device.remoteList);
+        });
+}
+
+Request<std::vector<PaasSession>> RequestRefreshPaasSessionId(const std::map<int, std::string>& sessions) {
+    std::vector<PaasSession> pads;
+    for (const auto& [padId, sessionId] : sessions)
+        pads.push_back({padId, sessionId});
+    return Request<std::vector<PaasSession>>(endpoint::kRefreshPaasSession)
+        .Param("pads", base::WriteJson(base::ToJson(pads)))
+        .Store([](const std::vector<PaasSession>& fresh) {
+            for (const PaasSession& session : fresh) {
+                if (!session.sessionId.empty())
+                    PadDataManager::instance().ChangeByPadId(session.padId,
+                                                             [&](PadInfo& pad) { pad.sessionId = session.sessionId; });
+            }
+        });
+}
+
+Request<JsonArrayText> RequestQualityStrategy(const std::string& padCode) {
+    return Request<JsonArrayText>(endpoint::kQualityStrategy)
+        .Param("padCode", padCode)
+        .OnPool(ServicePool::Second)
+        .Store([padCode](const JsonArrayText& strategy) {
+            CDataManager::instance().Data()->qualityStrategies[padCode] = strategy.text;
+        });
+}
+
+Request<JsonArrayText> RequestKeyMappingList(int userPadId) {
+    return Request<JsonArrayText>(endpoint::kListKeyMapping).Param("userPadId", userPadId).OnPool(ServicePool::Second);
+}
+
+Request<> RequestSaveKeyMapping(const std::vector<int>& userPadIds, const std::string& keysJson) {
+    Json::Value body = base::JsonObject({{"userPadIds", base::ToJson(userPadIds)}});
+    if (auto keys = base::ParseJson(keysJson))
+        body["keys"] = std::move(*keys);
+    return Request<>(endpoint::kSaveKeyMapping).JsonBody(std::move(body)).OnPool(ServicePool::Second);
+}
+
+} // namespace api

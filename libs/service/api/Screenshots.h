@@ -1,0 +1,27 @@
+// The requests that tell where pictures of the devices' screens can be fetched.
+#pragma once
+
+#include "service/AccountData.h"
+#include "service/Request.h"
+
+struct PadScreenshotInfo {
+    // Milliseconds until it is worth asking again.
+    int screenFrequency = 3000;
+    std::string padCode;
+    std::string screenshotImgUrl;
+
+    void Fields(auto& field) {
+        field("screenFrequency", screenFrequency);
+        field("padCode", padCode);
+        field("screenshotImgUrl", screenshotImgUrl);
+    }
+};
+
+namespace api {
+
+// Nothing is stored, so the device list and a play window never see each other's lists.
+Request<std::vector<PadScreenshotInfo>> RequestScreenshots(const std::vector<std::string>& padCodes);
+// For "paas" devices, at most a hundred at a time. Stored in AccountData::screenshotTokens.
+Request<std::vector<PaasScreenshotToken>> RequestPaasScreenshotTokens(const std::vector<int>& padIds, bool refresh);
+
+} // namespace api

@@ -1,0 +1,29 @@
+// Puts an HTTP or HTTPS server on a free loopback port and runs it on a thread of its own.
+#pragma once
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace sim {
+
+class LoopbackServer {
+public:
+    // Connections are accepted from here on, and wait for Start. Throws std::runtime_error without a port.
+    LoopbackServer(httplib::Server& server, const std::string& scheme);
+    ~LoopbackServer();
+
+    // "https://127.0.0.1:port"
+    const std::string& Address() const { return m_address; }
+    // Once the server has its paths.
+    void Start();
+    // Until the server fails.
+    void Wait() { m_thread.join(); }
+
+private:
+    httplib::Server& m_server;
+    std::string m_address;
+    std::jthread m_thread;
+};
+
+} // namespace sim

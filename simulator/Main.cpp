@@ -1,0 +1,108 @@
+// TessaruneSim: the service and its phones on this computer (docs/simulator.md). It runs until it is ended.
+
+#include "base/AppSettings.h"
+#include "base/Files.h"
+#include "base/Process.h"
+#include "base/Text.h"
+#include "simulator/LoopbackServer.h"
+#include "simulator/service/Certificate.h"
+#include "simulator/service/Steering.h"
+#include "simulator/web/WebPages.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr char kCaFileName[] = "SimulatorCa.pem";
+// Written last: whoever finds it may start the client and steer.
+constexpr char kAddressFileName[] = "Simulator.address";
+constexpr int kMostDevices = 9999;
+
+struct Options {
+    int devices = 12;
+    // The client's program folder.
+    std::string folder = base::ProgramFolder();
+};
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    for (size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string value = i + 1 < arguments.size() ? arguments[i + 1] : "";
+        const int number = base::ParseNumber(value).value_or(-1);
+        if (arguments[i] == "--devices" && number >= 0 && number <= kMostDevices)
+            options.devices = number;
+        else if (arguments[i] == "--folder" && base::FolderExists(value))
+            options.folder = value.ends_with('\\') ? value : value + '\\';
+        else
+            return std::nullopt;
+    }
+    return options;
+}
+
+void Write(const std::string& path, std::string_view text) {
+    if (!base::WriteFileSafe(path, text))
+        throw std::runtime_error("cannot write " + path);
+}
+
+// What the file says besides, such as the browser, stays.
+void WriteSettings(const std::string& folder, const sim::Addresses& addresses, const std::string& signingKey) {
+    const std::string path = folder + base::kSettingsFileName;
+    auto settings = base::ParseSettings(base::ReadTextFile(path).value_or("{}"), folder).value_or(base::Settings());
+    settings.environment = base::kDefaultEnvironment;
+    base::ServerEnvironment& server = settings.environments[std::to_string(settings.environment)];
+    server = {.caFile = kCaFileName, .signingKey = signingKey};
+    server.api = server.screen = server.report = server.metric = server.test = server.storage = addresses.service;
+    server.pay = server.web = server.site = server.redirectOrigin = addresses.web;
+    Write(path, base::FormatSettings(settings));
+}
+
+// Devices whose streams cannot be reached.
+class AbsentPhones : public sim::IPhones {
+public:
+    sim::StreamPorts Ports(const std::string&) override { return {}; }
+    std::string Screenshot(const std::string&) override { return {}; }
+    void Restart(const std::string&) override {}
+    void Reset() override {}
+};
+
+void Run(const Options& options) {
+    base::RemoveFile(options.folder + kAddressFileName);
+    AbsentPhones phones;
+    sim::Service service(options.devices, phones);
+
+    const sim::Certificate certificate = sim::Certificate::Make();
+    httplib::SSLServer secure(certificate.x509.get(), certificate.key.get());
+    httplib::Server plain;
+    sim::LoopbackServer serviceListener(secure, "https");
+    sim::LoopbackServer webListener(plain, "http");
+    const sim::Addresses addresses{serviceListener.Address(), webListener.Address()};
+
+    service.Attach(secure, addresses);
+    sim::AddSteering(plain, service);
+    sim::AddWebPages(plain);
+    serviceListener.Start();
+    webListener.Start();
+
+    Write(options.folder + kCaFileName, certificate.Pem());
+    WriteSettings(options.folder, addresses, service.SigningKeyPem());
+    Write(options.folder + kAddressFileName, addresses.web);
+    std::printf("service %s, web pages and steering %s\n", addresses.service.c_str(), addresses.web.c_str());
+    std::fflush(stdout);
+    serviceListener.Wait();
+}
+
+} // namespace
+
+int wmain() {
+    const std::optional<Options> options = ParseOptions(base::CommandLineArguments());
+    if (!options) {
+        std::fputs("usage: TessaruneSim [--devices 0..9999] [--folder CLIENT_FOLDER]\n", stderr);
+        return 2;
+    }
+    try {
+        Run(*options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "TessaruneSim: %s\n", error.what());
+    }
+    return 1;
+}

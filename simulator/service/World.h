@@ -1,0 +1,100 @@
+// Everything that the simulated service knows. Service locks it around each handler; a reset makes a new one.
+#pragma once
+
+#include "base/Json.h"
+
+#include <any>
+#include <deque>
+#include <map>
+#include <typeindex>
+
+namespace sim {
+
+constexpr char kSmsCode[] = "123456";
+constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+
+struct Account {
+    int64_t userId = 0;
+    int64_t externalUserId = 0;
+    std::string userName;
+    // Empty for an account that has only ever logged in by SMS.
+    std::string password;
+    std::string mobilePhone;
+    std::string nickName;
+    std::string userEmail;
+    std::string imageUrl;
+    // What the next logins meet.
+    bool needPictureCode = false;
+    bool needDeviceCode = false;
+    bool remindFlag = false;
+    bool doneFlag = false;
+    bool isNewUser = false;
+
+    // Follows from the password, so that it outlives the simulator and ends with a new password.
+    std::string Opid() const;
+
+    void Fields(auto& field) {
+        field("userId", userId);
+        field("externalUserId", externalUserId);
+        field("userName", userName);
+        field("password", password);
+        field("mobilePhone", mobilePhone);
+        field("nickName", nickName);
+        field("userEmail", userEmail);
+        field("imageUrl", imageUrl);
+        field("needPictureCode", needPictureCode);
+        field("needDeviceCode", needDeviceCode);
+        field("remindFlag", remindFlag);
+        field("doneFlag", doneFlag);
+        field("isNewUser", isNewUser);
+    }
+};
+
+// A device is its record on the wire, with its owner's "userId", so that steering can change any member.
+using Device = Json::Value;
+
+enum class DeviceState { Normal = 1, Disabled = 2, Maintenance = 3, Faulty = 4, Expiring = 5, DeepRestart = 8 };
+
+// The record's own "showStatus" when it has been given one.
+DeviceState StateOf(const Device& device);
+// Hexadecimal text that nobody can guess.
+std::string NewToken();
+
+class World {
+public:
+    explicit World(int deviceCount);
+
+    // By user name, phone number or user id. Each finder returns null when there is no match.
+    Account* FindAccount(const std::string& name);
+    Account& AddAccount(const std::string& userName, const std::string& password, const std::string& mobilePhone);
+    std::string OpenSession(const Account& account);
+    Account* AccountOfSession(const std::string& sessionId);
+
+    // By "padCode", "padId" or "userPadId".
+    Device* FindDevice(const char* key, const std::string& value);
+    // Ends the restarts whose time is over.
+    void Settle();
+
+    template <class T>
+    T Knob(const char* name, T fallback = {}) const {
+        return base::JsonField(knobs, name, std::move(fallback));
+    }
+
+    // An area's own state, made on first use.
+    template <class T>
+    T& State() {
+        return std::any_cast<T&>(m_states.try_emplace(typeid(T), T{}).first->second);
+    }
+
+    std::deque<Account> accounts;
+    std::map<std::string, int64_t> sessions;
+    std::vector<Device> devices;
+    std::map<std::string, std::string> config;
+    // Whatever POST /sim/knobs has set; handlers take their unusual answers from here.
+    Json::Value knobs{Json::objectValue};
+
+private:
+    std::map<std::type_index, std::any> m_states;
+};
+
+} // namespace sim

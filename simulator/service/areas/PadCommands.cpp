@@ -1,0 +1,94 @@
+#include "base/Text.h"
+#include "base/Time.h"
+#include "simulator/service/areas/Areas.h"
+
+namespace sim {
+namespace {
+
+using base::JsonField;
+using base::JsonObject;
+
+constexpr int kNameRefused = 1106019;
+constexpr size_t kLongestName = 32;
+constexpr int kRestartMs = 3000;
+
+Answer UpdatePadName(Call& call) {
+    Device* device = call.OwnDevice("padCode", call.Param("padCode"));
+    if (!device)
+        return NoSuchDevice();
+    const std::string name = call.Param("padName");
+    if (name.empty() || base::TextUnits(name) > kLongestName)
+        return Answer::Error(kNameRefused, "名称不符合要求，请重新输入");
+    (*device)["padName"] = name;
+    return Answer::Ok();
+}
+
+Answer AddPadToGroup(Call& call) {
+    const std::vector<Device*> devices = call.OwnDevices("userPadId", "userPadIds");
+    for (Device* device : devices)
+        (*device)["groupId"] = call.Number("groupId");
+    return devices.empty() ? NoSuchDevice() : Answer::Ok();
+}
+
+// `mark` is 1 in the records until World::Settle finds the restart over.
+Answer Restart(Call& call, const char* mark, const char* message) {
+    const std::vector<Device*> devices = call.OwnDevices("padId", "padIds");
+    for (Device* device : devices) {
+        (*device)[mark] = 1;
+        (*device)["restartEndTime"] = CommonUtil::GetTimeStampMs() + call.world.Knob("restartMs", kRestartMs);
+        call.afterUnlock.emplace_back(
+            [&phones = call.phones, padCode = JsonField<std::string>(*device, "padCode")] { phones.Restart(padCode); });
+    }
+    return devices.empty() ? NoSuchDevice() : Answer::Ok(Json::objectValue, message);
+}
+
+Answer PadReboot(Call& call) {
+    if (call.Param("depthInfoId").empty() && call.Param("migrationReceipt").empty())
+        return Restart(call, "rebootStatus", "云手机正在重启，请稍候");
+    return Restart(call, "depthRestartStatus", "云手机正在深度重启，请稍候");
+}
+
+Answer PadReset(Call& call) {
+    return Restart(call, "rebootStatus", "云手机正在恢复出厂设置，请稍候");
+}
+
+Answer CheckDepthRestart(Call& call) {
+    const Device* device = call.OwnDevice("padId", call.Param("padId"));
+    if (!device)
+        return NoSuchDevice();
+    return Answer::Ok(JsonObject(
+        {{"depthStatus", JsonField(*device, "depthStatus", 1)}, {"depthInfoId", "D" + call.Param("padId")}}));
+}
+
+Answer RebootStatus(Call& call) {
+    return Answer::Ok(ListOf(call.OwnDevices("padCode", "padCodes"), [](const Device& device) {
+        return Pick(device, {"padCode", "rebootStatus"});
+    }));
+}
+
+// The replacement keeps the code, and is healthy.
+Answer ReplacePad(Call& call) {
+    Device* device = call.OwnDevice("padCode", call.Param("padCode"));
+    if (!device)
+        return NoSuchDevice();
+    (*device)["padStatus"] = 1;
+    (*device)["showStatus"] = 0;
+    (*device)["isShowPadRenewalBtn"] = "0";
+    return Answer::Ok(Json::objectValue, "更换成功");
+}
+
+} // namespace
+
+Routes PadCommandRoutes() {
+    return {
+        {Route::Post, "/tsr/pad/post/updatePadName", Route::SignedSession, UpdatePadName},
+        {Route::Post, "/tsr/pad/post/addPad2Group", Route::SignedSession, AddPadToGroup},
+        {Route::Post, "/tsr/pad/post/padReboot", Route::SignedSession, PadReboot},
+        {Route::Post, "/tsr/pad/post/padReset", Route::SignedSession, PadReset},
+        {Route::Post, "/tsr/pad/post/checkDepthRestart", Route::SignedSession, CheckDepthRestart},
+        {Route::Post, "/tsr/pad/post/rebootStatus", Route::SignedSession, RebootStatus},
+        {Route::Post, "/runelogin/pad/renewalPad.html", Route::Session, ReplacePad},
+    };
+}
+
+} // namespace sim

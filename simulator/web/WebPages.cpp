@@ -1,0 +1,47 @@
+#include "simulator/web/WebPages.h"
+
+#include "base/Text.h"
+
+namespace sim {
+namespace {
+
+struct Page {
+    const char* path;
+    const char* title;
+    const char* text;
+};
+
+constexpr Page kPages[] = {
+    {"/", "Tessarune 云手机",
+     "这是本机模拟的服务。演示账号 demo，密码 demo1234；手机号 13800000000，短信验证码 123456。"},
+    {"/agreement.html", "用户协议", "模拟的服务只在本机运行，退出后不保留任何数据。"},
+    {"/privacy.html", "隐私权保护声明", "模拟的服务只在本机运行，不向外发送任何信息。"},
+    {"/kefu/index.html", "在线客服", "模拟的服务没有人工坐席。"},
+    {"/h5app/web-pc-client/cashier", "购买云手机", "模拟的服务不提供购买。"},
+    {"/h5app/web-pc-client/speed", "应用加速", "模拟的服务不提供加速套餐。"},
+};
+
+constexpr char kFrame[] = R"(<!doctype html>
+<html lang="zh-CN">
+<meta charset="utf-8">
+<title>%s</title>
+<style>
+body { margin: 0; background: #F6FAFF; color: #363847; font: 15px/1.7 "Microsoft YaHei", sans-serif }
+main { max-width: 560px; margin: 64px auto; padding: 32px; background: #FFF; border: 1px solid #E7E8EE;
+       border-top: 4px solid #FF616A; border-radius: 8px }
+h1 { margin: 0 0 16px; font-size: 22px }
+</style>
+<main><h1>%s</h1><p>%s</p></main>
+)";
+
+} // namespace
+
+void AddWebPages(httplib::Server& server) {
+    for (const Page& page : kPages) {
+        server.Get(page.path, [&page](const httplib::Request&, httplib::Response& response) {
+            response.set_content(base::Format(kFrame, page.title, page.title, page.text), "text/html; charset=utf-8");
+        });
+    }
+}
+
+} // namespace sim

@@ -12,22 +12,7 @@ constexpr UINT kWorkMessage = WM_APP + 1;
 // A layout may set off another, as when a control reacts to its new size; this many in a row are a loop.
 constexpr int kMaxLayoutPasses = 4;
 
-CPaintManagerUI::Probe g_probe = nullptr;
-
-void Describe(const CControlUI& control, POINT origin, std::vector<ControlInfo>& controls) {
-    const RECT rect = control.GetVisibleRect();
-    if (IsEmpty(rect))
-        return;
-    controls.push_back({control.GetName(), std::string(control.GetKind()), control.GetShownText(),
-                        Offset(rect, origin.x, origin.y), control.IsEnabled(), control.IsSelected()});
-    control.ForEachChild([&](const CControlUI& child) { Describe(child, origin, controls); });
-}
-
 } // namespace
-
-void CPaintManagerUI::SetProbe(Probe probe) {
-    g_probe = probe;
-}
 
 CPaintManagerUI::CPaintManagerUI(CControlUI::NotifyHandler notify)
     : m_notify(std::move(notify)),
@@ -90,16 +75,6 @@ bool CPaintManagerUI::IsInteractiveAt(POINT point) const {
     while (control && !control->IsInteractive())
         control = control->GetParent();
     return control != nullptr;
-}
-
-std::vector<ControlInfo> CPaintManagerUI::DescribeControls() {
-    UpdateLayout();
-    POINT origin{};
-    ClientToScreen(m_window, &origin);
-    std::vector<ControlInfo> controls;
-    if (m_root)
-        Describe(*m_root, origin, controls);
-    return controls;
 }
 
 bool CPaintManagerUI::IsLayered() const {
@@ -223,10 +198,6 @@ void CPaintManagerUI::StopTimer(CControlUI& control, UINT id) {
 bool CPaintManagerUI::IsOwnMessage(UINT message, WPARAM wParam) {
     return message == kWorkMessage ||
            (message == WM_TIMER && wParam >= InputRouter::kToolTipTimer && wParam <= UINT_MAX);
-}
-
-std::optional<LRESULT> CPaintManagerUI::AskProbe(UINT message, WPARAM wParam, LPARAM lParam) {
-    return g_probe && m_window ? g_probe(*this, message, wParam, lParam) : std::nullopt;
 }
 
 void CPaintManagerUI::HandleOwnMessage(UINT message, WPARAM wParam) {

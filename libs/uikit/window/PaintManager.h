@@ -22,20 +22,8 @@ protected:
     ~IXMLLoadNotify() = default;
 };
 
-struct ControlInfo {
-    std::string name;
-    std::string kind;
-    std::string text; // never a password's
-    RECT rect;        // the visible part, in screen pixels
-    bool enabled;
-    bool selected;
-};
-
 class UIKIT_API CPaintManagerUI {
 public:
-    // Sees every message of every kit window first.
-    using Probe = std::optional<LRESULT> (*)(CPaintManagerUI& manager, UINT message, WPARAM wParam, LPARAM lParam);
-
     // The program's module, for icons and resource images. Also declares the process DPI-aware.
     static void SetInstance(HINSTANCE instance);
     static HINSTANCE GetInstance();
@@ -50,7 +38,6 @@ public:
     static void SetResuoreNotify(IXMLLoadNotify* hook);
     static void ReportLoadXMLResult(bool success, const std::string& text);
     static void ReportViewShowResult(const std::string& eventName, const std::string& json);
-    static void SetProbe(Probe probe);
 
     // Makes or replaces a named picture, which any window's image attributes can name. Invalidate what shows it.
     static void AddImage(std::string_view name, Bitmap bitmap);
@@ -70,8 +57,6 @@ public:
     CControlUI* FindControl(POINT point) const;
     // Whether a press there is a control's, and no drag of the caption.
     bool IsInteractiveAt(POINT point) const;
-    // The controls that can be seen, outermost first.
-    std::vector<ControlInfo> DescribeControls();
     bool IsLayered() const;
 
     CDPI GetDPI() const { return m_dpi; }
@@ -109,7 +94,6 @@ private:
     void SetRoot(std::unique_ptr<CControlUI> root);
     void AnnounceWindowInit();
     void Close();
-    std::optional<LRESULT> AskProbe(UINT message, WPARAM wParam, LPARAM lParam);
     // The kit's deferred work and timers, which the window's overrides never see.
     static bool IsOwnMessage(UINT message, WPARAM wParam);
     void HandleOwnMessage(UINT message, WPARAM wParam);

@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "base/Time.h"
+#include "uikit/probe/Probe.h"
 #include "uikit/window/WindowFrame.h"
 
 namespace ui {
@@ -38,8 +39,8 @@ bool WindowImplBase::OnCreated(bool hasSize) {
 }
 
 LRESULT WindowImplBase::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (const std::optional<LRESULT> result = m_manager.AskProbe(message, wParam, lParam))
-        return *result;
+    if (probe::HandleMessage(m_manager, message, wParam, lParam))
+        return 0;
     const base::LifetimeToken object = ObjectToken();
     std::shared_ptr<Graveyard> hold = m_manager.HoldRemoved();
     LRESULT result = 0;

@@ -1,0 +1,74 @@
+#include "uikit/probe/Probe.h"
+
+#include "base/Handles.h"
+#include "base/Json.h"
+#include "base/Process.h"
+#include "uikit/probe/Protocol.h"
+#include "uikit/window/PaintManager.h"
+
+#include <cstring>
+
+namespace ui::probe {
+namespace {
+
+void Describe(const CControlUI& control, POINT origin, int depth, Json::Value& controls) {
+    const RECT visible = control.GetVisibleRect();
+    if (IsEmpty(visible))
+        return;
+    Json::Value& entry = controls.append(Json::objectValue);
+    entry["name"] = control.GetName();
+    entry["kind"] = std::string(control.GetKind());
+    entry["text"] = control.GetShownText();
+    entry["tooltip"] = control.GetToolTip();
+    const RECT rect = Offset(visible, origin.x, origin.y);
+    for (const int edge : {rect.left, rect.top, rect.right, rect.bottom})
+        entry["rect"].append(edge);
+    entry["enabled"] = control.IsEnabled();
+    entry["selected"] = control.IsSelected();
+    entry["focused"] = control.IsFocused();
+    entry["depth"] = depth;
+    control.ForEachChild([&](const CControlUI& child) { Describe(child, origin, depth + 1, controls); });
+}
+
+std::string DescribeWindow(CPaintManagerUI& manager) {
+    manager.UpdateLayout();
+    POINT origin{};
+    ClientToScreen(manager.GetPaintWindow(), &origin);
+    Json::Value answer;
+    // Posted messages overtake input, so the driver has to be told when its last click is still to come.
+    answer["inputPending"] = GetInputState() != FALSE;
+    if (manager.GetRoot())
+        Describe(*manager.GetRoot(), origin, 0, answer["controls"]);
+    return base::WriteJson(answer);
+}
+
+void Answer(CPaintManagerUI& manager, uint32_t asker, uint32_t serial) {
+    const base::UniqueHandle done(OpenEventW(EVENT_MODIFY_STATE, FALSE, EventName(asker, serial).c_str()));
+    const base::UniqueHandle mapping(OpenFileMappingW(FILE_MAP_WRITE, FALSE, MappingName(asker, serial).c_str()));
+    const base::UniqueView view(MapViewOfFile(mapping.get(), FILE_MAP_WRITE, 0, 0, kAnswerCapacity));
+    if (!done || !view)
+        return;
+    const std::string answer = DescribeWindow(manager);
+    if (answer.size() < kAnswerCapacity)
+        std::memcpy(view.get(), answer.c_str(), answer.size() + 1);
+    SetEvent(done.get());
+}
+
+} // namespace
+
+bool HandleMessage(CPaintManagerUI& manager, UINT message, WPARAM wParam, LPARAM lParam) {
+    static const bool isOn = base::EnvironmentVariable("TESSARUNE_UI_PROBE") == "1";
+    const HWND window = manager.GetPaintWindow();
+    if (!isOn || !window)
+        return false;
+    static const UINT askMessage = RegisterWindowMessageW(kAskMessage);
+    if (message == askMessage)
+        Answer(manager, static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
+    else if (message == WM_WINDOWPOSCHANGING) // no window shows before this has come
+        SetPropW(window, kWindowProperty, window);
+    else if (message == WM_NCDESTROY)
+        RemovePropW(window, kWindowProperty);
+    return message == askMessage;
+}
+
+} // namespace ui::probe

@@ -105,7 +105,7 @@ const App kDockApps[] = {
     {"电话", {0xFF5BE584, 0xFF1FB857}, Handset},
     {"信息", {0xFF63B0FF, 0xFF2F78F5}, Bubble},
     {"浏览器", {0xFF3EDBD0, 0xFF12A3C4}, Compass},
-    {"相机", {0xFF6A7087, 0xFF3B3F52}, Camera},
+    {"相机", {0xFF9AA6C8, 0xFF66739C}, Camera},
 };
 
 } // namespace

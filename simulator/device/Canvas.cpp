@@ -70,16 +70,25 @@ void Canvas::Paint(Box bounds, Gradient fill, Coverage coverage) {
     const int right = pixel(m_origin.x + bounds.left + bounds.width, 2, m_widthPx);
     const int top = pixel(m_origin.y + bounds.top, -1, m_heightPx);
     const int bottom = pixel(m_origin.y + bounds.top + bounds.height, 2, m_heightPx);
+    const float unitsPerPixel = 1 / m_scale;
 
     for (int row = top; row < bottom; ++row) {
-        const float y = (static_cast<float>(row) + 0.5F) / m_scale - m_origin.y;
+        const float y = (static_cast<float>(row) + 0.5F) * unitsPerPixel - m_origin.y;
         const Color color = Mix(fill.top, fill.bottom, std::clamp((y - bounds.top) / bounds.height, 0.F, 1.F));
         const float opacity = static_cast<float>(color >> 24) / 255;
         Color* line = &m_pixels[static_cast<std::size_t>(row) * m_widthPx];
         for (int column = left; column < right; ++column) {
-            const float x = (static_cast<float>(column) + 0.5F) / m_scale - m_origin.x;
-            line[column] = Mix(line[column], color, opacity * coverage(Point{x, y}));
+            const float x = (static_cast<float>(column) + 0.5F) * unitsPerPixel - m_origin.x;
+            if (const float share = opacity * coverage(Point{x, y}); share > 0)
+                line[column] = share < 1 ? Mix(line[column], color, share) : color;
         }
+    }
+}
+
+void Canvas::Clear(Gradient fill, float depth) {
+    for (int row = 0; row < m_heightPx; ++row) {
+        std::ranges::fill(m_pixels.subspan(static_cast<std::size_t>(row) * m_widthPx, m_widthPx),
+                          Mix(fill.top, fill.bottom, std::min(static_cast<float>(row) / m_scale / depth, 1.F)));
     }
 }
 

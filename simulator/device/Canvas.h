@@ -22,6 +22,8 @@ Color Mix(Color from, Color to, float share);
 struct Point {
     float x = 0;
     float y = 0;
+
+    bool operator==(const Point&) const = default;
 };
 
 struct Box {
@@ -64,6 +66,8 @@ public:
     // Moves everything that is drawn from now on.
     void SetOrigin(Point origin) { m_origin = origin; }
 
+    // Covers everything; the gradient ends at `depth`.
+    void Clear(Gradient fill, float depth);
     void RoundBox(Box box, float radius, Gradient fill);
     void Disc(Point centre, float radius, Color color);
     void Ring(Point centre, float radius, float thickness, Color color);

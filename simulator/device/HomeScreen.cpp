@@ -11,6 +11,7 @@ namespace {
 
 constexpr Color kWhite = 0xFFFFFFFF;
 constexpr float kMargin = 18;
+constexpr Point kCardCorner{kMargin, 156};
 constexpr std::size_t kColumns = 4;
 
 struct Wallpaper {
@@ -21,10 +22,14 @@ struct Wallpaper {
 };
 
 constexpr Wallpaper kWallpapers[] = {
-    {0xFF123A63, 0xFF4FC3C0, 0xFFE9FFF4, 0xFF0A2338}, {0xFF2B2F7E, 0xFFF29A9C, 0xFFFFE9C4, 0xFF1B1740},
+    {0xFF123A63, 0xFF4FC3C0, 0xFFE9FFF4, 0xFF0A2338}, {0xFF14524F, 0xFF9BD39A, 0xFFFBFFD9, 0xFF0A2A2A},
     {0xFF1D4FB8, 0xFF8CCBFA, 0xFFFFFFFF, 0xFF0D2150}, {0xFF4A2372, 0xFFF7A968, 0xFFFFF1C9, 0xFF271236},
-    {0xFF14524F, 0xFF9BD39A, 0xFFFBFFD9, 0xFF0A2A2A}, {0xFF1A1C4E, 0xFF9384F0, 0xFFF3E8FF, 0xFF110F30},
+    {0xFF2B2F7E, 0xFFF29A9C, 0xFFFFE9C4, 0xFF1B1740}, {0xFF1A1C4E, 0xFF9384F0, 0xFFF3E8FF, 0xFF110F30},
 };
+
+bool IsLandscape(const Canvas& canvas) {
+    return canvas.Width() > canvas.Height();
+}
 
 void DrawWallpaper(Canvas& canvas, const std::string& padCode) {
     const unsigned seed = std::accumulate(padCode.begin(), padCode.end(), 0U);
@@ -32,8 +37,8 @@ void DrawWallpaper(Canvas& canvas, const std::string& padCode) {
     const float width = canvas.Width();
     const float horizon = canvas.Height() * 0.74F;
 
-    canvas.RoundBox({-1, -1, width + 2, horizon + 40}, 0, {colors.zenith, colors.horizon});
-    const Point sun{width * (width > canvas.Height() ? 0.3F : 0.72F), horizon + 2};
+    canvas.Clear({colors.zenith, colors.horizon}, horizon + 40);
+    const Point sun{width * (IsLandscape(canvas) ? 0.3F : 0.72F), horizon + 2};
     canvas.Glow(sun, 170, WithAlpha(colors.sun, 0.55F));
     canvas.Disc(sun, 24, colors.sun);
 
@@ -50,9 +55,7 @@ void DrawWallpaper(Canvas& canvas, const std::string& padCode) {
     }
 }
 
-void DrawStatusBar(Canvas& canvas, const std::string& time) {
-    canvas.Text(time, {kMargin + 4, 4, 60, 22}, {.size = 12, .bold = true});
-
+void DrawStatusIcons(Canvas& canvas) {
     canvas.SetOrigin({canvas.Width() - kMargin - 72, 10});
     for (const float bar : {0.F, 1.F, 2.F, 3.F})
         canvas.RoundBox({bar * 4.2F, 6.6F - bar * 2.2F, 2.8F, 3.9F + bar * 2.2F}, 0.9F, kWhite);
@@ -74,16 +77,18 @@ void DrawUprightMarker(Canvas& canvas) {
     canvas.SetOrigin({});
 }
 
-void DrawDeviceCard(Canvas& canvas, const HomeContent& content, Box card) {
-    canvas.RoundBox(card, 18, WithAlpha(kWhite, 0.17F));
-    canvas.SetOrigin({card.left, card.top});
-    canvas.Disc({20, 23}, 4, 0xFF4BE58A);
-    canvas.Text("云手机 " + content.padCode, {32, 11, card.width - 44, 24}, {.size = 15, .bold = true});
+// In landscape the clock and the card take the left half, and the apps the right.
+float PaneWidth(const Canvas& canvas) {
+    return (IsLandscape(canvas) ? canvas.Width() / 2 : canvas.Width()) - 2 * kMargin;
+}
 
-    const bool empty = content.typedText.empty();
-    canvas.RoundBox({12, 44, card.width - 24, 32}, 11, WithAlpha(kWhite, 0.93F));
-    canvas.Text(empty ? "输入的文字会显示在这里" : content.typedText, {24, 44, card.width - 48, 31},
-                {.size = 13, .color = empty ? 0xFF8E92A6 : 0xFF363847});
+void DrawDeviceCard(Canvas& canvas, const std::string& padCode) {
+    const float width = PaneWidth(canvas);
+    canvas.SetOrigin(kCardCorner);
+    canvas.RoundBox({0, 0, width, 88}, 18, WithAlpha(kWhite, 0.17F));
+    canvas.Disc({20, 23}, 4, 0xFF4BE58A);
+    canvas.Text("云手机 " + padCode, {32, 11, width - 44, 24}, {.size = 15, .bold = true});
+    canvas.RoundBox({12, 44, width - 24, 32}, 11, WithAlpha(kWhite, 0.93F));
     canvas.SetOrigin({});
 }
 
@@ -104,22 +109,30 @@ void DrawApps(Canvas& canvas, std::span<const App> apps, Box area, bool named) {
 
 } // namespace
 
-void DrawHomeScreen(Canvas& canvas, const HomeContent& content) {
-    const bool landscape = canvas.Width() > canvas.Height();
-    const float pane = (landscape ? canvas.Width() / 2 : canvas.Width()) - 2 * kMargin;
+void DrawHomeScreen(Canvas& canvas, const std::string& padCode) {
+    const float pane = PaneWidth(canvas);
     const float appsLeft = canvas.Width() - kMargin - pane;
 
-    DrawWallpaper(canvas, content.padCode);
-    DrawStatusBar(canvas, content.time);
-    canvas.Text(content.time, {kMargin + 4, 46, 200, 72}, {.size = 60});
-    canvas.Text(content.date, {kMargin + 8, 118, 200, 22}, {.size = 14});
+    DrawWallpaper(canvas, padCode);
+    DrawStatusIcons(canvas);
     DrawUprightMarker(canvas);
-    DrawDeviceCard(canvas, content, {kMargin, 156, pane, 88});
-    DrawApps(canvas, HomeApps(), {appsLeft, landscape ? 58.F : 270.F, pane, 90}, true);
+    DrawDeviceCard(canvas, padCode);
+    DrawApps(canvas, HomeApps(), {appsLeft, IsLandscape(canvas) ? 58.F : 270.F, pane, 90}, true);
 
     const Box dock{appsLeft, canvas.Height() - 106, pane, 76};
     canvas.RoundBox(dock, 24, WithAlpha(kWhite, 0.15F));
     DrawApps(canvas, DockApps(), {dock.left, dock.top + (dock.height - kIconSize) / 2, dock.width, 0}, false);
+}
+
+void DrawHomeTexts(Canvas& canvas, const HomeTexts& texts) {
+    canvas.Text(texts.time, {kMargin + 4, 4, 60, 22}, {.size = 12, .bold = true});
+    canvas.Text(texts.time, {kMargin + 4, 46, 200, 72}, {.size = 60});
+    canvas.Text(texts.date, {kMargin + 8, 118, 200, 22}, {.size = 14});
+
+    const bool empty = texts.typed.empty();
+    canvas.Text(empty ? "输入的文字会显示在这里" : texts.typed,
+                {kCardCorner.x + 24, kCardCorner.y + 44, PaneWidth(canvas) - 48, 31},
+                {.size = 13, .color = empty ? 0xFF7A7E94 : 0xFF363847});
 }
 
 } // namespace sim

@@ -1,4 +1,4 @@
-// Paints the still part of the simulated phone's screen, upright. Any thread.
+// Paints the simulated phone's home screen, upright. Any thread.
 #pragma once
 
 #include "device/Canvas.h"
@@ -7,16 +7,16 @@
 
 namespace sim {
 
-struct HomeContent {
-    std::string padCode; // Also chooses the wallpaper.
-    std::string typedText;
+struct HomeTexts {
+    std::string typed;
     std::string time;
     std::string date;
 
-    bool operator==(const HomeContent&) const = default;
+    bool operator==(const HomeTexts&) const = default;
 };
 
-// A canvas wider than high gets the landscape layout.
-void DrawHomeScreen(Canvas& canvas, const HomeContent& content);
+// All that never changes. The code also chooses the wallpaper; a canvas wider than high gets the landscape layout.
+void DrawHomeScreen(Canvas& canvas, const std::string& padCode);
+void DrawHomeTexts(Canvas& canvas, const HomeTexts& texts);
 
 } // namespace sim

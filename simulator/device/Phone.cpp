@@ -94,11 +94,15 @@ Json::Value Phone::Input(std::string_view kind) const {
     return records;
 }
 
-std::string Phone::Screenshot() const {
+std::string Phone::Screenshot() {
     constexpr int kWidth = 360;
     constexpr int kHeight = 640;
     const Scene scene = m_state.Lock()->scene;
-    return EncodeJpeg(Screen(kWidth, kHeight).Render(scene, 0), kWidth, kHeight);
+    const auto minute = std::chrono::floor<std::chrono::minutes>(std::chrono::system_clock::now());
+    auto last = m_screenshot.Lock();
+    if (last->scene != scene || last->minute != minute)
+        *last = {scene, minute, EncodeJpeg(Screen(kWidth, kHeight).Render(scene, 0), kWidth, kHeight)};
+    return last->jpeg;
 }
 
 void Phone::Observe(PhoneObservers observers) {

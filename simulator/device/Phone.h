@@ -26,7 +26,7 @@ public:
     // What has arrived, oldest first, as an array: everything, or the records of one kind.
     Json::Value Input(std::string_view kind = {}) const;
     // The screen as a portrait JPEG.
-    std::string Screenshot() const;
+    std::string Screenshot();
     void Observe(PhoneObservers observers);
 
     // Makes the phone do something, as in {"kind": "rotate", "rotation": 1}. False for an unknown kind or a bad value.
@@ -37,6 +37,13 @@ public:
     void Reset();
 
 private:
+    // Device lists ask for every screenshot again and again.
+    struct LastScreenshot {
+        Scene scene;
+        std::chrono::sys_time<std::chrono::minutes> minute;
+        std::string jpeg;
+    };
+
     void Accept(net::Socket socket, wire::Transport transport);
     int Admit(const wire::Hello& hello, wire::Transport transport) const;
 
@@ -51,6 +58,7 @@ private:
     const AccessCheck m_checkAccess;
     DeviceEndpoints m_endpoints;
     base::Guarded<PhoneState> m_state;
+    base::Guarded<LastScreenshot> m_screenshot;
     base::Guarded<std::list<Viewer>> m_viewers;
     // Last, so that nobody is accepted while the rest goes.
     base::Guarded<std::map<wire::Transport, Listener>> m_listeners;

@@ -7,9 +7,10 @@ Phone& PhoneFarm::Get(const std::string& padCode) {
 }
 
 void PhoneFarm::Reset() {
-    auto phones = m_phones.Lock();
-    for (auto& [padCode, phone] : *phones)
-        phone.Reset();
+    // Not under the lock: a phone waits for its access checks, whose owner may itself be asking for a phone.
+    std::vector<Phone*> phones;
+    std::ranges::transform(*m_phones.Lock(), std::back_inserter(phones), [](auto& entry) { return &entry.second; });
+    std::ranges::for_each(phones, &Phone::Reset);
 }
 
 } // namespace sim

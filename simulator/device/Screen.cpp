@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -17,11 +18,11 @@ std::uint8_t* Bytes(Color* pixels) {
     return reinterpret_cast<std::uint8_t*>(pixels);
 }
 
-HomeContent ContentNow(const Scene& scene) {
+HomeTexts TextsNow(const Scene& scene) {
     constexpr const char* kWeekdays[] = {"日", "一", "二", "三", "四", "五", "六"};
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    return {scene.padCode, scene.typedText, base::Format("%02d:%02d", now.wHour, now.wMinute),
+    return {scene.typedText, base::Format("%02d:%02d", now.wHour, now.wMinute),
             base::Format("%d月%d日  星期%s", now.wMonth, now.wDay, kWeekdays[now.wDayOfWeek])};
 }
 
@@ -38,17 +39,24 @@ std::span<const Color> Screen::Render(const Scene& scene, std::uint16_t frameNum
 }
 
 void Screen::UpdateBackground(const Scene& scene) {
-    HomeContent content = ContentNow(scene);
-    if (content == m_content && scene.rotation == m_rotation)
+    HomeTexts texts = TextsNow(scene);
+    if (std::exchange(m_rotation, scene.rotation) != scene.rotation)
+        m_home.clear();
+    else if (texts == m_texts)
         return;
-    m_content = std::move(content);
-    m_rotation = scene.rotation;
+    m_texts = std::move(texts);
 
     const bool sideways = m_rotation % 2 != 0;
     const int width = sideways ? m_height : m_width;
     const int height = sideways ? m_width : m_height;
     Canvas upright(width, height);
-    DrawHomeScreen(upright, m_content);
+    if (m_home.empty()) {
+        DrawHomeScreen(upright, scene.padCode);
+        m_home.assign(upright.Pixels().begin(), upright.Pixels().end());
+    } else {
+        std::ranges::copy(m_home, upright.Pixels().begin());
+    }
+    DrawHomeTexts(upright, m_texts);
     m_background.resize(upright.Pixels().size());
     libyuv::ARGBRotate(Bytes(upright.Pixels().data()), width * kBytesPerPixel, Bytes(m_background.data()),
                        m_width * kBytesPerPixel, width, height, static_cast<libyuv::RotationMode>(m_rotation * 90));

@@ -1,4 +1,4 @@
-// Renders the frames of a simulated phone at one size. One thread at a time.
+// Renders the frames of one simulated phone at one size. One thread at a time.
 #pragma once
 
 #include "device/HomeScreen.h"
@@ -15,6 +15,8 @@ struct Scene {
     std::vector<Point> touches; // Where the fingers are or last were, as fractions of the portrait frame.
     bool touching = false;
     bool motion = false; // Drifting grain over everything, which costs as many bits as a game does.
+
+    bool operator==(const Scene&) const = default;
 };
 
 class Screen {
@@ -34,8 +36,11 @@ private:
     int m_width;
     int m_height;
     Canvas m_frame;
-    std::vector<Color> m_background; // `m_content`, turned by `m_rotation`.
-    HomeContent m_content;
+    // The upright home screen without its texts, kept so that a key stroke costs little.
+    std::vector<Color> m_home;
+    // The home screen with `m_texts`, turned by `m_rotation`.
+    std::vector<Color> m_background;
+    HomeTexts m_texts;
     int m_rotation = 0;
     std::vector<Color> m_grain;
 };

@@ -47,6 +47,9 @@ Resources ResourcesInUse() {
     Resources used;
     HANDLE heaps[16];
     for (HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
+        // A checking heap holds on to the blocks freed last; these push out whatever large ones they were.
+        for (int block = 0; block < 4096; ++block)
+            HeapFree(heap, 0, HeapAlloc(heap, 0, 8));
         HeapLock(heap);
         for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
             used.heapBytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
@@ -242,5 +245,5 @@ TEST(StreamFaults, StoppingAmidFrames500TimesLeavesNothingBehind) {
 
     EXPECT_EQ(after.threads, before.threads);
     EXPECT_LE(after.highestNewHandle, before.highestNewHandle + 40);
-    EXPECT_LE(after.heapBytes, before.heapBytes + 16'000);
+    EXPECT_LE(after.heapBytes, before.heapBytes + 4'000);
 }

@@ -22,11 +22,11 @@ std::string LengthOf(std::string_view text) {
 
 } // namespace
 
-StreamPlayer::StreamPlayer(Identity identity, MetricNames metricNames, std::unique_ptr<KXDataSourceListener> listener)
+StreamPlayer::StreamPlayer(Identity identity, const MetricSteps& steps, std::unique_ptr<KXDataSourceListener> listener)
     : m_padCode(std::move(identity.padCode)),
       m_userType(identity.userType),
       m_transport(identity.transport),
-      m_metricNames(metricNames),
+      m_steps(steps),
       m_listener(std::move(listener)),
       m_dataSource(std::make_shared<KXDataSourceWebrtc>(getId(), *m_listener)) {
     m_dataSource->setBusinessType(kBusinessType);
@@ -77,53 +77,53 @@ int StreamPlayer::SendTouchEvent(wire::TouchAction action, std::span<const wire:
         points = {&first, 1};
     }
     return Checked(
-        m_dataSource->sendTouchEvent(action, points), "sendTouchEvent",
+        m_dataSource->sendTouchEvent(action, points), m_steps.touch,
         base::Format("%d, %d, (%d,%d)", static_cast<int>(action), static_cast<int>(points.size()), first.x, first.y));
 }
 
 int StreamPlayer::SendKeyEvent(int action, int key) {
-    return Checked(m_dataSource->sendKeyEvent(action, key), m_metricNames.keyStep);
+    return Checked(m_dataSource->sendKeyEvent(action, key), m_steps.key);
 }
 
 int StreamPlayer::SendInputAccelerometer(float x, float y, float z) {
-    return Checked(m_dataSource->sendInputAccelerometer(x, y, z), "sendInputAccelerometer",
+    return Checked(m_dataSource->sendInputAccelerometer(x, y, z), m_steps.accelerometer,
                    base::Format("%f, %f, %f", x, y, z));
 }
 
 int StreamPlayer::SendInputString(std::string_view text) {
-    return Checked(m_dataSource->sendInputString(text), "sendInputString", LengthOf(text));
+    return Checked(m_dataSource->sendInputString(text), m_steps.text, LengthOf(text));
 }
 
 int StreamPlayer::CopyToRemote(std::string_view text) {
-    return Checked(m_dataSource->copyToRemote(text), "copyToRemote", LengthOf(text));
+    return Checked(m_dataSource->copyToRemote(text), m_steps.clipboard, LengthOf(text));
 }
 
 int StreamPlayer::SendInputLocation(const std::array<float, 8>& values, std::string_view text) {
-    return Checked(m_dataSource->sendInputLocation(values, text), "sendInputLocation");
+    return Checked(m_dataSource->sendInputLocation(values, text), m_steps.location);
 }
 
 int StreamPlayer::SendAudio(int kind, std::span<const std::uint8_t> data) {
-    return Checked(m_dataSource->sendAudio(kind, data), "sendAudio");
+    return Checked(m_dataSource->sendAudio(kind, data), m_steps.audio);
 }
 
 int StreamPlayer::SendVideo(int kind, std::span<const std::uint8_t> data) {
-    return Checked(m_dataSource->sendVideo(kind, data), "sendVideo");
+    return Checked(m_dataSource->sendVideo(kind, data), m_steps.video);
 }
 
 int StreamPlayer::SendPicture(std::span<const std::uint8_t> data) {
-    return Checked(m_dataSource->sendPicture(data), "sendPicture");
+    return Checked(m_dataSource->sendPicture(data), m_steps.picture);
 }
 
 int StreamPlayer::SendKeyboardSwitch(int type) {
-    return Checked(m_dataSource->sendKeyboardSwitch(type), "sendKeyboardSwitch", std::to_string(type));
+    return Checked(m_dataSource->sendKeyboardSwitch(type), m_steps.keyboardSwitch, std::to_string(type));
 }
 
 int StreamPlayer::SetKeyboardParams() {
-    return Checked(m_dataSource->setKeyboardParams(kLocalInputMethod, 0), "setKeyboardParams");
+    return Checked(m_dataSource->setKeyboardParams(kLocalInputMethod, 0), m_steps.keyboardParams);
 }
 
 void StreamPlayer::ReportSetUpFailure(int result, std::string_view what) const {
-    Report("init_sdk", result, what);
+    Report(m_steps.setUp, result, what);
 }
 
 // Failing while offline is to be expected, and not worth a metric.
@@ -134,8 +134,7 @@ int StreamPlayer::Checked(int result, std::string_view step, std::string_view da
 }
 
 void StreamPlayer::Report(std::string_view step, int result, std::string_view data) const {
-    MainReport::instance().ReportSdkError(std::string(m_metricNames.prefix).append(step), result, std::string(data),
-                                          m_padCode);
+    MainReport::instance().ReportSdkError(std::string(step), result, std::string(data), m_padCode);
 }
 
 } // namespace player

@@ -9,10 +9,20 @@
 
 namespace player {
 
-// Names the metric steps of one kind of player.
-struct MetricNames {
-    std::string_view prefix; // Goes before every step.
-    std::string_view keyStep;
+// The metric step under which one kind of player reports each failure. An empty one is not reported.
+struct MetricSteps {
+    std::string_view setUp;
+    std::string_view touch;
+    std::string_view key;
+    std::string_view accelerometer;
+    std::string_view text;
+    std::string_view clipboard;
+    std::string_view location;
+    std::string_view audio;
+    std::string_view video;
+    std::string_view picture;
+    std::string_view keyboardSwitch;
+    std::string_view keyboardParams;
 };
 
 // Stands for the first point of a touch that has none.
@@ -65,7 +75,7 @@ protected:
         TransportType transport = TransportType::ControlTcp;
     };
 
-    StreamPlayer(Identity identity, MetricNames metricNames, std::unique_ptr<KXDataSourceListener> listener);
+    StreamPlayer(Identity identity, const MetricSteps& steps, std::unique_ptr<KXDataSourceListener> listener);
 
     // Reports a failed step of the set-up.
     void ReportSetUpFailure(int result, std::string_view what) const;
@@ -77,7 +87,7 @@ private:
     std::string m_padCode;
     int m_userType;
     TransportType m_transport;
-    MetricNames m_metricNames;
+    MetricSteps m_steps;
     std::unique_ptr<KXDataSourceListener> m_listener;
     std::shared_ptr<KXDataSourceWebrtc> m_dataSource;
     std::string m_controlIp;

@@ -8,7 +8,19 @@
 namespace playkit {
 namespace {
 
-constexpr player::MetricNames kMetricNames{.prefix = "view_", .keyStep = "sendKeyEvent"};
+constexpr player::MetricSteps kMetricSteps{
+    .setUp = "view_init_sdk",
+    .touch = "view_sendTouchEvent",
+    .key = "view_sendKeyEvent",
+    .accelerometer = "view_sendInputAccelerometer",
+    .text = "view_sendInputString",
+    .clipboard = "view_copyToRemote",
+    .location = "view_sendInputLocation",
+    .audio = "view_sendAudio",
+    .video = "view_sendVideo",
+    .keyboardSwitch = "view_sendKeyboardSwitch",
+    .keyboardParams = "view_setKeyboardParams",
+};
 
 // The first field of a macro item.
 enum MacroKind { kTouchItem, kKeyItem, kAccelerometerItem, kTextItem, kLocationItem };
@@ -21,7 +33,7 @@ std::string TextItem(std::string_view text) {
 
 YunPlayer::YunPlayer(const std::string& padCode, int padGrade, int userType, TransportType transport,
                      const std::optional<QualityList>& qualities)
-    : StreamPlayer({padCode, userType, transport}, kMetricNames, std::make_unique<MyKXDataSourceListener>(*this)) {
+    : StreamPlayer({padCode, userType, transport}, kMetricSteps, std::make_unique<MyKXDataSourceListener>(*this)) {
     if (padGrade <= 0)
         TS_LOG_ERROR("[error]:%s", padCode.c_str());
     if (const int result = SetPlayInfo(padGrade, qualities); result != stream::kOk)

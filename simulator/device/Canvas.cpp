@@ -112,8 +112,8 @@ void Canvas::Ring(Point centre, float radius, float thickness, Color color) {
 }
 
 void Canvas::Stroke(std::initializer_list<Point> points, float thickness, Color color) {
-    const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
-    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
+    const auto [left, right] = std::minmax(points, [](Point a, Point b) { return a.x < b.x; });
+    const auto [top, bottom] = std::minmax(points, [](Point a, Point b) { return a.y < b.y; });
     const Box bounds{left.x - thickness, top.y - thickness, right.x - left.x + 2 * thickness,
                      bottom.y - top.y + 2 * thickness};
     Paint(bounds, color, [&](Point point) {

@@ -4,6 +4,8 @@
 #include "device/Jpeg.h"
 #include "stream/wire/Codes.h"
 
+#include <algorithm>
+
 namespace sim {
 namespace {
 

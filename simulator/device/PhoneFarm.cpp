@@ -1,5 +1,7 @@
 #include "device/PhoneFarm.h"
 
+#include <algorithm>
+
 namespace sim {
 
 Phone& PhoneFarm::Get(const std::string& padCode) {

@@ -2,6 +2,8 @@
 
 #include "base/Json.h"
 
+#include <algorithm>
+
 namespace sim {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "base/Process.h"
 #include "base/Text.h"
 #include "simulator/LoopbackServer.h"
+#include "simulator/ServedPhones.h"
 #include "simulator/service/Certificate.h"
 #include "simulator/service/Steering.h"
 #include "simulator/web/WebPages.h"
@@ -56,18 +57,9 @@ void WriteSettings(const std::string& folder, const sim::Addresses& addresses, c
     Write(path, base::FormatSettings(settings));
 }
 
-// Devices whose streams cannot be reached.
-class AbsentPhones : public sim::IPhones {
-public:
-    sim::StreamPorts Ports(const std::string&) override { return {}; }
-    std::string Screenshot(const std::string&) override { return {}; }
-    void Restart(const std::string&) override {}
-    void Reset() override {}
-};
-
 void Run(const Options& options) {
     base::RemoveFile(options.folder + kAddressFileName);
-    AbsentPhones phones;
+    sim::ServedPhones phones;
     sim::Service service(options.devices, phones);
 
     const sim::Certificate certificate = sim::Certificate::Make();
@@ -79,6 +71,7 @@ void Run(const Options& options) {
 
     service.Attach(secure, addresses);
     sim::AddSteering(plain, service);
+    phones.Attach(service, plain);
     sim::AddWebPages(plain);
     serviceListener.Start();
     webListener.Start();

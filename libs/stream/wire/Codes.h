@@ -20,8 +20,12 @@ inline constexpr int kVersionTooOld = 0x2000A;
 
 // Category 3: the device's own decisions.
 inline constexpr int kWrongTransport = 0x30001;
+inline constexpr int kDeviceDisabled = 0x30008;
 inline constexpr int kWrongDevice = 0x3000A;
+inline constexpr int kDeviceExpired = 0x3000B;
+inline constexpr int kDeviceFaulty = 0x3000C;
 inline constexpr int kSessionExpired = 0x3000D;
+inline constexpr int kDeviceInMaintenance = 0x3000E;
 
 // Category 4: the handshake.
 inline constexpr int kHandshakeTimeout = 0x40000 + 149;

@@ -1,0 +1,26 @@
+// Joins the simulated phones to the simulated service and its steering paths. Any thread.
+#pragma once
+
+#include "device/PhoneFarm.h"
+#include "simulator/service/Service.h"
+
+namespace sim {
+
+class ServedPhones : public IPhones {
+public:
+    ServedPhones();
+
+    // Before any port is handed out. The service decides who may play; the server gets the phones' paths.
+    void Attach(Service& service, httplib::Server& steering);
+
+    StreamPorts Ports(const std::string& padCode) override;
+    std::string Screenshot(const std::string& padCode) override { return m_farm.Get(padCode).Screenshot(); }
+    void Restart(const std::string& padCode) override { m_farm.Get(padCode).Restart(); }
+    void Reset() override { m_farm.Reset(); }
+
+private:
+    Service* m_service = nullptr;
+    PhoneFarm m_farm;
+};
+
+} // namespace sim

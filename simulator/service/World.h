@@ -6,7 +6,6 @@
 #include <any>
 #include <deque>
 #include <map>
-#include <typeindex>
 
 namespace sim {
 
@@ -83,7 +82,9 @@ public:
     // An area's own state, made on first use.
     template <class T>
     T& State() {
-        return std::any_cast<T&>(m_states.try_emplace(typeid(T), T{}).first->second);
+        // Not std::type_index, which GCC 12 orders inconsistently once a type is in an unnamed namespace.
+        static char key;
+        return std::any_cast<T&>(m_states.try_emplace(&key, T{}).first->second);
     }
 
     std::deque<Account> accounts;
@@ -94,7 +95,7 @@ public:
     Json::Value knobs{Json::objectValue};
 
 private:
-    std::map<std::type_index, std::any> m_states;
+    std::map<const void*, std::any> m_states;
 };
 
 } // namespace sim

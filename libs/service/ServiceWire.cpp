@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kKeyIdHeader[] = "X-Key-Id";
 constexpr char kWrappedKeyHeader[] = "X-Wrapped-Key";
-constexpr std::chrono::seconds kKeyTimeout{10};
+constexpr std::chrono::seconds kKeyTimeout{20};
 // The AES key, then the initialisation vector.
 constexpr size_t kSecretSize = 2 * base::kAesBlockSize;
 

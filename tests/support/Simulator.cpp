@@ -16,8 +16,12 @@ std::string AddressFile() {
 
 base::Process Start(int devices, const base::ProcessGroup& group) {
     base::RemoveFile(AddressFile());
+    // Wine's heap checking is for the code under test; it would make the simulator's cryptography several times slower.
+    const std::string debugChannels = base::EnvironmentVariable("WINEDEBUG");
+    SetEnvironmentVariableA("WINEDEBUG", "-all");
     auto process =
         base::StartProcess(base::ProgramFolder() + "TessaruneSim.exe", {"--devices", std::to_string(devices)}, &group);
+    SetEnvironmentVariableA("WINEDEBUG", debugChannels.c_str());
     if (!process)
         throw std::runtime_error("TessaruneSim.exe does not start");
     return std::move(*process);

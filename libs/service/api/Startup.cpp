@@ -9,7 +9,7 @@ namespace api {
 namespace {
 
 // No window shows until these requests are over.
-constexpr std::chrono::seconds kStartupTimeout{5};
+constexpr std::chrono::seconds kStartupTimeout{10};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "uikit/UiKit.h"
+#include "wiring/Feature.h"
 
 #include <gmock/gmock.h>
 
@@ -21,7 +22,7 @@ const Owner kOwners[] = {
 
     {"PlayLibrary", {"padviewer/", "loading/"}, [] {}},
 
-    {"Client", {""}, [] {}},
+    {"Client", {""}, app::Feature::WireAll},
 };
 
 const Owner& OwnerOf(const std::string& path) {

@@ -1,0 +1,54 @@
+#include "e2e/Client.h"
+
+#include "base/Files.h"
+#include "support/Wait.h"
+
+#include <stdexcept>
+
+namespace test {
+namespace {
+
+base::Process Start(const base::ProcessGroup& group) {
+    auto process = base::StartProcess(base::ProgramFolder() + "TessarunePlayer.exe", {}, &group);
+    if (!process)
+        throw std::runtime_error("TessarunePlayer.exe does not start");
+    return std::move(*process);
+}
+
+} // namespace
+
+Client::Client() : m_process(Start(m_group)) {}
+
+Client::~Client() {
+    m_process.Kill();
+    WaitForExit();
+}
+
+HWND Client::WaitForPage() const {
+    return Ui().InWindow("Tessarune").WaitWindow().handle;
+}
+
+std::optional<DWORD> Client::WaitForExit() const {
+    return m_process.Wait(kPatience);
+}
+
+std::optional<DWORD> Client::Close() const {
+    PostMessageW(WaitForPage(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    return WaitForExit();
+}
+
+std::string Client::DataFolder() {
+    return base::ProgramFolder() + "tessarunedata\\";
+}
+
+std::string Client::Log() {
+    const std::string folder = DataFolder() + "Logs\\";
+    std::string text;
+    for (const std::string& name : base::ListFiles(folder)) {
+        if (name.starts_with("ts_"))
+            text += base::ReadTextFile(folder + name).value_or("");
+    }
+    return text;
+}
+
+} // namespace test

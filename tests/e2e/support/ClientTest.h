@@ -1,0 +1,41 @@
+// The fixture of tests that drive the real client against the simulator. Link test_client.
+//
+//     TEST_F(Login, WrongPasswordIsTold) {
+//         simulator.FailNext(...);
+//         StartClient();
+//         ui.Click("btn_login");
+//         ui.InWindow("MsgTip").Wait("text=...");
+//     }
+#pragma once
+
+#include "e2e/Client.h"
+#include "support/Simulator.h"
+#include "support/Wait.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+
+class ClientTest : public testing::Test {
+protected:
+    explicit ClientTest(int devices = 12) : simulator(devices) {}
+
+    // Returns at once, since every step of `ui` waits. A client that still runs is killed first.
+    void StartClient() {
+        client.emplace();
+        ui = client->Ui();
+    }
+
+    // Waits for the client's message box with that text, and confirms it.
+    void ConfirmBox(const std::string& text) const {
+        const driver::Driver box = ui.InWindow(ui.InWindow("MsgBox").Wait("text=" + text).window);
+        box.Click("yes_button");
+        box.WaitNoWindow();
+    }
+
+    Simulator simulator;
+    std::optional<Client> client;
+    driver::Driver ui;
+};
+
+} // namespace test

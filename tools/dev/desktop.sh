@@ -7,6 +7,7 @@ wine_environment() {
     export WINEPREFIX=$1 WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=" WINEDEBUG=${TESSARUNE_WINEDEBUG:--all}
     # The locale decides the Windows code page: 1252 by default, 936 for zh_CN.UTF-8.
     export LC_ALL=${TESSARUNE_LOCALE:-C.UTF-8} LOCPATH=$cache/locales:/usr/lib/locale
+    export FONTCONFIG_FILE=$root/tools/dev/fonts.conf
 }
 
 prefix_template() {

@@ -26,6 +26,11 @@ std::vector<float> Profile(int length, int from, int to, float sigma) {
     return profile;
 }
 
+RECT WholeScreen() {
+    return RectAt(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                  GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+}
+
 } // namespace
 
 Shadow::Shadow(HWND owner) : m_owner(owner) {
@@ -42,21 +47,26 @@ void Shadow::Follow(const ShadowLook& look) {
     const int reach = CDPI(look.dpi).Scale(kReach);
     const RECT outer = Deflate(owner, Margins(-reach));
     const RECT former = std::exchange(m_rect, outer);
-    if (std::exchange(m_look, look) != look || Width(former) != Width(outer) || Height(former) != Height(outer))
-        Paint(outer, reach);
+    // An X window manager would push a shadow that overhangs the screen back onto it, and so across its owner.
+    const RECT shown = Intersect(outer, WholeScreen());
+    const RECT formerShown = std::exchange(m_shown, shown);
+    const bool sameShape = Width(former) == Width(outer) && Height(former) == Height(outer) &&
+                           SameRect(Offset(formerShown, outer.left - former.left, outer.top - former.top), shown);
+    if (std::exchange(m_look, look) != look || !sameShape)
+        Paint(outer, shown, reach);
     if (!SameRect(former, outer) || !IsWindowVisible(GetHWND())) {
         // Directly above its owner, and so beneath the owner's other pop-ups.
         const HWND above = GetWindow(m_owner, GW_HWNDPREV);
         const bool sameBand =
             !((GetWindowLongW(above, GWL_EXSTYLE) ^ GetWindowLongW(m_owner, GWL_EXSTYLE)) & WS_EX_TOPMOST);
-        SetWindowPos(GetHWND(), sameBand ? above : HWND_TOP, outer.left, outer.top, 0, 0,
+        SetWindowPos(GetHWND(), sameBand ? above : HWND_TOP, shown.left, shown.top, 0, 0,
                      SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW |
                          (above == GetHWND() ? SWP_NOZORDER : 0));
     }
 }
 
-void Shadow::Paint(const RECT& outer, int reach) {
-    SIZE size{Width(outer), Height(outer)};
+void Shadow::Paint(const RECT& outer, const RECT& shown, int reach) {
+    const SIZE size{Width(outer), Height(outer)};
     Surface surface;
     if (!surface.Reserve(size))
         return;
@@ -82,10 +92,11 @@ void Shadow::Paint(const RECT& outer, int reach) {
             surface.Row(y)[x] = Mix(Over(line, shade), corner, covered);
         }
     }
-    POINT position{outer.left, outer.top};
-    POINT origin{};
+    POINT position{shown.left, shown.top};
+    SIZE shownSize{Width(shown), Height(shown)};
+    POINT origin{shown.left - outer.left, shown.top - outer.top};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(m_look.opacity), AC_SRC_ALPHA};
-    UpdateLayeredWindow(GetHWND(), nullptr, &position, &size, surface.Dc(), &origin, 0, &blend, ULW_ALPHA);
+    UpdateLayeredWindow(GetHWND(), nullptr, &position, &shownSize, surface.Dc(), &origin, 0, &blend, ULW_ALPHA);
 }
 
 } // namespace ui

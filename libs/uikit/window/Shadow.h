@@ -28,11 +28,12 @@ public:
 
 private:
     std::string GetWindowClassName() const override { return "WindowShadow"; }
-    void Paint(const RECT& outer, int reach);
+    void Paint(const RECT& outer, const RECT& shown, int reach);
 
     HWND m_owner;
     ShadowLook m_look;
     RECT m_rect{};
+    RECT m_shown{}; // the part of it that is on the screen
 };
 
 } // namespace ui

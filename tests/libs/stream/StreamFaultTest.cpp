@@ -1,8 +1,7 @@
 #include "Watcher.h"
 #include "base/BinaryText.h"
 #include "stream/wire/Codes.h"
-
-#include <tlhelp32.h>
+#include "support/ResourceUse.h"
 
 #include <random>
 
@@ -34,38 +33,6 @@ private:
 wire::VideoFrame PlainKeyFrame(int width, int height) {
     const std::vector<sim::Color> pixels(static_cast<std::size_t>(width) * height);
     return sim::VideoEncoder({.width = width, .height = height, .frameRate = 1, .bitRate = 100}).Encode(pixels, true);
-}
-
-struct Resources {
-    std::size_t heapBytes = 0;
-    int threads = 0;
-    // Handles are numbered from the lowest free one, so leaked ones push a batch of new ones up.
-    std::uintptr_t highestNewHandle = 0;
-};
-
-Resources ResourcesInUse() {
-    Resources used;
-    HANDLE heaps[16];
-    for (HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
-        // A checking heap holds on to the blocks freed last; these push out whatever large ones they were.
-        for (int block = 0; block < 4096; ++block)
-            HeapFree(heap, 0, HeapAlloc(heap, 0, 8));
-        HeapLock(heap);
-        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
-            used.heapBytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
-        HeapUnlock(heap);
-    }
-
-    const base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    THREADENTRY32 thread{.dwSize = sizeof thread};
-    for (BOOL more = Thread32First(snapshot.get(), &thread); more; more = Thread32Next(snapshot.get(), &thread))
-        used.threads += thread.th32OwnerProcessID == GetCurrentProcessId();
-
-    std::array<base::UniqueHandle, 100> events;
-    for (base::UniqueHandle& event : events)
-        event.reset(CreateEventW(nullptr, FALSE, FALSE, nullptr));
-    used.highestNewHandle = reinterpret_cast<std::uintptr_t>(events.back().get());
-    return used;
 }
 
 } // namespace
@@ -239,11 +206,11 @@ TEST(StreamFaults, StoppingAmidFrames500TimesLeavesNothingBehind) {
         }
     };
     playAndStop(20);
-    const Resources before = ResourcesInUse();
+    const auto before = test::ResourceUse::Now();
     playAndStop(500);
-    const Resources after = ResourcesInUse();
+    const auto after = test::ResourceUse::Now();
 
     EXPECT_EQ(after.threads, before.threads);
-    EXPECT_LE(after.highestNewHandle, before.highestNewHandle + 40);
+    EXPECT_LE(after.kernelHandles, before.kernelHandles + 10);
     EXPECT_LE(after.heapBytes, before.heapBytes + 4'000);
 }

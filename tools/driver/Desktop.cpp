@@ -160,6 +160,7 @@ Window DescribeWindow(HWND handle) {
     window.title = W2U(std::wstring_view(text, InternalGetWindowText(handle, text, std::size(text))));
     GetWindowThreadProcessId(handle, &window.pid);
     GetWindowRect(handle, &window.rect);
+    window.isSolid = !(GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
     window.isKit = IsKitWindow(handle);
     return window;
 }

@@ -167,9 +167,8 @@ Window Driver::WaitWindow() const {
     Await("a window", [&](const Scene& scene) -> Obstacle {
         if (scene.empty())
             return "there is none";
-        // A kit window's shadow and tooltip are windows too.
-        const auto kit = std::ranges::find(scene, true, &Window::isKit);
-        found = kit != scene.end() ? *kit : scene.front();
+        found = *std::ranges::max_element(scene, {},
+                                          [](const Window& window) { return std::pair(window.isKit, window.isSolid); });
         return FindSilentWindow({found});
     });
     return found;

@@ -36,6 +36,7 @@ public:
     bool Has(const Target& target) const { return !FindAll(target).empty(); }
 
     // Waiting.
+    // The topmost; a shadow or tooltip only when there is nothing else.
     Window WaitWindow() const;
     void WaitNoWindow() const;
     Control Wait(const Target& target) const;

@@ -30,6 +30,8 @@ struct Window {
     RECT rect{};
     // Any other window, such as a file dialog, has itself and its child windows as nameless controls.
     bool isKit = false;
+    // False for shadows, tooltips and the like, which the pointer passes through.
+    bool isSolid = true;
     // False when the window is too busy to answer; nothing is known of its controls then.
     bool answered = true;
     // Keys or clicks are still in its queue.

@@ -73,8 +73,13 @@ Target Target::At(double x, double y) const {
 
 std::vector<Control> Target::Matches(const Scene& scene) const {
     std::vector<Subtree> areas;
-    for (const Window& window : scene)
-        areas.emplace_back(window.controls);
+    // A tooltip must not take the place of the control whose text it repeats.
+    for (const bool isSolid : {true, false}) {
+        for (const Window& window : scene) {
+            if (window.isSolid == isSolid)
+                areas.emplace_back(window.controls);
+        }
+    }
     std::vector<Control> matches;
     for (const Subtree match : Search(areas))
         matches.push_back(match.front());

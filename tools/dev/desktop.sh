@@ -69,6 +69,7 @@ desktop_start() {
     setsid openbox --sm-disable --config-file "$root/tools/dev/openbox.xml" --startup "touch '$folder/managed'" &
     echo $! >>"$folder/pids"
     await test -e "$folder/managed"
+    python3 "$root/tools/dev/keep-drags.py"
     # Without a compositor, X shows translucent windows as black.
     setsid xcompmgr &
     echo $! >>"$folder/pids"

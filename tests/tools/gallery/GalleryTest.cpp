@@ -162,14 +162,20 @@ TEST_F(Gallery, NestedBoxesBlockTheirOwnersAndHandBackTheirResults) {
     main.WaitText("lab_event", "已取消");
 }
 
-TEST_F(Gallery, WindowMaximisesAndRestores) {
-    const LONG width = driver::Width(ui.WaitWindow().rect);
+TEST_F(Gallery, WindowMovesSizesMaximisesAndRestores) {
+    const RECT first = ui.WaitWindow().rect;
+    const Target root = "kind=HorizontalLayout#0";
+    ui.Drag(POINT{first.left + 400, first.top + 20}, POINT{first.left + 300, first.top + 50});
+    ui.WaitUntil(root, "moved", [&](const Control& frame) { return frame.rect.left == first.left - 100; });
+    const LONG width = driver::Width(first) + 60;
+    ui.Drag(POINT{first.right - 102, first.top + 200}, POINT{first.right - 42, first.top + 200});
+    ui.WaitUntil(root, "wider", [&](const Control& frame) { return driver::Width(frame.rect) == width; });
+
     ui.Click("btn_max");
     ui.WaitUntil("btn_restore", "at the screen's edge",
                  [](const Control& button) { return button.rect.right > GetSystemMetrics(SM_CXSCREEN) - 100; });
     ui.Click("btn_restore");
-    ui.Wait("btn_max");
-    EXPECT_EQ(driver::Width(ui.WaitWindow().rect), width);
+    ui.WaitUntil(root, "as before", [&](const Control& frame) { return driver::Width(frame.rect) == width; });
 }
 
 TEST_F(Gallery, DriverSaysWhatStoodInItsWay) {

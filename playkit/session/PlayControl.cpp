@@ -37,7 +37,8 @@ player::Login LoginFor(const PlayPadInfo& pad) {
 } // namespace
 
 void PlayControl::InitControlList(const std::string& padCode, std::string_view json) {
-    if (const auto lists = Parse(json); lists && lists->isObject()) {
+    // Not logged, since the object may hold a session besides the lists.
+    if (const auto lists = base::ParseJson(json); lists && lists->isObject()) {
         m_endpoints[padCode] = {ReadList<ControlEndpoint>((*lists)["controlList"]),
                                 ReadList<P2pEndpoint>((*lists)["p2pControlList"])};
     }

@@ -9,7 +9,6 @@
 
 namespace playkit {
 
-// Text that cannot be read is logged, and never throws.
 class PlayControl : public vokt::singleton<PlayControl> {
 public:
     // From `{"controlList": [...], "p2pControlList": [...]}`. Text that is no JSON object changes nothing.

@@ -1,5 +1,6 @@
 #include "driver/Desktop.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
 #include <set>
 #include <thread>
 #include <utility>
@@ -392,8 +391,9 @@ void Driver::KeyDown(const std::string& keys) const {
 }
 
 void Driver::KeyUp(const std::string& keys) const {
-    const auto parsed = ParseKeys(keys);
-    for (const WORD key : std::views::reverse(parsed)) {
+    std::vector<WORD> parsed = ParseKeys(keys);
+    std::ranges::reverse(parsed);
+    for (const WORD key : parsed) {
         SendKey(key, Stroke::Up);
         m_shared->heldKeys.erase(key);
     }

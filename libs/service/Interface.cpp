@@ -6,6 +6,8 @@
 #include "base/Text.h"
 #include "base/Version.h"
 
+#include <algorithm>
+
 namespace util::Interface {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "service/DataManager.h"
 
+#include <algorithm>
+
 OPERATION_DATA::OPERATION_DATA(const Endpoint& endpoint) : endpoint(endpoint) {
     if (const UserInfo user = CDataManager::instance().GetUserInfo(); user.IsLoggedIn()) {
         userId = user.userId;

@@ -10,6 +10,8 @@
 #include "service/DataManager.h"
 #include "service/api/Startup.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kSection[] = "QWXPADGRADES";

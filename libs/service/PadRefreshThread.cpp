@@ -7,8 +7,6 @@
 #include "service/api/Config.h"
 #include "service/api/Pads.h"
 
-#include <ranges>
-
 namespace {
 
 constexpr char kIntervalCode[] = "pad_info_refresh_time_interval";
@@ -53,8 +51,10 @@ void PadRefreshThread::CheckPadStatus(const std::stop_token& stop) const {
     if (groupOfWatched.empty())
         return;
 
-    const auto ids = std::views::keys(groupOfWatched);
-    const Reply<PadStatusList> reply = api::RequestPadStatusList({ids.begin(), ids.end()}).Run(stop);
+    std::vector<int> ids;
+    for (const auto& [userPadId, groupId] : groupOfWatched)
+        ids.push_back(userPadId);
+    const Reply<PadStatusList> reply = api::RequestPadStatusList(ids).Run(stop);
     std::map<int, std::vector<int>> returnedByGroup;
     for (const PadStatusItem& item : reply->items) {
         const auto watched = groupOfWatched.find(item.userPadId);

@@ -8,6 +8,8 @@
 #include "service/api/Startup.h"
 #include "telemetry/Report.h"
 
+#include <algorithm>
+
 namespace {
 
 // The environments that have spare domains.

@@ -3,6 +3,8 @@
 #include "base/Time.h"
 #include "simulator/service/areas/Areas.h"
 
+#include <algorithm>
+
 namespace sim {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "base/Text.h"
 #include "base/Time.h"
 
+#include <algorithm>
+
 namespace sim {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "service/PadPrepareThread.h"
 #include "service/api/Play.h"
 
+#include <algorithm>
+
 std::optional<PadInfo> ParesAdapter::ParsePadInfo(const Json::Value& object) {
     PadInfo pad;
     if (!base::ReadJson(object, pad) || !pad.IsValid())

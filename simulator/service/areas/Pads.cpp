@@ -1,6 +1,8 @@
 #include "base/Time.h"
 #include "simulator/service/areas/Areas.h"
 
+#include <algorithm>
+
 namespace sim {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "simulator/service/areas/Areas.h"
 
+#include <algorithm>
+
 namespace sim {
 namespace {
 

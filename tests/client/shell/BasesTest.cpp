@@ -1,0 +1,194 @@
+#include "TestWindows.h"
+#include "base/MessagePayload.h"
+#include "service/DataManager.h"
+#include "service/Endpoints.h"
+#include "shell/ResetPasswordHelper.h"
+#include "support/Updater.h"
+
+namespace {
+
+using test::Dialog;
+using testing::ElementsAre;
+
+// The result lives for as long as the record does.
+std::weak_ptr<int> PostReply(HWND window, int code = 0, std::string message = {}) {
+    auto record = std::make_unique<OPERATION_DATA>(endpoint::kLoginAd);
+    const auto mark = std::make_shared<int>();
+    record->result = mark;
+    record->code = code;
+    record->message = std::move(message);
+    base::PostOwned(window, WM_PC_SERVICE_RESULT, std::move(record));
+    return mark;
+}
+
+bool TakeQuit() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            return true;
+        DispatchMessageW(&message);
+    }
+    return false;
+}
+
+struct ContentPage : UControlBase {
+    explicit ContentPage(std::function<void()> onReply) : UControlBase("Common/Empty.xml"), onReply(onReply) {}
+    void OperateServiceEvent(OPERATION_DATA&) override { onReply(); }
+
+    std::function<void()> onReply;
+};
+
+TEST(WindowBase, AReplyReachesThePagesThenTheWindowAndIsAlwaysFreed) {
+    Dialog dialog;
+    std::vector<std::string> heard;
+    dialog.AddChildControl<ContentPage>("root", [&] { heard.push_back("page"); });
+    auto* removed = dialog.AddChildControl<ContentPage>("root", [&] { heard.push_back("removed"); });
+    removed->GetParent()->Remove(removed);
+    dialog.onReply = [&](OPERATION_DATA&) {
+        heard.push_back("window");
+        throw std::runtime_error("a handler fails");
+    };
+
+    const auto reply = PostReply(dialog.GetHWND());
+    test::PumpMessages();
+    EXPECT_THAT(heard, ElementsAre("page", "window"));
+    EXPECT_TRUE(reply.expired());
+
+    const auto undelivered = PostReply(dialog.GetHWND());
+    DestroyWindow(dialog.GetHWND());
+    EXPECT_TRUE(undelivered.expired());
+}
+
+TEST(WindowBase, APageMayEndTheWindowInTheMiddleOfAReply) {
+    Dialog* dialog = widgets::ShowModeless<Dialog>();
+    const HWND window = dialog->GetHWND();
+    dialog->AddChildControl<ContentPage>("root", [window] { DestroyWindow(window); });
+    dialog->AddChildControl<ContentPage>("root", [] { ADD_FAILURE(); });
+    dialog->onReply = [](OPERATION_DATA&) { ADD_FAILURE(); };
+
+    const auto reply = PostReply(window);
+    EXPECT_TRUE(test::WaitFor([&] { return reply.expired(); }));
+}
+
+TEST(WindowBase, TheWaitingOverlayKeepsToItsWindow) {
+    Dialog dialog;
+    SendMessageW(dialog.GetHWND(), WM_PC_SHOW_WAITING, 1, 0);
+    const HWND overlay = FindWindowW(L"Animation", nullptr);
+    ASSERT_TRUE(IsWindowVisible(overlay));
+
+    MoveWindow(dialog.GetHWND(), 100, 120, 500, 400, TRUE);
+    RECT covered{};
+    GetWindowRect(overlay, &covered);
+    EXPECT_TRUE(ui::SameRect(covered, {100, 120 + dialog.Scale(48), 600, 520}));
+    test::User([](const driver::Driver& ui) { ui.SaveShot("waiting"); });
+
+    EnableWindow(dialog.GetHWND(), FALSE);
+    EXPECT_FALSE(IsWindowVisible(overlay)) << "behind a modal box";
+    EnableWindow(dialog.GetHWND(), TRUE);
+    EXPECT_TRUE(IsWindowVisible(overlay));
+    SendMessageW(dialog.GetHWND(), WM_PC_SHOW_WAITING, 2, 0);
+    EXPECT_FALSE(IsWindowVisible(overlay));
+}
+
+TEST(WindowBase, ADemandToUpdateIsToldOnceAndStartsTheUpdater) {
+    test::InstallUpdater();
+    Dialog dialog;
+    const test::User user([](const driver::Driver& ui) {
+        ui.WaitText("Msg", "请更新客户端");
+        EXPECT_EQ(ui.InWindow("MsgBox").Windows().size(), 1u);
+        ui.Click("yes_button");
+    });
+    PostReply(dialog.GetHWND(), result_code::kMustUpdate, "请更新客户端");
+    PostReply(dialog.GetHWND(), result_code::kMustUpdate, "请更新客户端");
+
+    EXPECT_TRUE(TakeQuit());
+    EXPECT_THAT(test::WaitForUpdaterArguments(), ElementsAre("Client", std::to_string(GetCurrentProcessId())));
+}
+
+class PageSwitcher : public testing::Test {
+protected:
+    PageSwitcher() {
+        for (const PageId id : {PageId::Login, PageId::Main})
+            pages.SetPageFactory(id, [id] { return std::make_unique<test::Plain<CPageBaseUI>>(id); });
+    }
+
+    static void LogIn(const std::string& sessionId) {
+        CDataManager::instance().UpdateUserInfo([&](UserInfo& user) {
+            user.userId = 10001;
+            user.sessionId = sessionId;
+        });
+    }
+
+    CPageManage& pages = CPageManage::instance();
+};
+
+TEST_F(PageSwitcher, OnlyClosingTheCurrentPageEndsTheProgram) {
+    ASSERT_TRUE(pages.ShowPage(PageId::Login));
+    const HWND login = pages.GetCurPageHwnd();
+    ASSERT_TRUE(pages.ShowPage(PageId::Main));
+    const HWND main = GetMainHwnd();
+    pages.ShowPage(PageId::Main);
+    EXPECT_FALSE(TakeQuit());
+    EXPECT_FALSE(IsWindow(login));
+    EXPECT_EQ(pages.GetPageHwnd(PageId::Login), nullptr);
+    EXPECT_EQ(pages.GetCurPageHwnd(), main);
+
+    pages.GetPage(PageId::Main)->ClosePage();
+    EXPECT_TRUE(TakeQuit());
+    EXPECT_EQ(GetMainHwnd(), nullptr);
+}
+
+TEST_F(PageSwitcher, APageThatCannotBeMadeLeavesTheCurrentOne) {
+    struct Broken : test::Plain<CPageBaseUI> {
+        using Plain::Plain;
+        void InitWnd() override { Find("missing"); }
+    };
+    pages.SetPageFactory(PageId::Main, [] { return std::make_unique<Broken>(PageId::Main); });
+    pages.ShowPage(PageId::Login);
+
+    EXPECT_FALSE(pages.ShowPage(PageId::Main));
+    EXPECT_FALSE(TakeQuit());
+    EXPECT_EQ(pages.GetCurrentPageId(), PageId::Login);
+    EXPECT_TRUE(IsWindowVisible(pages.GetCurPageHwnd()));
+}
+
+TEST_F(PageSwitcher, ClosesEveryPopupThatShows) {
+    Dialog first;
+    Dialog ownedByFirst(first.GetHWND());
+    Dialog last;
+    Dialog hidden;
+    hidden.ShowWnd(false);
+
+    pages.CloseAllPopups(false);
+    EXPECT_FALSE(first.GetHWND() || ownedByFirst.GetHWND() || last.GetHWND());
+    EXPECT_TRUE(hidden.GetHWND());
+}
+
+TEST_F(PageSwitcher, ARevokedSessionIsToldOnceAndClosesItsDialogs) {
+    ResetPasswordHelper& helper = ResetPasswordHelper::instance();
+    LogIn("first");
+    helper.UpdateCurrentUser();
+    pages.ShowPage(PageId::Login);
+    EXPECT_FALSE(helper.ShowReloginTip()) << "on the login page";
+    pages.ShowPage(PageId::Main);
+    LogIn("second");
+    EXPECT_FALSE(helper.ShowReloginTip()) << "for another session";
+    helper.UpdateCurrentUser();
+
+    Dialog open(GetMainHwnd());
+    Dialog(GetMainHwnd()).ShowWnd(); // gone long before the tip
+    CMessageWindow::instance().PostTask(open.Token(), [&] {
+        EXPECT_FALSE(helper.ShowReloginTip()) << "while the tip shows";
+        EXPECT_TRUE(pages.FlashModalBox());
+    });
+    const test::User user([](const driver::Driver& ui) {
+        ui.WaitText("Msg", "账号密码已失效，请重新登录");
+        ui.Click("text=确认");
+    });
+    EXPECT_TRUE(helper.ShowReloginTip());
+    EXPECT_TRUE(test::WaitFor([&] { return !open.GetHWND(); }));
+    EXPECT_TRUE(IsWindow(GetMainHwnd()));
+    EXPECT_FALSE(pages.FlashModalBox());
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+// Keeps the animated cover over a play window's picture for as long as anything waits. UI thread only.
+#pragma once
+
+#include "model/PlayWindow.h"
+
+#include <set>
+
+namespace playkit {
+
+class LoadingCover {
+public:
+    enum class Reason { Picture, Session, Group, KeyMapping };
+
+    // The cover's window is made on first use, and never takes the keyboard from the play window.
+    explicit LoadingCover(PlayWindow& window);
+    ~LoadingCover();
+
+    void Show(Reason reason);
+    void Hide(Reason reason);
+    // The play window has moved or changed its size.
+    void Follow();
+
+private:
+    PlayWindow& m_window;
+    std::set<Reason> m_reasons;
+};
+
+} // namespace playkit

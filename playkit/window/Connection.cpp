@@ -1,0 +1,203 @@
+#include "window/Connection.h"
+
+#include "base/Log.h"
+#include "channel/WindowMessages.h"
+#include "popups/PlayBoxes.h"
+#include "session/DataManager.h"
+#include "session/PlayControl.h"
+
+#include <random>
+
+namespace playkit {
+namespace {
+
+// Spread out, since a data centre's fault makes all its windows ask at once.
+std::chrono::milliseconds RefreshDelay() {
+    std::random_device random;
+    return std::chrono::milliseconds(std::uniform_int_distribution(500, 1000)(random));
+}
+
+} // namespace
+
+void Connection::BeginPlay() {
+    StopPlay();
+    const PlayState& state = m_window.State();
+    const PlayPadInfo& pad = state.pad;
+    TS_LOG_INFO("BeginPlay %s %d  controlSource：%s  isSupportP2p：%d", pad.padCode.c_str(), pad.padId,
+                pad.controlSource.c_str(), pad.isSupportP2p);
+    if (pad.IsPaas() && pad.sessionId.empty() && !m_retries.paasReady)
+        return RequestSession();
+
+    VideoDisplay& display = m_screen.OnConnecting();
+    m_window.Host().OnPlayStage(PlayStage::Connecting);
+    auto player = PlayControl::instance().Connect(pad, state.uType, &display);
+    if (!player) {
+        StopPlay();
+        return ShowAndClose("播放失败");
+    }
+    m_window.Session().Reset(std::move(player));
+    m_window.Host().OnPlayStage(PlayStage::Started);
+}
+
+void Connection::StopPlay() {
+    m_nextAttempt.Stop();
+    m_cover.Hide(LoadingCover::Reason::Session);
+    m_window.Session().Reset();
+    m_screen.OnStopped();
+    TS_LOG_INFO("StopPlay end");
+}
+
+void Connection::OnControlGranted() {
+    m_retries.reconnects = 0;
+    m_retries.infoRefreshes = 0;
+}
+
+void Connection::PopupErrorMsg(int code, const std::string& message) {
+    m_lastError = code;
+    TS_LOG_ERROR("播放失败：%d", code);
+
+    Loss loss{code, m_window.State().pad.IsPaas(), HasOtherTransport()};
+    if (ChooseRecovery(loss, m_retries) == Recovery::OtherTransport && ConnectNextCode())
+        return;
+    loss.hasOtherTransport = false;
+
+    switch (const Recovery recovery = ChooseRecovery(loss, m_retries)) {
+    case Recovery::RefreshSession:
+        TS_LOG_WARNING("apass设备sessionId失效");
+        StopPlay();
+        return RequestSession();
+    case Recovery::Reconnect:
+        return ReconnectLater();
+    case Recovery::RefreshPadInfo:
+        TS_LOG_ERROR("断开连接错误码:%d 开始刷新设备信息", code);
+        RefreshPadInfo();
+        return;
+    default:
+        return EndPlay(recovery, message);
+    }
+}
+
+void Connection::RequestSession() {
+    m_cover.Show(LoadingCover::Reason::Session);
+    m_window.Host().RequestSession();
+}
+
+void Connection::ReconnectLater() {
+    const auto delay = ReconnectDelay(++m_retries.reconnects);
+    TS_LOG_ERROR("断开连接错误码:%d 延时%d毫秒进行重连", m_lastError, static_cast<int>(delay.count()));
+    m_cover.Show(LoadingCover::Reason::Session);
+    m_nextAttempt.Start(delay, [this] { BeginPlay(); });
+}
+
+bool Connection::HasOtherTransport() const {
+    const PlayState& state = m_window.State();
+    const auto player = m_window.Session().Get();
+    return !state.syncMode && player && state.pad.isSupportP2p &&
+           PlayControl::instance().HasConnectInfo(state.pad.padCode, player->GetTransportType());
+}
+
+// On failure the lost session stays in its slot: refreshing the device's information goes by its address.
+bool Connection::ConnectNextCode() {
+    const auto lost = m_window.Session().Get();
+    lost->stop();
+    VideoDisplay& display = m_screen.OnConnecting();
+    m_window.Host().OnPlayStage(PlayStage::Connecting);
+    auto player = PlayControl::instance().ConnectNextCode(m_window.State().pad, lost->GetTransportType(), &display);
+    if (!player)
+        return false;
+    m_window.Session().Reset(std::move(player));
+    m_window.Host().OnPlayStage(PlayStage::Started);
+    return true;
+}
+
+// False when the window has asked as often as it may.
+bool Connection::RefreshPadInfo() {
+    if (++m_retries.infoRefreshes > kMaxInfoRefreshes)
+        return false;
+    m_cover.Show(LoadingCover::Reason::Session);
+    m_nextAttempt.Start(RefreshDelay(), [this] {
+        const auto player = m_window.Session().Get();
+        m_window.Host().RequestPadInfo(!player || player->GetTransportType() == TransportType::ControlTcp);
+    });
+    return true;
+}
+
+void Connection::EndPlay(Recovery ending, const std::string& message) {
+    StopPlay();
+    m_window.Host().OnPlayStopped();
+    const PlayState& state = m_window.State();
+
+    if (ending == Recovery::OfferReconnect)
+        return m_screen.OfferReconnect();
+    if (ending == Recovery::LogInAgain) {
+        m_window.ClosePlayWindow();
+        // Without waiting for another process's answer: the client closes its viewers while it handles this.
+        if (!SendNotifyMessageW(DataManager::instance().mainWnd, WM_PC_EXIT_PROGRAM, 1, 0))
+            TS_LOG_ERROR("error: no main window to tell of the expired login");
+        return;
+    }
+    if (m_lastError == disconnect::kPadDisabled)
+        PostToMainWindow(WM_PC_PAD_INFO_SYNC, 1, state.pad.padId);
+    ShowAndClose(state.IsIosGrade5Pad() && state.pad.rebootStatus == 1 ? "设备重启中,请稍后重试" : message);
+}
+
+void Connection::ShowAndClose(const std::string& text) {
+    const base::LifetimeToken window = m_window.Token();
+    ShowPlayMsgBox(m_window.Handle(), text);
+    if (window.Alive())
+        m_window.ClosePlayWindow();
+}
+
+void Connection::OnRecvPadInfo(const std::string& json) {
+    TS_LOG_DEBUG("收到刷新设备信息");
+    const auto answer = base::ParseJson(json);
+    if (!answer)
+        return;
+    const auto result = base::JsonField<std::string>(*answer, "result");
+    const auto giveUp = [this] {
+        StopPlay();
+        m_window.Host().OnPlayStopped();
+    };
+
+    if (base::JsonField<int>(*answer, "code") != 0) {
+        if (!RefreshPadInfo()) {
+            giveUp();
+            ShowPlayMsgBox(m_window.Handle(), result);
+        }
+        return;
+    }
+
+    PlayControl& control = PlayControl::instance();
+    const std::string& padCode = m_window.State().pad.padCode;
+    control.InitControlList(padCode, result);
+    const auto player = m_window.Session().Get();
+    if (!player) {
+        giveUp();
+        return ShowAndClose("播放失败.对象已销毁");
+    }
+    if (!control.HasControlAddr(padCode, player->GetControlIp(), player->GetTransportType())) {
+        TS_LOG_DEBUG("设备域名不同开始重新连接");
+        return BeginPlay();
+    }
+    TS_LOG_DEBUG("设备域名相同重新获取设备信息");
+    if (!RefreshPadInfo()) {
+        giveUp();
+        ShowAndClose(base::Format("播放失败.错误码：%d", m_lastError));
+    }
+}
+
+void Connection::OnRecvApassSessionIdInfo(const std::string& json) {
+    if (json.empty())
+        return;
+    m_retries.paasReady = true;
+    if (const auto answer = base::ParseJson(json); answer && answer->isObject()) {
+        PlayPadInfo& pad = m_window.State().pad;
+        pad.controlSource = base::JsonField<std::string>(*answer, "controlSource");
+        pad.sessionId = base::JsonField<std::string>(*answer, "sessionId");
+        pad.isSupportP2p = base::JsonField<bool>(*answer, "isSupportP2p");
+        PlayControl::instance().InitControlList(pad.padCode, json);
+    }
+    BeginPlay();
+}
+
+} // namespace playkit

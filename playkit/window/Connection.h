@@ -1,0 +1,57 @@
+// Gets a play window connected to its device and keeps it so: it starts and stops the session, carries out what
+// ChooseRecovery decides, and takes the host's answers on where and how to connect. UI thread only.
+#pragma once
+
+#include "base/UiTimer.h"
+#include "model/PlayWindow.h"
+#include "popups/LoadingCover.h"
+#include "window/Recovery.h"
+
+namespace playkit {
+
+class Connection {
+public:
+    // The side of the window that the user sees.
+    class Screen {
+    public:
+        // Readies the picture for a session that is about to start.
+        virtual VideoDisplay& OnConnecting() = 0;
+        virtual void OnStopped() = 0;
+        virtual void OfferReconnect() = 0;
+
+    protected:
+        ~Screen() = default;
+    };
+
+    Connection(PlayWindow& window, Screen& screen, LoadingCover& cover)
+        : m_window(window), m_screen(screen), m_cover(cover) {}
+
+    // Each of these may show a box, and the window may have ended when they return.
+    void BeginPlay();
+    void PopupErrorMsg(int code, const std::string& message);
+    void OnRecvPadInfo(const std::string& json);
+    void OnRecvApassSessionIdInfo(const std::string& json);
+    void ShowAndClose(const std::string& text);
+
+    void StopPlay();
+    void OnControlGranted();
+    // For another device.
+    void ForgetRetries() { m_retries = {}; }
+
+private:
+    void RequestSession();
+    void ReconnectLater();
+    bool HasOtherTransport() const;
+    bool ConnectNextCode();
+    bool RefreshPadInfo();
+    void EndPlay(Recovery ending, const std::string& message);
+
+    PlayWindow& m_window;
+    Screen& m_screen;
+    LoadingCover& m_cover;
+    RetryState m_retries;
+    int m_lastError = 0;
+    base::UiTimer m_nextAttempt;
+};
+
+} // namespace playkit

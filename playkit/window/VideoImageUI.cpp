@@ -1,0 +1,107 @@
+#include "window/VideoImageUI.h"
+
+#include "base/Log.h"
+#include "base/MessageWindow.h"
+#include "window/PlayGeometry.h"
+
+namespace playkit {
+namespace {
+
+constexpr ui::Color kBandColor = 0xFF000000;
+constexpr ui::Color kEditingVeil = 0xB2000000;
+
+} // namespace
+
+CVideoImageUI::CVideoImageUI(const PlayState& state, MouseTouch& mouse, const KeyMapping& mapping, Listener& listener)
+    : m_state(state), m_mouse(mouse), m_mapping(mapping), m_listener(listener) {
+    SetName("video");
+    AddLayout("PadViewer/xml/VideoPlaceholder.xml");
+    SetMouseChildEnabled(false);
+}
+
+void CVideoImageUI::ReleasePicture() {
+    m_session.Renew();
+    m_unseenFrames = 0;
+    m_hasPicture = false;
+    m_view = {};
+    GetItemAt(0)->SetVisible(true);
+    Invalidate();
+}
+
+void CVideoImageUI::onScreenRotation(int rotation) {
+    m_deviceRotation = rotation;
+    CMessageWindow::instance().PostTask(m_session, [this, rotation] {
+        TS_LOG_WARNING("%s, rotation = %d", m_state.pad.padCode.c_str(), rotation);
+        m_listener.OnDeviceTurned(rotation % 2 == 0 ? ScreenDirect::Portrait : ScreenDirect::Landscape);
+    });
+}
+
+void CVideoImageUI::onRenderer() {
+    if (m_unseenFrames++ == 0)
+        CMessageWindow::instance().PostTask(m_session, [this] { ShowNewFrame(); });
+}
+
+void CVideoImageUI::ShowNewFrame() {
+    const bool isFirst = !std::exchange(m_hasPicture, true);
+    if (isFirst)
+        GetItemAt(0)->SetVisible(false);
+
+    const int seen = m_unseenFrames;
+    Invalidate();
+    GetManager()->PaintNow();
+    // Posted messages go before input. So that a slow PC still takes the mouse, a frame that came during this paint
+    // waits for WM_PAINT, which goes last.
+    if (m_unseenFrames.exchange(0) != seen)
+        Invalidate();
+
+    if (isFirst)
+        m_listener.OnFirstFrame();
+}
+
+void CVideoImageUI::DoPaint(ui::Canvas& canvas) {
+    const RECT area = m_state.fullScreen ? FullScreenPicture(GetPos(), m_state.screenDirect) : GetPos();
+    if (m_hasPicture && !ui::IsEmpty(area)) {
+        RenderIfStale(area);
+        canvas.Blit(m_scaler.Pixels().data(), m_view.shown.width, area);
+    } else {
+        CHorizontalLayoutUI::DoPaint(canvas);
+    }
+    PaintBands(canvas, area);
+    if (m_mapping.IsEditing())
+        canvas.Fill(area, kEditingVeil);
+}
+
+void CVideoImageUI::RenderIfStale(const RECT& area) {
+    const FrameLock frame(*this);
+    const VideoView view{{area.left, area.top},
+                         {ui::Width(area), ui::Height(area)},
+                         {frame->width, frame->height},
+                         PictureRotation(m_state.screenDirect, m_deviceRotation)};
+    if (view == m_view && frame->serial == m_renderedSerial)
+        return;
+    m_scaler.Render(*frame, view.shown, view.rotation);
+    m_view = view;
+    m_renderedSerial = frame->serial;
+}
+
+void CVideoImageUI::PaintBands(ui::Canvas& canvas, const RECT& picture) const {
+    const RECT& all = GetPos();
+    canvas.Fill({all.left, all.top, all.right, picture.top}, kBandColor);
+    canvas.Fill({all.left, picture.bottom, all.right, all.bottom}, kBandColor);
+    canvas.Fill({all.left, picture.top, picture.left, picture.bottom}, kBandColor);
+    canvas.Fill({picture.right, picture.top, all.right, picture.bottom}, kBandColor);
+}
+
+void CVideoImageUI::DoEvent(const ui::TEventUI& event) {
+    const player::Point point{event.point.x, event.point.y};
+    if (event.IsPress() && !m_mapping.IsEditing())
+        m_mouse.Press(m_view, point);
+    else if (event.type == ui::EventType::MouseMove)
+        m_mouse.Move(m_view, point);
+    else if (event.type == ui::EventType::ButtonUp || event.type == ui::EventType::CaptureLost)
+        m_mouse.Lift();
+    else
+        CHorizontalLayoutUI::DoEvent(event);
+}
+
+} // namespace playkit

@@ -1,0 +1,55 @@
+#include "viewer/MsgMgr.h"
+
+#include "base/Log.h"
+#include "base/Threads.h"
+
+namespace viewer {
+namespace {
+
+constexpr DWORD kPollMs = 1;
+constexpr std::chrono::milliseconds kDrainLimit{1000};
+
+} // namespace
+
+void MsgMgr::Init(Handler handler, const std::string& padCode) {
+    Exit();
+    auto end = channel::ChannelEnd::Open(padCode, channel::ChannelEnd::Side::Viewer);
+    if (!end)
+        return;
+    m_end.Exchange(std::move(end));
+    m_thread = base::StartThread("viewer_channel",
+                                 [this, handler = std::move(handler)](std::stop_token stop) { Poll(stop, handler); });
+}
+
+void MsgMgr::Exit() {
+    m_thread = {};
+    const auto end = m_end.Exchange(nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + kDrainLimit;
+    while (end && !end->IsDrained() && std::chrono::steady_clock::now() < deadline) {
+        end->WriteNext();
+        Sleep(kPollMs);
+    }
+}
+
+void MsgMgr::SendMsg(const channel::to_client::Any& message) {
+    if (const auto end = m_end.Lock(); *end)
+        (*end)->Send(channel::Encode(message));
+}
+
+void MsgMgr::Poll(const std::stop_token& stop, const Handler& handler) {
+    for (; !stop.stop_requested(); Sleep(kPollMs)) {
+        auto end = m_end.Lock();
+        (*end)->WriteNext();
+        const auto record = (*end)->Read();
+        end.Lock().unlock();
+
+        if (!record)
+            continue;
+        if (const auto message = channel::DecodeForViewer(*record))
+            handler(*message);
+        else
+            TS_LOG_ERROR("dropped id %d with %zu bytes", record->id, record->payload.size());
+    }
+}
+
+} // namespace viewer

@@ -23,6 +23,8 @@ public:
 
     // The point is in screen pixels. Throws Failure when it is outside the area.
     Rgb Pixel(POINT point) const;
+    // Row by row from the top.
+    const std::vector<Rgb>& Pixels() const { return m_pixels; }
     // How many pixels are near that colour.
     size_t Count(Rgb colour, int tolerance = 0) const;
     // Throws Failure when the file cannot be written.

@@ -1,0 +1,103 @@
+#include "input/ClipboardText.h"
+#include "window/PictureScaler.h"
+#include "window/PlayGeometry.h"
+#include "window/Recovery.h"
+
+#include <gtest/gtest.h>
+
+using namespace playkit;
+
+TEST(PlayRecovery, TakesTheFirstRuleThatApplies) {
+    using enum Recovery;
+    const struct {
+        Loss loss;
+        RetryState retries;
+        Recovery expected;
+    } cases[] = {
+        {{0x3000D, true, true}, {}, RefreshSession},
+        {{0x30026, true}, {}, RefreshSession},
+        {{0x3000D, true}, {.paasReady = true}, LogInAgain},
+        {{0x3000D}, {}, LogInAgain},
+        {{0x30004, false, true}, {.reconnects = 3}, Reconnect},
+        {{0x30004, false, true}, {.reconnects = 4}, OtherTransport},
+        {{0x30003}, {.reconnects = 4}, GiveUp},
+        {{0x10003, false, true}, {}, OtherTransport},
+        {{0x10003}, {.infoRefreshes = 2}, RefreshPadInfo},
+        {{0x10003}, {.infoRefreshes = 3}, GiveUp},
+        {{2601}, {}, RefreshPadInfo},
+        {{0x26000}, {}, GiveUp},
+        {{196613, false, true}, {}, GiveUp},
+        {{196614, false, true}, {}, OfferReconnect},
+    };
+    for (const auto& [loss, retries, expected] : cases)
+        EXPECT_EQ(ChooseRecovery(loss, retries), expected) << loss.code;
+}
+
+TEST(PlayGeometry, PlacesWindowAndPicture) {
+    using enum ScreenDirect;
+    const std::pair<RECT, RECT> cases[] = {
+        {DefaultWindowRect(Portrait, {0, 0, 1000, 1000}, {}), {308, 148, 692, 852}},
+        {DefaultWindowRect(Landscape, {0, 40, 1000, 1040}, {}), {168, 328, 832, 752}},
+        {DefaultWindowRect(Portrait, {0, 0, 1000, 600}, {}), {308, 10, 692, 590}},
+        {DefaultWindowRect(Portrait, {0, 0, 1000, 1200}, ui::CDPI(144)), {212, 72, 788, 1128}},
+        {TurnedRect({168, 188, 832, 612}), {288, 68, 712, 732}},
+        {TurnedRect(TurnedRect({10, 20, 395, 724})), {10, 20, 395, 724}},
+        {FullScreenPicture({0, 0, 1920, 1200}, Landscape), {0, 60, 1920, 1140}},
+        {FullScreenPicture({0, 0, 1920, 1080}, Portrait), {656, 0, 1263, 1080}},
+        {FullScreenPicture({0, 0, 1080, 2400}, Portrait), {0, 0, 1080, 2400}},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_TRUE(ui::SameRect(actual, expected))
+            << actual.left << ',' << actual.top << ',' << actual.right << ',' << actual.bottom;
+}
+
+// Each pixel of the frame has its own position as its colour, so the picture itself says where a touch must land.
+TEST(PlayPicture, ATouchLandsOnWhatIsUnderTheCursor) {
+    constexpr player::Size kFrame{144, 256};
+    std::vector<std::uint32_t> bottomUp;
+    for (int y = kFrame.height - 1; y >= 0; --y) {
+        for (int x = 0; x < kFrame.width; ++x)
+            bottomUp.push_back(x << 8 | y);
+    }
+    const FrameBuffer frame{
+        {reinterpret_cast<const std::uint8_t*>(bottomUp.data()), bottomUp.size() * 4}, kFrame.width, kFrame.height};
+
+    PictureScaler scaler;
+    for (const int rotation : {0, 90, 180, 270}) {
+        for (const player::Size shown : {player::Size{61, 67}, {200, 130}, {500, 480}}) {
+            scaler.Render(frame, shown, rotation);
+            ASSERT_EQ(std::ssize(scaler.Pixels()), shown.width * shown.height);
+            for (const player::Point cursor : {player::Point{3, 5}, {shown.width - 9, 20}, {30, shown.height - 2}}) {
+                const std::uint32_t under = scaler.Pixels()[cursor.y * shown.width + cursor.x];
+                const player::Point touch = player::RotatePoint(cursor, kFrame, shown, rotation);
+                EXPECT_NEAR(touch.x, under >> 8 & 0xFF, 4) << rotation << " at " << shown.width;
+                EXPECT_NEAR(touch.y, under & 0xFF, 4) << rotation << " at " << shown.width;
+            }
+        }
+    }
+}
+
+TEST(PlayPicture, ADragBeyondItStaysOnItsEdge) {
+    EXPECT_EQ(player::RotatePoint({200, 350}, {720, 1280}, {400, 700}, 0), (player::Point{360, 640}));
+    EXPECT_EQ(player::RotatePoint({-50, 9000}, {720, 1280}, {400, 700}, 0), (player::Point{0, 1278}));
+}
+
+TEST(PlayClipboard, APasteIsTrimmedAndCutBetweenCharacters) {
+    EXPECT_EQ(PreparePaste("  \r\n\ta b\n ").text, "a b\n");
+    for (const size_t size : {4095, 4096, 5000}) {
+        const ClipboardText paste = PreparePaste(std::string(size, 'x'));
+        EXPECT_EQ(paste.text.size(), std::min<size_t>(size, 4096));
+        EXPECT_EQ(paste.cut, size >= 4096);
+    }
+    std::string split(4095, 'x');
+    EXPECT_EQ(PreparePaste(split.append("云")).text.size(), 4095u);
+}
+
+TEST(PlayClipboard, OnlyACopyOnTheDeviceReachesThePc) {
+    const auto copy = ReadDeviceCopy(R"({"opType":"clipboardChanged","message":"","content":"云","isTailor":"1"})");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->text, "云");
+    EXPECT_TRUE(copy->cut);
+    for (const char* other : {"", "[", "[1]", R"({"opType":"other","message":"a"})", R"({"opType":"CopyClipperToPC"})"})
+        EXPECT_FALSE(ReadDeviceCopy(other)) << other;
+}

@@ -12,7 +12,7 @@ class NativeEdit;
 
 class UIKIT_API CEditUI : public CLabelUI {
 public:
-    static constexpr wchar_t kPasswordCharacter = L'•';
+    static constexpr wchar_t kPasswordCharacter = L'●';
 
     CEditUI();
     ~CEditUI() override;

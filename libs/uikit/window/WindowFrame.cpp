@@ -65,10 +65,16 @@ bool WindowFrame::FillsScreen() const {
 }
 
 void WindowFrame::UpdateStyles() {
-    // Window managers resize only a window that claims a sizing frame; WM_NCCALCSIZE gives that frame no room.
+    // Window managers resize, maximise and minimise only a window that claims the frame and buttons for it.
+    // WM_NCCALCSIZE gives them no room.
     const LONG style = GetWindowLongW(m_window, GWL_STYLE);
-    if (!SameRect(m_attributes.sizeBox, {}) && !(style & (WS_THICKFRAME | WS_CHILD)))
-        SetWindowLongW(m_window, GWL_STYLE, style | WS_THICKFRAME);
+    LONG wanted = GetWindow(m_window, GW_OWNER) ? style : style | WS_MINIMIZEBOX;
+    if (!SameRect(m_attributes.sizeBox, {}))
+        wanted |= WS_THICKFRAME;
+    if (m_attributes.maximizable)
+        wanted |= WS_THICKFRAME | WS_MAXIMIZEBOX;
+    if (wanted != style && !(style & WS_CHILD))
+        SetWindowLongW(m_window, GWL_STYLE, wanted);
     m_manager.GetBackBuffer().SetOpacity(m_attributes.opacity);
 }
 

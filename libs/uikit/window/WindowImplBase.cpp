@@ -16,6 +16,8 @@ WindowImplBase::WindowImplBase()
 }
 
 WindowImplBase::~WindowImplBase() {
+    // First, or an edit losing the focus would call handlers of the derived window, which is already gone.
+    m_manager.Close();
     Abandon();
 }
 

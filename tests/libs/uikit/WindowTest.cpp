@@ -1,0 +1,119 @@
+#include "KitFixture.h"
+
+namespace ui {
+namespace {
+
+using KitWindow = KitTest;
+
+// Runs the action inside the window's modal loop.
+void WhenShown(TestWindow& window, std::function<void()> action) {
+    window.GetManager().GetRoot()->On(NotifyType::WindowInit, std::move(action));
+}
+
+struct Counted : TestWindow {
+    explicit Counted(std::vector<std::string>& steps) : log(steps) {}
+    ~Counted() override { log.emplace_back("deleted"); }
+    void OnFinalMessage(HWND) override { log.emplace_back("final"); }
+    std::vector<std::string>& log;
+};
+
+TEST_F(KitWindow, HasNoSystemFrameButItsOwnCaptionAndEdges) {
+    Open(R"(<HorizontalLayout><Label text="title"/><Button width="40"/></HorizontalLayout>)",
+         "caption='0,0,0,40' sizebox='4'");
+    RECT client{};
+    GetClientRect(m_window.GetHWND(), &client);
+    EXPECT_THAT(Edges(client), testing::ElementsAre(0, 0, 300, 200));
+    const std::pair<POINT, LRESULT> cases[] = {{{100, 20}, HTCAPTION},
+                                               {{280, 20}, HTCLIENT},
+                                               {{100, 60}, HTCLIENT},
+                                               {{1, 100}, HTLEFT},
+                                               {{298, 192}, HTBOTTOMRIGHT}};
+    for (const auto& [point, area] : cases) {
+        const POINT screen = m_window.OnScreen(point);
+        EXPECT_EQ(m_window.Send(WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)), area) << point.x << "," << point.y;
+    }
+}
+
+TEST_F(KitWindow, NestedModalsReturnTheirCodesAndFreeTheOwnerLast) {
+    Open("<Label name='kept'/>");
+    TestWindow outer;
+    outer.Create(m_window.GetHWND(), "outer");
+    WhenShown(outer, [&] {
+        TestWindow inner;
+        inner.Create(m_window.GetHWND(), "inner");
+        WhenShown(inner, [&] { inner.Close(0); });
+        EXPECT_EQ(inner.ShowModal(), 0u);
+        EXPECT_FALSE(IsWindowEnabled(m_window.GetHWND()));
+        outer.Close(8);
+        outer.Close(9);
+    });
+    EXPECT_EQ(outer.ShowModal(), 8u);
+    EXPECT_TRUE(IsWindowEnabled(m_window.GetHWND()));
+    EXPECT_FALSE(outer.Token().Alive());
+    EXPECT_NE(outer.TryFind("kept"), nullptr);
+}
+
+TEST_F(KitWindow, AModalLoopEndsHoweverItsWindowDoes) {
+    Open("<Control/>");
+    TestWindow box;
+    const auto run = [&](std::function<void()> action) {
+        box.Create(m_window.GetHWND(), "box");
+        WhenShown(box, std::move(action));
+        return box.ShowModal();
+    };
+    box.Create(m_window.GetHWND(), "box");
+    box.Close(3);
+    EXPECT_EQ(box.ShowModal(), 3u);
+    EXPECT_EQ(box.GetHWND(), nullptr);
+
+    EXPECT_EQ(run([&] { box.ForceCloseWindow(); }), 0u);
+    EXPECT_EQ(run([&] { box.Send(WM_SYSCOMMAND, SC_CLOSE); }), kDismissed);
+    EXPECT_EQ(run([] { PostQuitMessage(5); }), kDismissed);
+    EXPECT_EQ(CPaintManagerUI::MessageLoop(), 5);
+    EXPECT_EQ(run([&] { DestroyWindow(m_window.GetHWND()); }), kDismissed);
+}
+
+TEST_F(KitWindow, OneThatKeepsItselfIsDeletedAfterItsLastHandler) {
+    WriteWindow("<Button name='button'/>");
+    std::vector<std::string> steps;
+    auto created = std::make_unique<Counted>(steps);
+    created->Create(nullptr, "modeless");
+    Counted* window = CWindowWnd::KeepUntilClosed(std::move(created));
+    window->Find("button")->OnClick([&] {
+        window->Close();
+        test::PumpMessages();
+        steps.emplace_back(window->Token().Alive() ? "open" : "ended");
+    });
+    window->Click("button");
+    EXPECT_THAT(steps, testing::ElementsAre("ended", "final", "deleted"));
+}
+
+TEST_F(KitWindow, MayBeDestroyedByItsOwnButton) {
+    WriteWindow("<CheckBox name='check'/>", "shadow='true' roundcorner='8'");
+    auto window = std::make_unique<TestWindow>();
+    const HWND handle = window->Create(nullptr, "popup", WS_VISIBLE);
+    window->GetManager().PaintNow();
+    window->Find("check")->OnClick([&] { window.reset(); });
+    SendMessageW(handle, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+    SendMessageW(handle, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(FindWindowW(L"WindowShadow", nullptr), nullptr);
+}
+
+TEST_F(KitWindow, ATooltipComesAfterAPauseAndGoesWithThePointer) {
+    Open(R"(<VerticalLayout><Label name="sized" tooltip="提示" tooltipwidth="90" tooltipheight="50"/>
+            <Control name="blank"/></VerticalLayout>)");
+    const POINT pointer = m_window.OnScreen(m_window.CenterOf("sized"));
+    SetCursorPos(pointer.x, pointer.y);
+    m_window.Mouse(WM_MOUSEMOVE, m_window.CenterOf("sized"));
+    HWND tip = nullptr;
+    ASSERT_TRUE(test::WaitFor([&] { return IsWindowVisible(tip = FindWindowW(L"ToolTip", nullptr)); }));
+    RECT rect{};
+    GetWindowRect(tip, &rect);
+    EXPECT_EQ(std::pair(Width(rect), Height(rect)), std::pair(90, 50));
+    m_window.Mouse(WM_MOUSEMOVE, m_window.CenterOf("blank"));
+    EXPECT_FALSE(IsWindow(tip));
+}
+
+} // namespace
+} // namespace ui

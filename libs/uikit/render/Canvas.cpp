@@ -1,5 +1,6 @@
 #include "uikit/render/Canvas.h"
 
+#include <array>
 #include <numbers>
 
 #include "base/Encoding.h"
@@ -83,6 +84,34 @@ void WriteText(HDC dc, std::wstring_view text, POINT at, const RECT& clip, HFONT
     SetTextAlign(dc, TA_BASELINE | TA_LEFT);
     SetTextColor(dc, ToColorRef(color));
     ExtTextOutW(dc, at.x, at.y, ETO_CLIPPED, &clip, text.data(), static_cast<UINT>(text.size()), nullptr);
+}
+
+// Whether ClearType is at work, which neither the font's quality nor the system's setting tells for certain.
+// Without it GDI draws dark text thin and light text bold, and our own blending looks better.
+bool DrawsSubpixelText() {
+    static const bool subpixel = [] {
+        constexpr RECT kArea{0, 0, 32, 32};
+        Surface sample;
+        if (!sample.Reserve(SizeOf(kArea)))
+            return false;
+        WriteText(sample.Dc(), L"W", {4, 24}, kArea, Fonts(CDPI()).Handle(kDefaultFont), kWhite);
+        GdiFlush();
+        return std::any_of(sample.Row(0), sample.Row(kArea.bottom),
+                           [](Pixel lit) { return (lit >> 16 & 0xFF) != (lit & 0xFF); });
+    }();
+    return subpixel;
+}
+
+// GDI brightens the edges of white text; this takes most of that back.
+unsigned GlyphCoverage(Pixel lit) {
+    static const auto table = [] {
+        std::array<std::uint8_t, 256> levels{};
+        for (size_t i = 0; i < levels.size(); ++i)
+            levels[i] = static_cast<std::uint8_t>(
+                Round(255 * std::pow(static_cast<float>(i) / 255, DrawsSubpixelText() ? 1.2f : 1.8f)));
+        return levels;
+    }();
+    return table[((lit >> 16 & 0xFF) + 2 * (lit >> 8 & 0xFF) + (lit & 0xFF)) / 4];
 }
 
 } // namespace
@@ -335,7 +364,7 @@ void Canvas::DrawRun(std::wstring_view text, POINT baselineStart, int font, Colo
         return;
     if (AlphaOf(color) == 0)
         color = WithAlpha(color, 255);
-    if (m_keepsAlpha || AlphaOf(color) < 255)
+    if (m_keepsAlpha || AlphaOf(color) < 255 || !DrawsSubpixelText())
         return DrawRunThroughMask(text, baselineStart, font, color);
     if (m_savedDc != 0)
         SyncWithGdi();
@@ -348,8 +377,11 @@ void Canvas::DrawRunThroughMask(std::wstring_view text, POINT baselineStart, int
     static Surface mask;
     const Fonts fonts(m_dpi);
     const int reach = fonts.LineHeight(font);
-    const RECT area = Intersect(
-        {baselineStart.x - reach, baselineStart.y - reach, m_clip.right, baselineStart.y + reach / 2}, m_clip);
+    // No character is wider than its line is high.
+    const auto right =
+        static_cast<LONG>(std::min<long long>(baselineStart.x + (std::ssize(text) + 1) * reach, m_clip.right));
+    const RECT area =
+        Intersect({baselineStart.x - reach, baselineStart.y - reach, right, baselineStart.y + reach / 2}, m_clip);
     if (IsEmpty(area) || !mask.Reserve(SizeOf(area)))
         return;
     const RECT used = Offset(area, -area.left, -area.top);
@@ -357,10 +389,16 @@ void Canvas::DrawRunThroughMask(std::wstring_view text, POINT baselineStart, int
     WriteText(mask.Dc(), text, {baselineStart.x - area.left, baselineStart.y - area.top}, used, fonts.Handle(font),
               kWhite);
     GdiFlush();
-    Shade(area, color, [&](PointF centre) {
-        const Pixel lit = mask.Row(static_cast<int>(centre.y) - area.top)[static_cast<int>(centre.x) - area.left];
-        return ((lit >> 16 & 0xFF) + 2 * (lit >> 8 & 0xFF) + (lit & 0xFF)) / 4;
-    });
+    SyncWithGdi();
+    const Pixel ink = Premultiply(color);
+    for (int y = 0; y < used.bottom; ++y) {
+        const Pixel* lit = mask.Row(y);
+        Pixel* target = m_surface.Row(area.top + y) + area.left;
+        for (int x = 0; x < used.right; ++x) {
+            if (lit[x] != 0)
+                target[x] = Over(Fade(ink, GlyphCoverage(lit[x])), target[x]);
+        }
+    }
 }
 
 RECT LineRect(const TextLayout& layout, const TextLine& line, const RECT& rect, Align align, Align valign) {

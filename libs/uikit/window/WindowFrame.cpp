@@ -1,5 +1,7 @@
 #include "uikit/window/WindowFrame.h"
 
+#include <windowsx.h>
+
 #include "uikit/render/RoundRect.h"
 #include "uikit/window/BackBuffer.h"
 #include "uikit/window/PaintManager.h"
@@ -29,6 +31,20 @@ MONITORINFO MonitorOf(HWND window) {
     MONITORINFO monitor{.cbSize = sizeof(monitor)};
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
     return monitor;
+}
+
+// The system's move begins only once the pointer has moved: under Wine it swallows the second click of a double click.
+void DragByCaption(HWND window, POINT pressed) {
+    SetActiveWindow(GetAncestor(window, GA_ROOT));
+    POINT pointer{};
+    RECT rect{};
+    if (!DragDetect(window, pressed) || !GetCursorPos(&pointer) || !GetWindowRect(window, &rect))
+        return;
+    if (!IsZoomed(window) && !(GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) {
+        rect = Offset(rect, pointer.x - pressed.x, pointer.y - pressed.y);
+        SetWindowPos(window, nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    DefWindowProcW(window, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pointer.x, pointer.y));
 }
 
 } // namespace
@@ -149,6 +165,11 @@ std::optional<LRESULT> WindowFrame::HandleMessage(UINT message, WPARAM wParam, L
         return DefWindowProcW(m_window, message, wParam, -1);
     case WM_GETMINMAXINFO:
         LimitSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return 0;
+    case WM_NCLBUTTONDOWN:
+        if (wParam != HTCAPTION)
+            break;
+        DragByCaption(m_window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     case WM_NCLBUTTONDBLCLK:
         if (wParam == HTCAPTION && m_attributes.maximizable)

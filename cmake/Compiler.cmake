@@ -24,13 +24,26 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
 file(CREATE_LINK ${LLD} ${CMAKE_BINARY_DIR}/linker/ld.lld SYMBOLIC)
 add_link_options(-B${CMAKE_BINARY_DIR}/linker -fuse-ld=lld -shared-libgcc)
 
-# One precompiled header for the whole tree. It holds system headers only, so it is the same in every checkout.
+# Three precompiled headers: the system's headers alone, with the window kit's, and with the test library's.
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
-    <winsock2.h> <windows.h> <algorithm> <array> <atomic> <chrono> <condition_variable> <deque> <filesystem>
-    <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <thread> <unordered_map> <variant>
-    <vector>)
+function(tessarune_precompile name)
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+    target_precompile_headers(${name} PRIVATE
+        <winsock2.h> <windows.h> <algorithm> <array> <atomic> <chrono> <condition_variable> <deque> <filesystem>
+        <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <thread> <unordered_map>
+        <variant> <vector> ${ARGN})
+endfunction()
+
+tessarune_precompile(precompiled)
+
+tessarune_precompile(precompiled_windows <uikit/UiKit.h> <base/Json.h> <base/Log.h> <base/MessageWindow.h>)
+target_link_libraries(precompiled_windows PRIVATE uikit base)
+
+# Tests are many and short: compiling them fast is worth more than running them fast.
+tessarune_precompile(precompiled_tests <gmock/gmock.h> <json/value.h>)
+target_link_libraries(precompiled_tests PRIVATE ext::gtest ext::jsoncpp)
+set(TESSARUNE_TEST_OPTIONS $<$<COMPILE_LANGUAGE:CXX>:-O0> $<$<COMPILE_LANGUAGE:CXX>:-Wa,-mbig-obj>)
+target_compile_options(precompiled_tests PRIVATE ${TESSARUNE_TEST_OPTIONS})
 
 # Strings and exceptions cross between our programs and libraries, so all share one C++ run-time library.
 file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})

@@ -137,6 +137,13 @@ void CEditUI::TakeNativeText() {
     }
     if (text == GetText())
         return;
+    if (m_accepts && !m_accepts(text)) {
+        const int afterCaret = m_native->Ask(WM_GETTEXTLENGTH) - HIWORD(m_native->Ask(EM_GETSEL));
+        m_native->SetText(GetText());
+        const int caret = std::max(0, m_native->Ask(WM_GETTEXTLENGTH) - afterCaret);
+        SetSel(caret, caret);
+        return SendNotify(NotifyType::TextChanged);
+    }
     if (text.empty() != GetText().empty())
         InvalidateRect(m_native->Window(), nullptr, TRUE);
     CLabelUI::SetText(text);

@@ -33,6 +33,9 @@ public:
     // Limits typing only. 0: no limit.
     void SetMaxChar(int count) { SetOption(m_maxChars, count); }
 
+    // A change by the user that the filter refuses is undone before TextChanged is sent.
+    void SetFilter(std::function<bool(std::string_view)> accepts) { m_accepts = std::move(accepts); }
+
     // Lasts until the edit next takes the focus, and is kept then.
     void SetSel(int start, int end);
     void SetSelAll() { SetSel(0, INT_MAX); }
@@ -69,6 +72,7 @@ private:
     bool IsInLayeredWindow() const;
 
     std::unique_ptr<NativeEdit> m_native;
+    std::function<bool(std::string_view)> m_accepts;
     std::string m_tip;
     Color m_tipColor = kFaintInk;
     bool m_password = false;

@@ -61,6 +61,8 @@ struct ServiceResult {
         return code == kSessionExpired || code == kMaintenance || code == kMustUpdate || code == kServiceRefused;
     }
 
+    bool IsMaintenance() const { return code == result_code::kMaintenance || code == result_code::kServiceRefused; }
+
     // Ends the request with one of the local codes, and with that code's usual text unless one is given.
     void Fail(int localCode, std::string text = {});
 };

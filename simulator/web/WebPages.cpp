@@ -14,8 +14,9 @@ struct Page {
 constexpr Page kPages[] = {
     {"/", "Tessarune 云手机",
      "这是本机模拟的服务。演示账号 demo，密码 demo1234；手机号 13800000000，短信验证码 123456。"},
-    {"/agreement.html", "用户协议", "模拟的服务只在本机运行，退出后不保留任何数据。"},
-    {"/privacy.html", "隐私权保护声明", "模拟的服务只在本机运行，不向外发送任何信息。"},
+    {"/termofservice/general-userusage-protocol.htm", "用户协议", "模拟的服务只在本机运行，退出后不保留任何数据。"},
+    {"/termofservice/general-ysxy.htm", "隐私权保护声明", "模拟的服务只在本机运行，不向外发送任何信息。"},
+    {"/user/index.html", "用户中心", "模拟的服务没有网页版用户中心。"},
     {"/kefu/index.html", "在线客服", "模拟的服务没有人工坐席。"},
     {"/h5app/web-pc-client/cashier", "购买云手机", "模拟的服务不提供购买。"},
     {"/h5app/web-pc-client/speed", "应用加速", "模拟的服务不提供加速套餐。"},

@@ -5,6 +5,7 @@
 
 namespace sim {
 
+Routes AccountRoutes();
 Routes KefuRoutes();
 Routes LoginRoutes();
 Routes PadCommandRoutes();
@@ -15,6 +16,7 @@ Routes StartupRoutes();
 
 // clang-format off
 inline constexpr std::array kAreas{
+    AccountRoutes,
     KefuRoutes,
     LoginRoutes,
     PadCommandRoutes,
@@ -24,6 +26,10 @@ inline constexpr std::array kAreas{
     StartupRoutes,
 };
 // clang-format on
+
+bool IsPhoneNumber(const std::string& text);
+// Puts the calling computer on the account's list.
+void NoteLoginMachine(Call& call, const Account& account);
 
 // For a request that only has to be noted.
 inline Answer Accept(Call&) {

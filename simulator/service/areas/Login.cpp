@@ -21,11 +21,6 @@ constexpr int kNewDevice = 1102073;
 // By user id. Each is good for one login.
 struct SignKeys : std::map<int64_t, std::string> {};
 
-bool IsPhoneNumber(const std::string& text) {
-    constexpr size_t kDigits = 11;
-    return text.size() == kDigits && text.starts_with('1') && util::StringU::IsDigits(text);
-}
-
 Answer AuthCode(Call& call) {
     const Account* account = call.world.FindAccount(call.Param("userName"));
     // An unknown phone number may still log in by SMS, which registers it.
@@ -40,6 +35,7 @@ Answer AuthCode(Call& call) {
 }
 
 Answer LogIn(Call& call, const Account& account) {
+    NoteLoginMachine(call, account);
     return Answer::Ok(JsonObject({{"userId", account.userId},
                                   {"sessionId", call.world.OpenSession(account)},
                                   {"accessToken", NewToken()},
@@ -94,9 +90,10 @@ Answer NewPictureCode(Call& call) {
 }
 
 Answer SendSms(Call& call) {
-    if (!IsPhoneNumber(call.Param("mobilePhone")))
-        return Answer::Error(kBadParameter, "手机号格式不正确");
     const Account* account = call.world.FindAccount(call.Param("mobilePhone"));
+    // The check of a new computer names the account as it was typed.
+    if (!IsPhoneNumber(call.Param("mobilePhone")) && !(account && call.Param("smsBusinessCode") == "RISK_LOGIN"))
+        return Answer::Error(kBadParameter, "手机号格式不正确");
     const std::string typed = call.Param("verificationCode");
     if (typed.empty() && account && account->needPictureCode)
         return Answer::Error(kSmsNeedsPictureCode, "请输入图形验证码");
@@ -122,6 +119,11 @@ Answer FindUser(Call& call) {
 }
 
 } // namespace
+
+bool IsPhoneNumber(const std::string& text) {
+    constexpr size_t kDigits = 11;
+    return text.size() == kDigits && text.starts_with('1') && util::StringU::IsDigits(text);
+}
 
 Routes LoginRoutes() {
     return {

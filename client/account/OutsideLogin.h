@@ -1,0 +1,15 @@
+// What the login windows need of the windows in which WeChat, QQ and Baidu authorise a user. UI thread.
+#pragma once
+
+#include "service/UserInfo.h"
+
+#include <windows.h>
+
+class IOutsideLogin {
+public:
+    // Runs the provider's window modally; it posts its result to the login window.
+    virtual void Authorise(HWND loginWindow, LoginKind kind) = 0;
+
+protected:
+    ~IOutsideLogin() = default;
+};

@@ -1,0 +1,116 @@
+#include "account/login/LoginFlow.h"
+
+#include "service/DataManager.h"
+#include "service/LoginUtil.h"
+
+#include <algorithm>
+
+namespace {
+
+LoginKind KindOf(const LoginParams& params) {
+    const auto* token = std::get_if<TokenProof>(&params.proof);
+    return token ? token->kind : LoginKind::Own;
+}
+
+LoginWay WayOf(const LoginParams& params) {
+    if (std::holds_alternative<PasswordProof>(params.proof))
+        return LoginWay::Account;
+    return KindOf(params) == LoginKind::Own ? LoginWay::Phone : LoginWay::Outside;
+}
+
+LoginTab TabOf(const LoginParams& params) {
+    return WayOf(params) == LoginWay::Phone ? LoginTab::Phone : LoginTab::Account;
+}
+
+std::vector<LocalUserInfo>& SavedListOf(const LoginParams& params) {
+    return CDataManager::instance().Accounts().GetSwitchAccountList(TabOf(params));
+}
+
+// False when the account is not in the list.
+bool MoveToFront(std::vector<LocalUserInfo>& list, const std::string& account, SaveChoices choices) {
+    const auto saved = std::ranges::find(list, account, &LocalUserInfo::Account);
+    if (saved == list.end())
+        return false;
+    saved->SavePassword = choices.savePassword;
+    saved->AutoLogin = choices.autoLogin;
+    std::rotate(list.begin(), saved, saved + 1);
+    return true;
+}
+
+void SaveAccount(const LoginParams& params, const CheckLoginInfo& login, const std::string& credential) {
+    std::vector<LocalUserInfo>& list = SavedListOf(params);
+    if (params.choices && !MoveToFront(list, params.account, *params.choices)) {
+        list.insert(list.begin(), {.Account = params.account,
+                                   .SavePassword = params.choices->savePassword,
+                                   .AutoLogin = params.choices->autoLogin});
+    }
+    CDataManager& store = CDataManager::instance();
+    store.UpdateSwitchAccount(params.account, credential, login.mobilePhone, TabOf(params));
+    store.Accounts().TrimSwitchAccounts();
+    if (params.choices)
+        LoginUtil::SetLoginType(TabOf(params));
+}
+
+} // namespace
+
+void LoginFlow::Start(LoginParams params, Done done) {
+    m_attempt.Renew();
+    m_params = std::move(params);
+    m_done = std::move(done);
+    if (m_params.choices)
+        MoveToFront(SavedListOf(m_params), m_params.account, *m_params.choices);
+
+    if (const auto* token = std::get_if<TokenProof>(&m_params.proof)) {
+        return CheckLogin(token->kind == LoginKind::Own
+                              ? api::RequestAutoLogin(token->userName, token->opid)
+                              : api::RequestThirdAutoLogin(token->userName, token->opid, token->kind),
+                          token->opid);
+    }
+    api::RequestAuthCode(m_params.account).Send(m_attempt, [this](const auto& reply) { OnAuthCodeReply(reply); });
+}
+
+void LoginFlow::OnAuthCodeReply(const Reply<AutoCodeInfo>& reply) {
+    if (!reply.Ok())
+        return Finish({reply.IsForPage() ? LoginOutcome::LeftToPage : LoginOutcome::KeyRefused, reply});
+    if (reply->signKey.empty())
+        return Finish({LoginOutcome::KeyMissing});
+
+    if (const auto* sms = std::get_if<SmsProof>(&m_params.proof))
+        return CheckLogin(api::RequestSmsLogin(m_params.account, sms->smsCode, sms->pictureCode), {});
+
+    const auto& proof = std::get<PasswordProof>(m_params.proof);
+    const std::string digest =
+        proof.savedDigest.empty() ? api::MakePasswordDigest(reply->userId, proof.password) : proof.savedDigest;
+    const std::string signature = api::SignPasswordDigest(digest, reply->signKey);
+    CheckLogin(api::RequestPasswordLogin(m_params.account, signature, proof.codes), digest);
+}
+
+void LoginFlow::CheckLogin(const Request<CheckLoginInfo>& request, std::string credential) {
+    request.Send(m_attempt, [this, credential = std::move(credential)](const Reply<CheckLoginInfo>& reply) {
+        if (!reply.Ok())
+            return Finish({ClassifyLoginReply(reply), reply});
+        Commit(reply.value, credential);
+        Finish({LoginOutcome::LoggedIn});
+    });
+}
+
+void LoginFlow::Commit(const CheckLoginInfo& login, std::string credential) {
+    const LoginWay way = WayOf(m_params);
+    const LoginKind kind = KindOf(m_params);
+    if (way != LoginWay::Account && !login.opid.empty())
+        credential = login.opid;
+
+    CDataManager& store = CDataManager::instance();
+    api::StoreLogin(login, m_params.account);
+    if (way == LoginWay::Outside)
+        store.UpdateUserInfo([kind](UserInfo& user) { user.loginKind = kind; });
+    else
+        SaveAccount(m_params, login, credential);
+    store.UpdateSwitchUser(credential, way, kind);
+    store.Accounts().MarkAutoLoginTime(login.userId);
+}
+
+void LoginFlow::Finish(const LoginResult& result) {
+    m_params = {};
+    std::exchange(m_done, nullptr)(result);
+}

@@ -1,0 +1,17 @@
+#include "account/login/UpdatePrompt.h"
+
+#include "shell/MsgBoxes.h"
+#include "shell/PageManage.h"
+#include "shell/Updater.h"
+
+void PromptForUpdate(HWND owner, LoginOutcome outcome, const UpdateOffer& offer) {
+    const bool checked = outcome == LoginOutcome::VersionCheck;
+    if (checked && (!offer.updateMust || offer.updateUrl.empty() || !IsNewerVersion(offer.versionCode)))
+        return;
+
+    const bool accepted = ShowTipWnd(owner, "v" + offer.versionCode, offer.versionDesc);
+    if (accepted && !StartUpdater(offer.updateUrl))
+        ShowMsgBox(owner, "无法启动更新程序，请前往官网下载最新版本");
+    else if (accepted || checked)
+        QuitProgram();
+}

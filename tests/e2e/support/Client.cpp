@@ -28,6 +28,22 @@ HWND Client::WaitForPage() const {
     return Ui().InWindow("Tessarune").WaitWindow().handle;
 }
 
+void Client::SubmitLogin(const std::string& account, const std::string& password) const {
+    const driver::Driver ui = Ui();
+    ui.Wait("tab_login_type");
+    if (ui.Has("btn_pwd_login"))
+        ui.Click("btn_pwd_login");
+    ui.Type("edit_account", account);
+    ui.Type("edit_pwd", password);
+    ui.Press("enter");
+}
+
+void Client::WaitLoggedIn() const {
+    WaitForPage();
+    Ui().WaitGone("tab_login_type");
+    WaitForPage();
+}
+
 std::optional<DWORD> Client::WaitForExit() const {
     return m_process.Wait(kPatience);
 }

@@ -19,6 +19,10 @@ public:
 
     // The window of the current page, once it shows.
     HWND WaitForPage() const;
+    // Types into the login page, whichever tab it shows, and presses its button.
+    void SubmitLogin(const std::string& account, const std::string& password) const;
+    // Until the main window has taken the login page's place.
+    void WaitLoggedIn() const;
     // The exit code; nothing when the client does not end.
     std::optional<DWORD> WaitForExit() const;
     // Closes the page as Alt+F4 does, and waits likewise.

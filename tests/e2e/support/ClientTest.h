@@ -26,6 +26,13 @@ protected:
         ui = client->Ui();
     }
 
+    // Starts the client and returns once its main window shows.
+    void LogInAsDemo() {
+        StartClient();
+        client->SubmitLogin("demo", "demo1234");
+        client->WaitLoggedIn();
+    }
+
     // Waits for the client's message box with that text, and confirms it.
     void ConfirmBox(const std::string& text) const {
         const driver::Driver box = ui.InWindow(ui.InWindow("MsgBox").Wait("text=" + text).window);

@@ -1,30 +1,186 @@
 #include "model/PlayerDataHelper.h"
 
-#include "uikit/UiKit.h"
+#include "base/Files.h"
+#include "base/IniFile.h"
+#include "base/Path.h"
+#include "session/DataManager.h"
+#include "uikit/window/PaintManager.h"
 
 namespace playkit {
+namespace {
+
+constexpr char kSettings[] = "System Settings";
+constexpr char kSyncPop[] = "SyncPop";
+constexpr char kSharedSize[] = "PLAYER_SIZE";
+
+// Unscaled, in portrait.
+constexpr SIZE kDefaultSize{424, 704};
+
+// The values of a device's "screen" key.
+constexpr int kStoredPortrait = 1;
+constexpr int kStoredLandscape = 2;
+
+base::IniFile Settings() {
+    return base::IniFile(Tool::Path::GetUserSystemIniPath());
+}
+
+base::IniFile Positions() {
+    return base::IniFile(Tool::Path::GetWindowsDataIniPath());
+}
+
+std::optional<SIZE> ReadSize(const std::string& section, ui::CDPI dpi) {
+    const SIZE size{Positions().GetInt(section, "w"), Positions().GetInt(section, "h")};
+    return size.cx > 0 && size.cy > 0 ? std::optional(dpi.Scale(size)) : std::nullopt;
+}
+
+std::optional<SIZE> ReadPlayerSize(ui::CDPI dpi) {
+    return Positions().GetInt(kSharedSize, "all") == 1 ? ReadSize(kSharedSize, dpi) : std::nullopt;
+}
+
+// A place is always scaled by the main monitor, so that it comes back the same from a monitor of another DPI.
+std::optional<RECT> ReadRect(const std::string& padCode, ui::CDPI dpi) {
+    const auto size = ReadSize(padCode, dpi);
+    if (!size)
+        return std::nullopt;
+    const POINT origin = ui::CDPI::OfMainMonitor().Scale(
+        POINT{Positions().GetInt(padCode, "x", -1), Positions().GetInt(padCode, "y", -1)});
+    return ui::RectAt(origin.x, origin.y, size->cx, size->cy);
+}
+
+std::optional<ScreenDirect> ReadDirect(const std::string& padCode) {
+    const int screen = Positions().GetInt(padCode, "screen");
+    if (screen != kStoredPortrait && screen != kStoredLandscape)
+        return std::nullopt;
+    return screen == kStoredLandscape ? ScreenDirect::Landscape : ScreenDirect::Portrait;
+}
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, RECT*, LPARAM list) {
+    auto& areas = *reinterpret_cast<WorkAreas*>(list);
+    if (MONITORINFO info{.cbSize = sizeof info};
+        GetMonitorInfoW(monitor, &info) && !(info.dwFlags & MONITORINFOF_PRIMARY))
+        areas.push_back(info.rcWork);
+    return TRUE;
+}
+
+bool IsResizeKey(WPARAM key) {
+    return key == VK_BACK || key == VK_CONTROL || key == VK_LCONTROL || key == VK_RCONTROL;
+}
+
+} // namespace
 
 PlayerDataHelper::PlayerDataHelper(PlayWindow& window) : m_window(window) {}
+
+bool PlayerDataHelper::IsMultiMonitorMode() {
+    return DataManager::instance().playerWindowVersion == 1 && GetSystemMetrics(SM_CMONITORS) > 1;
+}
+
+bool PlayerDataHelper::UseSavedPosition() {
+    return Settings().GetInt(kSettings, "Pos") != 1;
+}
+
+bool PlayerDataHelper::ReadPopClsMsgBox() {
+    return Settings().GetInt(kSyncPop, "PopClsMsgBox", 1) == 1;
+}
+
+void PlayerDataHelper::ClearPopClsMsgBox() {
+    Settings().SetInt(kSyncPop, "PopClsMsgBox", 0);
+}
+
 std::optional<bool> PlayerDataHelper::ReadMoreBarState() {
-    return std::nullopt;
+    const int state = Settings().GetInt(kSettings, "moreBar", -1);
+    return state == 0 || state == 1 ? std::optional(state == 1) : std::nullopt;
 }
-void PlayerDataHelper::SaveMoreBarState(bool) {}
+
+void PlayerDataHelper::SaveMoreBarState(bool shown) {
+    Settings().SetInt(kSettings, "moreBar", shown ? 1 : 0);
+}
+
 SavedPosition PlayerDataHelper::ReadPalyerUIPosition() {
-    return {};
+    const PlayState& state = m_window.State();
+    const std::string& padCode = state.pad.padCode;
+    if (padCode.empty() || !base::FileExists(Tool::Path::GetWindowsDataIniPath()))
+        return {};
+
+    const ui::CDPI dpi = m_window.Ui().GetDPI();
+    const PlacementWish wish{.direct = state.screenDirect,
+                             .useSavedPosition = UseSavedPosition(),
+                             .stored = ReadRect(padCode, dpi),
+                             .storedDirect = ReadDirect(padCode),
+                             .sharedSize = ReadPlayerSize(dpi),
+                             .defaultSize = dpi.Scale(kDefaultSize)};
+    // A place that this store did not write says nothing about the other monitors.
+    WorkAreas areas = UsableAreas();
+    if (Positions().GetText(padCode, "enable") != "true")
+        areas.resize(1);
+    return {PlaceWindow(wish, areas), Positions().GetInt(padCode, "bar", 1) == 1};
 }
-bool PlayerDataHelper::SavePlayerUIPosition(const RECT&) {
-    return false;
+
+bool PlayerDataHelper::SavePlayerUIPosition(const RECT& rect) {
+    const PlayState& state = m_window.State();
+    const POINT origin = ui::CDPI::OfMainMonitor().DivScale(POINT{rect.left, rect.top});
+    const SIZE size = m_window.Ui().GetDPI().DivScale(SIZE{ui::Width(rect), ui::Height(rect)});
+    const std::pair<const char*, int> values[] = {{"x", origin.x},
+                                                  {"y", origin.y},
+                                                  {"w", size.cx},
+                                                  {"h", size.cy},
+                                                  {"screen", state.IsLandscape() ? kStoredLandscape : kStoredPortrait}};
+    const base::IniFile file = Positions();
+    const std::string& padCode = state.pad.padCode;
+    return !padCode.empty() && std::ranges::all_of(values, [&](const auto& value) {
+        return file.SetInt(padCode, value.first, value.second);
+    }) && file.SetText(padCode, "enable", "true");
 }
-void PlayerDataHelper::SaveRightBarState() {}
-bool PlayerDataHelper::OutOfWorkArea(const RECT&) const {
-    return false;
+
+void PlayerDataHelper::SaveRightBarState() {
+    if (const PlayState& state = m_window.State(); !state.pad.padCode.empty())
+        Positions().SetInt(state.pad.padCode, "bar", state.rightBarExpanded ? 1 : 0);
 }
-std::optional<RECT> PlayerDataHelper::FitRect(RECT rect, bool) const {
-    return ui::KeptInside(rect, ui::WorkAreaAt(rect));
+
+WorkAreas PlayerDataHelper::UsableAreas() const {
+    WorkAreas areas(1);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &areas.front(), 0);
+    if (m_multiMonitor)
+        EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+    return areas;
 }
-std::optional<RECT> PlayerDataHelper::MonitorWorkRectAt(int) const {
+
+bool PlayerDataHelper::OutOfWorkArea(const RECT& rect) const {
+    return IsOutOfReach(rect, UsableAreas());
+}
+
+std::optional<RECT> PlayerDataHelper::FitRect(RECT rect, bool force) const {
+    return FitToDesktop(rect, force, UsableAreas());
+}
+
+std::optional<RECT> PlayerDataHelper::MonitorWorkRectAt(int x) const {
+    if (!m_multiMonitor)
+        return std::nullopt;
+    for (const RECT& area : UsableAreas()) {
+        if (area.left <= x && x < area.right)
+            return area;
+    }
     return std::nullopt;
 }
-void PlayerDataHelper::OnMessage(UINT, WPARAM) {}
+
+void PlayerDataHelper::OnMessage(UINT message, WPARAM wParam) {
+    if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && IsResizeKey(wParam)) {
+        m_resizeKeyHeld = true;
+    } else if ((message == WM_KEYUP || message == WM_SYSKEYUP) && IsResizeKey(wParam)) {
+        OfferSizeToGroup();
+        m_resizeKeyHeld = false;
+    } else if (message == WM_KILLFOCUS) {
+        m_resizeKeyHeld = false;
+    } else if (message == WM_MOUSEMOVE) {
+        OfferSizeToGroup();
+    } else if (message == WM_SIZING) {
+        m_resized = true;
+    }
+}
+
+void PlayerDataHelper::OfferSizeToGroup() {
+    const PlayState& state = m_window.State();
+    if (std::exchange(m_resized, false) && m_resizeKeyHeld && state.syncMode && !state.switchingDevice)
+        m_window.Host().OnSaveWndSize();
+}
 
 } // namespace playkit

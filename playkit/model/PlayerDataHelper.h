@@ -2,9 +2,8 @@
 // Rectangles are in screen pixels; the files hold unscaled ones.
 #pragma once
 
+#include "model/Placement.h"
 #include "model/PlayWindow.h"
-
-#include <optional>
 
 namespace playkit {
 
@@ -21,6 +20,9 @@ public:
     static bool IsMultiMonitorMode();
     // False when the user wants every new window in the middle of the screen.
     static bool UseSavedPosition();
+    // Whether to ask before the main window of a group closes the others too.
+    static bool ReadPopClsMsgBox();
+    static void ClearPopClsMsgBox();
     // Nothing until a lone window has saved it.
     static std::optional<bool> ReadMoreBarState();
     static void SaveMoreBarState(bool shown);
@@ -40,7 +42,14 @@ public:
     void OnMessage(UINT message, WPARAM wParam);
 
 private:
+    WorkAreas UsableAreas() const;
+    void OfferSizeToGroup();
+
     PlayWindow& m_window;
+    const bool m_multiMonitor = IsMultiMonitorMode();
+    bool m_resizeKeyHeld = false;
+    // Since the pointer last moved over the window.
+    bool m_resized = false;
 };
 
 } // namespace playkit

@@ -1,15 +1,33 @@
 #include "popups/LoadingCover.h"
 
 namespace playkit {
+namespace {
 
-LoadingCover::LoadingCover(PlayWindow& window) : m_window(window) {}
-LoadingCover::~LoadingCover() = default;
+// Unscaled: in full screen the two bars lie over the picture, and must stay within reach.
+constexpr RECT kFullScreenBars{0, 40, 40, 0};
+
+} // namespace
+
+LoadingCover::LoadingCover(PlayWindow& window) : m_window(window), m_cover(window.Handle()) {}
+
 void LoadingCover::Show(Reason reason) {
     m_reasons.insert(reason);
+    Follow();
 }
+
 void LoadingCover::Hide(Reason reason) {
     m_reasons.erase(reason);
+    Follow();
 }
-void LoadingCover::Follow() {}
+
+void LoadingCover::Follow() {
+    const HWND window = m_window.Handle();
+    if (m_reasons.empty() || !IsWindowVisible(window) || IsIconic(window))
+        return m_cover.Hide();
+    m_window.Ui().UpdateLayout();
+    const ui::CControlUI& picture = *m_window.Ui().GetRoot()->Find("picture_notes");
+    m_cover.ShowOver(
+        ui::Deflate(picture.GetScreenPos(), m_window.State().fullScreen ? picture.Scale(kFullScreenBars) : RECT{}));
+}
 
 } // namespace playkit

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/PlayWindow.h"
+#include "popups/PopLoadingUI.h"
 
 #include <set>
 
@@ -13,16 +14,16 @@ public:
 
     // The cover's window is made on first use, and never takes the keyboard from the play window.
     explicit LoadingCover(PlayWindow& window);
-    ~LoadingCover();
 
     void Show(Reason reason);
     void Hide(Reason reason);
-    // The play window has moved or changed its size.
+    // The play window has moved, changed its size, or been shown or hidden.
     void Follow();
 
 private:
     PlayWindow& m_window;
     std::set<Reason> m_reasons;
+    PopLoadingUI m_cover;
 };
 
 } // namespace playkit

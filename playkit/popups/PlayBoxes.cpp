@@ -1,18 +1,33 @@
 #include "popups/PlayBoxes.h"
 
-#include "base/Encoding.h"
+#include "widgets/MsgBox.h"
+#include "widgets/Toast.h"
 
 namespace playkit {
+namespace {
+
+constexpr widgets::MsgBoxKind kPlayBox{"CMsgBox", {300, 180}};
+
+bool RunBox(HWND owner, MsgBoxParam param) {
+    const bool confirmed = widgets::CMsgBox(owner, kPlayBox, std::move(param)).Ask();
+    if (IsIconic(owner))
+        ShowWindow(owner, SW_RESTORE);
+    return confirmed;
+}
+
+} // namespace
 
 void ShowPlayMsgBox(HWND owner, const std::string& text) {
     if (!text.empty())
-        MessageBoxW(owner, U2W(text).c_str(), L"提示", MB_OK);
+        RunBox(owner, {.text = text});
 }
 
 bool AskPlayMsgBox(HWND owner, const std::string& text, const std::string& title) {
-    return MessageBoxW(owner, U2W(text).c_str(), U2W(title).c_str(), MB_OKCANCEL) == IDOK;
+    return RunBox(owner, {.text = text, .title = title, .type = MsgBoxType::Confirm});
 }
 
-void ShowToast(HWND, const std::string&) {}
+void ShowToast(HWND owner, const std::string& text) {
+    widgets::ShowToast({.owner = owner, .text = text, .fadesOut = true, .className = "Toast"});
+}
 
 } // namespace playkit

@@ -1,11 +1,13 @@
 // Every button of a play window with what it opens and does, and the host's answers to those. UI thread only.
 #pragma once
 
-#include "model/PlayWindow.h"
-
-namespace ui {
-struct TNotifyUI;
-}
+#include "popups/TextInputUI.h"
+#include "toolbar/DeviceCommands.h"
+#include "toolbar/DeviceSwitch.h"
+#include "toolbar/QualityButtons.h"
+#include "toolbar/Screenshots.h"
+#include "toolbar/TitleCommands.h"
+#include "toolbar/ToolbarClients.h"
 
 namespace playkit {
 
@@ -13,7 +15,12 @@ class PlayToolbar {
 public:
     // Made once the native window and its controls exist, and destroyed just after the native window.
     explicit PlayToolbar(PlayWindow& window);
-    ~PlayToolbar();
+
+    // The buttons of each stay disabled until it is attached. Both must last as long as the native window.
+    void Attach(KeySwitch& keySwitch);
+    void Attach(RecordBar& recordBar);
+    // The key button shows whether mapping is on, and rests while its editor is open.
+    void UpdateKeyButton(bool mappingOn, bool editing);
 
     void OnClick(const ui::TNotifyUI& click);
 
@@ -28,28 +35,46 @@ public:
     // The state names another device, which is about to be played.
     void OnPadSwitched();
     // The state's keyboard mode has changed.
-    void UpdateKeyboardButton();
+    void UpdateKeyboardButton() { m_device.UpdateKeyboardButton(); }
 
     // Does nothing when all buttons fit into the right toolbar.
-    void OpenMoreBar();
-    bool IsMoreBarVisible() const;
-    bool IsQualityChooserVisible() const;
-    bool IsRecording() const;
+    void OpenMoreBar() { m_view.OpenMoreBar(); }
+    bool IsMoreBarVisible() const { return m_view.IsMoreBarOpen(); }
+    bool IsQualityChooserVisible() const { return m_quality.IsChooserVisible(); }
+    bool IsRecording() const { return m_recordBar && m_recordBar->IsRecording(); }
     // 1 to 4, or 0 for automatic.
-    int QualityLevel() const;
+    int QualityLevel() const { return m_quality.Level(); }
 
     // From the host.
-    void SwitchPlayNextDev(SwitchDirection direction);
-    void OnRecvGetNextPadInfo(const std::string& padCode);
-    void SwitchDev(const std::string& paramsJson);
-    void OnRecvHotKeyInfo(const std::string& json);
-    void ScreenshotClick();
-    void ShowShutcutWaiting();
-    void UpdateDirImg(int step);
-    void OnDeepReboot(const std::string& json);
+    void SwitchPlayNextDev(SwitchDirection direction) { m_switch.SwitchPlayNextDev(direction); }
+    void OnRecvGetNextPadInfo(const std::string& padCode) { m_switch.OnRecvGetNextPadInfo(padCode); }
+    void SwitchDev(const std::string& paramsJson) { m_switch.SwitchDev(paramsJson); }
+    void OnRecvHotKeyInfo(const std::string& json) { m_switch.OnRecvHotKeyInfo(json); }
+    void ScreenshotClick() { m_screenshots.ScreenshotClick(); }
+    void ShowShutcutWaiting() { m_screenshots.ShowShutcutWaiting(); }
+    void UpdateDirImg(int step) { m_screenshots.UpdateDirImg(step); }
+    void OnDeepReboot(const std::string& json) { m_device.OnDeepReboot(json); }
 
 private:
+    void RightBarHand(ToolKind kind);
+    void ReportClick(ToolKind kind);
+    void ToggleMoreBar();
+    void ShowKeySwitch();
+    void HideKeySwitch();
+    void ShowTextInput();
+    void ShowIosKeys();
+
     PlayWindow& m_window;
+    ToolbarView m_view;
+    TitleCommands m_title;
+    QualityButtons m_quality;
+    DeviceCommands m_device;
+    DeviceSwitch m_switch;
+    Screenshots m_screenshots;
+    std::unique_ptr<CTextInputUI> m_textInput;
+
+    KeySwitch* m_keySwitch = nullptr;
+    RecordBar* m_recordBar = nullptr;
 };
 
 } // namespace playkit

@@ -7,6 +7,7 @@
 #include "popups/PlayBoxes.h"
 #include "session/DataManager.h"
 #include "session/WndBridge.h"
+#include "toolbar/PlayControls.h"
 #include "window/PlayParamsReader.h"
 
 namespace playkit {
@@ -43,6 +44,7 @@ struct PlayWnd::Parts {
 
 void PlayWnd::Open(const channel::PlayParamMap& params, const MakeHost& makeHost, UINT iconId) {
     TS_LOG_INFO("****** %s start******", base::kVersion);
+    RegisterPlayControls();
     auto created = std::make_unique<PlayWnd>(makeHost);
     ShowPlayMsgBox(nullptr, InitParams(params, created->m_state));
 

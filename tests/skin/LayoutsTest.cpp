@@ -2,6 +2,7 @@
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "toolbar/PlayControls.h"
 #include "uikit/UiKit.h"
 #include "wiring/Feature.h"
 
@@ -20,7 +21,7 @@ struct Owner {
 const Owner kOwners[] = {
     {"Shared", {"common/", "gallery/"}, [] {}},
 
-    {"PlayLibrary", {"padviewer/", "loading/"}, [] {}},
+    {"PlayLibrary", {"padviewer/", "loading/"}, playkit::RegisterPlayControls},
 
     {"Client", {""}, app::Feature::WireAll},
 };

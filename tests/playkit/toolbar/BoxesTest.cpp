@@ -1,0 +1,62 @@
+// The boxes that only a group of windows or a recording opens, each on a UI thread of its own.
+#include "driver/Driver.h"
+#include "popups/QPSelMsgBoxWnd.h"
+#include "popups/SaveMacroMsgBoxUI.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+using namespace playkit;
+using SaveBox = CSaveMacroMsgBoxUI;
+
+namespace {
+
+auto RunSaveBox(SaveBox::Page page) {
+    return std::async(std::launch::async, [page] {
+        SaveBox box(nullptr, page);
+        const SaveBox::Result result = box.Run();
+        return std::pair(result, box.GetName());
+    });
+}
+
+} // namespace
+
+TEST(PlayBoxes, ARecordingNeedsAName) {
+    auto outcome = RunSaveBox(SaveBox::Page::RecordName);
+    const driver::Driver ui;
+    ui.Type("edit_name_record", "  ");
+    ui.Click("btn_record_name_ok");
+    ui.WaitText("lab_tip", "请输入录屏名称");
+    ui.SaveShot("play-record-name");
+    ui.Type("edit_name_record", "每日任务");
+    ui.Press("enter");
+    EXPECT_EQ(outcome.get().second, "每日任务");
+}
+
+TEST(PlayBoxes, SavingASchemeGoesOnToItsName) {
+    auto outcome = RunSaveBox(SaveBox::Page::SavePrompt);
+    const driver::Driver ui;
+    ui.Wait("btn_return");
+    ui.SaveShot("play-save-prompt");
+    ui.Click("btn_save_return");
+    ui.Click("btn_ok");
+    ui.Wait("text=请输入方案名称");
+    ui.Click("yes_button");
+    ui.Type("edit_name", "方案一");
+    ui.Click("btn_ok");
+    EXPECT_EQ(outcome.get(), std::pair(SaveBox::Result::Save, std::string("方案一")));
+}
+
+TEST(PlayBoxes, ADismissedQuestionStillTellsItsOption) {
+    auto outcome = std::async(std::launch::async, [] {
+        return QPSelMsgBoxWnd(nullptr).Ask("关闭主控云机", "关闭主控时，将同时关闭非主控云机", "确认");
+    });
+    const driver::Driver ui;
+    ui.Click("opt_sel");
+    ui.SaveShot("play-close-group");
+    ui.Press("esc");
+    const QPSelMsgBoxWnd::Answer answer = outcome.get();
+    EXPECT_FALSE(answer.confirmed);
+    EXPECT_TRUE(answer.neverAgain);
+}

@@ -24,6 +24,8 @@ void LoadingCover::Follow() {
     const HWND window = m_window.Handle();
     if (m_reasons.empty() || !IsWindowVisible(window) || IsIconic(window))
         return m_cover.Hide();
+    // Without a picture, the logo that stands in for it would show through the ring.
+    m_cover.SetOpaque(m_reasons.contains(Reason::Picture) || m_reasons.contains(Reason::Session));
     m_window.Ui().UpdateLayout();
     const ui::CControlUI& picture = *m_window.Ui().GetRoot()->Find("picture_notes");
     m_cover.ShowOver(

@@ -31,6 +31,11 @@ void PopLoadingUI::ShowOver(const RECT& rect) {
     ShowWindow(true, false);
 }
 
+void PopLoadingUI::SetOpaque(bool opaque) {
+    if (CreateWnd())
+        GetManager().GetRoot()->SetAttribute("bkcolor", opaque ? "dark" : "");
+}
+
 void PopLoadingUI::Hide() {
     if (!GetHWND())
         return;

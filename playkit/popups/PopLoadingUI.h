@@ -12,6 +12,8 @@ public:
 
     // Makes the window on first use. `rect` is in screen pixels.
     void ShowOver(const RECT& rect);
+    // Hides what lies beneath, where it would otherwise only dim it.
+    void SetOpaque(bool opaque);
     void Hide();
 
 private:

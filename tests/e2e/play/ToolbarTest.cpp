@@ -299,7 +299,7 @@ TEST_F(PlayToolbar, TheTitleBarCopiesPinsAndDrags) {
     ui.Click("max_btn");
     WaitForReport("padxfcdialog_enlarge_click");
     ui.Hover(POINT{GetSystemMetrics(SM_CXSCREEN) - 1, 0});
-    ui.Wait("btn_rank");
+    ui.Wait("btn_shutcut");
     ui.SaveShot("play-all-tools");
     ui.Hover(POINT{GetSystemMetrics(SM_CXSCREEN) / 2, 0});
     ui.Click("tip=取消置顶");

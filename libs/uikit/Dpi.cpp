@@ -1,6 +1,7 @@
 #include "uikit/Dpi.h"
 
-#include <cstdlib>
+#include <cwchar>
+#include <iterator>
 
 #include <shellscalingapi.h>
 

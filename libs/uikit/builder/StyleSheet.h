@@ -17,7 +17,7 @@ struct FontInfo {
     bool underline = false;
     std::vector<std::string> faces{"Microsoft YaHei UI", "Microsoft YaHei", "Noto Sans CJK SC"}; // the first installed
 
-    auto operator<=>(const FontInfo&) const = default;
+    auto operator<=>(const FontInfo&) const = default; // NOLINT(modernize-use-nullptr): the 0 is the compiler's
 };
 
 // An attribute of a style, with where it was written.

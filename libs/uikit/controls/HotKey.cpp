@@ -29,7 +29,7 @@ std::string KeyName(UINT key) {
     if (const auto* named = std::ranges::find(kKeyNames, key, &Keyword<UINT>::value); named != std::end(kKeyNames))
         return std::string(named->name);
     wchar_t name[32] = {};
-    GetKeyNameTextW(static_cast<LONG>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC) << 16), name, std::size(name));
+    GetKeyNameTextW(static_cast<LONG>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16, name, std::size(name));
     return W2U(name);
 }
 

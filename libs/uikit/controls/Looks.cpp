@@ -28,7 +28,9 @@ constexpr Attribute<Look> kParts[] = {
 
 bool ParseValue(std::string_view text, ImageRef& image) {
     std::optional<ImageSpec> spec = ImageSpec::Parse(text);
-    image = spec && !text.empty() ? std::make_shared<const StoredImage>(std::string(text), std::move(*spec)) : nullptr;
+    image = spec && !text.empty()
+                ? std::make_shared<const StoredImage>(StoredImage{std::string(text), std::move(*spec)})
+                : nullptr;
     return spec.has_value();
 }
 

@@ -1,7 +1,5 @@
 #include "uikit/layouts/Container.h"
 
-#include <ranges>
-
 #include "uikit/builder/DialogBuilder.h"
 #include "uikit/render/Canvas.h"
 #include "uikit/window/PaintManager.h"
@@ -104,7 +102,8 @@ void CContainerUI::Bury(std::unique_ptr<CControlUI> child) {
 
 std::unique_ptr<CControlUI> CContainerUI::Take(const CControlUI* child) {
     // From the back, which makes emptying a long list linear.
-    const auto found = std::ranges::find(m_children | std::views::reverse, child, &std::unique_ptr<CControlUI>::get);
+    const auto found = std::find_if(m_children.rbegin(), m_children.rend(),
+                                    [child](const auto& owned) { return owned.get() == child; });
     if (found.base() == m_children.begin())
         return nullptr;
     std::unique_ptr<CControlUI> taken = std::move(*found);

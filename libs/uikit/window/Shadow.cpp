@@ -1,5 +1,7 @@
 #include "uikit/window/Shadow.h"
 
+#include <vector>
+
 #include "uikit/Dpi.h"
 #include "uikit/render/RoundRect.h"
 #include "uikit/render/Surface.h"

@@ -73,7 +73,7 @@ void CWindowWnd::Abandon() {
 bool CWindowWnd::RegisterWindowClass(const std::wstring& name) const {
     const WNDCLASSW windowClass{.style = CS_DBLCLKS,
                                 .lpfnWndProc = Procedure,
-                                .cbWndExtra = sizeof(CWindowWnd*),
+                                .cbWndExtra = sizeof(LONG_PTR),
                                 .hInstance = base::ThisModule(),
                                 .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                                 .lpszClassName = name.c_str()};

@@ -38,6 +38,7 @@ tessarune_precompile(precompiled)
 
 tessarune_precompile(precompiled_windows <uikit/UiKit.h> <base/Json.h> <base/Log.h> <base/MessageWindow.h>)
 target_link_libraries(precompiled_windows PRIVATE uikit base)
+set_target_properties(precompiled_windows PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/dev/precompile)
 
 # Tests are many and short: compiling them fast is worth more than running them fast.
 tessarune_precompile(precompiled_tests <gmock/gmock.h> <json/value.h>)

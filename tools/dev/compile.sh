@@ -2,7 +2,8 @@
 
 # Paths are hashed relative to the checkout, so that all checkouts share their objects.
 export CCACHE_DIR=$cache/ccache CCACHE_MAXSIZE=12G CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
-export CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export TESSARUNE_IMAGE_CACHE=$cache/images
 
 # compile [TARGET...]: everything from the packages up; silent steps are already done.

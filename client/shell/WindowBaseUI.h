@@ -35,7 +35,12 @@ protected:
     // Makes a content page inside the named container. From then on it hears what the window hears.
     template <class Page, class... Arguments>
     Page* AddChildControl(std::string_view container, Arguments&&... arguments) {
-        Page* page = Find<ui::CContainerUI>(container)->Emplace<Page>(std::forward<Arguments>(arguments)...);
+        return AdoptChildControl(container, ui::Make<Page>(std::forward<Arguments>(arguments)...));
+    }
+    // The same for a page that a factory has made.
+    template <class Page>
+    Page* AdoptChildControl(std::string_view container, std::unique_ptr<Page> made) {
+        Page* page = Find<ui::CContainerUI>(container)->Add(std::move(made));
         m_pages.push_back({page, page->Token()});
         return page;
     }

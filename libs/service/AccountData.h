@@ -2,6 +2,8 @@
 // It starts empty with every account, so a new member needs no code to reset it.
 #pragma once
 
+#include "service/MemberData.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -63,4 +65,14 @@ struct AccountData {
     // For the customer-service page.
     std::string kefuAuthCode;
     std::string kefuTicket;
+
+    UserAssets assets;
+    int waitingRewardCount = 0;
+    SigninInfo signin;
+    // By goods type.
+    std::map<int, std::vector<GoodsInfo>> goods;
+    // A place is missing until its request has been answered.
+    std::map<AdPlace, std::vector<AdInfo>> adverts;
+    // The cashier was opened from the pop-up after the login.
+    bool mainPopFlag = false;
 };

@@ -72,6 +72,13 @@ std::string CDataManager::GetQualityStrategy(const std::string& padCode) const {
     return found == data->qualityStrategies.end() ? std::string() : found->second;
 }
 
+bool CDataManager::IsSignedInToday() const {
+    const int today = util::time::GetDayKey(GetServerTimeMs());
+    return std::ranges::any_of(m_data.Lock()->signin.userSigninList, [today](const SigninDay& day) {
+        return util::time::GetDayKey(day.finishTime) == today;
+    });
+}
+
 int64_t CDataManager::GetServerTimeMs() const {
     return CommonUtil::GetTimeStampMs() + m_serverTimeOffset;
 }

@@ -42,6 +42,8 @@ public:
     bool IsRebootingPad(const std::string& padCode) const { return m_data.Lock()->rebootingPads.contains(padCode); }
     void AddRebootingPad(const std::string& padCode) { m_data.Lock()->rebootingPads.insert(padCode); }
     std::set<std::string> GetRebootingPads() const { return m_data.Lock()->rebootingPads; }
+    // By the service's calendar.
+    bool IsSignedInToday() const;
     // Empty until api::RequestQualityStrategy has answered for the device.
     std::string GetQualityStrategy(const std::string& padCode) const;
 

@@ -6,6 +6,7 @@
 namespace sim {
 
 Routes AccountRoutes();
+Routes HomeRoutes();
 Routes KefuRoutes();
 Routes LoginRoutes();
 Routes PadCommandRoutes();
@@ -17,6 +18,7 @@ Routes StartupRoutes();
 // clang-format off
 inline constexpr std::array kAreas{
     AccountRoutes,
+    HomeRoutes,
     KefuRoutes,
     LoginRoutes,
     PadCommandRoutes,

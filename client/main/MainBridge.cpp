@@ -1,0 +1,93 @@
+#include "main/MainBridge.h"
+
+#include "main/MainComponents.h"
+#include "main/MainUI.h"
+
+namespace {
+
+MainComponents* Main() {
+    const CMainUI* window = GetMainUI();
+    return window ? window->Components() : nullptr;
+}
+
+PadCenterPage* PadCenter() {
+    const MainComponents* main = Main();
+    return main ? main->parts.padCenter : nullptr;
+}
+
+} // namespace
+
+bool MainBridge::CanBuy() const {
+    return !!MainFeatures::instance().buy;
+}
+
+bool MainBridge::CanUpload() const {
+    return !!MainFeatures::instance().uploads;
+}
+
+void MainBridge::JumpToBuyPage(const std::string& param) {
+    if (MainComponents* main = Main()) {
+        m_buyParam = param;
+        main->navigator.JumpToBuyPage(param);
+    }
+}
+
+void MainBridge::JumpToBuyCenter(const std::string& query) const {
+    if (MainComponents* main = Main())
+        main->navigator.JumpToBuyCenter(query);
+}
+
+bool MainBridge::RenewSelectedDecives(const std::vector<PadInfo>& pads, const std::string& startTime) const {
+    MainComponents* main = Main();
+    return main && main->navigator.RenewSelectedDecives(pads, startTime);
+}
+
+void MainBridge::UpgradePad(const PadInfo& pad) const {
+    if (MainComponents* main = Main())
+        main->pads.UpgradePad(pad);
+}
+
+void MainBridge::OpenUploadWindow(const std::vector<PadInfo>& pads, const std::string& startTime) const {
+    if (MainComponents* main = Main())
+        main->pads.OpenUploadWindow(pads, startTime);
+}
+
+int MainBridge::GetNextPadIndex(int padId, bool previous) const {
+    const PadCenterPage* page = PadCenter();
+    return page ? page->GetNextPadId(padId, previous) : -1;
+}
+
+void MainBridge::SetPadItemState(int padId, bool playing) const {
+    if (PadCenterPage* page = PadCenter())
+        page->MarkPlaying(padId, playing);
+}
+
+void MainBridge::RefreshPadPage() const {
+    if (PadCenterPage* page = PadCenter())
+        page->RefreshPadList();
+}
+
+void MainBridge::OpenSettings() const {
+    if (MainComponents* main = Main())
+        OpenSettingsWindow(*main);
+}
+
+void MainBridge::HideSettingTip() const {
+    if (MainComponents* main = Main())
+        main->chrome.HideNewFeatureTip();
+}
+
+void MainBridge::UpdateUnreadBadge() const {
+    if (MainComponents* main = Main())
+        main->popups.UpdateUnreadBadge();
+}
+
+void MainBridge::ContinueAfterAdvert(bool afterLogin) const {
+    if (MainComponents* main = Main())
+        main->popups.ContinueAfterAdvert(afterLogin);
+}
+
+void MainBridge::Quit() const {
+    if (MainComponents* main = Main())
+        main->session.Quit();
+}

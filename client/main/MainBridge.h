@@ -1,0 +1,42 @@
+// How pages and other windows reach the main window. Without one, each call does nothing. UI thread.
+#pragma once
+
+#include "base/Singleton.h"
+#include "service/PadInfo.h"
+
+#include <vector>
+
+class MainBridge : public vokt::singleton<MainBridge> {
+public:
+    // Whether the calls for these lead anywhere.
+    bool CanBuy() const;
+    bool CanUpload() const;
+
+    // The purchase page reads the parameter back.
+    void JumpToBuyPage(const std::string& param = {});
+    const std::string& GetBuyParam() const { return m_buyParam; }
+    void ClearBuyParam() { m_buyParam.clear(); }
+    // `query` is appended to the cashier's address.
+    void JumpToBuyCenter(const std::string& query) const;
+
+    // `startTime` is when the user asked (CommonUtil::GetTimeString), for the statistics.
+    bool RenewSelectedDecives(const std::vector<PadInfo>& pads, const std::string& startTime = {}) const;
+    void UpgradePad(const PadInfo& pad) const;
+    // Without devices it takes the selected ones.
+    void OpenUploadWindow(const std::vector<PadInfo>& pads, const std::string& startTime = {}) const;
+
+    // The pad id of the neighbouring device, or -1.
+    int GetNextPadIndex(int padId, bool previous) const;
+    void SetPadItemState(int padId, bool playing) const;
+    void RefreshPadPage() const;
+
+    void OpenSettings() const;
+    void HideSettingTip() const;
+    void UpdateUnreadBadge() const;
+    void ContinueAfterAdvert(bool afterLogin) const;
+    // As the close button, but never to the tray.
+    void Quit() const;
+
+private:
+    std::string m_buyParam;
+};

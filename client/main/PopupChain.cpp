@@ -1,0 +1,70 @@
+#include "main/PopupChain.h"
+
+#include "service/CommonDataHelper.h"
+#include "service/DataManager.h"
+#include "service/api/User.h"
+
+void PopupChain::OnUserProtocols(const UserProtocolList& agreements) {
+    if (!agreements.empty() && !m_parts.popups->ShowUserProtocol(agreements))
+        return;
+    const auto& showBindPhone = m_parts.features.showBindPhone;
+    if (m_parts.Hwnd() && (!showBindPhone || showBindPhone(m_parts.Hwnd())) && m_parts.Hwnd())
+        m_parts.popups->RequestHomeAd();
+}
+
+void PopupChain::OnAdLoaded(AdPlace place, bool stored) {
+    // Only the pop-up's own place goes on, so that the chain continues once.
+    if (place == AdPlace::HomePopup && (PrepareHomeAd(false) || !stored) && m_parts.Hwnd())
+        ContinueAfterAdvert(true);
+}
+
+bool PopupChain::PrepareHomeAd(bool forced) {
+    const auto places = CDataManager::instance().Data()->adverts;
+    const auto adverts = places.find(AdPlace::HomePopup);
+    if (adverts == places.end())
+        return false;
+    if (adverts->second.empty())
+        return true;
+    const AdInfo& first = *std::ranges::min_element(adverts->second, {}, &AdInfo::reorder);
+    m_chrome.ShowAdvert(first.sixSixPictureUrl);
+    return m_parts.popups->ShowHomeAd(first, forced);
+}
+
+void PopupChain::ContinueAfterAdvert(bool afterLogin) {
+    const base::LifetimeToken open = m_parts.window.Token();
+    api::RequestFindUser().PostTo(m_parts.Hwnd());
+    m_parts.popups->QueueNoticePopups(afterLogin);
+    if (!open.Alive())
+        return;
+    UpdateUnreadBadge();
+    if (afterLogin)
+        m_parts.popups->RequestTreasureActivityInfo();
+}
+
+void PopupChain::UpdateUnreadBadge() {
+    m_chrome.ShowUnreadBadge(m_parts.notices->HasUnread());
+}
+
+void PopupChain::OnGiftBoxData(WPARAM ticket, bool nothingToOffer) {
+    if (nothingToOffer)
+        return api::RequestFindFreeAccelerator().PostTo(m_parts.Hwnd());
+    if (ticket && !IsZoomed(m_parts.Hwnd()))
+        m_parts.window.CenterWindow();
+    m_parts.popups->OnGiftBoxData(ticket);
+}
+
+void PopupChain::OnFreeSpeed(const SpeedFreePackageInfo& package) {
+    const bool granted = package.acceleratorTime > 0 && package.receiveStatus != 0;
+    const bool due = granted && CommonDataHelper::IsSpeedPackageTimeDue();
+    m_chrome.ShowFreeSpeedBadge(granted);
+    if (due)
+        m_jobs.HideFreeSpeedBadgeAfter(std::chrono::minutes(package.acceleratorTime));
+    m_parts.popups->ShowFreeSpeed(package.acceleratorTime, due);
+}
+
+void PopupChain::OnCloudDiskEntrance(const CloudDiskEntrance& entrance) {
+    if (entrance.popFlag)
+        m_parts.popups->ShowCloudDiskNotice(entrance.panDisplayPadCount, entrance.popContent);
+    if (m_parts.Hwnd())
+        m_parts.popups->RequestExpiringPads();
+}

@@ -1,0 +1,10 @@
+// The pages of the service's web site that the main window opens in the user's browser. UI thread.
+#pragma once
+
+#include <string>
+
+// Tells a page who the user and the client are: signed, then percent-encoded.
+std::string BuildWebQuery();
+
+void OpenInvitationPage();
+void OpenHelpPage();

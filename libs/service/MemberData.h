@@ -1,0 +1,82 @@
+// What the account owns and is offered as a member of the service: its assets, its sign-ins, goods and adverts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct UserAssets {
+    // Reward points.
+    int rbcAmount = 0;
+    // In fen.
+    int walletAmount = 0;
+    int scoreGrade = 0;
+    int scoreAmount = 0;
+    // Where the present level and the next one begin.
+    int currentScoreAmount = 0;
+    int nextScoreAmount = 0;
+    std::string nextFirstRbc;
+    int freeRate = 0;
+    int vipRate = 0;
+    int gvipRate = 0;
+
+    void Fields(auto& field) {
+        field("rbcAmount", rbcAmount);
+        field("walletAmount", walletAmount);
+        field("scoreGrade", scoreGrade);
+        field("scoreAmount", scoreAmount);
+        field("currentScoreAmount", currentScoreAmount);
+        field("nextScoreAmount", nextScoreAmount);
+        field("nextFirstRbc", nextFirstRbc);
+        field("freeRate", freeRate);
+        field("vipRate", vipRate);
+        field("gvipRate", gvipRate);
+    }
+};
+
+struct SigninDay {
+    int finishDay = 0;
+    // Milliseconds since 1970.
+    int64_t finishTime = 0;
+
+    void Fields(auto& field) {
+        field("finishDay", finishDay);
+        field("finishTime", finishTime);
+    }
+};
+
+struct SigninInfo {
+    std::string signinState;
+    // Of this month.
+    std::vector<SigninDay> userSigninList;
+
+    bool WantsReminder() const { return signinState != "2"; }
+
+    void Fields(auto& field) {
+        field("signinState", signinState);
+        field("userSigninList", userSigninList);
+    }
+};
+
+struct GoodsInfo {
+    int goodsId = 0;
+    int goodsType = 0;
+    // The ways to pay that can be mixed for it.
+    std::vector<std::string> combinedPayments;
+
+    void Fields(auto& field) {
+        field("goodsId", goodsId);
+        field("goodsType", goodsType);
+        field("combinedPayments", combinedPayments);
+    }
+};
+
+// The numbers are the wParam of WM_PC_AD_LOADED.
+enum class AdPlace { FirstGuide = 0, SecondGuide = 1, HomePopup = 2 };
+
+struct AdInfo {
+    // The lowest comes first.
+    int reorder = 0;
+    // The small picture in the main window's header.
+    std::string sixSixPictureUrl;
+};

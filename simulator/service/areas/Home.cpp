@@ -1,0 +1,73 @@
+#include "base/Time.h"
+#include "simulator/service/areas/Areas.h"
+
+namespace sim {
+namespace {
+
+using base::JsonObject;
+
+Answer FromKnob(const Call& call, const char* name, const Json::Value& usual) {
+    return Answer::Ok(call.world.knobs.get(name, usual));
+}
+
+Answer UserProtocols(Call& call) {
+    return FromKnob(call, "userProtocols", Json::arrayValue);
+}
+
+Answer PanEntrance(Call& call) {
+    return FromKnob(call, "panEntrance", JsonObject({{"panDisplayFlag", false}}));
+}
+
+Answer FreeAccelerator(Call& call) {
+    return FromKnob(call, "freeAccelerator", JsonObject({{"acceleratorTime", 0}, {"receiveStatus", 0}}));
+}
+
+Answer SigninTask(Call& call) {
+    return FromKnob(call, "signin", JsonObject({{"signinState", "2"}}));
+}
+
+Answer Assets(Call&) {
+    return Answer::Ok(JsonObject({{"rbcAmount", 0}, {"walletAmount", 0}, {"scoreGrade", 1}, {"nextScoreAmount", 100}}));
+}
+
+Answer WaitingRewards(Call&) {
+    return Answer::Ok(JsonObject({{"waitReceives", Json::Value(Json::arrayValue)}}));
+}
+
+Answer GoodsList(Call& call) {
+    return FromKnob(call, "goods", Json::arrayValue);
+}
+
+Answer CheckSupportMac(Call& call) {
+    if (!call.OwnDevice("padCode", call.Param("padCode")))
+        return NoSuchDevice();
+    return Answer::Ok(JsonObject({{"supportMac", call.world.Knob<std::string>("supportMac", "1")}}));
+}
+
+Answer PreviewUp(Call& call) {
+    const Device* device = call.OwnDevice("padCode", call.Param("padCode"));
+    if (!device)
+        return NoSuchDevice();
+    if ((*device)["expireTime"].asInt64() - CommonUtil::GetTimeStampMs() < kDayMs)
+        return Answer::Error(1104078, "剩余时长不足一天");
+    return Answer::Ok();
+}
+
+} // namespace
+
+Routes HomeRoutes() {
+    return {
+        {Route::Post, "/tsr/information/post/checkUserProtocol", Route::SignedSession, UserProtocols},
+        {Route::Post, "/tsr/resource/post/panEntrance", Route::SignedSession, PanEntrance},
+        {Route::Post, "/tsr/resource/post/findFreeAccelerator", Route::SignedSession, FreeAccelerator},
+        {Route::Post, "/tsr/resource/post/getCustomerServiceAddress", Route::SignedSession, Accept},
+        {Route::Post, "/tsr/activity/post/findSigninTask", Route::SignedSession, SigninTask},
+        {Route::Post, "/tsr/assets/post/findUserAssets", Route::SignedSession, Assets},
+        {Route::Post, "/tsr/information/post/rbcWaitReceiveList", Route::SignedSession, WaitingRewards},
+        {Route::Post, "/tsr/resource/post/goodsList", Route::SignedSession, GoodsList},
+        {Route::Post, "/tsr/resource/post/checkSupportMac", Route::SignedSession, CheckSupportMac},
+        {Route::Post, "/tsr/resource/post/previewUp", Route::SignedSession, PreviewUp},
+    };
+}
+
+} // namespace sim

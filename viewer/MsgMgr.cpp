@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Threads.h"
+#include "channel/PollPace.h"
 
 namespace viewer {
 namespace {
@@ -37,10 +38,12 @@ void MsgMgr::SendMsg(const channel::to_client::Any& message) {
 }
 
 void MsgMgr::Poll(const std::stop_token& stop, const Handler& handler) {
-    for (; !stop.stop_requested(); Sleep(kPollMs)) {
+    for (channel::PollPace pace(kPollMs); !stop.stop_requested(); pace.Sleep()) {
         auto end = m_end.Lock();
         (*end)->WriteNext();
         const auto record = (*end)->Read();
+        if (record || !(*end)->IsDrained())
+            pace.NoteTraffic();
         end.Lock().unlock();
 
         if (!record)

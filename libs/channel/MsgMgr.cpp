@@ -73,22 +73,20 @@ void MsgMgr::SendMsg(const std::string& padCode, const to_viewer::Any& message) 
 }
 
 void MsgMgr::Poll(const std::stop_token& stop) {
-    while (!stop.stop_requested()) {
-        {
-            const auto channels = m_channels.Lock();
-            for (auto entry = channels->begin(); entry != channels->end();)
-                entry = PollChannel(entry->second) ? std::next(entry) : channels->erase(entry);
-        }
-        Sleep(kPollMs);
+    for (PollPace pace(kPollMs); !stop.stop_requested(); pace.Sleep()) {
+        const auto channels = m_channels.Lock();
+        for (auto entry = channels->begin(); entry != channels->end();)
+            entry = PollChannel(entry->second, pace) ? std::next(entry) : channels->erase(entry);
     }
 }
 
 // False when the channel has reached its end.
-bool MsgMgr::PollChannel(Channel& channel) {
+bool MsgMgr::PollChannel(Channel& channel, PollPace& pace) {
     const std::string& padCode = channel.end->PadCode();
     const bool hasRoom = m_received.Lock()->size() < kMaxReceived;
     if (const auto record = hasRoom ? channel.end->Read() : std::nullopt) {
         channel.viewerHeard = true;
+        pace.NoteTraffic();
         if (auto message = DecodeForClient(*record)) {
             m_received.Lock()->push_back({padCode, std::move(*message)});
             m_arrived.notify_one();
@@ -98,6 +96,8 @@ bool MsgMgr::PollChannel(Channel& channel) {
         }
     }
 
+    if (!channel.end->IsDrained())
+        pace.NoteTraffic();
     // A viewer that is still starting reads nothing yet, and is not to be taken for dead.
     channel.blockedPolls = channel.end->WriteNext() || !channel.viewerHeard ? 0 : channel.blockedPolls + 1;
     if (channel.blockedPolls > kMaxBlockedPolls) {

@@ -6,6 +6,7 @@
 #include "base/Singleton.h"
 #include "channel/ChannelEnd.h"
 #include "channel/Messages.h"
+#include "channel/PollPace.h"
 
 #include <chrono>
 #include <functional>
@@ -57,7 +58,7 @@ private:
     };
 
     void Poll(const std::stop_token& stop);
-    bool PollChannel(Channel& channel);
+    bool PollChannel(Channel& channel, PollPace& pace);
     void Dispatch(const std::stop_token& stop, const Handler& handler);
 
     base::Guarded<std::map<std::string, Channel>> m_channels;

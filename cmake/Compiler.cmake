@@ -23,6 +23,8 @@ find_program(LLD ld.lld REQUIRED)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
 file(CREATE_LINK ${LLD} ${CMAKE_BINARY_DIR}/linker/ld.lld SYMBOLIC)
 add_link_options(-B${CMAKE_BINARY_DIR}/linker -fuse-ld=lld -shared-libgcc)
+# Wine can map sections that start on a page; others it reads whole at every start, debug information included.
+add_link_options(-Wl,--file-alignment=4096)
 
 # Three precompiled headers: the system's headers alone, with the window kit's, and with the test library's.
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")

@@ -92,6 +92,8 @@ TEST_F(PlayInput, ADragOutOfTheWindowStaysOnTheScreenAndEnds) {
 TEST_F(PlayInput, ControlAndWheelPinch) {
     Play();
     ui.Activate();
+    // In this order, because X tells a window that the pointer enters which keys are really down.
+    ui.Hover("video");
     ui.KeyDown("ctrl");
     ui.Wheel("video", 1);
     const Json::Value touches = WaitForTouchUp();

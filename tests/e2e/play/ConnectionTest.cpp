@@ -1,0 +1,157 @@
+#include "play/ViewerTest.h"
+
+#include "base/Json.h"
+#include "channel/WindowMessages.h"
+
+using namespace test;
+
+namespace {
+
+class PlayConnection : public ViewerTest {
+protected:
+    void Disconnect(int code) { Steer(phone, base::Format(R"({"kind":"disconnect","code":%d})", code)); }
+
+    void TakeDown(int transport) {
+        Steer(phone, base::Format(R"({"kind":"transport","transport":%d,"up":false})", transport));
+    }
+
+    void ExpectBoxThenExit(const std::string& text) {
+        ui.Wait("text=" + text);
+        ui.Click("yes_button");
+        EXPECT_EQ(WaitForExit(), 0);
+    }
+
+    static to_viewer::PadInfo PadInfoAnswer(int code, const std::string& result) {
+        return {base::WriteJson(base::JsonObject({{"code", code}, {"result", result}}))};
+    }
+};
+
+} // namespace
+
+TEST_F(PlayConnection, ShowsTheCoverUntilThePictureComesAndTellsTheClient) {
+    Steer(phone, R"({"kind":"stall"})");
+    Open();
+    ui.Wait("lab_load");
+    ui.SaveShot("play-connecting");
+    Steer(phone, R"({"kind":"stall","on":false})");
+    ui.WaitGone("lab_load");
+    WaitForPicture();
+
+    ui.WaitText("lab_padName", "云手机 1");
+    ui.WaitText("lab_padCode", "(PAD0001)");
+    WaitForPosted({WM_PC_PLAYER_CONNECTED, 101, 0});
+    EXPECT_EQ(WaitForMessage<to_client::PlayReport>(2).stage, "2");
+    EXPECT_EQ(WaitForMessage<to_client::ScreenDirectState>(), 0);
+    EXPECT_EQ(WaitForReport("app_player_stream")["padId"], 101);
+}
+
+TEST_F(PlayConnection, BeingTakenOverEndsTheWindowEvenWithATransportLeft) {
+    params.isSupportP2p = 1;
+    Play();
+    Disconnect(196613);
+    ExpectBoxThenExit("云手机被其他客户端控制");
+    EXPECT_EQ(phone.Input("login").size(), 1u);
+}
+
+TEST_F(PlayConnection, AnIdleTimeOutOffersToReconnect) {
+    Play();
+    Disconnect(196614);
+    ui.Wait("reconnect_layout");
+    ui.SaveShot("play-reconnect");
+    ui.Click("reconnect");
+    ui.WaitGone("reconnect_layout");
+    WaitForPicture();
+}
+
+TEST_F(PlayConnection, ReconnectsByItselfAndThenByTheOtherTransport) {
+    params.isSupportP2p = 1;
+    Play();
+    Disconnect(0x30004);
+    EXPECT_EQ(WaitForInput(phone, "login", 2)[1]["transport"], 2);
+    WaitForPicture();
+    Disconnect(0x30001);
+    EXPECT_EQ(WaitForInput(phone, "login", 3)[2]["transport"], 3);
+    WaitForPicture();
+}
+
+TEST_F(PlayConnection, AFailedOtherTransportLeadsOnToTheDevicesNewAddress) {
+    params.isSupportP2p = 1;
+    Play();
+    TakeDown(3);
+    Disconnect(0x30014);
+    EXPECT_EQ(WaitForMessage<to_client::ReqPadInfo>(), 0);
+    client.Send(PadInfoAnswer(0, *params.controlList));
+    WaitForMessage<to_client::ReqPadInfo>(2);
+
+    const sim::Phone moved("PAD0001");
+    client.Send(PadInfoAnswer(0, base::WriteJson(base::ToJson(DeviceEndpoints{moved.Endpoints().controlList}))));
+    WaitForInput(moved, "login");
+    WaitForPicture();
+}
+
+TEST_F(PlayConnection, AsksForTheDeviceThreeTimesAndThenGivesUp) {
+    Play();
+    Disconnect(0x30014);
+    for (size_t request = 1; request <= 3; ++request) {
+        EXPECT_EQ(WaitForMessage<to_client::ReqPadInfo>(request), 1);
+        client.Send(request == 2 ? PadInfoAnswer(1, "busy") : PadInfoAnswer(0, *params.controlList));
+    }
+    ExpectBoxThenExit("播放失败.错误码：196628");
+}
+
+TEST_F(PlayConnection, APlatformDeviceGetsItsSessionFromTheClient) {
+    const sim::Phone platform("PAD0002",
+                              [](const auto&, const std::string& session) { return session == "new" ? 0 : 0x3000D; });
+    params = client.ParamsFor(platform);
+    params.controlSource = "paas";
+    params.sessionId = "stale";
+    Open();
+    WaitForMessage<to_client::RefreshApassSessionId>();
+
+    Json::Value answer = base::ToJson(platform.Endpoints());
+    answer["controlSource"] = "paas";
+    answer["sessionId"] = "new";
+    client.Send(to_viewer::ApassSessionIdInfo{base::WriteJson(answer)});
+    WaitForPicture();
+}
+
+TEST_F(PlayConnection, AnExpiredLoginAndADisabledDeviceAreTheClientsBusiness) {
+    Play();
+    Disconnect(0x3000D);
+    WaitForPosted({WM_PC_EXIT_PROGRAM, 1, 0});
+    WaitForExit();
+
+    Play();
+    Disconnect(0x30008);
+    WaitForPosted({WM_PC_PAD_INFO_SYNC, 1, 101});
+    ExpectBoxThenExit("云手机已被禁用");
+}
+
+TEST_F(PlayConnection, SaysSoWhenTheDeviceCannotBeReached) {
+    TakeDown(1);
+    Open();
+    ExpectBoxThenExit("播放失败");
+    EXPECT_EQ(WaitForReport("app_player_stream")["status"], "false");
+}
+
+TEST_F(PlayConnection, FollowsTheDevicesEvents) {
+    Play();
+    Steer(phone, R"({"kind":"delay","delay":151})");
+    Steer(phone, R"({"kind":"controlMode","mode":0})");
+    ui.WaitText("label_network_delay", "151ms");
+    ui.Wait("control_mode");
+    ui.SaveShot("play-watching");
+
+    Steer(phone, R"({"kind":"camera","width":640,"height":480})");
+    Steer(phone, R"({"kind":"microphone"})");
+    EXPECT_EQ(WaitForMessage<to_client::ShowCamera>().height, 480);
+    EXPECT_EQ(WaitForMessage<to_client::Microphone>().open, 1);
+
+    Steer(phone, R"({"kind":"forceControl"})");
+    ui.Wait("text=是否请求强制控制");
+    ui.Click("yes_button");
+    EXPECT_EQ(WaitForInput(phone, "grant")[0]["value"], 1);
+
+    Steer(phone, R"({"kind":"controlTime","seconds":0})");
+    ExpectBoxThenExit("云手机的剩余控制时间不足");
+}

@@ -3,6 +3,7 @@
 #include "controls/CircleProgress.h"
 #include "controls/HoverControls.h"
 #include "controls/Labels.h"
+#include "controls/ListHeaderItemExUI.h"
 #include "controls/NumberEdits.h"
 #include "controls/UrlExUI.h"
 
@@ -24,4 +25,11 @@ void RegisterControls() {
     factory.RegistControl<COptionExpandExUI>("COptionExpandExUI");
     factory.RegistControl<COptionSelExUI>("COptionSelExUI");
     factory.RegistControl<CCircleProgressExUI>("CCircleProgressExUI");
+    factory.RegistControl<CListHeaderItemExUI>("CListHeaderItemExUI");
+    factory.RegistControl<ui::CLabelUI>("CControlImageExUI");
+    factory.RegistControl("CClickableVLayoutUI", [] {
+        auto row = std::make_unique<ui::CHorizontalLayoutUI>();
+        row->SetClickable(true);
+        return row;
+    });
 }

@@ -59,6 +59,14 @@ Request<> RequestDepthReboot(const std::vector<int>& padIds, const DepthRestartI
         .Param("migrationReceipt", offer.migrationReceipt);
 }
 
+Request<> RequestLosslessRenewalCancel(int renewalId) {
+    return Request<>(endpoint::kLosslessRenewalCancel).Require(renewalId > 0).Param("losslessRenewalId", renewalId);
+}
+
+Request<> RequestLosslessRenewalRetry(int renewalId) {
+    return Request<>(endpoint::kLosslessRenewalRetry).Require(renewalId > 0).Param("losslessRenewalId", renewalId);
+}
+
 Request<std::vector<RebootStatusInfo>> RequestRebootStatus(const std::set<std::string>& padCodes) {
     return Request<std::vector<RebootStatusInfo>>(endpoint::kRebootStatus)
         .ListParam("padCodes", padCodes)

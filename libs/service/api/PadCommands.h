@@ -37,6 +37,9 @@ Request<> RequestReplacePad(const std::string& padCode, bool migrateDesktopIcons
 Request<DepthRestartInfo> RequestCheckDepthRestart(int padId);
 Request<> RequestDepthReboot(const std::vector<int>& padIds, const DepthRestartInfo& offer);
 
+Request<> RequestLosslessRenewalCancel(int renewalId);
+Request<> RequestLosslessRenewalRetry(int renewalId);
+
 // Devices that are up again leave CDataManager's rebooting list.
 Request<std::vector<RebootStatusInfo>> RequestRebootStatus(const std::set<std::string>& padCodes);
 

@@ -9,6 +9,7 @@ using base::JsonField;
 using base::JsonObject;
 
 constexpr int kNameRefused = 1106019;
+constexpr int kCannotCancel = 1106225;
 constexpr size_t kLongestName = 32;
 constexpr int kRestartMs = 3000;
 
@@ -77,6 +78,20 @@ Answer ReplacePad(Call& call) {
     return Answer::Ok(Json::objectValue, "更换成功");
 }
 
+// A device that is moving has "showStatus" 6 and a "losslessRenewalId".
+Answer CancelLosslessRenewal(Call& call) {
+    Device* device = call.OwnDevice("losslessRenewalId", call.Param("losslessRenewalId"));
+    if (!device)
+        return Answer::Error(kCannotCancel, "当前状态不能取消");
+    (*device)["showStatus"] = 0;
+    device->removeMember("losslessRenewalId");
+    return Answer::Ok();
+}
+
+Answer RetryLosslessRenewal(Call& call) {
+    return call.OwnDevice("losslessRenewalId", call.Param("losslessRenewalId")) ? Answer::Ok() : NoSuchDevice();
+}
+
 } // namespace
 
 Routes PadCommandRoutes() {
@@ -87,6 +102,8 @@ Routes PadCommandRoutes() {
         {Route::Post, "/tsr/pad/post/padReset", Route::SignedSession, PadReset},
         {Route::Post, "/tsr/pad/post/checkDepthRestart", Route::SignedSession, CheckDepthRestart},
         {Route::Post, "/tsr/pad/post/rebootStatus", Route::SignedSession, RebootStatus},
+        {Route::Post, "/tsr/pad/post/losslessRenewalCancel", Route::SignedSession, CancelLosslessRenewal},
+        {Route::Post, "/tsr/pad/post/losslessRenewalRetry", Route::SignedSession, RetryLosslessRenewal},
         {Route::Post, "/runelogin/pad/renewalPad.html", Route::Session, ReplacePad},
     };
 }

@@ -1,0 +1,41 @@
+// Where the tiles' pictures come from: screenshots and preview streams. The device centre owns one per account and
+// calls it on the UI thread; its destructor ends all work.
+#pragma once
+
+#include "uikit/render/Bitmap.h"
+
+#include <string>
+#include <vector>
+
+struct PadThumbItem {
+    int padId = 0;
+    std::string padCode;
+    std::string enableStatus;
+    bool paas = false;
+
+    bool operator==(const PadThumbItem&) const = default;
+};
+
+// What WM_PC_THUMBNAIL_READY owns: an upright frame or, when that is empty, the bytes of a picture file.
+struct PadPicture {
+    std::string padCode;
+    std::string file;
+    ui::Bitmap frame;
+};
+
+class PadPictureSource {
+public:
+    virtual ~PadPictureSource() = default;
+
+    // The tiles in view that need screenshots, and those that offer a preview stream. Each replaces the former set.
+    virtual void SetPadList(std::vector<PadThumbItem> pads) = 0;
+    virtual void SetVisiblePads(std::vector<int> padIds) = 0;
+    // The reply with the screenshot tokens has come.
+    virtual void AddPendingPads() = 0;
+
+    // The player of a tile in view has connected.
+    virtual void StartPadPreview(int padId) = 0;
+    virtual void RemovePlayer(int padId) = 0;
+    // The list is about to be loaded anew.
+    virtual void CloseAllPlayers() = 0;
+};

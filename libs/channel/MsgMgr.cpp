@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "base/Threads.h"
 
+#include <algorithm>
+
 namespace channel {
 namespace {
 

@@ -109,7 +109,7 @@ void PadCenterUI::StartAccount() {
     m_thumbnails.Start();
     SetLook(ReadLook());
     StartPadList({});
-    api::RequestPadStatistic().Send(m_account, [this](const Reply<PadStatistics>&) { Draw(); });
+    RequestCounters();
     api::RequestConfigs({"config_accelerate_status_frequency"}).OnPool(ServicePool::Second).Send();
     util::Report::instance().ReportStatInfo(m_look.tiles ? "flipmode_preview_report" : "flipmode_list_report");
 }
@@ -176,8 +176,12 @@ void PadCenterUI::Narrow(PadQuery query) {
 void PadCenterUI::Reload(PadQuery query) {
     m_thumbnails.Forget();
     StartPadList(std::move(query));
-    api::RequestPadStatistic().Send(m_account, [this](const Reply<PadStatistics>&) { Draw(); });
+    RequestCounters();
     api::RequestPadCount().Send();
+}
+
+void PadCenterUI::RequestCounters() {
+    api::RequestPadStatistic().Send(m_account, [this](const Reply<PadStatistics>&) { Draw(); });
 }
 
 void PadCenterUI::StartPadList(PadQuery query) {
@@ -323,6 +327,12 @@ void PadCenterUI::OnRename(int padId, const std::string& name, RenameOrigin orig
 }
 
 // The window's messages and replies.
+
+void PadCenterUI::Notify(const ui::TNotifyUI& notification) {
+    // Another page of the window may have covered the tiles, which then need no pictures.
+    if (notification.type == ui::NotifyType::TabSelect)
+        ScheduleDraw();
+}
 
 void PadCenterUI::MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message < WM_USER) {

@@ -40,6 +40,7 @@ public:
     void ReloadForNewAccount() override;
     void Close() override;
 
+    void Notify(const ui::TNotifyUI& notification) override;
     void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OperateServiceEvent(OPERATION_DATA& record) override;
 
@@ -52,6 +53,7 @@ private:
     void Reload(PadQuery query);
     void Narrow(PadQuery query);
     void OnRefreshButton();
+    void RequestCounters();
     void StartPadList(PadQuery query);
     void LoadNextPage();
     void OnPadPage(const std::vector<PadInfo>& pads, int totalPages);

@@ -6,7 +6,6 @@
 RenameEditor::RenameEditor(ui::CControlUI& item, ui::CControlUI& nameLabel, Commit commit)
     : m_nameLabel(nameLabel),
       m_nameLayout(item.Find("name_layout")),
-      m_iconLayout(item.Find("state_icon_layout")),
       m_renameLayout(item.Find("rename_layout")),
       m_button(item.Find("btn_rename")),
       m_edit(item.Find<ui::CEditUI>("edit_rename")),
@@ -40,7 +39,6 @@ void RenameEditor::ShowEdit(bool show) {
     m_editing = show;
     m_renameLayout->SetVisible(show);
     m_nameLayout->SetVisible(!show);
-    m_iconLayout->SetVisible(!show);
 }
 
 void RenameEditor::CommitRename() {

@@ -22,7 +22,6 @@ private:
 
     ui::CControlUI& m_nameLabel;
     ui::CControlUI* const m_nameLayout;
-    ui::CControlUI* const m_iconLayout;
     ui::CControlUI* const m_renameLayout;
     ui::CControlUI* const m_button;
     ui::CEditUI* const m_edit;

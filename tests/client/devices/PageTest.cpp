@@ -1,0 +1,178 @@
+// The device centre in a plain window, with stand-ins for the features that it is connected to.
+#include "../../libs/service/ServiceTest.h"
+#include "../shell/TestWindows.h"
+#include "base/MessagePayload.h"
+#include "controls/RegisterControls.h"
+#include "devices/DeviceFeatures.h"
+#include "devices/PadCenterUI.h"
+#include "service/DataManager.h"
+#include "service/PadDataManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kPad1 = 500001;
+constexpr int kPad2 = 500002;
+
+struct Wishes {
+    std::vector<PadThumbItem> screenshots;
+    std::vector<int> previews;
+};
+
+class RecordingSource : public PadPictureSource {
+public:
+    explicit RecordingSource(Wishes& wishes) : m_wishes(wishes) {}
+
+    void SetPadList(std::vector<PadThumbItem> pads) override { m_wishes.screenshots = std::move(pads); }
+    void SetVisiblePads(std::vector<int> padIds) override { m_wishes.previews = std::move(padIds); }
+    void AddPendingPads() override {}
+    void StartPadPreview(int) override {}
+    void RemovePlayer(int) override {}
+    void CloseAllPlayers() override {}
+
+private:
+    Wishes& m_wishes;
+};
+
+class PadCenter : public ServiceTest {
+protected:
+    PadCenter() {
+        RegisterControls();
+        PadCenterUI::RegisterControls();
+        features.makePictureSource = [this] { return std::make_unique<RecordingSource>(wishes); };
+        LogIn();
+    }
+
+    void Open() {
+        window.ShowWnd();
+        page = window.AddChildControl<PadCenterUI>("root");
+        ASSERT_TRUE(test::WaitFor([this] { return !wishes.previews.empty(); }));
+    }
+
+    static PadInfo Pad(int padId) { return PadDataManager::instance().FindByPadId(padId).value(); }
+    bool Shows(std::string_view name) const { return page->Find(name)->IsShown(); }
+
+    DeviceFeatures& features = DeviceFeatures::instance();
+    Wishes wishes;
+    test::Plain<WindowBaseUI> window{nullptr, "", "Main"};
+    PadCenterUI* page = nullptr;
+};
+
+TEST_F(PadCenter, AClickPlaysAndADragOnlySelects) {
+    std::vector<int> played;
+    features.checkAndPlayPad = [&](HWND, const PadInfo& pad) {
+        played.push_back(pad.padId);
+        page->MarkPlaying(pad.padId, true);
+    };
+    features.isPadPlaying = [&](int padId) { return std::ranges::count(played, padId) > 0; };
+    Open();
+    test::User([](const driver::Driver& ui) {
+        ui.Drag("pad_Btn#0", driver::Target("pad_Btn#0").At(0.9, 0.7));
+        ui.WaitText("opt_sel_all", "已选1台");
+        ui.Drag("pad_Btn#1", driver::Target("pad_Btn#0").At(0.5, 0.7));
+        ui.WaitText("opt_sel_all", "已选2台");
+        ui.Click("pad_Btn#1");
+        ui.Wait(driver::Target("lab_play_ico").In(driver::Target("tile").Having("text=PAD0002")));
+    });
+    EXPECT_THAT(played, ElementsAre(kPad2));
+
+    std::vector<int> selected;
+    int count = 0;
+    SendMessageW(window.GetHWND(), WM_PC_GET_SELECTED_PADS, reinterpret_cast<WPARAM>(&selected),
+                 reinterpret_cast<LPARAM>(&count));
+    EXPECT_THAT(selected, ElementsAre(kPad1, kPad2));
+    EXPECT_EQ(count, 2);
+
+    features.playWindowCount = [] { return 1; };
+    page->RefreshPadList();
+    EXPECT_EQ(page->GetSelectedPads().size(), 2u);
+    EXPECT_EQ(Count(endpoint::kAllPadList), 1u);
+}
+
+TEST_F(PadCenter, PicturesAreWantedForTilesInViewOnly) {
+    Open();
+    EXPECT_THAT(wishes.previews, ElementsAre(kPad1, kPad2));
+    EXPECT_TRUE(wishes.screenshots.empty());
+
+    SendMessageW(window.GetHWND(), WM_PC_PLAYER_DISCONNECTED, 0, kPad2);
+    ASSERT_TRUE(test::WaitFor([&] { return wishes.screenshots.size() == 1; }));
+    EXPECT_EQ(wishes.screenshots[0].padCode, "PAD0002");
+    EXPECT_THAT(wishes.previews, ElementsAre(kPad1));
+
+    const ui::Bitmap green{9, 16, false, std::vector<ui::Pixel>(9 * 16, 0xFF00FF00)};
+    base::PostOwned(window.GetHWND(), WM_PC_THUMBNAIL_READY, std::make_unique<PadPicture>("PAD0002", "", green));
+    base::PostOwned(window.GetHWND(), WM_PC_THUMBNAIL_READY, std::make_unique<PadPicture>("PAD0002", "no picture"));
+    test::User([](const driver::Driver& ui) {
+        ui.Hover("opt_list");
+        ui.WaitPixel("pad_img#1", 0x00FF00);
+        ui.Click("opt_list");
+    });
+    EXPECT_TRUE(test::WaitFor([&] { return wishes.previews.empty() && wishes.screenshots.empty(); }));
+}
+
+TEST_F(PadCenter, APlayWindowAlwaysHearsHowItMayRestart) {
+    m_sim.ChangeDevice("PAD0002", R"({"depthStatus": 0})");
+    std::vector<int> closed;
+    features.closePlayer = [&](const PadInfo& pad) { closed.push_back(pad.padId); };
+    Open();
+    std::vector<std::string> answers;
+    for (const int padId : {kPad1, kPad2})
+        page->Restarts().RequestRebootOptions(Pad(padId), [&](const std::string& text) { answers.push_back(text); });
+    Drain();
+    ASSERT_THAT(answers, ElementsAre(R"({"depthInfoIds":"D500001"})", ""));
+
+    page->Restarts().RebootWithOptions(Pad(kPad1), answers[0]);
+    Drain();
+    EXPECT_EQ(m_sim.WaitForRequest("/padReboot")["depthInfoId"], "D500001");
+    EXPECT_THAT(closed, ElementsAre(kPad1));
+    EXPECT_TRUE(Shows("layout_depth"));
+}
+
+TEST_F(PadCenter, ADeviceIsMarkedUntilTheServiceSaysItIsUp) {
+    Open();
+    const auto ask = [&] {
+        std::optional<RestartState> state;
+        page->Restarts().RequestRebootStatus({"PAD0001"}, [&](RestartState answer) { state = answer; });
+        Drain();
+        return state;
+    };
+    m_sim.FailNext(endpoint::kRebootStatus.path, 1, "busy");
+    EXPECT_EQ(ask(), RestartState::Unknown);
+    m_sim.ChangeDevice("PAD0001", R"({"rebootStatus": 1})");
+    EXPECT_EQ(ask(), RestartState::Restarting);
+    EXPECT_TRUE(test::WaitFor([&] { return Shows("reboot_ctrl"); }));
+
+    m_sim.ChangeDevice("PAD0001", R"({"rebootStatus": 0})");
+    EXPECT_TRUE(test::WaitFor([&] { return !Shows("reboot_ctrl"); }));
+    EXPECT_TRUE(CDataManager::instance().GetRebootingPads().empty());
+}
+
+TEST_F(PadCenter, ALosslessRenewalShowsItsProgressAndCanBeRetriedAndCancelled) {
+    m_sim.ChangeDevice("PAD0001", R"({"showStatus": 6, "losslessRenewalId": 77})");
+    std::vector<int> watched;
+    features.watchLosslessRenewal = [&](const PadInfo& pad) { watched.push_back(pad.padId); };
+    features.confirmLosslessCancel = [](HWND) { return true; };
+    Open();
+    const auto report = [&](int state, int64_t total) {
+        const LosslessProgressInfo row{77, state, total, total / 4, 0, true, Pad(kPad1).userPadId, 0, kPad1};
+        base::PostOwned(window.GetHWND(), WM_PC_RENEWAL_PROGRESS,
+                        std::make_unique<std::vector<LosslessProgressInfo>>(1, row));
+    };
+    test::User([&](const driver::Driver& ui) {
+        report(10, 8LL << 30);
+        ui.WaitText("lossless_size_label", "2.00G/8.00G");
+        ui.SaveShot("devices-lossless");
+        report(11, 0);
+        ui.WaitText("lossless_retry_btn", "重新备份");
+        EXPECT_FALSE(ui.Has("lossless_progress"));
+        ui.SaveShot("devices-lossless-failed");
+        ui.Click("lossless_retry_btn");
+        EXPECT_EQ(m_sim.WaitForRequest("/losslessRenewalRetry")["losslessRenewalId"], "77");
+        ui.Click("lossless_cancel_btn");
+        ui.WaitGone("layout_lossless");
+    });
+    EXPECT_THAT(watched, ElementsAre(kPad1, kPad1));
+}
+
+} // namespace

@@ -70,10 +70,15 @@ TEST_F(PadCenter, AClickPlaysAndADragOnlySelects) {
     test::User([](const driver::Driver& ui) {
         ui.Drag("pad_Btn#0", driver::Target("pad_Btn#0").At(0.9, 0.7));
         ui.WaitText("opt_sel_all", "已选1台");
-        ui.Drag("pad_Btn#1", driver::Target("pad_Btn#0").At(0.5, 0.7));
+        ui.MouseDown("pad_Btn#1");
+        ui.MouseMove(driver::Target("pad_Btn#0").At(0.5, 0.7));
         ui.WaitText("opt_sel_all", "已选2台");
+        ui.SaveShot("devices-drag");
+        ui.MouseUp();
+        ui.InWindow("PopCoverUI").WaitNoWindow();
         ui.Click("pad_Btn#1");
         ui.Wait(driver::Target("lab_play_ico").In(driver::Target("tile").Having("text=PAD0002")));
+        ui.SaveShot("devices-playing");
     });
     EXPECT_THAT(played, ElementsAre(kPad2));
 
@@ -88,6 +93,18 @@ TEST_F(PadCenter, AClickPlaysAndADragOnlySelects) {
     page->RefreshPadList();
     EXPECT_EQ(page->GetSelectedPads().size(), 2u);
     EXPECT_EQ(Count(endpoint::kAllPadList), 1u);
+}
+
+TEST_F(PadCenter, AnotherAccountSeesNothingOfAListThatIsStillOnItsWay) {
+    Open();
+    m_sim.Override(endpoint::kAllPadList.path, R"({"delayMs": 500})");
+    page->RefreshPadList();
+    m_sim.WaitForRequest(endpoint::kAllPadList.path, 2);
+    LogIn("other");
+    page->ReloadForNewAccount();
+    Drain();
+    EXPECT_TRUE(test::WaitFor([&] { return Shows("layout_add"); }));
+    EXPECT_EQ(page->Find("btn_online_cnt")->GetText(), "0台");
 }
 
 TEST_F(PadCenter, PicturesAreWantedForTilesInViewOnly) {

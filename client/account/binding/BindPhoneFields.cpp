@@ -4,6 +4,7 @@
 #include "account/login/LoginReports.h"
 #include "service/api/Login.h"
 #include "shell/MsgBoxes.h"
+#include "shell/WindowMessages.h"
 
 namespace {
 
@@ -32,12 +33,15 @@ bool BindPhoneFields::CheckInput() const {
 }
 
 void BindPhoneFields::RequestSmsCode() {
-    if (CheckFields({{m_phone, kNoPhoneTip}}) && (!m_mayRequestSms || m_mayRequestSms()) &&
-        CheckFields({{m_pictureCode, kNoPictureCodeTip}}))
-        m_sms.Send(Phone(), m_pictureCode->GetText(), [this](const Reply<>& reply) { OnSmsReply(reply); });
+    if (!CheckFields({{m_phone, kNoPhoneTip}}) || (m_mayRequestSms && !m_mayRequestSms()) ||
+        !CheckFields({{m_pictureCode, kNoPictureCodeTip}}))
+        return;
+    ShowWaiting(m_purpose.waitsForSms);
+    m_sms.Send(Phone(), m_pictureCode->GetText(), [this](const Reply<>& reply) { OnSmsReply(reply); });
 }
 
 void BindPhoneFields::OnSmsReply(const Reply<>& reply) {
+    ShowWaiting(false);
     if (reply.IsForPage())
         return;
     if (!reply.Ok()) {
@@ -45,4 +49,8 @@ void BindPhoneFields::OnSmsReply(const Reply<>& reply) {
         m_picture.Refresh();
     }
     ShowMsgBox(GetAncestor(m_phone->GetPaintWindow(), GA_ROOT), reply.Ok() ? kSmsSentText : reply.message);
+}
+
+void BindPhoneFields::ShowWaiting(bool show) const {
+    SendMessageW(m_phone->GetPaintWindow(), WM_PC_SHOW_WAITING, show ? 1 : 0, 0);
 }

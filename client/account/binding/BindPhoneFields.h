@@ -13,6 +13,8 @@ public:
         // The steps under which failures are reported; empty for none.
         const char* pictureStep = "";
         const char* smsStep = "";
+        // Lays the window's overlay over it while the SMS is being sent.
+        bool waitsForSms = false;
     };
 
     // Fetches the first picture. `mayRequestSms` is the window's own check, which follows that of the phone number.
@@ -26,6 +28,7 @@ public:
 private:
     void RequestSmsCode();
     void OnSmsReply(const Reply<>& reply);
+    void ShowWaiting(bool show) const;
 
     const Purpose m_purpose;
     const std::function<bool()> m_mayRequestSms;

@@ -8,8 +8,9 @@
 
 void OldUserBindPhoneUI::InitWnd() {
     m_compulsory = CDataManager::instance().GetUserInfo().forceBindPhone;
-    m_fields.emplace(*GetManager().GetRoot(),
-                     BindPhoneFields::Purpose{picture_type::kBindLater, "REAL_NAME_BIND_MOBILE_PHONE"});
+    m_fields.emplace(*GetManager().GetRoot(), BindPhoneFields::Purpose{.pictureType = picture_type::kBindLater,
+                                                                       .smsScene = "REAL_NAME_BIND_MOBILE_PHONE",
+                                                                       .waitsForSms = true});
     m_submit = Find("btn_save_phone");
     m_submit->OnClick([this] { BindPhone(); });
     Find("btn_close1")->OnClick([this] { OnCloseButton(); });

@@ -61,6 +61,7 @@ LoginPanel::LoginPanel(WindowBaseUI& window, Host& host, LoginRole role, IOutsid
       m_accountTab(*m_forms, role, *this),
       m_phoneTab(*m_forms, role, *this) {
     BindButtons();
+    window.MoveWaiting({0, kBannerHeight, 0, 0});
     BindEnvironmentSelector(window.Find<ui::CComboUI>("combo_develop"), role);
 }
 
@@ -68,7 +69,7 @@ LoginPanel::~LoginPanel() = default;
 
 void LoginPanel::BindButtons() {
     m_window.Find("btn_kefu")->OnClick([this] { ContactCustomerService(); });
-    m_window.Find("opt_login")->OnClick([this] { ShowLogin(); });
+    m_window.Find("opt_login")->OnClick([this] { SelectTab(Tab()); });
     m_window.Find("opt_register")->OnClick([this] { ShowRegistration(); });
     m_window.Find("btn_forget_pwd")->OnClick([this] { ShowPasswordReset(); });
     m_window.Find("btn_sms_login")->OnClick([this] { SelectTab(LoginTab::Phone); });
@@ -96,7 +97,10 @@ LoginTab LoginPanel::Tab() const {
 
 void LoginPanel::SelectTab(LoginTab tab) {
     m_forms->SelectItem(static_cast<int>(tab));
-    ShowLogin();
+    m_window.Find("opt_login")->SetSelected(true);
+    m_loginOrReset->SelectItem(kLoginItem);
+    m_loginOrRegister->SelectItem(kLoginItem);
+    FitLayout();
     Form().FocusSubmit();
 }
 
@@ -143,18 +147,11 @@ void LoginPanel::FitLayout() {
         m_window.CenterWindow();
 }
 
-void LoginPanel::ShowLogin() {
-    m_window.Find("opt_login")->SetSelected(true);
-    m_loginOrReset->SelectItem(kLoginItem);
-    m_loginOrRegister->SelectItem(kLoginItem);
-    FitLayout();
-}
-
 void LoginPanel::ShowRegistration() {
     if (!m_registration)
         m_registration = m_window.Find<ui::CContainerUI>("vlay_register")->Emplace<CRegisterUI>();
-    m_registration->ResetPage();
     m_loginOrRegister->SelectItem(kOtherItem);
+    m_registration->ResetPage();
     FitLayout();
 }
 
@@ -162,10 +159,10 @@ void LoginPanel::ShowPasswordReset() {
     if (!m_passwordReset) {
         m_passwordReset =
             m_window.Find<ui::CContainerUI>("vlay_forgetpwd")
-                ->Emplace<CForgetPasswordEx>([this] { ShowLogin(); }, [this] { ContactCustomerService(); });
+                ->Emplace<CForgetPasswordEx>([this] { SelectTab(Tab()); }, [this] { ContactCustomerService(); });
     }
-    m_passwordReset->ResetPage(true);
     m_loginOrReset->SelectItem(kOtherItem);
+    m_passwordReset->ResetPage(true);
 }
 
 void LoginPanel::ContactCustomerService() {

@@ -31,6 +31,7 @@ public:
     // Fills both forms from the saved accounts and shows one of them.
     void Open(LoginTab tab);
     LoginTab Tab() const;
+    // Also leaves the registration or the password reset.
     void SelectTab(LoginTab tab);
     LoginTabView& Form();
     void AuthoriseOutside(LoginKind kind);
@@ -49,7 +50,6 @@ private:
 
     void BindButtons();
     void FitLayout();
-    void ShowLogin();
     void ShowRegistration();
     void ShowPasswordReset();
     void ContactCustomerService();

@@ -36,8 +36,10 @@ void CForgetPasswordEx::ResetPage(bool requestPicture) {
     for (ui::CEditUI* field : {m_phone, m_pictureCode, m_smsCode, m_password})
         ClearField(field);
     m_sms.Reset();
-    if (requestPicture)
+    if (requestPicture) {
         m_picture.Refresh();
+        m_phone->SetFocus();
+    }
 }
 
 bool CForgetPasswordEx::CheckPhoneAndPicture(const char* emptyPhoneTip) const {

@@ -45,6 +45,7 @@ void CRegisterUI::ResetPage() {
     m_agreement->SetSelected(false);
     m_sms.Reset();
     m_picture.Refresh();
+    m_phone->SetFocus();
 }
 
 void CRegisterUI::RequestSmsCode() {

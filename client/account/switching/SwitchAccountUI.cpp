@@ -183,11 +183,7 @@ void SwitchAccountUI::ReloginAccount(const AccountSession* entry) {
 void SwitchAccountUI::FinishSwitch() {
     m_stage = Stage::Switched;
     SetBusy(true);
-    api::RequestFindUser().Send(Token(), [this](const Reply<UserProfile>& reply) {
-        if (reply.Ok())
-            Accounts().UpdateLoginAccount(CDataManager::instance().GetUserInfo());
-        Close();
-    });
+    api::RequestFindUser().Send(Token(), [this](const Reply<UserProfile>&) { Close(); });
 }
 
 bool SwitchAccountUI::StopPlaying() {

@@ -18,6 +18,11 @@ Request<UserProfile> RequestFindUser() {
             user.userMobilePhone = profile.userMobilePhone;
             user.passwordNotExist = profile.passwordNotExist;
         });
+        // The switch-account list shows the profile after the user has left, and belongs to the UI thread.
+        CMessageWindow::instance().PostTask(base::LifetimeToken::Forever(), [] {
+            CDataManager& store = CDataManager::instance();
+            store.Accounts().UpdateLoginAccount(store.GetUserInfo());
+        });
     });
 }
 

@@ -142,5 +142,6 @@ bool PadPrepareThread::FetchPadGrades(const std::stop_token& stop) {
     for (const auto& [platform, list] : grades)
         WritePadGrades(list, platform);
     m_grades.Exchange(std::move(grades));
+    TS_LOG_WARNING("android padgrade: %s", GetAndroidRemotePadGrades().c_str());
     return true;
 }

@@ -80,7 +80,7 @@ void LoginPanel::BindButtons() {
     for (const auto& [name, kind] : kOutsideButtons) {
         ui::CControlUI* button = m_window.Find(name);
         button->SetEnabled(m_outside != nullptr);
-        button->OnClick([this, kind] { AuthoriseOutside(kind); });
+        button->OnClick([this, provider = kind] { AuthoriseOutside(provider); });
     }
 }
 

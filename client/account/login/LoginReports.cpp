@@ -7,6 +7,8 @@
 #include "telemetry/MainReport.h"
 #include "telemetry/Report.h"
 
+#include <windows.h>
+
 namespace {
 
 void ReportWithCommonFacts(const char* keyword, Json::Value facts) {

@@ -10,8 +10,6 @@
 #include "telemetry/MainReport.h"
 #include "telemetry/Report.h"
 
-#include <ranges>
-
 namespace {
 
 constexpr size_t kMostAccounts = 10;
@@ -80,9 +78,10 @@ void SwitchAccountUI::LoadAccounts() {
     Accounts().AddLoginAccount(CDataManager::instance().GetUserInfo());
     m_rows.clear();
     m_list->RemoveAll();
-    for (const AccountSession& entry : Accounts().GetLoginAccounts() | std::views::reverse) {
-        if (IsListed(entry) && m_rows.size() < kMostAccounts)
-            AddRow(entry);
+    const std::vector<AccountSession>& entries = Accounts().GetLoginAccounts();
+    for (auto entry = entries.rbegin(); entry != entries.rend() && m_rows.size() < kMostAccounts; ++entry) {
+        if (IsListed(*entry))
+            AddRow(*entry);
     }
     m_list->AddLayout("SwitchAccount/AddItem.xml")->OnClick([this] { AddAccount(); });
     AdjustHeight();

@@ -8,6 +8,20 @@ wine_environment() {
     # The locale decides the Windows code page: 1252 by default, 936 for zh_CN.UTF-8.
     export LC_ALL=${TESSARUNE_LOCALE:-C.UTF-8} LOCPATH=$cache/locales:/usr/lib/locale
     export FONTCONFIG_FILE=$root/tools/dev/fonts.conf
+    # The simulator writes these into the settings. Chromium's sandbox cannot run as root, and stays on for anyone else.
+    export TESSARUNE_BROWSER=/usr/bin/chromium
+    ((EUID != 0)) || export TESSARUNE_BROWSER_ARGUMENTS=--no-sandbox
+}
+
+# end_browsers FOLDER: a browser is no Wine process, so it outlives a client that is killed. Those of a desktop are
+# known by their profiles, which lie in its folder.
+end_browsers() {
+    local pids tries
+    for ((tries = 0; tries < 100; tries++)); do
+        pids=$(pgrep -f -- "--user-data-dir=$1/") || return 0
+        kill -s "$( ((tries < 60)) && echo TERM || echo KILL)" $pids 2>/dev/null || true
+        sleep 0.05
+    done
 }
 
 prefix_template() {
@@ -100,6 +114,7 @@ desktop_stop() {
     local folder=$desktops/$1
     [[ -d $folder ]] || return 0
     WINEPREFIX=$folder/prefix wineserver --kill 2>/dev/null || true
+    end_browsers "$folder"
     if desktop_running "$1"; then tac "$folder/pids" | xargs kill 2>/dev/null || true; fi
     WINEPREFIX=$folder/prefix wineserver --wait 2>/dev/null || true
     rm -rf "$folder"

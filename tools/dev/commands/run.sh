@@ -12,7 +12,7 @@ if [[ -n ${DISPLAY:-} ]]; then
     flock -n 7 || die "the client is running already"
     [[ -d $folder/prefix ]] || new_prefix "$folder/prefix"
     wine_environment "$folder/prefix"
-    trap 'wineserver --kill 2>/dev/null || true; rm -f "$folder/program/Simulator.address"' EXIT
+    trap 'wineserver --kill 2>/dev/null || true; end_browsers "$folder"; rm -f "$folder/program/Simulator.address"' EXIT
 else
     say "There is no display, so the client runs on a virtual one: ./dev ui looks at it, and Ctrl+C ends it"
     folder=$desktops/main

@@ -1,0 +1,139 @@
+#include "cefbridge/BrowserHandler.h"
+
+#include "base/Encoding.h"
+#include "cefbridge/HostCallbackRegistry.h"
+#include "cefbridge/engine/Page.h"
+
+namespace cefBridge {
+namespace {
+
+using base::JsonField;
+using base::JsonObject;
+
+constexpr char kJsFunctionMissing[] = R"({"message":"JS函数未注册"})";
+constexpr char kCppFunctionMissing[] = R"({"message":"C++函数未注册"})";
+
+// Runs in every frame, so callbacks and functions end with their document. `send` and `on` are the engine's.
+constexpr std::string_view kPageScript = R"js(
+const pending = new Map();
+const functions = new Map();
+let nextId = 0;
+const parse = text => { try { return JSON.parse(text); } catch { return undefined; } };
+const demand = holds => { if (!holds) throw new Error('Invalid arguments.'); };
+
+globalThis.CefWebInstance = {
+    call(name, arg1, arg2) {
+        const [json, callback] = typeof arg1 === 'function' ? ['{}', arg1] : [JSON.stringify(arg1), arg2];
+        demand(typeof name === 'string' && typeof json === 'string' && typeof callback === 'function');
+        if (pending.has(nextId))
+            throw new Error('function_name exception');
+        pending.set(nextId, callback);
+        send('CallCppFunction', {name, json, id: nextId});
+        nextId = (nextId + 1) | 0;
+    },
+    register(name, callback) {
+        demand(typeof name === 'string' && typeof callback === 'function');
+        if (functions.has(name))
+            throw new Error('Failed to register function.');
+        functions.set(name, callback);
+        send('RegisterJsFunction', {name});
+    },
+};
+
+on('ExecuteJsCallback', ({id, error, json}) => {
+    const callback = pending.get(id);
+    pending.delete(id);
+    callback?.(error, parse(json));
+});
+
+on('CallJsFunction', ({name, json}) => {
+    const callback = functions.get(name);
+    if (!callback)
+        return send('ExecuteCppCallback', {name, error: true});
+    const result = callback(parse(json));
+    if (result !== null && typeof result === 'object')
+        send('ExecuteCppCallback', {name, json: JSON.stringify(result)});
+});
+)js";
+
+HostCallbackRegistry& Host() {
+    return HostCallbackRegistry::instance();
+}
+
+std::wstring WideField(const Json::Value& message, std::string_view name) {
+    return U2W(JsonField<std::string>(message, name));
+}
+
+} // namespace
+
+std::string_view BrowserHandler::PageScript() {
+    return kPageScript;
+}
+
+void BrowserHandler::CallJsFunction(engine::Page& page, const std::string& name, const std::string& json) const {
+    // A registration may still be on its way, so it is the main frame that says when a name is unknown.
+    const auto known = m_pageFunctions.find(name);
+    page.Deliver(known == m_pageFunctions.end() ? engine::ScriptContext() : known->second, "CallJsFunction",
+                 JsonObject({{"name", name}, {"json", json}}));
+}
+
+void BrowserHandler::OnCreated() {
+    Host().browserCreated.Tell(m_id, m_parent, m_id);
+}
+
+void BrowserHandler::OnLoadStart(const std::string& url) {
+    Host().loadStarted.Tell(m_id, url);
+}
+
+void BrowserHandler::OnLoadEnd(int status, const std::string& url) {
+    Host().loadEnded.Tell(m_id, status, url, "OnLoadEnd");
+}
+
+void BrowserHandler::OnLoadError(int code, const std::string& url, const std::string& text) {
+    Host().loadEnded.Tell(m_id, code, url, "load error," + text);
+}
+
+void BrowserHandler::OnWindowRequest(const std::string& url) {
+    Host().windowRequested.Tell(m_id, url.empty() ? nullptr : U2W(url).c_str());
+}
+
+void BrowserHandler::OnFocus() {
+    Host().focused.Tell(m_id);
+}
+
+void BrowserHandler::OnMessage(engine::Page& page, const engine::ScriptContext& from, const Json::Value& message) {
+    const auto type = JsonField<std::string>(message, "type");
+    if (type == "CallCppFunction")
+        OnCallCppFunction(page, from, message);
+    else if (type == "ExecuteCppCallback")
+        OnExecuteCppCallback(message);
+    else if (type == "RegisterJsFunction")
+        m_pageFunctions.try_emplace(JsonField<std::string>(message, "name"), from);
+}
+
+void BrowserHandler::OnContextsReleased(const engine::ScriptContext& released) {
+    std::erase_if(m_pageFunctions, [&](const auto& function) { return released.Covers(function.second); });
+}
+
+void BrowserHandler::OnCallCppFunction(engine::Page& page, const engine::ScriptContext& from,
+                                       const Json::Value& call) const {
+    const auto name = JsonField<std::string>(call, "name");
+    const bool known = m_hostFunctions.Lock()->contains(name);
+    if (known)
+        Host().hostCalled.Tell(m_id, m_parent, U2W(name).c_str(), WideField(call, "json").c_str(), L"");
+    page.Deliver(
+        from, "ExecuteJsCallback",
+        JsonObject(
+            {{"id", JsonField<int>(call, "id")}, {"error", !known}, {"json", known ? "" : kCppFunctionMissing}}));
+    if (!known)
+        Host().callFailed.Tell(m_id, m_parent, ENCEFErrorType::CppFunctionNotRegistered, U2W(kCppFunctionMissing));
+}
+
+void BrowserHandler::OnExecuteCppCallback(const Json::Value& answer) const {
+    if (JsonField<bool>(answer, "error"))
+        Host().callFailed.Tell(m_id, m_parent, ENCEFErrorType::JsFunctionNotRegistered, U2W(kJsFunctionMissing));
+    else
+        Host().pageAnswered.Tell(m_id, m_parent, WideField(answer, "name").c_str(), WideField(answer, "json").c_str());
+}
+
+} // namespace cefBridge

@@ -1,0 +1,140 @@
+#include "cefbridge/engine/BrowserProcess.h"
+
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/Threads.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMostProfiles = 16;
+constexpr std::chrono::seconds kStartLimit{60};
+constexpr std::chrono::milliseconds kPollPeriod{25};
+
+constexpr std::array kSwitches{
+    "--headless",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--remote-debugging-port=0",
+};
+
+// Null on Windows itself.
+auto WineUnixName() {
+    using Function = char*(CDECL*)(const wchar_t*);
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+}
+
+void FreeFromProcessHeap(char* memory) {
+    HeapFree(GetProcessHeap(), 0, memory);
+}
+
+// A browser of Wine's host knows no drive letters.
+std::string PathFor(const std::string& program, const std::string& path) {
+    if (!program.starts_with('/') || !WineUnixName())
+        return path;
+    const base::Owned<char, FreeFromProcessHeap> name(WineUnixName()(U2W(path).c_str()));
+    return name ? name.get() : path;
+}
+
+std::string ProfileFolder(const std::string& dataFolder, int number) {
+    return dataFolder + "\\CefLocalStorage" + (number == 1 ? "" : std::to_string(number));
+}
+
+std::string PortFile(const std::string& profile) {
+    return profile + "\\DevToolsActivePort";
+}
+
+// Null while another host has the profile.
+base::UniqueHandle Claim(const std::string& profile) {
+    base::EnsureFolder(profile);
+    return base::AdoptFile(CreateFileW(U2W(profile + "\\host.lock").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+void CloseBrowserOf(const std::string& profile) {
+    if (const auto link = DevToolsLink::Connect(PortFile(profile)))
+        link->CloseBrowser();
+    base::RemoveFile(PortFile(profile));
+}
+
+std::unique_ptr<DevToolsLink> AwaitPort(const std::string& portFile, const base::Process& process,
+                                        const std::stop_token& stop) {
+    // Wine has no handle for a program of its host. Only the port can end that one, so a stop must wait for it too.
+    const bool inGroup = process.Handle() != nullptr;
+    const auto end = std::chrono::steady_clock::now() + kStartLimit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (auto link = DevToolsLink::Connect(portFile))
+            return link;
+        // A launcher may hand over to another process and end with 0.
+        if (inGroup && (stop.stop_requested() || process.Wait({}).value_or(0) != 0))
+            break;
+        base::SleepFor({}, kPollPeriod);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<std::string> FindBrowser(const std::string& named) {
+    std::vector<std::string> candidates;
+    for (const char* program :
+         {R"(\Microsoft\Edge\Application\msedge.exe)", R"(\Google\Chrome\Application\chrome.exe)"}) {
+        for (const char* variable : {"ProgramFiles(x86)", "ProgramFiles", "LOCALAPPDATA"}) {
+            if (const std::string folder = base::EnvironmentVariable(variable); !folder.empty())
+                candidates.push_back(folder + program);
+        }
+    }
+    if (WineUnixName())
+        candidates.emplace_back("/usr/bin/chromium");
+    if (!named.empty())
+        candidates = {named};
+    const auto found = std::ranges::find_if(candidates, base::FileExists);
+    return found == candidates.end() ? std::nullopt : std::optional(*found);
+}
+
+std::unique_ptr<BrowserProcess> BrowserProcess::Start(const BrowserCommand& command, const std::string& dataFolder,
+                                                      const std::stop_token& stop) {
+    auto browser = std::make_unique<BrowserProcess>();
+    std::string profile;
+    for (int number = 1; number <= kMostProfiles && !browser->m_claim; ++number) {
+        profile = ProfileFolder(dataFolder, number);
+        browser->m_claim = Claim(profile);
+    }
+    if (!browser->m_claim)
+        return nullptr;
+    CloseBrowserOf(profile);
+
+    std::vector<std::string> arguments(kSwitches.begin(), kSwitches.end());
+    arguments.push_back("--user-data-dir=" + PathFor(command.program, profile));
+    arguments.insert(arguments.end(), command.arguments.begin(), command.arguments.end());
+    // In place of the start page, which would go to the network.
+    arguments.emplace_back("about:blank");
+    const auto process = base::StartProcess(command.program, arguments, &browser->m_group);
+    if (!process)
+        return nullptr;
+    browser->m_portFile = PortFile(profile);
+    browser->m_link = AwaitPort(browser->m_portFile, *process, stop);
+    return browser->m_link ? std::move(browser) : nullptr;
+}
+
+void BrowserProcess::CloseAbandoned(const std::string& dataFolder) {
+    for (int number = 1; number <= kMostProfiles; ++number) {
+        const std::string profile = ProfileFolder(dataFolder, number);
+        if (const auto claim = base::FileExists(PortFile(profile)) ? Claim(profile) : nullptr)
+            CloseBrowserOf(profile);
+    }
+}
+
+BrowserProcess::~BrowserProcess() {
+    if (!m_link)
+        return;
+    m_link->CloseBrowser();
+    base::RemoveFile(m_portFile);
+}
+
+} // namespace engine

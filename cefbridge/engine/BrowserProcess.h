@@ -1,0 +1,39 @@
+// An installed browser, running headless on a profile that is this process's alone. The engine's thread.
+#pragma once
+
+#include "base/Process.h"
+#include "cefbridge/engine/DevToolsLink.h"
+
+#include <stop_token>
+
+namespace engine {
+
+struct BrowserCommand {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+// The named program if it exists; without a name Edge or Chrome, and under Wine the host's Chromium. Any thread.
+std::optional<std::string> FindBrowser(const std::string& named);
+
+class BrowserProcess {
+public:
+    // Null when it does not come up.
+    static std::unique_ptr<BrowserProcess> Start(const BrowserCommand& command, const std::string& dataFolder,
+                                                 const std::stop_token& stop);
+    // Closes the browsers whose hosts have ended without doing so.
+    static void CloseAbandoned(const std::string& dataFolder);
+
+    ~BrowserProcess();
+
+    DevToolsLink& Link() const { return *m_link; }
+
+private:
+    // Open for as long as the profile is in use.
+    base::UniqueHandle m_claim;
+    std::string m_portFile;
+    base::ProcessGroup m_group;
+    std::unique_ptr<DevToolsLink> m_link;
+};
+
+} // namespace engine

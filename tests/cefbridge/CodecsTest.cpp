@@ -1,0 +1,46 @@
+#include "base/BinaryText.h"
+#include "base/Text.h"
+#include "cefbridge/engine/LoadErrors.h"
+#include "cefbridge/engine/WebSocketCodec.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::string_literals;
+
+TEST(WebSocket, MessagesComeWholeHoweverTheBytesAreCut) {
+    const std::string bytes =
+        "HTTP/1.1 101 OK\r\n\r\n\x01\x02xy\x89\x00\x80\x01z\x81\x7E\x01\x00"s + std::string(256, 'w') + "\x88\x00"s;
+    engine::WebSocketReader reader;
+    std::vector<std::string> messages;
+    for (const char byte : bytes) {
+        reader.Feed({&byte, 1});
+        while (const auto message = reader.Next())
+            messages.push_back(*message);
+    }
+    EXPECT_THAT(messages, testing::ElementsAre("xyz", std::string(256, 'w')));
+    EXPECT_TRUE(reader.HasEnded());
+}
+
+TEST(WebSocket, ARefusalAndAnAbsurdLengthEndTheConnection) {
+    for (const std::string& bytes :
+         {"HTTP/1.1 404 Not Found\r\n\r\n"s, "HTTP/1.1 101 OK\r\n\r\n\x81\x7F" + std::string(8, '\xFF')}) {
+        engine::WebSocketReader reader;
+        reader.Feed(bytes);
+        EXPECT_EQ(reader.Next(), std::nullopt);
+        EXPECT_TRUE(reader.HasEnded());
+    }
+}
+
+TEST(WebSocket, LengthsTakeTheShortestForm) {
+    EXPECT_EQ(engine::EncodeTextFrame("x"), "\x81\x81\0\0\0\0x"s);
+    EXPECT_EQ(engine::EncodeTextFrame(std::string(126, 'x')).substr(0, 4), "\x81\xFE\0\x7E"s);
+    EXPECT_EQ(engine::EncodeTextFrame(std::string(65536, 'x')).substr(0, 10), "\x81\xFF\0\0\0\0\0\x01\0\0"s);
+}
+
+TEST(LoadErrors, TheErrorPageCarriesNoMarkupOfTheAddress) {
+    std::string url = engine::ErrorPageUrl("http://a/<script>", engine::ParseLoadError("net::ERR_ABORTED"));
+    for (const auto& [code, character] : {std::pair{"%2B", "+"}, {"%2F", "/"}, {"%3D", "="}})
+        url = util::StringU::ReplaceAll(url, code, character);
+    EXPECT_THAT(CommonUtil::Base64Decode(url.substr(url.find(',') + 1)).value_or(""),
+                testing::HasSubstr("Failed to load URL http://a/&#60;script&#62; with error ERR_ABORTED (-3)."));
+}

@@ -11,6 +11,7 @@
 #include "base/Regedit.h"
 #include "base/ThreadPool.h"
 #include "base/Version.h"
+#include "controls/BrowserRuntime.h"
 #include "controls/DownloadImgManager.h"
 #include "service/ConfigThread.h"
 #include "service/DataManager.h"
@@ -104,6 +105,7 @@ void ShutDown() {
     util::Report::instance().Stop();
     app::Feature::StopAll();
     CPageManage::instance().CloseAllPages();
+    util::util_cef::instance().Stop();
 
     ConfigThread::instance().Join();
     PadPrepareThread::instance().Join();
@@ -120,6 +122,8 @@ void RunClient(HINSTANCE instance) {
     CreateClientMutex();
     StartDiagnostics();
     StartService();
+    // Logging in and playing need no web page, so the client goes on whatever comes of it.
+    util::util_cef::instance().Init();
     InitSkin(instance);
     app::Feature::WireAll();
     if (!VerCheck::Check())

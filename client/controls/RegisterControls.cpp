@@ -6,12 +6,14 @@
 #include "controls/ListHeaderItemExUI.h"
 #include "controls/NumberEdits.h"
 #include "controls/UrlExUI.h"
+#include "controls/UrlViewUI.h"
 
 void RegisterControls() {
     auto& factory = ui::CControlFactory::GetInstance();
     factory.RegistControl<CTextExUI>("CTextExUI");
     factory.RegistControl<CUrlLabelUI>("CUrlLabelUI");
     factory.RegistControl<CUrlButtonUI>("CUrlButtonUI");
+    factory.RegistControl<control_ex::CUrlViewUI>("CUrlViewUI");
     factory.RegistControl<COptionExUI>("COptionExUI");
     factory.RegistControl<CLabelExUI>("CLabelExUI");
     factory.RegistControl<ui::CEditUI>("CEditSearchExUI");

@@ -5,6 +5,7 @@
 #include "base/Process.h"
 #include "base/Text.h"
 #include "simulator/LoopbackServer.h"
+#include "simulator/OutsidePages.h"
 #include "simulator/ServedPhones.h"
 #include "simulator/service/Certificate.h"
 #include "simulator/service/Steering.h"
@@ -45,7 +46,7 @@ void Write(const std::string& path, std::string_view text) {
         throw std::runtime_error("cannot write " + path);
 }
 
-// What the file says besides, such as the browser, stays.
+// What the file says besides stays, and so does its browser unless the environment names one.
 void WriteSettings(const std::string& folder, const sim::Addresses& addresses, const std::string& signingKey) {
     const std::string path = folder + base::kSettingsFileName;
     auto settings = base::ParseSettings(base::ReadTextFile(path).value_or("{}"), folder).value_or(base::Settings());
@@ -54,6 +55,10 @@ void WriteSettings(const std::string& folder, const sim::Addresses& addresses, c
     server = {.caFile = kCaFileName, .signingKey = signingKey};
     server.api = server.screen = server.report = server.metric = server.test = server.storage = addresses.service;
     server.pay = server.web = server.site = server.redirectOrigin = addresses.web;
+    if (const std::string browser = base::EnvironmentVariable("TESSARUNE_BROWSER"); !browser.empty()) {
+        settings.browserPath = browser;
+        settings.browserArguments = util::StringU::Split(base::EnvironmentVariable("TESSARUNE_BROWSER_ARGUMENTS"), " ");
+    }
     Write(path, base::FormatSettings(settings));
 }
 
@@ -73,6 +78,7 @@ void Run(const Options& options) {
     sim::AddSteering(plain, service);
     phones.Attach(service, plain);
     sim::AddWebPages(plain);
+    sim::AddOutsidePages(plain, service);
     serviceListener.Start();
     webListener.Start();
 

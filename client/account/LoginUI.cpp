@@ -86,7 +86,9 @@ void CLoginUI::OnLoginOutcome(LoginOutcome outcome) {
 
 void CLoginUI::OnLoginComplete(bool phoneWasBound) {
     if (!phoneWasBound) {
-        const std::string method = m_panel->Tab() == LoginTab::Phone ? "code" : "psw";
+        const OutsideProvider* provider = m_loginIsAutomatic ? nullptr : FindProvider(m_panel->LastKind());
+        const char* const form = m_panel->Tab() == LoginTab::Phone ? "code" : "psw";
+        const std::string method = provider ? provider->method : form;
         util::Report::instance().ReportStatInfo("logintype_report", m_loginIsAutomatic ? method + ",auto" : method);
     }
     CPageManage::instance().ShowPage(PageId::Main);

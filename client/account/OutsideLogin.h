@@ -5,6 +5,12 @@
 
 #include <windows.h>
 
+// What WM_PC_THIRD_LOGIN_RESULT, _FAILED and _CLOSED own: the captured text, a message for the user, or no text.
+struct OutsideAnswer {
+    LoginKind kind;
+    std::string text;
+};
+
 class IOutsideLogin {
 public:
     // Runs the provider's window modally; it posts its result to the login window.

@@ -11,6 +11,7 @@ constexpr Endpoint kGetKey{1, Query, "/runelogin/user/getKey.html", Protection::
 constexpr Endpoint kCheckNewVersion{2, Query, "/tsr/market/post/checkNewVersion"};
 constexpr Endpoint kCheckLogin{3, Command, "/tsr/oauth/post/checkLogin"};
 constexpr Endpoint kAuthCode{4, Get, "/tsr/oauth/get/authCode"};
+constexpr Endpoint kThirdLoginUrl{5, Get, "/tsr/oauth/get/pcThirdUrl"};
 constexpr Endpoint kThirdLogin{6, Command, "/tsr/oauth/post/checkLogin"};
 constexpr Endpoint kFindUser{8, Query, "/tsr/user/post/findUser"};
 // Its address comes from the user record.

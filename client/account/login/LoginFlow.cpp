@@ -1,15 +1,20 @@
 #include "account/login/LoginFlow.h"
 
+#include "base/MessageWindow.h"
 #include "service/DataManager.h"
 #include "service/LoginUtil.h"
+#include "service/api/OutsideLogin.h"
 
 #include <algorithm>
 
 namespace {
 
 LoginKind KindOf(const LoginParams& params) {
-    const auto* token = std::get_if<TokenProof>(&params.proof);
-    return token ? token->kind : LoginKind::Own;
+    if (const auto* token = std::get_if<TokenProof>(&params.proof))
+        return token->kind;
+    if (const auto* grant = std::get_if<OutsideGrant>(&params.proof))
+        return grant->kind;
+    return std::holds_alternative<BaiduCode>(params.proof) ? LoginKind::Baidu : LoginKind::Own;
 }
 
 LoginWay WayOf(const LoginParams& params) {
@@ -37,6 +42,21 @@ bool MoveToFront(std::vector<LocalUserInfo>& list, const std::string& account, S
     return true;
 }
 
+// Null unless the login is through an outside account that has been saved.
+LocalUserInfo* FindSavedOutside(const LoginParams& params) {
+    std::vector<LocalUserInfo>& list = SavedListOf(params);
+    const auto saved = std::ranges::find(list, params.account, &LocalUserInfo::Account);
+    return WayOf(params) == LoginWay::Outside && saved != list.end() ? &*saved : nullptr;
+}
+
+// So that the next start does not try the same stale token.
+void ClearSavedThirdLogin(const LoginParams& params) {
+    if (LocalUserInfo* saved = FindSavedOutside(params)) {
+        saved->Password = saved->openId = {};
+        CDataManager::instance().Accounts().TrimSwitchAccounts();
+    }
+}
+
 void SaveAccount(const LoginParams& params, const CheckLoginInfo& login, const std::string& credential) {
     std::vector<LocalUserInfo>& list = SavedListOf(params);
     if (params.choices && !MoveToFront(list, params.account, *params.choices)) {
@@ -45,6 +65,15 @@ void SaveAccount(const LoginParams& params, const CheckLoginInfo& login, const s
                                    .AutoLogin = params.choices->autoLogin});
     }
     CDataManager& store = CDataManager::instance();
+    if (LocalUserInfo* saved = FindSavedOutside(params)) {
+        saved->nLoginType = KindOf(params);
+        saved->openId = credential;
+        saved->sessionId = login.sessionId;
+        saved->accessToken = login.accessToken;
+        saved->refreshToken = login.refreshToken;
+        if (const auto* grant = std::get_if<OutsideGrant>(&params.proof))
+            saved->unionId = grant->unionId;
+    }
     store.UpdateSwitchAccount(params.account, credential, login.mobilePhone, TabOf(params));
     store.Accounts().TrimSwitchAccounts();
     if (params.choices)
@@ -65,6 +94,14 @@ void LoginFlow::Start(LoginParams params, Done done) {
                               ? api::RequestAutoLogin(token->userName, token->opid)
                               : api::RequestThirdAutoLogin(token->userName, token->opid, token->kind),
                           token->opid);
+    }
+    if (const auto* baidu = std::get_if<BaiduCode>(&m_params.proof))
+        return CheckLogin(api::RequestBaiduLogin(baidu->code), {});
+    if (const auto* grant = std::get_if<OutsideGrant>(&m_params.proof)) {
+        return CMessageWindow::instance().PostTask(m_attempt, [this, login = grant->login] {
+            Commit(login, {});
+            Finish({LoginOutcome::LoggedIn});
+        });
     }
     api::RequestAuthCode(m_params.account).Send(m_attempt, [this](const auto& reply) { OnAuthCodeReply(reply); });
 }
@@ -87,8 +124,10 @@ void LoginFlow::OnAuthCodeReply(const Reply<AutoCodeInfo>& reply) {
 
 void LoginFlow::CheckLogin(const Request<CheckLoginInfo>& request, std::string credential) {
     request.Send(m_attempt, [this, credential = std::move(credential)](const Reply<CheckLoginInfo>& reply) {
-        if (!reply.Ok())
+        if (!reply.Ok()) {
+            ClearSavedThirdLogin(m_params);
             return Finish({ClassifyLoginReply(reply), reply});
+        }
         Commit(reply.value, credential);
         Finish({LoginOutcome::LoggedIn});
     });
@@ -101,16 +140,22 @@ void LoginFlow::Commit(const CheckLoginInfo& login, std::string credential) {
         credential = login.opid;
 
     CDataManager& store = CDataManager::instance();
-    api::StoreLogin(login, m_params.account);
     if (way == LoginWay::Outside)
-        store.UpdateUserInfo([kind](UserInfo& user) { user.loginKind = kind; });
-    else
-        SaveAccount(m_params, login, credential);
+        m_params.account = std::to_string(login.userId);
+    api::StoreLogin(login, m_params.account);
+    SaveAccount(m_params, login, credential);
+    const auto* grant = std::get_if<OutsideGrant>(&m_params.proof);
+    store.UpdateUserInfo([&](UserInfo& user) {
+        user.loginKind = kind;
+        user.openId = way == LoginWay::Outside ? credential : "";
+        user.unionId = grant ? grant->unionId : "";
+    });
     store.UpdateSwitchUser(credential, way, kind);
     store.Accounts().MarkAutoLoginTime(login.userId);
 }
 
-void LoginFlow::Finish(const LoginResult& result) {
+void LoginFlow::Finish(LoginResult result) {
+    result.kind = KindOf(m_params);
     m_params = {};
     std::exchange(m_done, nullptr)(result);
 }

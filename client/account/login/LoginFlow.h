@@ -4,6 +4,7 @@
 #pragma once
 
 #include "account/login/LoginOutcome.h"
+#include "account/outside/OutsideRules.h"
 #include "base/Lifetime.h"
 #include "service/api/Login.h"
 
@@ -37,7 +38,7 @@ struct SaveChoices {
 
 struct LoginParams {
     std::string account;
-    std::variant<PasswordProof, SmsProof, TokenProof> proof;
+    std::variant<PasswordProof, SmsProof, TokenProof, OutsideGrant, BaiduCode> proof;
     // Without them, as for a switch to a known account, the saved accounts keep their order and their choices.
     std::optional<SaveChoices> choices{};
 };
@@ -46,6 +47,7 @@ struct LoginResult {
     LoginOutcome outcome;
     // Of the request that failed; empty after a success.
     ServiceResult reply{};
+    LoginKind kind = LoginKind::Own;
 };
 
 class LoginFlow {
@@ -61,7 +63,7 @@ private:
     void OnAuthCodeReply(const Reply<AutoCodeInfo>& reply);
     void CheckLogin(const Request<CheckLoginInfo>& request, std::string credential);
     void Commit(const CheckLoginInfo& login, std::string credential);
-    void Finish(const LoginResult& result);
+    void Finish(LoginResult result);
 
     LoginParams m_params;
     Done m_done;

@@ -34,12 +34,13 @@ struct MetricSteps {
     const char* forcedUpdate;
     const char* versionCheck;
     const char* refused;
+    const char* outside;
 };
 
 MetricSteps StepsOf(LoginRole role) {
     if (role == LoginRole::Page)
-        return {"login", "getKey", "verison", "version", "verison"};
-    return {"switch_login", "swtich_getKey", "switch_verison", "switch_verison", ""};
+        return {"login", "getKey", "verison", "version", "verison", "login"};
+    return {"switch_login", "swtich_getKey", "switch_verison", "switch_verison", "", "swtich_login"};
 }
 
 constexpr std::pair<const char*, LoginKind> kOutsideButtons[] = {
@@ -119,6 +120,11 @@ void LoginPanel::AuthoriseOutside(LoginKind kind) {
 void LoginPanel::HandleMessage(UINT message, WPARAM wParam) {
     if (message == WM_SIZE && m_binding)
         ShowBindPhone();
+    if (message >= WM_PC_THIRD_LOGIN_RESULT && message <= WM_PC_THIRD_LOGIN_CLOSED) {
+        if (const auto answer = base::TakeOwned<OutsideAnswer>(wParam))
+            OnOutsideAnswer(message, *answer);
+        return;
+    }
     if (message != WM_PC_FILL_ACCOUNT && message != WM_PC_REGISTER_DONE)
         return;
     if (const auto credentials = base::TakeOwned<Credentials>(wParam)) {
@@ -196,7 +202,27 @@ bool LoginPanel::DoLogin(LoginParams params) {
     return true;
 }
 
+void LoginPanel::OnOutsideAnswer(UINT message, const OutsideAnswer& answer) {
+    const OutsideProvider* provider = FindProvider(answer.kind);
+    if (!provider)
+        return;
+    if (message != WM_PC_THIRD_LOGIN_RESULT) {
+        ShowMsgBox(BoxOwner(), message == WM_PC_THIRD_LOGIN_CLOSED ? provider->ClosedText() : answer.text);
+        return;
+    }
+    // The token is kept for the automatic login alone.
+    const SaveChoices choices{Form().WantsAutoLogin(), Form().WantsAutoLogin()};
+    const auto result = ReadOutsideResult(*provider, answer.text);
+    if (const auto* grant = std::get_if<OutsideGrant>(&result))
+        DoLogin({{}, *grant, choices});
+    else if (const auto* code = std::get_if<BaiduCode>(&result))
+        DoLogin({{}, *code, choices});
+    else
+        ShowMsgBox(BoxOwner(), std::get<OutsideRefusal>(result).text);
+}
+
 void LoginPanel::OnLoginResult(const LoginResult& result) {
+    m_lastKind = result.kind;
     m_host.OnLoginOutcome(result.outcome);
     if (result.outcome == LoginOutcome::LoggedIn)
         return CheckBindPhoneRemind();
@@ -225,6 +251,12 @@ void LoginPanel::OnLoginResult(const LoginResult& result) {
 
 void LoginPanel::ShowRefusal(const LoginResult& result) {
     const std::string& message = result.reply.message;
+    // Nothing that the form holds has to do with it.
+    if (const OutsideProvider* provider = FindProvider(result.kind)) {
+        ReportLoginFailure(StepsOf(m_role).outside, result.reply);
+        ShowMsgBox(BoxOwner(), message.empty() ? provider->BadResultText() : Exclaim(message));
+        return;
+    }
     if (result.outcome == LoginOutcome::NewDevice && !m_verification)
         return VerifyNewDevice();
     if (result.outcome == LoginOutcome::PictureCode) {

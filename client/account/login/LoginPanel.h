@@ -35,6 +35,8 @@ public:
     void SelectTab(LoginTab tab);
     LoginTabView& Form();
     void AuthoriseOutside(LoginKind kind);
+    // Who vouched for the last login that ended.
+    LoginKind LastKind() const { return m_lastKind; }
 
     // With what the shown form holds, or with `params`. False when nothing was sent.
     bool DoLogin();
@@ -54,6 +56,7 @@ private:
     void ShowPasswordReset();
     void ContactCustomerService();
 
+    void OnOutsideAnswer(UINT message, const OutsideAnswer& answer);
     void OnLoginResult(const LoginResult& result);
     void ShowRefusal(const LoginResult& result);
     void OfferUpdate(const LoginResult& result);
@@ -81,4 +84,5 @@ private:
 
     LoginFlow m_flow;
     bool m_busy = false;
+    LoginKind m_lastKind = LoginKind::Own;
 };

@@ -3,6 +3,7 @@
 #include "account/LoginUI.h"
 #include "account/binding/OldUserBindPhoneUI.h"
 #include "account/form/AccountRows.h"
+#include "account/outside/AuthorisationUI.h"
 #include "account/switching/SwitchAccountUI.h"
 #include "devices/DeviceFeatures.h"
 #include "main/MainFeatures.h"
@@ -38,14 +39,15 @@ public:
 
 void ShowSwitchAccount(HWND owner, POINT /*below*/) {
     MainSwitchHost host;
-    SwitchAccountUI(owner, host).DoModal();
+    SwitchAccountUI(owner, host, &AuthorisationWindows()).DoModal();
 }
 
 } // namespace
 
 const app::Feature kAccount({.wire = [] {
     RegisterAccountControls();
-    CPageManage::instance().SetPageFactory(PageId::Login, [] { return std::make_unique<CLoginUI>(); });
+    CPageManage::instance().SetPageFactory(PageId::Login,
+                                           [] { return std::make_unique<CLoginUI>(&AuthorisationWindows()); });
     MainFeatures::instance().showAccountMenu = ShowSwitchAccount;
     MainFeatures::instance().showBindPhone = RemindToBindPhone;
 }});

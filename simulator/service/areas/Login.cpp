@@ -1,5 +1,6 @@
 #include "base/Crypto.h"
 #include "base/Text.h"
+#include "simulator/service/OutsideAccounts.h"
 #include "simulator/service/PictureCode.h"
 #include "simulator/service/areas/Areas.h"
 
@@ -36,12 +37,11 @@ Answer AuthCode(Call& call) {
 
 Answer LogIn(Call& call, const Account& account) {
     NoteLoginMachine(call, account);
-    return Answer::Ok(JsonObject({{"userId", account.userId},
-                                  {"sessionId", call.world.OpenSession(account)},
-                                  {"accessToken", NewToken()},
-                                  {"refreshToken", NewToken()},
-                                  {"mobilePhone", account.mobilePhone},
-                                  {"opid", account.Opid()}}));
+    return Answer::Ok(OpenLogin(call.world, account));
+}
+
+Answer AuthorisationPage(Call& call) {
+    return Answer::Ok(JsonObject({{"url", call.addresses.web + "/oauth/authorize/" + call.Param("type")}}));
 }
 
 Answer LogInByPassword(Call& call, Account& account) {
@@ -64,6 +64,10 @@ Answer LogInByPassword(Call& call, Account& account) {
 }
 
 Answer CheckLogin(Call& call) {
+    if (const std::string code = call.Param("baiDuCode"); !code.empty()) {
+        const Account* granted = RedeemOutsideCode(call.world, code);
+        return granted ? LogIn(call, *granted) : Answer::Error(kOutsideRefused, kOutsideRefusal);
+    }
     const std::string name = call.Param("userName");
     Account* account = call.world.FindAccount(name);
     if (call.Param("checkLoginType") == "2") {
@@ -120,6 +124,15 @@ Answer FindUser(Call& call) {
 
 } // namespace
 
+Json::Value OpenLogin(World& world, const Account& account) {
+    return JsonObject({{"userId", account.userId},
+                       {"sessionId", world.OpenSession(account)},
+                       {"accessToken", NewToken()},
+                       {"refreshToken", NewToken()},
+                       {"mobilePhone", account.mobilePhone},
+                       {"opid", account.Opid()}});
+}
+
 bool IsPhoneNumber(const std::string& text) {
     constexpr size_t kDigits = 11;
     return text.size() == kDigits && text.starts_with('1') && util::StringU::IsDigits(text);
@@ -128,6 +141,7 @@ bool IsPhoneNumber(const std::string& text) {
 Routes LoginRoutes() {
     return {
         {Route::Get, "/tsr/oauth/get/authCode", Route::Signature, AuthCode},
+        {Route::Get, "/tsr/oauth/get/pcThirdUrl", Route::Signature, AuthorisationPage},
         {Route::Post, "/tsr/oauth/post/checkLogin", Route::Signature, CheckLogin},
         {Route::Get, "/tsr/resource/get/loginImage", Route::Signature, NewPictureCode},
         {Route::Get, "/tsr/resource/get/imageCode", Route::Signature, NewPictureCode},

@@ -4,6 +4,9 @@
 #include "base/Files.h"
 #include "base/Threads.h"
 
+#include <algorithm>
+#include <array>
+
 namespace engine {
 namespace {
 

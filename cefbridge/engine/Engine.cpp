@@ -4,6 +4,9 @@
 #include "base/Threads.h"
 #include "cefbridge/engine/Page.h"
 
+#include <algorithm>
+#include <array>
+
 namespace engine {
 namespace {
 

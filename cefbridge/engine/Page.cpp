@@ -106,7 +106,7 @@ std::string Page::DevToolsUrl() const {
     if (!m_tab || m_tab->target.empty())
         return {};
     const std::string host = base::Format("127.0.0.1:%d", m_tab->link->Port());
-    return "http://" + host + "/devtools/inspector.html?ws=" + host + "/devtools/page/" + m_tab->target;
+    return "http://" + host + "/devtools/devtools_app.html?ws=" + host + "/devtools/page/" + m_tab->target;
 }
 
 void Page::Attach(DevToolsLink* link) {

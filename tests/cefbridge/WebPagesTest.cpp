@@ -185,6 +185,11 @@ TEST_F(WebPages, APageShowsAndTakesInput) {
     Click(50, 70);
     EXPECT_TRUE(Heard(id, R"(note "two")"));
 
+    PostMessageW(PageWindow(), WM_MOUSEMOVE, 0, MAKELPARAM(50, 120));
+    EXPECT_TRUE(test::WaitFor([this] {
+        SendMessageW(PageWindow(), WM_SETCURSOR, 0, HTCLIENT);
+        return GetCursor() == LoadCursorW(nullptr, IDC_HAND);
+    }));
     Click(50, 120);
     EXPECT_TRUE(Heard(id, "window " + site + "/popup"));
     PostMessageW(PageWindow(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-20 * WHEEL_DELTA)),

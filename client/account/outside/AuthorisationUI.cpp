@@ -23,7 +23,8 @@ public:
     // Once the window has gone, so that the owner's boxes do not come up behind it.
     void TellOwner() const {
         if (m_message != 0)
-            base::PostOwned(GetParentWnd(), m_message, std::make_unique<OutsideAnswer>(m_provider.kind, m_text));
+            base::PostOwned(GetParentWnd(), m_message,
+                            std::make_unique<OutsideAnswer>(OutsideAnswer{m_provider.kind, m_text}));
     }
 
 private:

@@ -1,6 +1,7 @@
 // The real client, with the real browser on the simulator's pages.
 
 #include "base/AppSettings.h"
+#include "base/Encoding.h"
 #include "base/Files.h"
 #include "cefbridge/engine/DevToolsLink.h"
 #include "e2e/ClientTest.h"
@@ -58,8 +59,7 @@ TEST_F(OutsideLogin, EachProviderEndsInTheMainWindow) {
         Authorise(provider, Answer::Agree);
         client->WaitLoggedIn();
         ui.Click("btn_logout");
-        if (test::WaitFor([&] { return ui.Has("yes_button") || ui.Has("tab_login_type"); }) && ui.Has("yes_button"))
-            ui.Click("yes_button");
+        ConfirmBox("是否需要退出当前账号？");
     }
 
     const std::string code = simulator.Requests("/checkLogin").back()["baiDuCode"].asString();
@@ -92,6 +92,22 @@ TEST_F(OutsideLogin, TheNextStartLogsInAloneAndEndsTheBrowserThatACrashLeft) {
     ConfirmBox("自动登录已失效！");
 }
 
+TEST_F(OutsideLogin, AFurtherAccountIsAddedWhileAnotherClientHasTheFirstProfile) {
+    const std::string first = base::ProgramFolder() + "tempCef\\CefLocalStorage";
+    base::EnsureFolder(first);
+    const base::UniqueHandle claim = base::AdoptFile(
+        CreateFileW(U2W(first + "\\host.lock").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr));
+    StartClient();
+    client->SubmitLogin("other", "other1234");
+    client->WaitLoggedIn();
+
+    ui.Click("btn_header");
+    ui.InWindow("SwitchAccountUI").Click("btn_add");
+    Authorise(kQQ, Answer::Agree);
+    ui.WaitText("lab_user_name", "演示用户");
+    EXPECT_TRUE(base::FileExists(first + "2\\DevToolsActivePort"));
+}
+
 TEST_F(OutsideLogin, WithoutABrowserOrAnAddressTheUserIsTold) {
     const std::string path = base::ProgramFolder() + base::kSettingsFileName;
     auto settings = *base::ParseSettings(*base::ReadTextFile(path), base::ProgramFolder());
@@ -108,4 +124,14 @@ TEST_F(OutsideLogin, WithoutABrowserOrAnAddressTheUserIsTold) {
     ui.InWindow(kQQ.window).Click("btn_close");
     client->SubmitLogin("demo", "demo1234");
     client->WaitLoggedIn();
+}
+
+TEST_F(OutsideLogin, WithoutTheLibraryTheClientRunsAndReportsIt) {
+    ASSERT_TRUE(base::RemoveFile(base::ProgramFolder() + "cefBridge.dll"));
+    StartClient();
+    ui.Click(kBaidu.button);
+    ui.Wait("text=网页组件缺失");
+    EXPECT_TRUE(test::WaitFor([this] {
+        return base::WriteJson(simulator.Get("/sim/requests")).find("startup_failed") != std::string::npos;
+    }));
 }

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/IniFile.h"
 #include "base/Path.h"
+#include "channel/StoredPlaces.h"
 #include "session/DataManager.h"
 #include "uikit/window/PaintManager.h"
 
@@ -11,14 +12,9 @@ namespace {
 
 constexpr char kSettings[] = "System Settings";
 constexpr char kSyncPop[] = "SyncPop";
-constexpr char kSharedSize[] = "PLAYER_SIZE";
 
 // Unscaled, in portrait.
 constexpr SIZE kDefaultSize{424, 704};
-
-// The values of a device's "screen" key.
-constexpr int kStoredPortrait = 1;
-constexpr int kStoredLandscape = 2;
 
 base::IniFile Settings() {
     return base::IniFile(Tool::Path::GetUserSystemIniPath());
@@ -28,30 +24,23 @@ base::IniFile Positions() {
     return base::IniFile(Tool::Path::GetWindowsDataIniPath());
 }
 
-std::optional<SIZE> ReadSize(const std::string& section, ui::CDPI dpi) {
-    const SIZE size{Positions().GetInt(section, "w"), Positions().GetInt(section, "h")};
-    return size.cx > 0 && size.cy > 0 ? std::optional(dpi.Scale(size)) : std::nullopt;
-}
-
 std::optional<SIZE> ReadPlayerSize(ui::CDPI dpi) {
-    return Positions().GetInt(kSharedSize, "all") == 1 ? ReadSize(kSharedSize, dpi) : std::nullopt;
+    const auto [all, width, height] = channel::GetPlayerSize();
+    return all && width > 0 && height > 0 ? std::optional(dpi.Scale(SIZE{width, height})) : std::nullopt;
 }
 
 // A place is always scaled by the main monitor, so that it comes back the same from a monitor of another DPI.
-std::optional<RECT> ReadRect(const std::string& padCode, ui::CDPI dpi) {
-    const auto size = ReadSize(padCode, dpi);
-    if (!size)
+std::optional<RECT> RectOf(const channel::StoredPlace& place, ui::CDPI dpi) {
+    if (!place.HasSize())
         return std::nullopt;
-    const POINT origin = ui::CDPI::OfMainMonitor().Scale(
-        POINT{Positions().GetInt(padCode, "x", -1), Positions().GetInt(padCode, "y", -1)});
-    return ui::RectAt(origin.x, origin.y, size->cx, size->cy);
+    const POINT origin = ui::CDPI::OfMainMonitor().Scale(POINT{place.x, place.y});
+    return ui::RectAt(origin.x, origin.y, dpi.Scale(place.width), dpi.Scale(place.height));
 }
 
-std::optional<ScreenDirect> ReadDirect(const std::string& padCode) {
-    const int screen = Positions().GetInt(padCode, "screen");
-    if (screen != kStoredPortrait && screen != kStoredLandscape)
+std::optional<ScreenDirect> DirectOf(const channel::StoredPlace& place) {
+    if (place.screen == channel::StoredScreen::Unknown)
         return std::nullopt;
-    return screen == kStoredLandscape ? ScreenDirect::Landscape : ScreenDirect::Portrait;
+    return place.screen == channel::StoredScreen::Landscape ? ScreenDirect::Landscape : ScreenDirect::Portrait;
 }
 
 BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, RECT*, LPARAM list) {
@@ -102,10 +91,11 @@ SavedPosition PlayerDataHelper::ReadPalyerUIPosition() {
         return {};
 
     const ui::CDPI dpi = m_window.Ui().GetDPI();
+    const channel::StoredPlace place = channel::ReadWndPlace(padCode);
     const PlacementWish wish{.direct = state.screenDirect,
                              .useSavedPosition = UseSavedPosition(),
-                             .stored = ReadRect(padCode, dpi),
-                             .storedDirect = ReadDirect(padCode),
+                             .stored = RectOf(place, dpi),
+                             .storedDirect = DirectOf(place),
                              .sharedSize = ReadPlayerSize(dpi),
                              .defaultSize = dpi.Scale(kDefaultSize)};
     // A place that this store did not write says nothing about the other monitors.
@@ -119,16 +109,8 @@ bool PlayerDataHelper::SavePlayerUIPosition(const RECT& rect) {
     const PlayState& state = m_window.State();
     const POINT origin = ui::CDPI::OfMainMonitor().DivScale(POINT{rect.left, rect.top});
     const SIZE size = m_window.Ui().GetDPI().DivScale(SIZE{ui::Width(rect), ui::Height(rect)});
-    const std::pair<const char*, int> values[] = {{"x", origin.x},
-                                                  {"y", origin.y},
-                                                  {"w", size.cx},
-                                                  {"h", size.cy},
-                                                  {"screen", state.IsLandscape() ? kStoredLandscape : kStoredPortrait}};
-    const base::IniFile file = Positions();
-    const std::string& padCode = state.pad.padCode;
-    return !padCode.empty() && std::ranges::all_of(values, [&](const auto& value) {
-        return file.SetInt(padCode, value.first, value.second);
-    }) && file.SetText(padCode, "enable", "true");
+    const auto screen = state.IsLandscape() ? channel::StoredScreen::Landscape : channel::StoredScreen::Portrait;
+    return channel::SaveWndPlace(state.pad.padCode, {origin.x, origin.y, size.cx, size.cy, screen});
 }
 
 void PlayerDataHelper::SaveRightBarState() {

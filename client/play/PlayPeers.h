@@ -1,0 +1,78 @@
+// What playing needs of the client's other features. client/app replaces each peer before the first window is made;
+// as they stand here they do nothing. UI thread.
+#pragma once
+
+#include "base/Singleton.h"
+#include "play/PlayTarget.h"
+#include "service/PadInfo.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+// The device centre. It shows the outcome of the commands itself.
+class PlayDeviceList {
+public:
+    virtual ~PlayDeviceList() = default;
+
+    virtual std::vector<PadInfo> GetSelectedPads() const { return {}; }
+    // The nearest Android device in the list; -1 at its end.
+    virtual int GetNextPadId(int /*padId*/, bool /*previous*/) const { return -1; }
+    virtual void MarkPlaying(int /*padId*/, bool /*playing*/) {}
+    // While a play start waits for the service.
+    virtual void SetBusy(bool /*busy*/) {}
+    // Answers true when the service says that none of the devices is restarting.
+    virtual void CheckRestarting(const std::set<std::string>& /*padCodes*/,
+                                 const std::function<void(bool mayPlay)>& /*answer*/) {}
+
+    // Always answers: with the JSON text that a deep restart needs, or with an empty one when none is on offer.
+    virtual void RequestRebootOptions(const PadInfo& /*pad*/,
+                                      const std::function<void(const std::string& options)>& /*answer*/) {}
+    // With such a text a deep restart, with an empty one an ordinary restart.
+    virtual void RebootPad(const PadInfo& /*pad*/, const std::string& /*options*/) {}
+    virtual void ResetPad(const PadInfo& /*pad*/) {}
+};
+
+// The tools that the client opens for a play window.
+class PlayTools {
+public:
+    virtual ~PlayTools() = default;
+
+    virtual void ShowCamera(const std::string& /*padCode*/, const channel::CameraRequest& /*request*/) {}
+    virtual void ShowMicroPhone(const std::string& /*padCode*/, const channel::MicrophoneRequest& /*request*/) {}
+    virtual void ShowGps(const std::string& /*padCode*/) {}
+    virtual void ReqScreenShot(const std::string& /*padCode*/, int /*rotation*/) {}
+    virtual void ShowClipboard(const std::string& /*padCode*/, int /*padId*/, int /*screenDirect*/) {}
+    // A paste board that is showing reads the saved texts again.
+    virtual void RefreshClipboard(const std::string& /*padCode*/, int /*screenDirect*/) {}
+    virtual void ClosePasteBoard(const std::string& /*padCode*/) {}
+    virtual void StopCamera(const std::string& /*padCode*/) {}
+    // The window of one device now shows another.
+    virtual void UpdatePadInfo(const std::string& /*formerCode*/, const std::string& /*padCode*/) {}
+};
+
+// One window driving many devices, and the client's own players behind that.
+class GroupControl {
+public:
+    virtual ~GroupControl() = default;
+
+    // Hosts the windows while synchronised mode is on; null otherwise.
+    virtual PlayTarget* SyncTarget() { return nullptr; }
+    // While the players are being closed.
+    virtual bool IsBusy() const { return false; }
+    virtual void CloseAllPlayers() {}
+    // Makes that device the one that leads.
+    virtual void RestartCapture(int /*padId*/) {}
+    // False, with nothing sent, unless that device's window leads the group.
+    virtual bool SendClipboardToPads(int /*padId*/, const std::map<int, std::string>& /*texts*/) { return false; }
+};
+
+struct PlayPeers : vokt::singleton<PlayPeers> {
+    std::unique_ptr<PlayDeviceList> devices = std::make_unique<PlayDeviceList>();
+    std::unique_ptr<PlayTools> tools = std::make_unique<PlayTools>();
+    std::unique_ptr<GroupControl> group = std::make_unique<GroupControl>();
+    std::function<bool(int padId)> isMacroRunning = [](int) { return false; };
+    // The file of the advert that a window of that screen direction shows while it loads; empty for none.
+    std::function<std::string(int screenDirect)> loadingImage = [](int) { return std::string(); };
+};

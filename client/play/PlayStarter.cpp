@@ -1,0 +1,112 @@
+#include "play/PlayStarter.h"
+
+#include "base/Log.h"
+#include "base/SysInfo.h"
+#include "base/Time.h"
+#include "play/PlayCloseUI.h"
+#include "play/PlayGate.h"
+#include "play/PlayPeers.h"
+#include "play/PlayWndMgr.h"
+#include "service/DataManager.h"
+#include "service/PadDataManager.h"
+#include "service/api/Play.h"
+#include "shell/MsgBoxes.h"
+#include "shell/PageManage.h"
+
+namespace PlayStarter {
+namespace {
+
+void Refuse(const PlayRefusal& refusal) {
+    ShowMsgBox(GetMainHwnd(), {.text = refusal.text, .title = refusal.title});
+}
+
+// Each step reads the record again, since the list may have changed while the service was asked.
+std::optional<PadInfo> FindPad(int padId) {
+    auto pad = PadDataManager::instance().FindByPadId(padId);
+    if (!pad) {
+        TS_LOG_ERROR("not find dev info :%d", padId);
+        Refuse({"播放失败"});
+    }
+    return pad;
+}
+
+PlayCircumstances GetCircumstances(int padId) {
+    const PlayPeers& peers = PlayPeers::instance();
+    const PlayWndMgr& manager = PlayWndMgr::instance();
+    PlayCircumstances now{.windowCount = manager.GetPlayWndCount(),
+                          .hasRecordingWindow = manager.HasMacroRecordingWnd(),
+                          .macroRunning = peers.isMacroRunning(padId),
+                          .maintenanceNotice = CDataManager::instance().GetMaintainNoticeText(),
+                          .memoryGB = util::CSysInfo::GetTotalMemoryGB()};
+    if (peers.group->SyncTarget()) {
+        now.sync.emplace().pads = peers.devices->GetSelectedPads();
+        now.sync->hasMacroRunning = std::ranges::any_of(now.sync->pads, peers.isMacroRunning, &PadInfo::padId);
+    }
+    return now;
+}
+
+void StartPlay(const PadInfo& pad) {
+    const int64_t startTime = CommonUtil::GetTimeStampMs();
+    PlayWndMgr& manager = PlayWndMgr::instance();
+    if (manager.ShowWnd(pad.padId))
+        return;
+    // A window that no longer hears the client does not count against its successor.
+    manager.ClosePlayer(pad.padCode);
+    if (const auto refusal = CheckWindowLimit(manager.GetPlayWndCount());
+        refusal && !PlayPeers::instance().group->SyncTarget())
+        return Refuse(*refusal);
+    manager.PlayPad(pad, {.startTime = startTime});
+}
+
+// When the service names no quality levels, the window plays with its own.
+void AskQualityAndPlay(const PadInfo& pad) {
+    if (PlayWndMgr::instance().IsDevPlaying(pad.padId) ||
+        !CDataManager::instance().GetQualityStrategy(pad.padCode).empty())
+        return StartPlay(pad);
+
+    PlayPeers::instance().devices->SetBusy(true);
+    api::RequestQualityStrategy(pad.padCode).Send(GetMainHwnd(), [padId = pad.padId](const ServiceResult& reply) {
+        PlayPeers::instance().devices->SetBusy(false);
+        if (reply.IsForPage())
+            return;
+        if (const auto current = FindPad(padId))
+            StartPlay(*current);
+    });
+}
+
+} // namespace
+
+void CheckAndPlayPad(int padId) {
+    const auto pad = FindPad(padId);
+    if (!pad)
+        return;
+    const PlayCircumstances now = GetCircumstances(padId);
+    if (const auto refusal = CheckPlay(*pad, now))
+        return Refuse(*refusal);
+
+    const std::set<std::string> padCodes = PadsToAskAbout(*pad, now);
+    if (padCodes.empty())
+        return AskQualityAndPlay(*pad);
+    PlayPeers::instance().devices->CheckRestarting(padCodes, [padId](bool mayPlay) {
+        if (!mayPlay)
+            Refuse({"设备正在重启中,请稍后重试"});
+        else if (const auto current = FindPad(padId))
+            AskQualityAndPlay(*current);
+    });
+}
+
+bool IsPadPlaying(int padId) {
+    return !PlayPeers::instance().group->SyncTarget() && PlayWndMgr::instance().IsDevPlaying(padId);
+}
+
+bool CloseAllPlayWindows(HWND owner) {
+    if (PlayWndMgr::instance().GetPlayWndCount() == 0)
+        return true;
+    if (!PlayCloseUI(owner).IsCloseAll())
+        return false;
+    PlayWndMgr::instance().CloseAllWnd();
+    PlayPeers::instance().group->CloseAllPlayers();
+    return true;
+}
+
+} // namespace PlayStarter

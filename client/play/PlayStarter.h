@@ -1,0 +1,18 @@
+// The user's wish to play a device: the checks, what the service must be asked first, and the hand-over to
+// PlayWndMgr. Every refusal is told in a box over the main window. UI thread.
+#pragma once
+
+#include <windows.h>
+
+namespace PlayStarter {
+
+// Opens the device's window, or brings the one that it has to the front.
+void CheckAndPlayPad(int padId);
+
+// Whether the device's tile shows it as played. In synchronised mode none does.
+bool IsPadPlaying(int padId);
+
+// Asks the user, unless no play window is open. True when none is afterwards.
+bool CloseAllPlayWindows(HWND owner);
+
+} // namespace PlayStarter

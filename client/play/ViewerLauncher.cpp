@@ -1,0 +1,159 @@
+#include "play/ViewerLauncher.h"
+
+#include "base/Log.h"
+#include "base/Path.h"
+#include "channel/MsgMgr.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWatchPeriod = 200ms;
+// Well within the time for which a viewer waits for the device that it wants to switch to.
+constexpr auto kTimeToClose = 5s;
+constexpr auto kTimeAtExit = 1s;
+
+channel::MsgMgr& Channels() {
+    return channel::MsgMgr::instance();
+}
+
+} // namespace
+
+ViewerLauncher::ViewerLauncher(Listener listener) : m_listener(std::move(listener)) {
+    // What a viewer opens for the user, such as the screenshot folder, must not end with the client.
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK;
+    SetInformationJobObject(m_group.Handle(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+}
+
+bool ViewerLauncher::Open(const channel::PlayParams& params) {
+    const std::string& padCode = params.padCode;
+    const std::string program = util::Path::GetPadViewerExePath();
+    if (program.empty()) {
+        TS_LOG_ERROR("play ui is null");
+        return false;
+    }
+    // Two viewers must not share the mailboxes.
+    for (const Viewer& former : m_viewers) {
+        if (former.padCode == padCode && IsWindow(former.window))
+            former.process.Kill();
+    }
+    if (!Channels().MapDevMemory(padCode))
+        return false;
+
+    auto process = base::StartProcess(program, {channel::WritePlayParams(params)}, &m_group);
+    if (!process) {
+        const DWORD error = GetLastError();
+        TS_LOG_ERROR("the viewer of %s did not start: error %lu", padCode.c_str(), error);
+        Channels().RemoveMemoryMap(padCode);
+        return false;
+    }
+    AllowSetForegroundWindow(process->Id());
+    m_viewers.push_back({std::move(*process), padCode});
+
+    Channels().Start([this, token = m_lifetime.Token()](const std::string& from, const auto& message) {
+        CMessageWindow::instance().PostTask(token, [this, from, message] { OnMessage(from, message); });
+    });
+    Watch();
+    return true;
+}
+
+bool ViewerLauncher::IsReachable(const std::string& padCode) const {
+    return Channels().HasDevMemory(padCode);
+}
+
+void ViewerLauncher::Send(const std::string& padCode, const channel::to_viewer::Any& message) {
+    Channels().SendMsg(padCode, message);
+}
+
+void ViewerLauncher::Close(const std::string& padCode) {
+    AskToClose(padCode, 0);
+    if (Viewer* viewer = Find(padCode))
+        viewer->released = true;
+    Channels().RemoveMemoryMap(padCode);
+}
+
+void ViewerLauncher::AskToClose(const std::string& padCode, int reason) {
+    Viewer* viewer = Find(padCode);
+    if (!viewer || viewer->deadline)
+        return;
+    viewer->deadline = Clock::now() + kTimeToClose;
+    if (viewer->window)
+        PostMessageW(viewer->window, WM_CLOSE, reason, 0);
+    else
+        viewer->process.Kill();
+}
+
+bool ViewerLauncher::Switch(const std::string& formerCode, const channel::PlayParams& params) {
+    Viewer* viewer = Find(formerCode);
+    // The viewer opens the new mailboxes as soon as it has read the message.
+    if (!viewer || !IsReachable(formerCode) || !Channels().MapDevMemory(params.padCode))
+        return false;
+    Send(formerCode, channel::to_viewer::SwitchDev{channel::WritePlayParams(params)});
+    Channels().RemoveMemoryMap(formerCode);
+    viewer->padCode = params.padCode;
+    return true;
+}
+
+ViewerLauncher::Viewer* ViewerLauncher::Find(const std::string& padCode) {
+    const auto found = std::ranges::find_if(
+        m_viewers, [&](const Viewer& viewer) { return !viewer.released && viewer.padCode == padCode; });
+    return found == m_viewers.end() ? nullptr : &*found;
+}
+
+// Mailboxes are named after the device, so a former viewer's last words can arrive when the next has been started.
+// What a message says about a window's life is therefore checked against the process.
+void ViewerLauncher::OnMessage(const std::string& padCode, const channel::to_client::Any& message) {
+    if (const auto* created = std::get_if<channel::to_client::WndCreate>(&message);
+        created && !TakeWindow(padCode, static_cast<HWND>(LongToHandle(created->body))))
+        return;
+    if (std::holds_alternative<channel::to_client::WndDestroy>(message)) {
+        if (const Viewer* viewer = Find(padCode); !viewer || !viewer->IsGone())
+            return;
+    }
+    m_listener.onMessage(padCode, message);
+}
+
+bool ViewerLauncher::TakeWindow(const std::string& padCode, HWND window) {
+    Viewer* viewer = Find(padCode);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (!viewer || owner != viewer->process.Id())
+        return false;
+    viewer->window = window;
+    return true;
+}
+
+void ViewerLauncher::CheckViewers() {
+    std::vector<std::string> gone;
+    for (const Viewer& viewer : m_viewers) {
+        if (viewer.deadline && Clock::now() > *viewer.deadline)
+            viewer.process.Kill();
+        if (!viewer.released && viewer.IsGone())
+            gone.push_back(viewer.padCode);
+    }
+    for (const std::string& padCode : gone)
+        m_listener.onGone(padCode);
+    std::erase_if(m_viewers, [](const Viewer& viewer) { return viewer.released && !viewer.process.IsRunning(); });
+}
+
+void ViewerLauncher::Watch() {
+    m_watchdog.Start(kWatchPeriod, [this] {
+        CheckViewers();
+        if (m_viewers.empty())
+            Channels().RemoveAllMemoryMap();
+        else
+            Watch();
+    });
+}
+
+void ViewerLauncher::Stop() {
+    m_watchdog.Stop();
+    const Clock::time_point deadline = Clock::now() + kTimeAtExit;
+    for (const Viewer& viewer : std::exchange(m_viewers, {})) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (!viewer.process.Wait(std::max(left, 0ms)))
+            viewer.process.Kill();
+    }
+    Channels().RemoveAllMemoryMap();
+}

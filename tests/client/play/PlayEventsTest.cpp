@@ -1,0 +1,132 @@
+// The client's answers to a play window, with the test itself in the place where windows live.
+
+#include "../../libs/service/ServiceTest.h"
+#include "base/Handles.h"
+#include "channel/StoredPlaces.h"
+#include "play/PlayPeers.h"
+#include "play/PlayWndMgr.h"
+#include "service/DataManager.h"
+#include "service/api/Pads.h"
+#include "telemetry/Report.h"
+
+namespace to_client = channel::to_client;
+namespace to_viewer = channel::to_viewer;
+using testing::HasSubstr;
+
+namespace {
+
+struct RecordingTarget : PlayTarget, GroupControl {
+    PlayTarget* SyncTarget() override { return this; }
+    bool Open(const channel::PlayParams&) override { return opens; }
+    bool IsReachable(const std::string&) const override { return true; }
+    void Send(const std::string&, const to_viewer::Any& message) override { sent.push_back(message); }
+    void Close(const std::string&) override {}
+
+    bool opens = true;
+    std::vector<to_viewer::Any> sent;
+};
+
+struct StandInList : PlayDeviceList {
+    std::vector<PadInfo> GetSelectedPads() const override { return PadDataManager::instance().GetPads(); }
+    void RequestRebootOptions(const PadInfo& pad, const std::function<void(const std::string&)>& answer) override {
+        answer(pad.padCode);
+    }
+};
+
+class PlayEventsTest : public ServiceTest {
+protected:
+    PlayEventsTest() : ServiceTest(3) {
+        CMessageWindow::instance();
+        m_sim.ChangeDevice("PAD0001", R"({"controlSource":"paas","sessionId":"first"})");
+        LogIn();
+        EXPECT_TRUE(api::RequestPadListWithPage(1).Run().Ok());
+
+        auto target = std::make_unique<RecordingTarget>();
+        m_target = target.get();
+        PlayPeers::instance().group = std::move(target);
+        EXPECT_TRUE(m_manager.PlayPad(Pad("PAD0001"), {}));
+    }
+    ~PlayEventsTest() override { util::Report::instance().Stop(); }
+
+    static PadInfo Pad(const std::string& padCode) { return PadDataManager::instance().FindByPadCode(padCode).value(); }
+
+    template <class Answer>
+    auto Ask(const to_client::Any& question) {
+        m_target->sent.clear();
+        m_manager.OnRecvWndData("PAD0001", question);
+        EXPECT_TRUE(test::WaitFor([&] { return !m_target->sent.empty(); }));
+        return std::get<Answer>(m_target->sent.at(0)).body;
+    }
+
+    PlayWndMgr& m_manager = PlayWndMgr::instance();
+    RecordingTarget* m_target;
+};
+
+} // namespace
+
+TEST_F(PlayEventsTest, KeyMappingsAreSavedAndListed) {
+    EXPECT_EQ(Ask<to_viewer::SaveKeyMapping>(to_client::ReqSaveKeyMapping{R"([{"key":"W"}])"}), 0);
+    EXPECT_EQ(Ask<to_viewer::ListKeyMapping>(to_client::ReqListKeyMapping{}), R"([{"key":"W"}])");
+
+    m_sim.FailNext(endpoint::kSaveKeyMapping.path, 42, "不行");
+    EXPECT_EQ(Ask<to_viewer::SaveKeyMapping>(to_client::ReqSaveKeyMapping{"[]"}), 42);
+}
+
+TEST_F(PlayEventsTest, NewEndpointsAndSessionsReachTheWindow) {
+    const Json::Value direct = base::ParseJson(Ask<to_viewer::PadInfo>(to_client::ReqPadInfo{0})).value();
+    EXPECT_EQ(direct["code"], 0);
+    EXPECT_THAT(direct["result"].asString(), HasSubstr("remoteTcpPort"));
+
+    m_sim.FailNext(endpoint::kFindPadInfo.path, 7, "没有");
+    EXPECT_EQ(Ask<to_viewer::PadInfo>(to_client::ReqPadInfo{1}), R"({"code":7,"result":"没有"})");
+
+    const std::string info = Ask<to_viewer::ApassSessionIdInfo>(to_client::RefreshApassSessionId{});
+    const Json::Value session = m_sim.Device("PAD0001")["sessionId"];
+    EXPECT_NE(session, "first");
+    EXPECT_EQ(base::ParseJson(info).value()["sessionId"], session);
+}
+
+TEST_F(PlayEventsTest, AMessageCannotNameAnotherDevice) {
+    PlayPeers::instance().devices = std::make_unique<StandInList>();
+    EXPECT_EQ(Ask<to_viewer::DeepReboot>(to_client::Reboot{Pad("PAD0002").padId}), "PAD0001");
+}
+
+TEST_F(PlayEventsTest, AFailureIsReportedWithItsCodeAndWithoutTheSession) {
+    m_manager.OnRecvWndData("PAD0001", to_client::PlayError{65539});
+    std::string reports;
+    ASSERT_TRUE(test::WaitFor([&] {
+        reports = base::WriteJson(base::ToJson(m_sim.Requests("/report/events")));
+        return reports.find("padPlay") != std::string::npos;
+    }));
+    EXPECT_THAT(reports, HasSubstr("CTL_NETWORK"));
+    EXPECT_THAT(reports, HasSubstr(R"("errorCode":"65539")"));
+    EXPECT_THAT(reports, Not(HasSubstr(CDataManager::instance().GetUserInfo().sessionId)));
+}
+
+TEST_F(PlayEventsTest, RefusedAndFailedStartsLeaveNothingBehind) {
+    EXPECT_FALSE(m_manager.PlayPad(Pad("PAD0001"), {}));
+    EXPECT_TRUE(m_manager.PlayPad(Pad("PAD0002"), {.recording = true}));
+    EXPECT_FALSE(m_manager.PlayPad(Pad("PAD0003"), {.recording = true}));
+    m_target->opens = false;
+    EXPECT_FALSE(m_manager.PlayPad(Pad("PAD0003"), {}));
+    EXPECT_EQ(m_manager.GetPlayWndCount(), 2);
+}
+
+TEST_F(PlayEventsTest, OneWindowsSizeGoesToTheOthersAroundTheirOwnCentres) {
+    using channel::StoredPlace;
+    PlayPeers::instance().devices = std::make_unique<StandInList>();
+    const base::UniqueWindow window(
+        CreateWindowW(L"STATIC", L"", WS_POPUP, 30, 40, 600, 400, nullptr, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(channel::SavePlayerSize({true, 400, 700}));
+    ASSERT_TRUE(channel::SaveWndPlace("PAD0002", {500, 300, 100, 200}));
+
+    m_manager.OnWndCreated("PAD0001", window.get());
+    m_manager.OnRecvWndData("PAD0001", to_client::ScreenDirectState{1});
+    m_manager.OnRecvWndData("PAD0001", to_client::SyncWndSize{1});
+
+    constexpr auto kLandscape = channel::StoredScreen::Landscape;
+    EXPECT_EQ(channel::GetPlayerSize(), (channel::PlayerSize{false, 400, 700}));
+    EXPECT_EQ(channel::ReadWndPlace("PAD0001"), (StoredPlace{30, 40, 600, 400, kLandscape}));
+    EXPECT_EQ(channel::ReadWndPlace("PAD0002"), (StoredPlace{250, 200, 600, 400, kLandscape}));
+    EXPECT_EQ(channel::ReadWndPlace("PAD0003").x, GetSystemMetrics(SM_CXSCREEN) / 2 - 300);
+}

@@ -1,0 +1,261 @@
+// The main road, with the real client, real viewers and real input.
+
+#include "base/CurrentUser.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/HotKeyManger.h"
+#include "base/ScopeExit.h"
+#include "e2e/ClientTest.h"
+#include "e2e/Playing.h"
+#include "play/Arrangement.h"
+#include "shell/WindowMessages.h"
+
+#include <tlhelp32.h>
+
+using namespace test;
+using driver::Target;
+
+namespace {
+
+int CountViewers() {
+    const base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    int count = 0;
+    PROCESSENTRY32W entry{.dwSize = sizeof entry};
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry))
+        count += std::wstring_view(entry.szExeFile) == L"PadViewer.exe";
+    return count;
+}
+
+base::Process ProcessOf(const driver::Window& window) {
+    return {base::UniqueHandle(OpenProcess(PROCESS_ALL_ACCESS, FALSE, window.pid)), window.pid};
+}
+
+void Freeze(const driver::Window& window) {
+    const base::UniqueHandle thread(
+        OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(window.handle, nullptr)));
+    ASSERT_NE(SuspendThread(thread.get()), static_cast<DWORD>(-1));
+}
+
+ArrangedRect PlaceOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return {rect.left, rect.top, driver::Width(rect), driver::Height(rect)};
+}
+
+class Launch : public ClientTest {
+protected:
+    driver::Window Play(int number) {
+        ui.Click(OnTile(number));
+        return WaitForVideo(number);
+    }
+
+    // For devices whose tiles are out of view.
+    void AskToPlay(int number) {
+        const int padId = simulator.Device(Code(number))["padId"].asInt();
+        PostMessageW(client->WaitForPage(), WM_PC_PLAY_PAD, padId, 0);
+    }
+
+    // A tool that does not fit into the bar is behind its last button.
+    static void ClickTool(int number, const char* name) {
+        const driver::Driver viewer = driver::Driver().InProcess(PlayWindowOf(number).WaitWindow().pid);
+        if (!viewer.Has(name))
+            viewer.Click("btn_more_bar");
+        viewer.Click(name);
+    }
+
+    bool Receives(int number, const std::string& text) const {
+        return WaitFor([&] {
+            return base::WriteJson(simulator.Get("/sim/devices/" + Code(number) + "/input")).find(text) !=
+                   std::string::npos;
+        });
+    }
+
+    static bool ViewersComeTo(int count) {
+        return WaitFor([count] { return CountViewers() == count; });
+    }
+    static std::string Code(int number) { return base::Format("PAD%04d", number); }
+};
+
+} // namespace
+
+TEST_F(Launch, AClickedPhoneIsSeenUsedRestartedAndClosed) {
+    simulator.ChangeDevice("PAD0002", R"({"depthStatus":0})");
+    LogInAsDemo();
+    const driver::Window window = Play(2);
+    const driver::Driver viewer = driver::Driver().InProcess(window.pid);
+    ui.Wait(OnTile(2, "lab_play_ico"));
+    driver::Driver().SaveShot("launch-playing");
+
+    viewer.Click("video");
+    EXPECT_TRUE(Receives(2, R"("kind":"touch")"));
+    viewer.Press("a");
+    EXPECT_TRUE(Receives(2, R"("kind":"key")"));
+
+    viewer.Click("min_btn");
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(window.handle); }));
+    EXPECT_EQ(Play(2).pid, window.pid);
+    EXPECT_EQ(CountViewers(), 1);
+    EXPECT_EQ(simulator.Requests("getPictureQualityStrategy").size(), 1u);
+
+    ClickTool(2, "btn_reboot");
+    viewer.Click("reboot_btn");
+    EXPECT_EQ(simulator.WaitForRequest("padReboot")["padIds"].asString(),
+              simulator.Device("PAD0002")["padId"].asString());
+    WaitForVideo(2);
+
+    SetWindowPos(window.handle, nullptr, 60, 50, 500, 900, SWP_NOZORDER);
+    viewer.Click("close_btn");
+    ui.WaitGone(OnTile(2, "lab_play_ico"));
+    EXPECT_TRUE(ViewersComeTo(0));
+    EXPECT_EQ(PlaceOf(Play(2).handle), (ArrangedRect{60, 50, 500, 900}));
+}
+
+TEST_F(Launch, EightPlayAtOnceAndAreArrangedAndClosedTogether) {
+    LogInAsDemo();
+    ui.Wait(OnTile(1));
+    std::vector<HWND> windows;
+    for (int number = 1; number <= 8; ++number) {
+        AskToPlay(number);
+        windows.push_back(WaitForVideo(number).handle);
+    }
+    AskToPlay(9);
+    ConfirmBox("最多只能同时控制8台云手机!");
+    EXPECT_EQ(CountViewers(), 8);
+
+    ShowWindow(windows[2], SW_MINIMIZE);
+    SetWindowPos(windows[0], nullptr, 0, 0, 560, 1000, SWP_NOZORDER);
+    PlayWindowOf(1).Click("btn_rank");
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    const auto places = Arrange(std::vector(8, WindowShape{.rightBar = true}),
+                                {area.left, area.top, driver::Width(area), driver::Height(area)}, {});
+    for (size_t i = 0; i < windows.size(); ++i) {
+        EXPECT_TRUE(WaitFor([&] { return PlaceOf(windows[i]) == places[i]; })) << i;
+        EXPECT_TRUE(WaitFor([&] { return !(GetWindowLongW(windows[i], GWL_EXSTYLE) & WS_EX_TOPMOST); })) << i;
+    }
+    driver::Driver().SaveShot("launch-arranged");
+
+    ui.Click("refresh_padlist_btn");
+    ui.InWindow("PlayCloseUI").SaveShot("launch-close-all");
+    ui.Click("cancel_btn");
+    EXPECT_EQ(CountViewers(), 8);
+    ui.Click("refresh_padlist_btn");
+    ui.Click("close_all_btn");
+    EXPECT_TRUE(ViewersComeTo(0));
+}
+
+TEST_F(Launch, AViewerSwitchesDevicesByButtonAndHotKey) {
+    using util::HotKeyKind;
+    base::SetCurrentUser({simulator.Device("PAD0001")["userId"].asInt64(), "demo"});
+    ASSERT_TRUE(util::HotKeyManger::SaveUserHotKey(HotKeyKind::PreviousDevice, {MOD_CONTROL | MOD_ALT, VK_F7}));
+    const base::ScopeExit forget([] { util::HotKeyManger::SaveUserHotKey(HotKeyKind::PreviousDevice, {}); });
+    simulator.ChangeDevice("PAD0003", R"({"padType":"IOS"})");
+    LogInAsDemo();
+    const driver::Window neighbour = Play(2);
+    const DWORD pid = Play(1).pid;
+    const driver::Driver viewer = driver::Driver().InProcess(pid);
+
+    ClickTool(1, "btn_front_dev");
+    viewer.Wait("text=当前已是第一台");
+
+    // The neighbour's own window makes way.
+    ClickTool(1, "btn_next_dev");
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(neighbour.handle); }));
+    EXPECT_EQ(WaitForVideo(2).pid, pid);
+    ui.WaitGone(OnTile(1, "lab_play_ico"));
+    ui.Wait(OnTile(2, "lab_play_ico"));
+
+    // The iPhone is passed over.
+    ClickTool(2, "btn_next_dev");
+    EXPECT_EQ(WaitForVideo(4).pid, pid);
+    viewer.Click("video");
+    EXPECT_TRUE(Receives(4, R"("kind":"touch")"));
+
+    viewer.Press("ctrl+alt+f7");
+    EXPECT_EQ(WaitForVideo(2).pid, pid);
+    EXPECT_NE(Play(1).pid, pid);
+    EXPECT_TRUE(ViewersComeTo(2));
+}
+
+TEST_F(Launch, AViewerThatIsMissingOrDiesFreesItsDevice) {
+    const std::wstring program = U2W(base::ProgramFolder() + "PadViewer.exe");
+    const std::wstring aside = program + L".aside";
+    ASSERT_TRUE(MoveFileW(program.c_str(), aside.c_str()));
+    LogInAsDemo();
+    ui.Click(OnTile(1));
+    ConfirmBox("播放失败");
+
+    // A stand-in that never announces a window.
+    ASSERT_TRUE(CopyFileW(L"C:\\windows\\system32\\winver.exe", program.c_str(), TRUE));
+    ui.Click(OnTile(1));
+    ui.Wait(OnTile(1, "lab_play_ico"));
+    ProcessOf(driver::Driver().InWindow("#32770").WaitWindow()).Kill();
+    ui.WaitGone(OnTile(1, "lab_play_ico"));
+    ASSERT_TRUE(WaitFor([&] { return MoveFileExW(aside.c_str(), program.c_str(), MOVEFILE_REPLACE_EXISTING); }));
+
+    const driver::Window bystander = Play(2);
+    ProcessOf(Play(1)).Kill();
+    ui.WaitGone(OnTile(1, "lab_play_ico"));
+    EXPECT_EQ(Play(2).pid, bystander.pid);
+
+    // Even one that cannot notice it ends with the client.
+    Freeze(Play(1));
+    client->Process().Kill();
+    EXPECT_TRUE(ViewersComeTo(0));
+}
+
+TEST_F(Launch, AFrozenViewerHoldsNothingUp) {
+    LogInAsDemo();
+    const driver::Window frozen = Play(2);
+    SetWindowPos(frozen.handle, nullptr, 1500, 0, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    const driver::Window healthy = Play(1);
+    Freeze(frozen);
+
+    ui.Click(OnTile(2));
+    SetWindowPos(healthy.handle, nullptr, 0, 0, 560, 1000, SWP_NOZORDER);
+    PlayWindowOf(1).Click("btn_rank");
+    EXPECT_TRUE(WaitFor([&] { return PlaceOf(healthy.handle).height != 1000; }));
+
+    ClickTool(1, "btn_next_dev");
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(frozen.handle); }));
+    EXPECT_EQ(WaitForVideo(2).pid, healthy.pid);
+}
+
+TEST_F(Launch, TheClientsBoxLiesOverThePlayWindowAndSurvivesIt) {
+    LogInAsDemo();
+    const driver::Window window = Play(1);
+    // No button of the window leads to a failing request, so the test speaks through its mailbox.
+    simulator.FailNext("/tsr/pad/post/saveKeyMapping", 1, "键位没有保存");
+    channel::MWriteMemory mailbox("PAD0001_tesr");
+    const auto request = channel::Encode(channel::to_client::ReqSaveKeyMapping{"[]"});
+    ASSERT_TRUE(WaitFor([&] { return mailbox.WriteData(request); }));
+
+    const HWND box = ui.InWindow("MsgBox").Wait("text=键位没有保存").window;
+    EXPECT_EQ(GetWindow(box, GW_OWNER), window.handle);
+    driver::Driver().SaveShot("launch-box");
+    ProcessOf(window).Kill();
+    ConfirmBox("键位没有保存");
+    Play(1);
+}
+
+TEST_F(Launch, DevicesThatCannotPlayAreRefused) {
+    simulator.ChangeDevice("PAD0001", R"({"recoveryStatus":"0"})");
+    simulator.ChangeDevice("PAD0002", R"({"padType":"IOS","padGrade":"5"})");
+    LogInAsDemo();
+    ui.Wait(OnTile(3));
+    AskToPlay(1);
+    ConfirmBox("您的云手机已到期，请续费后使用！");
+
+    simulator.FailNext("/tsr/pad/post/rebootStatus", 1, "忙");
+    ui.Click(OnTile(2));
+    ConfirmBox("设备正在重启中,请稍后重试");
+    EXPECT_EQ(CountViewers(), 0);
+
+    // Without quality levels from the service the window has its own.
+    simulator.FailNext("/tsr/pad/post/getPictureQualityStrategy", 1, "忙");
+    Play(2);
+
+    ui.Click("btn_close");
+    EXPECT_EQ(client->WaitForExit(), 0u);
+    EXPECT_EQ(CountViewers(), 0);
+}

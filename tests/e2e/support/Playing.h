@@ -1,0 +1,43 @@
+// Steps for those who play the demo account's devices through the real client. Devices are numbered from 1.
+// Link test_play_client as well. A step that never succeeds throws.
+#pragma once
+
+#include "base/Text.h"
+#include "driver/Driver.h"
+#include "play/StandInClient.h"
+#include "support/Wait.h"
+
+#include <stdexcept>
+
+namespace test {
+
+inline std::string PadName(int number) {
+    return base::Format("云手机%02d", number);
+}
+
+// A control of the device's tile.
+inline driver::Target OnTile(int number, const char* name = "pad_Btn") {
+    return driver::Target(name).In(driver::Target("tile").Having("text=" + PadName(number)));
+}
+
+// Sees the window that shows the device, whichever process that is.
+inline driver::Driver PlayWindowOf(int number) {
+    return driver::Driver().InWindow(PadName(number));
+}
+
+// Until the device's window is uncovered and shows a moving picture.
+inline driver::Window WaitForVideo(int number) {
+    const driver::Driver window = PlayWindowOf(number);
+    std::optional<int> firstSeen;
+    const bool moves = WaitFor([&] {
+        const auto seen = ReadPhoneOnScreen(window.Wait("video").rect);
+        if (seen && !firstSeen)
+            firstSeen = seen->frameNumber;
+        return seen && seen->frameNumber != firstSeen;
+    });
+    if (!moves)
+        throw std::runtime_error("no moving picture of " + PadName(number));
+    return window.WaitWindow();
+}
+
+} // namespace test

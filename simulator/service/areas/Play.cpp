@@ -50,7 +50,7 @@ Answer QualityStrategy(Call& call) {
     return Answer::Ok(base::ToJson(std::vector{
         Quality("HD", "高清", 30, 4096, 720, 1280),
         Quality("SD", "标清", 30, 2048, 576, 1024),
-        Quality("FAST", "流畅", 20, 1024, 432, 768),
+        Quality("FAST", "流畅", 30, 1024, 432, 768),
         Quality("SPEED", "极速", 15, 512, 288, 512),
     }));
 }

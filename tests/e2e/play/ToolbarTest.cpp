@@ -64,6 +64,8 @@ TEST_F(PlayToolbar, ButtonsReachThePhone) {
 
 TEST_F(PlayToolbar, ButtonsReachTheClientInTheUsersOrder) {
     SetSetting("ToolBar", "14,9,3,2");
+    // Or it opens by itself in landscape, and the click below closes it.
+    SetSetting("moreBar", "0");
     Play();
     WaitForReport("homemiddialog_sort_show");
     ClickFor<to_client::ArrangeWnds>("btn_rank");

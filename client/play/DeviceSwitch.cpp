@@ -6,6 +6,8 @@
 #include "play/PlayWindows.h"
 #include "service/PadDataManager.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kNoDevice[] = "-1";

@@ -4,6 +4,8 @@
 #include "base/Path.h"
 #include "channel/MsgMgr.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace std::chrono_literals;

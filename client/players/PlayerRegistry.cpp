@@ -1,0 +1,39 @@
+#include "players/PlayerRegistry.h"
+
+namespace {
+
+constexpr int kWorkers = 10;
+
+} // namespace
+
+void PlayerRegistry::AddPlayer(const PadInfo& pad) {
+    if (GetPlayer(pad.padId))
+        return;
+    const auto player = std::make_shared<YunPlayer>(pad, m_type);
+    if (m_players.Lock()->emplace(pad.padId, player).second)
+        Run(pad.padId, player, &YunPlayer::Start);
+}
+
+void PlayerRegistry::RemovePlayer(int padId) {
+    auto entry = m_players.Lock()->extract(padId);
+    if (entry)
+        Run(padId, std::move(entry.mapped()), &YunPlayer::stop);
+}
+
+void PlayerRegistry::CloseAllPlayers() {
+    for (auto& [padId, player] : m_players.Exchange({}))
+        Run(padId, std::move(player), &YunPlayer::stop);
+}
+
+std::shared_ptr<YunPlayer> PlayerRegistry::GetPlayer(int padId) const {
+    const auto players = m_players.Lock();
+    const auto found = players->find(padId);
+    return found == players->end() ? nullptr : found->second;
+}
+
+// A player's stop takes the place of its start, if that still waits.
+void PlayerRegistry::Run(int padId, std::shared_ptr<YunPlayer> player, void (YunPlayer::*step)()) {
+    m_workers.init(kWorkers);
+    std::string purpose = std::to_string(player->getId());
+    m_workers.add_task(padId, std::move(purpose), [player = std::move(player), step] { std::invoke(step, *player); });
+}

@@ -1,0 +1,31 @@
+// In-client players by pad id. They connect and stop on workers, side by side, so no call waits for a device.
+// Any thread.
+#pragma once
+
+#include "base/ThreadPool.h"
+#include "players/YunPlayer.h"
+
+#include <map>
+
+class PlayerRegistry {
+public:
+    using Players = std::map<int, std::shared_ptr<YunPlayer>>;
+
+    explicit PlayerRegistry(UIType type) : m_type(type) {}
+
+    // A device that has a player keeps it.
+    void AddPlayer(const PadInfo& pad);
+    void RemovePlayer(int padId);
+    void CloseAllPlayers();
+
+    // Null without one.
+    std::shared_ptr<YunPlayer> GetPlayer(int padId) const;
+    Players GetPlayers() const { return m_players.Snapshot(); }
+
+private:
+    void Run(int padId, std::shared_ptr<YunPlayer> player, void (YunPlayer::*step)());
+
+    const UIType m_type;
+    base::Guarded<Players> m_players;
+    SDKThreadPool m_workers{"players"};
+};

@@ -1,0 +1,47 @@
+// Keeps the pictures of the tiles in view current: from preview streams, from the paas service or from the service's
+// screenshots. Nothing is fetched while the main window is hidden or minimised. UI thread.
+#pragma once
+
+#include "base/UiTimer.h"
+#include "devices/PadPictureSource.h"
+#include "players/PlayerRegistry.h"
+#include "players/ThumbnailDownloads.h"
+#include "service/api/Screenshots.h"
+
+class ScreenShotAdapter final : public PadPictureSource {
+public:
+    ScreenShotAdapter();
+
+    void SetPadList(std::vector<PadThumbItem> pads) override;
+    void SetVisiblePads(std::vector<int> padIds) override;
+    void AddPendingPads() override;
+    void StartPadPreview(int padId) override;
+    void RemovePlayer(int padId) override;
+    void CloseAllPlayers() override;
+
+private:
+    void RequestPaasTokens() const;
+    void FallBackToScreenshot(int padId);
+    void ScreenshotPass();
+    void OnScreenshots(const std::vector<PadScreenshotInfo>& screenshots);
+    void PaasPass();
+    void PreviewPass();
+    void GrabPreviewFrame(int padId, YunPlayer& player);
+
+    // Pad codes by id, for each way of getting a screenshot.
+    std::map<int, std::string> m_service;
+    std::map<int, std::string> m_paas;
+    // The shortest that the service has named for the present devices.
+    std::optional<std::chrono::milliseconds> m_period;
+    // The number of the preview frame that each tile was given last.
+    std::map<int, std::uint64_t> m_shownFrames;
+
+    base::Lifetime m_lifetime;
+    // Ends the reply for a former set of devices.
+    base::Lifetime m_listing;
+    base::UiTimer m_screenshotTimer;
+    base::UiTimer m_paasTimer;
+    base::UiTimer m_previewTimer;
+    PlayerRegistry m_previews{UIType::Capture};
+    ThumbnailDownloads m_downloads;
+};

@@ -1,0 +1,173 @@
+#include "players/YunPlayer.h"
+
+#include "base/Log.h"
+#include "base/Time.h"
+#include "player/VideoQualityProvider.h"
+#include "service/CfgDtMgr.h"
+#include "service/DataManager.h"
+#include "shell/PageManage.h"
+#include "shell/WindowMessages.h"
+#include "telemetry/MainReport.h"
+#include "telemetry/ReportHelper.h"
+
+namespace {
+
+constexpr player::MetricSteps kMetricSteps{
+    .setUp = "init_sdk",
+    .touch = "sendTouchEvent",
+    .key = "sendKey",
+    .accelerometer = "sendInputAccelerometer",
+    .text = "sendInputString",
+    .clipboard = "copyToRemote",
+    .location = "sendInputLocation",
+    .audio = "sendAudio",
+    .video = "sendVideo",
+    .picture = "sendPicture",
+    .keyboardSwitch = "sendKeyboardSwitch",
+    .keyboardParams = "setKeyboardParams",
+};
+
+constexpr std::int64_t kConnectTimeoutMs = 5000;
+constexpr int kNotStarted = -1;
+constexpr int kFollowerLevel = 2;
+constexpr int kLowestLevel = 4;
+constexpr int kBestLevelBufferBytes = 1024000;
+constexpr int kBufferBytes = 614400;
+
+TransportType TransportOf(const PadInfo& pad, UIType type) {
+    return player::TransportOrder({.supportsP2p = type == UIType::Follower && pad.isSupportP2p != 0, .syncMode = true})
+        .front();
+}
+
+player::Login LoginOf(const PadInfo& pad) {
+    const UserInfo user = CDataManager::instance().GetUserInfo();
+    // A device's own session may have been renewed since the player was made.
+    const PadInfo current = PadDataManager::instance().FindByPadId(pad.padId).value_or(pad);
+    return {user.userId, pad.controlSource == "paas" ? current.sessionId : user.sessionId};
+}
+
+} // namespace
+
+bool CanPlayInClient(const PadInfo& pad) {
+    return pad.padStatus != 0 && pad.recoveryStatus != "0" && pad.maintStatus != 1;
+}
+
+class YunPlayer::Listener final : public KXDataSourceListener {
+public:
+    explicit Listener(YunPlayer* player) : m_player(player) {}
+
+    void onConnected() override { m_player->OnConnected(); }
+    void onDisconnected(int code) override {
+        TS_LOG_INFO("%s onDisconnected errcode:%d\n", m_player->GetPadCode().c_str(), code);
+        if (code != 0)
+            MainReport::instance().ReportSdkError("disconnect", code, "", m_player->GetPadCode());
+        m_player->OnEnded(code);
+    }
+    void onCopyToRemoteResult(int result) override {
+        if (result != 0)
+            MainReport::instance().ReportSdkError("copy_to_remote", result, "", m_player->GetPadCode());
+    }
+
+private:
+    YunPlayer* const m_player;
+};
+
+YunPlayer::YunPlayer(const PadInfo& pad, UIType type)
+    : StreamPlayer({pad.padCode, static_cast<int>(type), TransportOf(pad, type)}, kMetricSteps,
+                   std::make_unique<Listener>(this)),
+      m_pad(pad),
+      m_type(type),
+      m_createdMs(CommonUtil::GetTimeStampMs()) {
+    DataSource().setAutoControlVideoQuality(false);
+    DataSource().setReconnectable(false);
+    setDisplay(this);
+    if (type == UIType::Follower)
+        SetPlayInfo();
+}
+
+void YunPlayer::SetPlayInfo() {
+    CVideoQualityProvider provider(std::atoi(m_pad.padGrade.c_str()), CVideoQualityProvider::Mode::Follower);
+    if (const CfgDtMgr& config = CfgDtMgr::instance(); config.GetConfigInt("config_enable_h265", 0) == 1) {
+        provider.ChangeBitrate(config.GetConfigInt("config_sync_control_max_bitrate", 512),
+                               config.GetConfigInt("config_sync_control_min_mitrate", 128), true);
+    }
+    const VideoLevel& level = *provider.GetLevel(kFollowerLevel - 1);
+    m_videoSize = {level.width, level.height};
+    KXDataSource& source = DataSource();
+    if (source.setPlayParams({GetTransportType(), level}) != stream::kOk ||
+        source.setVideoLevels(provider.GetLevels()) != stream::kOk)
+        ReportSetUpFailure(-1, "paly info fail");
+    source.setVideoLevel(kFollowerLevel);
+}
+
+void YunPlayer::SetCapturePlayInfo(const CaptureEndpoint& endpoint) {
+    std::array<int, kLowestLevel> bitRates{};
+    for (int index = 0; index < kLowestLevel; ++index)
+        bitRates[index] = CfgDtMgr::instance().GetCaptureBitrate(index + 1);
+
+    CVideoQualityProvider provider(std::atoi(m_pad.padGrade.c_str()), CVideoQualityProvider::Mode::Full);
+    const CaptureSettings settings{static_cast<std::uint16_t>(endpoint.fps), static_cast<std::uint16_t>(endpoint.gop),
+                                   endpoint.resolution};
+    int level = std::atoi(settings.level.c_str());
+    if (!provider.SetCaptureLevel(settings, bitRates)) {
+        TS_LOG_WARNING("warnning:out of video level:%d\n", level);
+        level = kLowestLevel;
+    }
+    KXDataSource& source = DataSource();
+    if (source.setPlayParams({GetTransportType(), *provider.GetLevel(level - 1)}) != stream::kOk ||
+        source.setVideoLevels(provider.GetLevels()) != stream::kOk)
+        ReportSetUpFailure(-1, "capture info fail");
+    source.setVideoLevel(level);
+    source.setBufferSize(level == 1 ? kBestLevelBufferBytes : kBufferBytes);
+}
+
+void YunPlayer::Start() {
+    const player::Login login = LoginOf(m_pad);
+    if (m_type == UIType::Capture ? StartCapture(login)
+                                  : Connect(PadDataManager::instance().GetEndpoints(m_pad), login))
+        m_startedMs = CommonUtil::GetTimeStampMs();
+    else
+        OnEnded(kNotStarted);
+}
+
+bool YunPlayer::StartCapture(const player::Login& login) {
+    const auto endpoints = PadDataManager::instance().GetControlInfoList(m_pad.userCaptureControlCode);
+    if (endpoints.empty())
+        TS_LOG_WARNING("caplist is empty");
+    return std::ranges::any_of(endpoints, [&](const CaptureEndpoint& endpoint) {
+        SetCapturePlayInfo(endpoint);
+        return Connect({.controlList = {endpoint}}, login);
+    });
+}
+
+void YunPlayer::CheckConnectTimeout() {
+    if (!IsConnecting() || m_startedMs == 0 || CommonUtil::GetTimeStampMs() - m_startedMs <= kConnectTimeoutMs)
+        return;
+    MainReport::instance().ReportSdkError("connect", -1, "time out", GetPadCode());
+    OnEnded(kNotStarted);
+}
+
+void YunPlayer::SetScreenCast(bool on) {
+    if (IsConnected() && m_casting.exchange(on) != on)
+        DataSource().screenCast(on ? 1 : 0);
+}
+
+void YunPlayer::ReportPlayTime() const {
+    ReportHelper::instance().OnPadStreamResult(m_pad.padId, true, m_createdMs,
+                                               CommonUtil::GetTimeStampMs() - m_createdMs, PadPictureKind::LivePreview);
+}
+
+void YunPlayer::OnConnected() {
+    TS_LOG_INFO("%s onConnected\n", GetPadCode().c_str());
+    SetConnected(true);
+    // A follower only takes input: a tile in view has its own preview, and the others need no video.
+    if (m_type == UIType::Follower)
+        SetScreenCast(false);
+    PostToMain(WM_PC_PLAYER_CONNECTED, m_pad.padId);
+}
+
+void YunPlayer::OnEnded(int code) {
+    m_ended = true;
+    SetConnected(false);
+    PostToMain(WM_PC_PLAYER_DISCONNECTED, code, m_pad.padId);
+}

@@ -1,0 +1,50 @@
+// A stream that the client plays itself, without a window: a tile's preview, or a device that follows in group
+// control. It tells the main window when it connects and when it ends. Any thread.
+#pragma once
+
+#include "player/StreamPlayer.h"
+#include "player/TouchTransform.h"
+#include "service/PadDataManager.h"
+#include "stream/VideoDisplayWinBase.h"
+
+enum class UIType { Capture = 2, Follower = 3 };
+
+// False for a device that is faulty, expired or under maintenance.
+bool CanPlayInClient(const PadInfo& pad);
+
+class YunPlayer final : public player::StreamPlayer, public VideoDisplayWinBase {
+public:
+    YunPlayer(const PadInfo& pad, UIType type);
+    ~YunPlayer() override { stop(); }
+
+    // Tries the device's endpoints in turn, and waits for each. For a worker thread.
+    void Start();
+    // Gives up a connection whose login takes too long.
+    void CheckConnectTimeout();
+    // Neither connected nor ended yet.
+    bool IsConnecting() const { return !IsConnected() && !m_ended; }
+
+    // Pauses or resumes the video of a connected player, unless it is so already.
+    void SetScreenCast(bool on);
+    // The size in which a follower's device expects touches.
+    player::Size GetVideoSize() const { return m_videoSize; }
+    // For the first picture.
+    void ReportPlayTime() const;
+
+private:
+    class Listener;
+
+    bool StartCapture(const player::Login& login);
+    void SetCapturePlayInfo(const CaptureEndpoint& endpoint);
+    void SetPlayInfo();
+    void OnConnected();
+    void OnEnded(int code);
+
+    const PadInfo m_pad;
+    const UIType m_type;
+    const std::int64_t m_createdMs;
+    player::Size m_videoSize;
+    std::atomic<std::int64_t> m_startedMs = 0;
+    std::atomic<bool> m_ended = false;
+    std::atomic<bool> m_casting = true;
+};

@@ -1,0 +1,45 @@
+#include "e2e/ClientTest.h"
+#include "e2e/Playing.h"
+
+namespace {
+
+class Thumbnails : public test::ClientTest {
+protected:
+    Thumbnails() : ClientTest(40) {}
+
+    bool WasPaused(const std::string& padCode) const {
+        return std::ranges::any_of(simulator.Get("/sim/devices/" + padCode + "/input"), [](const Json::Value& record) {
+            return record["kind"] == "screenCast" && record["value"] == 0;
+        });
+    }
+
+    // Only streamed frames are numbered, so screenshots all count as one.
+    bool ShowsFrames(int number, size_t count) const {
+        std::set<int> frames;
+        return test::WaitFor([&] {
+            if (const auto seen = test::ReadPhoneOnScreen(ui.Wait(test::OnTile(number, "pad_img")).rect))
+                frames.insert(seen->frameNumber);
+            return frames.size() >= count;
+        });
+    }
+};
+
+TEST_F(Thumbnails, TilesInViewShowTheirPhonesFromEverySource) {
+    simulator.ChangeDevice("PAD0002", R"({"userCaptureControlCode": ""})");
+    simulator.ChangeDevice("PAD0003", R"({"userCaptureControlCode": "", "screenSource": "paas"})");
+    LogInAsDemo();
+    ui.Hover("opt_sel_all"); // A tile under the pointer is dimmed.
+    EXPECT_TRUE(ShowsFrames(1, 2));
+    EXPECT_TRUE(ShowsFrames(2, 1));
+    EXPECT_TRUE(ShowsFrames(3, 1));
+    ui.SaveShot("thumbnails");
+
+    EXPECT_EQ(simulator.WaitForRequest("/app/screenshot")["padCodes"], "PAD0002");
+    EXPECT_EQ(simulator.Requests("/paasScreenshotToken").size(), 1u);
+    EXPECT_TRUE(simulator.Get("/sim/devices/PAD0040/input").empty());
+
+    ShowWindow(ui.Wait("btn_sync").window, SW_MINIMIZE);
+    EXPECT_TRUE(test::WaitFor([&] { return WasPaused("PAD0001"); }));
+}
+
+} // namespace

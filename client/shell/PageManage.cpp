@@ -96,7 +96,11 @@ void CPageManage::OnXmlLoad(bool success, const std::string& text) {
         return;
     TS_LOG_ERROR("%s", text.c_str());
     // The line and the fault follow the file's name.
-    const std::string record = util::Report::MakeParam("pageName", text.substr(0, text.find(':')));
+    const std::string file = text.substr(0, text.find(':'));
+    // Only pages are reported, and a broken style sheet shows in those.
+    if (file == "Style/Style.xml")
+        return;
+    const std::string record = util::Report::MakeParam("pageName", file);
     util::Report::instance().ReportStatInfo("loadpageerror_report", record);
     MainReport::instance().PushMetric("Zod_XML", "load", -1, record);
 }

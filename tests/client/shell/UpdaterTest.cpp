@@ -35,8 +35,14 @@ TEST(Updater, GetsAnHttpsAddressAsOneArgumentAndNoOther) {
     EXPECT_THAT(test::WaitForUpdaterArguments(), ElementsAre("Client", pid));
 }
 
-TEST(Updater, TheClientKeepsItsMutexWhenThereIsNone) {
+TEST(Updater, TheClientKeepsItsMutexWhenNoneStarts) {
     CreateClientMutex();
+    EXPECT_FALSE(StartUpdater());
+    EXPECT_TRUE(ClientMutexExists());
+
+    // A library is no program.
+    std::filesystem::copy_file(base::FsPath(base::ProgramFolder() + "libwinpthread-1.dll"),
+                               base::FsPath(base::ProgramFolder() + "Update.exe"));
     EXPECT_FALSE(StartUpdater());
     EXPECT_TRUE(ClientMutexExists());
 }

@@ -1,6 +1,6 @@
 #include "stream/net/Link.h"
 
-#include <ws2tcpip.h>
+#include "stream/net/Resolver.h"
 
 namespace net {
 namespace {
@@ -11,23 +11,13 @@ bool WouldBlock() {
     return WSAGetLastError() == WSAEWOULDBLOCK;
 }
 
-} // namespace
-
-Socket Connect(const std::string& ip, std::uint16_t port, std::chrono::milliseconds limit,
-               const std::stop_token& stop) {
-    const bool isV6 = ip.find(':') != std::string::npos;
-    const auto family = static_cast<ADDRESS_FAMILY>(isV6 ? AF_INET6 : AF_INET);
-    Socket socket = Socket::OpenTcp(family);
-
-    SOCKADDR_INET address{};
-    address.si_family = family;
-    (isV6 ? address.Ipv6.sin6_port : address.Ipv4.sin_port) = htons(port);
-    void* host = isV6 ? static_cast<void*>(&address.Ipv6.sin6_addr) : &address.Ipv4.sin_addr;
-    if (!socket || inet_pton(family, ip.c_str(), host) != 1)
+Socket ConnectTo(const SOCKADDR_INET& address, std::chrono::milliseconds limit, const std::stop_token& stop) {
+    Socket socket = Socket::OpenTcp(address.si_family);
+    if (!socket)
         return {};
 
     const base::UniqueHandle done = socket.Watch(FD_CONNECT);
-    const int size = isV6 ? sizeof address.Ipv6 : sizeof address.Ipv4;
+    const int size = address.si_family == AF_INET6 ? sizeof address.Ipv6 : sizeof address.Ipv4;
     if (connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), size) == 0)
         return socket;
     if (!WouldBlock())
@@ -39,6 +29,23 @@ Socket Connect(const std::string& ip, std::uint16_t port, std::chrono::milliseco
     if (!(events.lNetworkEvents & FD_CONNECT) || events.iErrorCode[FD_CONNECT_BIT] != 0)
         return {};
     return socket;
+}
+
+} // namespace
+
+Socket Connect(const std::string& host, std::uint16_t port, std::chrono::milliseconds limit,
+               const std::stop_token& stop) {
+    const Clock::time_point deadline = Clock::now() + limit;
+    const std::vector<SOCKADDR_INET> addresses = Resolve(host, port, limit, stop);
+    for (const SOCKADDR_INET& address : addresses) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || stop.stop_requested())
+            break;
+        // A silent address must leave time for the next one.
+        if (Socket socket = ConnectTo(address, &address == &addresses.back() ? left : left / 2, stop))
+            return socket;
+    }
+    return {};
 }
 
 Link::Link(Socket socket)

@@ -14,8 +14,9 @@ namespace net {
 
 using Clock = std::chrono::steady_clock;
 
-// A socket connected to a numeric address; invalid when that fails, takes too long or is stopped.
-Socket Connect(const std::string& ip, std::uint16_t port, std::chrono::milliseconds limit, const std::stop_token& stop);
+// A socket connected to a host name or numeric address; invalid when that fails, takes too long or is stopped.
+Socket Connect(const std::string& host, std::uint16_t port, std::chrono::milliseconds limit,
+               const std::stop_token& stop);
 
 class Link {
 public:

@@ -7,13 +7,17 @@ Socket::~Socket() {
         closesocket(m_socket);
 }
 
-Socket Socket::OpenTcp(int addressFamily) {
+bool StartSockets() {
     // Never cleaned up: a library may not do so while it is unloaded, and the process's end does it anyway.
     static const bool started = [] {
         WSADATA data;
         return WSAStartup(MAKEWORD(2, 2), &data) == 0;
     }();
-    if (!started)
+    return started;
+}
+
+Socket Socket::OpenTcp(int addressFamily) {
+    if (!StartSockets())
         return {};
     return Socket(WSASocketW(addressFamily, SOCK_STREAM, IPPROTO_TCP, nullptr, 0,
                              WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT));

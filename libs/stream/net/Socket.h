@@ -10,6 +10,9 @@
 
 namespace net {
 
+// Readies Winsock on first use; false when it is not to be had.
+bool StartSockets();
+
 class Socket {
 public:
     Socket() = default;

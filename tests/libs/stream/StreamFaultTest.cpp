@@ -214,3 +214,14 @@ TEST(StreamFaults, StoppingAmidFrames500TimesLeavesNothingBehind) {
     EXPECT_LE(after.kernelHandles, before.kernelHandles + 10);
     EXPECT_LE(after.heapBytes, before.heapBytes + 4'000);
 }
+
+TEST(StreamFaults, AHostNameIsResolvedAndABadOneFails) {
+    const ScriptedDevice device({});
+    const auto connects = [&](const std::string& host) {
+        return static_cast<bool>(
+            net::Connect(host, static_cast<std::uint16_t>(device.Port()), std::chrono::seconds(5), {}));
+    };
+    EXPECT_TRUE(connects("localhost"));
+    EXPECT_FALSE(connects("no-such-phone.invalid"));
+    EXPECT_FALSE(connects(""));
+}

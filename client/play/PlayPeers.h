@@ -59,6 +59,8 @@ public:
 
     // Hosts the windows while synchronised mode is on; null otherwise.
     virtual PlayTarget* SyncTarget() { return nullptr; }
+    // -1 without a second window.
+    virtual int GetSecondPlayPadId() const { return -1; }
     // While the players are being closed.
     virtual bool IsBusy() const { return false; }
     virtual void CloseAllPlayers() {}

@@ -30,7 +30,7 @@ std::optional<PadInfo> FindPad(int padId) {
     return pad;
 }
 
-PlayCircumstances GetCircumstances(int padId) {
+PlayCircumstances GetCircumstances(int padId, bool inGroup) {
     const PlayPeers& peers = PlayPeers::instance();
     const PlayWndMgr& manager = PlayWndMgr::instance();
     PlayCircumstances now{.windowCount = manager.GetPlayWndCount(),
@@ -38,7 +38,7 @@ PlayCircumstances GetCircumstances(int padId) {
                           .macroRunning = peers.isMacroRunning(padId),
                           .maintenanceNotice = CDataManager::instance().GetMaintainNoticeText(),
                           .memoryGB = util::CSysInfo::GetTotalMemoryGB()};
-    if (peers.group->SyncTarget()) {
+    if (inGroup) {
         now.sync.emplace().pads = peers.devices->GetSelectedPads();
         now.sync->hasMacroRunning = std::ranges::any_of(now.sync->pads, peers.isMacroRunning, &PadInfo::padId);
     }
@@ -59,40 +59,49 @@ void StartPlay(const PadInfo& pad) {
 }
 
 // When the service names no quality levels, the window plays with its own.
-void AskQualityAndPlay(const PadInfo& pad) {
+void AskQualityAndPlay(const PadInfo& pad, const Start& start) {
     if (PlayWndMgr::instance().IsDevPlaying(pad.padId) ||
         !CDataManager::instance().GetQualityStrategy(pad.padCode).empty())
-        return StartPlay(pad);
+        return start(pad);
 
     PlayPeers::instance().devices->SetBusy(true);
-    api::RequestQualityStrategy(pad.padCode).Send(GetMainHwnd(), [padId = pad.padId](const ServiceResult& reply) {
-        PlayPeers::instance().devices->SetBusy(false);
-        if (reply.IsForPage())
-            return;
-        if (const auto current = FindPad(padId))
-            StartPlay(*current);
+    api::RequestQualityStrategy(pad.padCode)
+        .Send(GetMainHwnd(), [padId = pad.padId, start](const ServiceResult& reply) {
+            PlayPeers::instance().devices->SetBusy(false);
+            if (reply.IsForPage())
+                return;
+            if (const auto current = FindPad(padId))
+                start(*current);
+        });
+}
+
+void CheckAndPlay(int padId, bool inGroup, const Start& start) {
+    const auto pad = FindPad(padId);
+    if (!pad)
+        return;
+    const PlayCircumstances now = GetCircumstances(padId, inGroup);
+    if (const auto refusal = CheckPlay(*pad, now))
+        return Refuse(*refusal);
+
+    const std::set<std::string> padCodes = PadsToAskAbout(*pad, now);
+    if (padCodes.empty())
+        return AskQualityAndPlay(*pad, start);
+    PlayPeers::instance().devices->CheckRestarting(padCodes, [padId, start](bool mayPlay) {
+        if (!mayPlay)
+            Refuse({"设备正在重启中,请稍后重试"});
+        else if (const auto current = FindPad(padId))
+            AskQualityAndPlay(*current, start);
     });
 }
 
 } // namespace
 
 void CheckAndPlayPad(int padId) {
-    const auto pad = FindPad(padId);
-    if (!pad)
-        return;
-    const PlayCircumstances now = GetCircumstances(padId);
-    if (const auto refusal = CheckPlay(*pad, now))
-        return Refuse(*refusal);
+    CheckAndPlay(padId, PlayPeers::instance().group->SyncTarget() != nullptr, StartPlay);
+}
 
-    const std::set<std::string> padCodes = PadsToAskAbout(*pad, now);
-    if (padCodes.empty())
-        return AskQualityAndPlay(*pad);
-    PlayPeers::instance().devices->CheckRestarting(padCodes, [padId](bool mayPlay) {
-        if (!mayPlay)
-            Refuse({"设备正在重启中,请稍后重试"});
-        else if (const auto current = FindPad(padId))
-            AskQualityAndPlay(*current);
-    });
+void CheckAndPlayGroup(int leaderId, const Start& start) {
+    CheckAndPlay(leaderId, true, start);
 }
 
 bool IsPadPlaying(int padId) {

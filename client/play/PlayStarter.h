@@ -2,12 +2,20 @@
 // PlayWndMgr. Every refusal is told in a box over the main window. UI thread.
 #pragma once
 
+#include "service/PadInfo.h"
+
 #include <windows.h>
+
+#include <functional>
 
 namespace PlayStarter {
 
 // Opens the device's window, or brings the one that it has to the front.
 void CheckAndPlayPad(int padId);
+
+using Start = std::function<void(const PadInfo& pad)>;
+// The same checks for a new group of the selected devices, and then `start` with the one that leads.
+void CheckAndPlayGroup(int leaderId, const Start& start);
 
 // Whether the device's tile shows it as played. In synchronised mode none does.
 bool IsPadPlaying(int padId);

@@ -53,7 +53,6 @@ public:
     virtual void OpenMicrophone(int type, int open) = 0;
 
     // For a host whose windows form a group. Every window calls these; the host picks those of the leading one.
-    virtual int WindowCount() const { return 1; }
     virtual int NotConnectedCount() { return 0; }
     virtual void OnConnectCheckDone() {}
     virtual void OnPlayStopped() {}

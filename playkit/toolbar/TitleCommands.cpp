@@ -24,8 +24,7 @@ void SetTopMost(HWND window, bool on) {
 
 void TitleCommands::Close() {
     m_window.Host().Report("padxfcdialog_close_click");
-    const bool closesGroup = m_window.State().LeadsGroup() && m_window.Host().WindowCount() > 1;
-    if (closesGroup && PlayerDataHelper::ReadPopClsMsgBox() && !ConfirmClosingGroup())
+    if (m_window.State().LeadsGroup() && PlayerDataHelper::ReadPopClsMsgBox() && !ConfirmClosingGroup())
         return;
     m_window.ReportPicQuality();
     m_window.ClosePlayWindow();

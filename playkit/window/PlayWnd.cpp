@@ -75,7 +75,9 @@ void PlayWnd::Start() {
     m_parts->frame.InitWindowPosition();
     m_host->Report("padkeyboard_report", base::JsonObject({{"keyboard", m_mapping->IsOn() ? "on" : "off"}}));
     m_settle.Start(600ms, [this] { OnSettled(); });
-    m_watchdog.Start(100ms, [this] { WatchMainWindow(); });
+    // A group's window shares the client's message loop, which is not its to end.
+    if (!m_state.syncMode)
+        m_watchdog.Start(100ms, [this] { WatchMainWindow(); });
 
     ShowWindow();
     if (m_state.IsIosPad() && m_state.pad.padGrade == "1")

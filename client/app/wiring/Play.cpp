@@ -30,6 +30,8 @@ public:
     void ShowAllWnd(bool show) override { Manager().ShowAllWnd(show); }
     void SetAllWndTopMost(bool topMost) override { Manager().SetAllWndTopMost(topMost); }
     int GetPlayWndCount() const override { return Manager().GetPlayWndCount(); }
+    bool IsSyncPlaying() const override { return PlayPeers::instance().group->SyncTarget() != nullptr; }
+    int GetSecondPlayPadId() const override { return PlayPeers::instance().group->GetSecondPlayPadId(); }
 };
 
 // A viewer's last messages can come when the main window has gone.

@@ -8,6 +8,8 @@
 #include "base/ProgramMutex.h"
 #include "base/Version.h"
 
+#include <windows.h>
+
 #include <shellapi.h>
 
 #include <array>

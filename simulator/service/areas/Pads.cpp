@@ -32,7 +32,9 @@ Json::Value WithControlLists(const Call& call, const std::vector<Device*>& devic
     for (const Device* device : devices) {
         const StreamPorts ports = call.phones.Ports(JsonField<std::string>(*device, "padCode"));
         response["controlList"].append(ControlItem((*device)["controlCode"], ports.control));
-        response["captureControlList"].append(ControlItem((*device)["userCaptureControlCode"], ports.capture, capture));
+        if (call.world.Knob("previews", true))
+            response["captureControlList"].append(
+                ControlItem((*device)["userCaptureControlCode"], ports.capture, capture));
     }
     return response;
 }

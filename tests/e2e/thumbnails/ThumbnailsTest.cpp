@@ -5,7 +5,7 @@ namespace {
 
 class Thumbnails : public test::ClientTest {
 protected:
-    Thumbnails() : ClientTest(40) {}
+    Thumbnails() : ClientTest(40) { simulator.SetKnobs(R"({"previews": true})"); }
 
     bool WasPaused(const std::string& padCode) const {
         return std::ranges::any_of(simulator.Get("/sim/devices/" + padCode + "/input"), [](const Json::Value& record) {

@@ -18,11 +18,7 @@ add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WIN
 # moves semaphores off them; std::latch, std::barrier and std::atomic::wait have no such switch and must not be used.
 add_compile_definitions(_GLIBCXX_USE_POSIX_SEMAPHORE=1)
 
-# lld links several times faster than GNU ld. The cross compiler looks for it only among its own tools.
-find_program(LLD ld.lld REQUIRED)
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
-file(CREATE_LINK ${LLD} ${CMAKE_BINARY_DIR}/linker/ld.lld SYMBOLIC)
-add_link_options(-B${CMAKE_BINARY_DIR}/linker -fuse-ld=lld -shared-libgcc)
+add_link_options(-shared-libgcc)
 # Wine can map sections that start on a page; others it reads whole at every start, debug information included.
 add_link_options(-Wl,--file-alignment=4096)
 

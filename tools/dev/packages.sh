@@ -2,7 +2,7 @@
 
 # wine32 must stay out: the "wine" wrapper prefers it, and not every kernel runs 32-bit programs.
 packages=(
-    g++-mingw-w64-x86-64-posix lld cmake ninja-build make nasm ccache pkg-config perl python3
+    g++-mingw-w64-x86-64-posix cmake ninja-build make nasm ccache pkg-config perl python3
     dpkg-dev xz-utils libstb-dev clang-format clang-tidy
     wine wine64 xvfb xauth openbox xcompmgr locales fonts-noto-cjk
     librsvg2-bin bootstrap-icons imagemagick curl openssl chromium procps

@@ -8,6 +8,9 @@
 namespace playkit {
 namespace {
 
+// The service expects the member, but a session id is a secret, and unsent events wait in a file.
+constexpr const char* kWithheldSession = "";
+
 constexpr std::chrono::seconds kStreamDeadline{6};
 
 const char* NetworkType() {
@@ -41,14 +44,14 @@ void PlayReports::ReportStream(bool ok) {
                                            {"strat_time", m_state.startTime},
                                            {"type", m_state.firstWebRtc ? "P2P" : "TCP"},
                                            {"status", ok ? "true" : "false"},
-                                           {"sessionId", DataManager::instance().User().strSessionId},
+                                           {"sessionId", kWithheldSession},
                                        }));
 }
 
 void PlayReports::ReportPicQuality(int level) {
     const PlayUser& user = DataManager::instance().User();
     m_host.Report("PicQualityAndControlMode", base::JsonObject({
-                                                  {"sessionId", user.strSessionId},
+                                                  {"sessionId", kWithheldSession},
                                                   {"userId", std::to_string(user.nUserId)},
                                                   {"pictureQuality", std::to_string(level)},
                                                   {"controlMode", "2"},

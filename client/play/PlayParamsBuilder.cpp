@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Version.h"
+#include "play/PlayPeers.h"
 #include "service/CfgDtMgr.h"
 #include "service/DataManager.h"
 #include "service/PadDataManager.h"
@@ -86,7 +87,9 @@ channel::PlayParams GetPlayParams(const PadInfo& pad, const PlayOptions& options
                               .nextDeviceKey = hotKeys.GetKeyText(util::HotKeyKind::NextDevice)};
     if (context.endpoints.controlList.empty() && context.endpoints.p2pControlList.empty())
         TS_LOG_ERROR("not find control code :%s %s", pad.padName.c_str(), pad.controlCode.c_str());
-    return BuildPlayParams(pad, options, context, CfgDtMgr::instance());
+    channel::PlayParams params = BuildPlayParams(pad, options, context, CfgDtMgr::instance());
+    params.bNoDeviceTools = !PlayPeers::instance().tools->IsAvailable();
+    return params;
 }
 
 std::string GetConnectInfoJson(int padId) {

@@ -39,6 +39,9 @@ class PlayTools {
 public:
     virtual ~PlayTools() = default;
 
+    // Play windows disable the buttons of these tools unless it is true.
+    virtual bool IsAvailable() const { return false; }
+
     virtual void ShowCamera(const std::string& /*padCode*/, const channel::CameraRequest& /*request*/) {}
     virtual void ShowMicroPhone(const std::string& /*padCode*/, const channel::MicrophoneRequest& /*request*/) {}
     virtual void ShowGps(const std::string& /*padCode*/) {}

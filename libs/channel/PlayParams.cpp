@@ -33,6 +33,7 @@ void ForEachField(auto& params, auto field) {
     field("bShowRecord", params.bShowRecord);
     field("bMacroMode", params.bMacroMode);
     field("bSyncMode", params.bSyncMode);
+    field("bNoDeviceTools", params.bNoDeviceTools);
     field("mainWnd", params.mainWnd);
     field("PlayerWindowVersionConfig", params.PlayerWindowVersionConfig);
     field("verformat", params.verformat);

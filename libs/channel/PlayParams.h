@@ -46,6 +46,7 @@ struct PlayParams {
     int bShowRecord = 0;
     int bMacroMode = 0;
     int bSyncMode = 0;
+    std::optional<int> bNoDeviceTools; // the host has no paste board, location or screenshots
     std::int64_t mainWnd = 0;
     int PlayerWindowVersionConfig = 1;
     std::string verformat;

@@ -13,10 +13,11 @@ enum class SwitchDirection { Next = 0, Previous = 1 };
 
 struct PlayState {
     PlayPadInfo pad;
-    int uType = 0;           // in synchronised play: 0 the main window, 1 a second window
-    bool syncMode = false;   // one window leads the others; for what the user sees, never to choose a host
-    bool showRecord = false; // the window was opened to record a macro
-    bool macroMode = false;  // a macro runs: the user's input is dropped, and the window does not close
+    int uType = 0;            // in synchronised play: 0 the main window, 1 a second window
+    bool syncMode = false;    // one window leads the others; for what the user sees, never to choose a host
+    bool showRecord = false;  // the window was opened to record a macro
+    bool macroMode = false;   // a macro runs: the user's input is dropped, and the window does not close
+    bool hostHasTools = true; // a paste board, location and screenshots
     bool firstWebRtc = false;
     std::int64_t startTime = 0; // when the user asked to play, in milliseconds since 1970
     std::string hotkeyFront;

@@ -16,6 +16,10 @@ ToolList ReadToolOrder(const PlayState& state) {
     return AndroidToolOrder(base::IniFile(Tool::Path::GetUserSystemIniPath()).GetText("System Settings", "ToolBar"));
 }
 
+bool NeedsHostTools(ToolKind kind) {
+    return kind == ToolKind::Clipboard || kind == ToolKind::Screenshot || kind == ToolKind::Gps;
+}
+
 } // namespace
 
 ToolbarView::ToolbarView(PlayWindow& window, std::function<void(ToolKind)> onClick)
@@ -98,7 +102,7 @@ void ToolbarView::Refresh(ToolKind kind) {
         return;
     tool.button->SetIcon(tool.icon);
     tool.button->SetToolTip(tool.toolTip);
-    tool.button->SetEnabled(tool.enabled);
+    tool.button->SetEnabled(tool.enabled && (m_window.State().hostHasTools || !NeedsHostTools(kind)));
     tool.button->SetSelected(tool.selected);
 }
 

@@ -13,7 +13,8 @@ RenameEditor::RenameEditor(ui::CControlUI& item, ui::CControlUI& nameLabel, Comm
     m_button->OnClick([this] { Begin(m_nameLabel.GetText(), false); });
     m_edit->On(ui::NotifyType::TextChanged, [this] { m_edit->SetText(CleanTypedName(m_edit->GetText())); });
     m_edit->On(ui::NotifyType::Return, [this] { CommitRename(); });
-    m_edit->On(ui::NotifyType::KillFocus, [this] { CommitRename(); });
+    // A refused name is offered again, and clicking away from it must not send it once more.
+    m_edit->On(ui::NotifyType::KillFocus, [this] { m_edit->GetText() == m_offered ? End() : CommitRename(); });
     m_edit->OnEvent([this](const ui::TEventUI& event) {
         const bool escape = event.type == ui::EventType::KeyDown && event.key == VK_ESCAPE;
         if (escape)
@@ -23,6 +24,7 @@ RenameEditor::RenameEditor(ui::CControlUI& item, ui::CControlUI& nameLabel, Comm
 }
 
 void RenameEditor::Begin(const std::string& text, bool byMenu) {
+    m_offered = text;
     m_byMenu = byMenu;
     ShowEdit(true);
     m_edit->SetText(text);

@@ -26,6 +26,7 @@ private:
     ui::CControlUI* const m_button;
     ui::CEditUI* const m_edit;
     const Commit m_commit;
+    std::string m_offered;
     bool m_editing = false;
     bool m_byMenu = false;
 };

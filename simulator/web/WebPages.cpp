@@ -17,6 +17,8 @@ constexpr Page kPages[] = {
     {"/termofservice/general-userusage-protocol.htm", "用户协议", "模拟的服务只在本机运行，退出后不保留任何数据。"},
     {"/termofservice/general-ysxy.htm", "隐私权保护声明", "模拟的服务只在本机运行，不向外发送任何信息。"},
     {"/user/index.html", "用户中心", "模拟的服务没有网页版用户中心。"},
+    {"/invite/index.html", "邀请好友", "模拟的服务没有邀请奖励。"},
+    {"/help/index.html", "使用帮助", "登录后点击一台云手机，即可在播放窗口中操作它。"},
     {"/kefu/index.html", "在线客服", "模拟的服务没有人工坐席。"},
     {"/h5app/web-pc-client/cashier", "购买云手机", "模拟的服务不提供购买。"},
     {"/h5app/web-pc-client/speed", "应用加速", "模拟的服务不提供加速套餐。"},

@@ -143,8 +143,10 @@ void Connection::EndPlay(Recovery ending, const std::string& message) {
 
 void Connection::ShowAndClose(const std::string& text) {
     const base::LifetimeToken window = m_window.Token();
+    const std::string padCode = m_window.State().pad.padCode;
     ShowPlayMsgBox(m_window.Handle(), text);
-    if (window.Alive())
+    // A hot key may have moved the window on to another device meanwhile.
+    if (window.Alive() && m_window.State().pad.padCode == padCode)
         m_window.ClosePlayWindow();
 }
 

@@ -207,6 +207,7 @@ void PlayWnd::SwitchPad(const channel::PlayParamMap& params) {
     StopPlay();
     const std::string complaint = InitParams(params, m_state);
     m_state.switchingDevice = true;
+    m_state.keyboardMode = 0;
     WndBridge::instance().ReplacePadCode(m_parts->events);
     m_host->OnPadCodeChanged();
 

@@ -53,7 +53,8 @@ void LoadWatcher::OnCommit(const Json::Value& frame) {
     const bool failed = frame.isMember("unreachableUrl");
     Load& load = m_loads[id];
     load.committed = true;
-    if (failed)
+    // A page may forbid our error page in its frames, which must not lead to another.
+    if (failed && !frame["unreachableUrl"].asString().starts_with("data:"))
         m_navigate(id, ErrorPageUrl(frame["unreachableUrl"].asString(), load.error));
     if (id != m_mainFrame)
         return;

@@ -71,7 +71,7 @@ void SaveAccount(const LoginParams& params, const CheckLoginInfo& login, const s
         saved->sessionId = login.sessionId;
         saved->accessToken = login.accessToken;
         saved->refreshToken = login.refreshToken;
-        if (const auto* grant = std::get_if<OutsideGrant>(&params.proof))
+        if (const auto* grant = std::get_if<OutsideGrant>(&params.proof); grant && !grant->unionId.empty())
             saved->unionId = grant->unionId;
     }
     store.UpdateSwitchAccount(params.account, credential, login.mobilePhone, TabOf(params));

@@ -149,11 +149,11 @@ void MainSession::OnSessionRevoked() {
 }
 
 bool MainSession::HandleFatalCode(const ServiceResult& result) {
-    if (result.code == result_code::kMaintenance) {
+    if (result.IsMaintenance() && !result.EndsSession()) {
         ShowMaintenance(result);
         return true;
     }
-    if (result.code != result_code::kSessionExpired && result.code != result_code::kServiceRefused)
+    if (!result.EndsSession())
         return false;
     if (IsAlive()) {
         Expire();

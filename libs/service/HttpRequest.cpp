@@ -104,7 +104,7 @@ void HttpRequest::ExchangeWithKey(OPERATION_DATA& record) const {
 }
 
 void HttpRequest::Exchange(OPERATION_DATA& record) const {
-    static_cast<ServiceResult&>(record) = {};
+    static_cast<ServiceResult&>(record) = {.logsIn = record.logsIn};
     if (const ServiceBase base = record.endpoint.base; record.url.empty() && util::Interface::GetBaseUrl(base).empty())
         return record.Fail(result_code::kNotSendable, base::Format("未配置服务器地址（%s），请检查 Settings.json",
                                                                    util::Interface::GetBaseName(base)));

@@ -79,6 +79,7 @@ public:
     Request& OnPool(ServicePool pool) { return Set(m_pool, pool); }
     Request& Tag(std::string tag) { return Set(m_record.tag, std::move(tag)); }
     Request& AlsoPageCodes() { return Set(m_record.ownerWantsPageCodes, true); }
+    Request& LogsIn() { return Set(m_record.logsIn, true); }
 
     // What a success does to the stores. Runs on the sending thread, and not for a session that has ended.
     Request& Store(std::function<void(const T&)> store) {

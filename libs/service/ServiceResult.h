@@ -51,6 +51,8 @@ struct ServiceResult {
     std::string replyText;
     // Only when all five of its texts arrived.
     std::optional<MaintenanceNotice> notice;
+    // The request logs in. Its 1100006 then refuses that login for maintenance and says nothing of the present session.
+    bool logsIn = false;
 
     bool Ok() const { return code == result_code::kOk; }
 
@@ -62,6 +64,10 @@ struct ServiceResult {
     }
 
     bool IsMaintenance() const { return code == result_code::kMaintenance || code == result_code::kServiceRefused; }
+    // The present session is over.
+    bool EndsSession() const {
+        return code == result_code::kSessionExpired || (code == result_code::kServiceRefused && !logsIn);
+    }
 
     // Ends the request with one of the local codes, and with that code's usual text unless one is given.
     void Fail(int localCode, std::string text = {});

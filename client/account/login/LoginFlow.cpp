@@ -103,7 +103,9 @@ void LoginFlow::Start(LoginParams params, Done done) {
             Finish({LoginOutcome::LoggedIn});
         });
     }
-    api::RequestAuthCode(m_params.account).Send(m_attempt, [this](const auto& reply) { OnAuthCodeReply(reply); });
+    api::RequestAuthCode(m_params.account).LogsIn().Send(m_attempt, [this](const auto& reply) {
+        OnAuthCodeReply(reply);
+    });
 }
 
 void LoginFlow::OnAuthCodeReply(const Reply<AutoCodeInfo>& reply) {
@@ -122,10 +124,13 @@ void LoginFlow::OnAuthCodeReply(const Reply<AutoCodeInfo>& reply) {
     CheckLogin(api::RequestPasswordLogin(m_params.account, signature, proof.codes), digest);
 }
 
-void LoginFlow::CheckLogin(const Request<CheckLoginInfo>& request, std::string credential) {
-    request.Send(m_attempt, [this, credential = std::move(credential)](const Reply<CheckLoginInfo>& reply) {
+void LoginFlow::CheckLogin(Request<CheckLoginInfo> request, std::string credential) {
+    request.LogsIn().Send(m_attempt, [this, credential = std::move(credential)](const Reply<CheckLoginInfo>& reply) {
+        // Only the service's refusal of a token that the user keeps ends it: a lost reply, maintenance or a direct
+        // switch leaves it for the next try.
         if (!reply.Ok()) {
-            ClearSavedThirdLogin(m_params);
+            if (m_params.choices && reply.code > 0 && !reply.IsMaintenance())
+                ClearSavedThirdLogin(m_params);
             return Finish({ClassifyLoginReply(reply), reply});
         }
         Commit(reply.value, credential);

@@ -61,7 +61,7 @@ public:
 
 private:
     void OnAuthCodeReply(const Reply<AutoCodeInfo>& reply);
-    void CheckLogin(const Request<CheckLoginInfo>& request, std::string credential);
+    void CheckLogin(Request<CheckLoginInfo> request, std::string credential);
     void Commit(const CheckLoginInfo& login, std::string credential);
     void Finish(LoginResult result);
 

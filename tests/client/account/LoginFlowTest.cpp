@@ -56,4 +56,28 @@ TEST_F(LoginFlowTest, ThePhoneTabKeepsTheTenLatestNumbersWithTheirTokens) {
     EXPECT_EQ(User().account, "13900000017");
 }
 
+// A saved outside account keeps its token unless the service refuses it to a login that the user chose to keep.
+TEST_F(LoginFlowTest, OnlyTheRefusalOfAKeptTokenForgetsIt) {
+    const CheckLoginInfo granted{.userId = 10001, .sessionId = "s", .opid = "stale"};
+    ASSERT_EQ(LogIn({"demo", OutsideGrant{LoginKind::WeChat, granted}, SaveChoices{true, true}}), LoggedIn);
+    const auto token = [] {
+        Accounts().Load();
+        return Accounts().GetSwitchAccountList(LoginTab::Account).at(0).Password;
+    };
+    // Outside accounts are kept under their user id.
+    const LoginParams again{"10001", TokenProof{"10001", "stale", LoginKind::WeChat}};
+    ASSERT_EQ(token(), "stale");
+
+    m_sim.Override("/tsr/oauth/post/checkLogin", R"({"drop": true, "times": 2})");
+    LoginParams kept = again;
+    kept.choices = SaveChoices{true, true};
+    EXPECT_NE(LogIn(kept), LoggedIn);
+    EXPECT_EQ(token(), "stale");
+    EXPECT_NE(LogIn(again), LoggedIn);
+    EXPECT_EQ(token(), "stale");
+
+    EXPECT_NE(LogIn(kept), LoggedIn);
+    EXPECT_EQ(token(), "");
+}
+
 } // namespace

@@ -159,4 +159,19 @@ TEST_F(Account, ASwitchShowsOnlyTheNewAccountAndComesBackWithoutAPassword) {
     ui.WaitSelected("opt_list");
 }
 
+TEST_F(Account, MaintenanceMetBySwitchingKeepsThePresentAccount) {
+    LogInAsDemo();
+    ui.WaitText("lab_user_name", "演示用户");
+    ui.Click("btn_header");
+    ui.InWindow("SwitchAccountUI").Click("btn_add");
+    const driver::Driver login = ui.InWindow("SwithLoginUI");
+    login.Type("edit_account", "other");
+    login.Type("edit_pwd", "other1234");
+    simulator.FailNext("/tsr/oauth/post/checkLogin", 1100006, "");
+    login.Click("btn_login");
+    ConfirmBox("当前服务器维护, 请稍后再试!");
+    login.Click("btn_login");
+    ui.WaitText("lab_user_name", "另一位用户");
+}
+
 } // namespace

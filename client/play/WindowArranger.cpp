@@ -2,6 +2,7 @@
 
 #include "base/IniFile.h"
 #include "base/Json.h"
+#include "base/MessageWindow.h"
 #include "base/Path.h"
 #include "channel/WindowMessages.h"
 #include "play/Arrangement.h"
@@ -11,6 +12,9 @@
 #include "uikit/Dpi.h"
 
 namespace {
+
+constexpr std::chrono::milliseconds kSecondLook{500};
+constexpr int kSecondLookKey = 0x4152; // the latest arrangement's look replaces a pending one
 
 ArrangeRules ReadRules(ui::CDPI dpi) {
     const base::IniFile settings(util::Path::GetUserSystemIniPath());
@@ -61,14 +65,27 @@ void ArrangeWnds(const std::vector<PlayWndInfo>& windows) {
     }
     const std::vector<ArrangedRect> places = Arrange(shapes, *area, rules);
 
+    // The moment on top brings the windows before those of other programs.
     for (size_t i = 0; i < windows.size(); ++i) {
-        const HWND window = windows[i].window;
         const auto [x, y, width, height] = places[i];
-        SendNotifyMessageW(window, WM_PW_ARRANGE_BEGIN, 0, 0);
-        // The moment on top brings the window before those of other programs.
-        play_window::PlaceOnTop(window, ui::RectAt(x, y, width, height));
-        play_window::SetTopMost(window, false);
-        PostMessageW(window, WM_PW_ARRANGE_END, 0, 0);
+        SendNotifyMessageW(windows[i].window, WM_PW_ARRANGE_BEGIN, 0, 0);
+        play_window::PlaceOnTop(windows[i].window, ui::RectAt(x, y, width, height));
     }
+    std::vector<HWND> arranged;
+    for (const PlayWndInfo& entry : windows) {
+        play_window::SetTopMost(entry.window, false);
+        PostMessageW(entry.window, WM_PW_ARRANGE_END, 0, 0);
+        arranged.push_back(entry.window);
+    }
+    // Under Wine a window sometimes stays on top of all others after the two moves in a row; once its thread has
+    // taken them, a second look finds it.
+    CMessageWindow::instance().CancelDelayTask(kSecondLookKey);
+    CMessageWindow::instance().PostDelayTask(
+        base::LifetimeToken::Forever(), kSecondLook, kSecondLookKey, [arranged = std::move(arranged)] {
+            for (HWND window : arranged) {
+                if (IsWindow(window) && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+                    play_window::SetTopMost(window, false);
+            }
+        });
     Report(windows, places, rules);
 }

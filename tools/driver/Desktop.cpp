@@ -16,6 +16,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kAnswerTime = std::chrono::seconds(2);
+// A window may have lost the question in a nested message loop; one that is frozen gets one more every so often.
+constexpr auto kAskAgainAfter = std::chrono::seconds(5);
 constexpr DWORD kDeathCheckMs = 20;
 
 BOOL CALLBACK Collect(HWND window, LPARAM list) {
@@ -94,6 +96,7 @@ public:
     }
 
     bool IsOpen() const { return m_posted && IsKitWindow(m_window) && !IsAnswered(); }
+    bool IsOld() const { return Clock::now() > m_deadline + kAskAgainAfter; }
 
     // Fills in the window's controls; false when no answer comes in time.
     bool AwaitAnswer(Window& window) const {
@@ -129,7 +132,7 @@ Desktop::~Desktop() = default;
 
 Scene Desktop::Read(const std::function<bool(const Window&)>& wanted) {
     // An answer that came between two calls is out of date.
-    std::erase_if(m_unanswered, [](const auto& entry) { return !entry.second->IsOpen(); });
+    std::erase_if(m_unanswered, [](const auto& entry) { return !entry.second->IsOpen() || entry.second->IsOld(); });
 
     Scene scene;
     for (HWND handle : VisibleWindows()) {

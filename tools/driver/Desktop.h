@@ -15,13 +15,13 @@ public:
     ~Desktop();
 
     // The visible windows that `wanted` accepts; it sees them before they have controls.
-    // A frozen window delays only the first call that meets it.
+    // A frozen window delays the first call that meets it, and then one every few seconds.
     Scene Read(const std::function<bool(const Window&)>& wanted);
 
 private:
     class Question;
 
-    // At most one per window, so that the queue of a frozen one does not fill up.
+    // At most one at a time per window, so that the queue of a frozen one does not fill up.
     std::map<HWND, std::unique_ptr<Question>> m_unanswered;
 };
 

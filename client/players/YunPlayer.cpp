@@ -33,6 +33,14 @@ constexpr int kFollowerLevel = 2;
 constexpr int kLowestLevel = 4;
 constexpr int kBestLevelBufferBytes = 1024000;
 constexpr int kBufferBytes = 614400;
+constexpr int kCaptureWidth = 288;
+constexpr int kCaptureHeight = 512;
+constexpr int kTallCaptureHeight = 640;
+constexpr int kTallGrade = 15;
+
+bool IsTallGrade(const PadInfo& pad) {
+    return std::atoi(pad.padGrade.c_str()) == kTallGrade;
+}
 
 TransportType TransportOf(const PadInfo& pad, UIType type) {
     return player::TransportOrder({.supportsP2p = type == UIType::Follower && pad.isSupportP2p != 0, .syncMode = true})
@@ -113,9 +121,15 @@ void YunPlayer::SetCapturePlayInfo(const CaptureEndpoint& endpoint) {
         TS_LOG_WARNING("warnning:out of video level:%d\n", level);
         level = kLowestLevel;
     }
+    // A preview keeps the levels' rates, at the size of a tile's picture.
+    std::vector<VideoLevel> levels(provider.GetLevels().begin(), provider.GetLevels().end());
+    for (VideoLevel& each : levels) {
+        each.width = kCaptureWidth;
+        each.height = IsTallGrade(m_pad) ? kTallCaptureHeight : kCaptureHeight;
+    }
     KXDataSource& source = DataSource();
-    if (source.setPlayParams({GetTransportType(), *provider.GetLevel(level - 1)}) != stream::kOk ||
-        source.setVideoLevels(provider.GetLevels()) != stream::kOk)
+    if (source.setPlayParams({GetTransportType(), levels.at(level - 1)}) != stream::kOk ||
+        source.setVideoLevels(levels) != stream::kOk)
         ReportSetUpFailure(-1, "capture info fail");
     source.setVideoLevel(level);
     source.setBufferSize(level == 1 ? kBestLevelBufferBytes : kBufferBytes);

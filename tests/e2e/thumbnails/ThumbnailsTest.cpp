@@ -37,6 +37,12 @@ TEST_F(Thumbnails, TilesInViewShowTheirPhonesFromEverySource) {
     EXPECT_EQ(simulator.WaitForRequest("/app/screenshot")["padCodes"], "PAD0002");
     EXPECT_EQ(simulator.Requests("/paasScreenshotToken").size(), 1u);
     EXPECT_TRUE(simulator.Get("/sim/devices/PAD0040/input").empty());
+    // A preview is asked for at the size of a tile's picture, not at the full size of a play window.
+    for (const Json::Value& record : simulator.Get("/sim/devices/PAD0001/input")) {
+        if (record["kind"] == "level") {
+            EXPECT_EQ(std::pair(record["width"].asInt(), record["height"].asInt()), std::pair(288, 512));
+        }
+    }
 
     ShowWindow(ui.Wait("btn_sync").window, SW_MINIMIZE);
     EXPECT_TRUE(test::WaitFor([&] { return WasPaused("PAD0001"); }));

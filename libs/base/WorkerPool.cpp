@@ -15,10 +15,10 @@ constexpr size_t kMaxPending = 20000;
 
 bool WorkerPool::init(int threadCount) {
     auto state = m_state.Lock();
-    if (!state->workers.empty())
+    if (state->limit > 0 && !state->stopped)
         return false;
     state->stopped = false;
-    StartWorkers(*state, threadCount);
+    state->limit = std::max(threadCount, 1);
     return true;
 }
 
@@ -27,6 +27,7 @@ void WorkerPool::stop() {
     {
         auto state = m_state.Lock();
         state->stopped = true;
+        state->limit = 0;
         workers.swap(state->workers);
     }
     for (std::jthread& worker : workers)
@@ -50,9 +51,9 @@ bool WorkerPool::Add(Entry entry, bool onlyWhenIdle) {
     auto state = m_state.Lock();
     if (state->stopped)
         return false;
-    if (state->workers.empty())
-        StartWorkers(*state, 1);
-    if (onlyWhenIdle && state->pending.size() >= state->workers.size())
+    if (state->limit == 0)
+        state->limit = 1;
+    if (onlyWhenIdle && std::ssize(state->pending) >= state->limit)
         return false;
 
     if (!entry.purpose.empty()) {
@@ -69,23 +70,26 @@ bool WorkerPool::Add(Entry entry, bool onlyWhenIdle) {
         return false;
     }
     state->pending.push_back(std::move(entry));
+    StartWorkerIfNeeded(*state);
     m_changed.notify_one();
     return true;
 }
 
-void WorkerPool::StartWorkers(State& state, int count) {
-    for (int i = 0; i < std::max(count, 1); ++i)
+void WorkerPool::StartWorkerIfNeeded(State& state) {
+    if (std::ssize(state.pending) > state.waiting && std::ssize(state.workers) < state.limit)
         state.workers.push_back(StartThread(m_name, [this](const std::stop_token& stop) { Work(stop); }));
 }
 
 std::optional<WorkerPool::Entry> WorkerPool::WaitForTask(const std::stop_token& stop) {
     auto state = m_state.Lock();
     auto next = state->pending.end();
+    ++state->waiting;
     m_changed.wait(state.Lock(), stop, [&] {
         next = std::ranges::find_if(
             state->pending, [&](const Entry& entry) { return !entry.key || !state->busyKeys.contains(*entry.key); });
         return next != state->pending.end();
     });
+    --state->waiting;
     if (stop.stop_requested())
         return std::nullopt;
 

@@ -19,7 +19,8 @@ class WorkerPool {
 public:
     using Task = std::function<void()>;
 
-    // Starts the workers and returns true, unless they run already. A stopped pool may be started again.
+    // Lets up to `threadCount` workers run and returns true, unless the pool runs already. A worker is started when a
+    // task finds none waiting, so that an idle pool costs no thread. A stopped pool may be started again.
     bool init(int threadCount);
 
     // Drops the pending tasks and joins the workers. Tasks are refused until the next init.
@@ -49,11 +50,13 @@ private:
         std::deque<Entry> pending;
         std::set<int64_t> busyKeys;
         std::vector<std::jthread> workers;
+        int limit = 0;
+        int waiting = 0;
         int running = 0;
         bool stopped = false;
     };
 
-    void StartWorkers(State& state, int count);
+    void StartWorkerIfNeeded(State& state);
     std::optional<Entry> WaitForTask(const std::stop_token& stop);
     void Work(const std::stop_token& stop);
 

@@ -1,6 +1,7 @@
 #include "base/Threads.h"
 #include "base/BaseThread.h"
 #include "base/ThreadPool.h"
+#include "support/ResourceUse.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +103,35 @@ TEST(ThreadPool, StopDropsPendingTasksAndInitStartsAgain) {
     pool.add_task([&] { ++ran; });
     ASSERT_TRUE(test::WaitFor([&] { return pool.IsEmpty(); }));
     EXPECT_EQ(ran, 1);
+}
+
+TEST(ThreadPool, StartsWorkersOnlyAsTasksNeedThemAndNeverMoreThanAllowed) {
+    const auto threads = [] { return test::ResourceUse::Now().threads; };
+    std::counting_semaphore<> entered{0};
+    std::counting_semaphore<> open{0};
+    std::atomic<int> inside = 0;
+    std::atomic<int> most = 0;
+    CThreadPool pool;
+    const int64_t before = threads();
+    ASSERT_TRUE(pool.init(3));
+    EXPECT_EQ(threads(), before);
+
+    for (int i = 0; i < 5; ++i) {
+        pool.add_task([&] {
+            most = std::max(most.load(), ++inside);
+            entered.release();
+            open.acquire();
+            --inside;
+        });
+    }
+    for (int i = 0; i < 3; ++i)
+        entered.acquire();
+    EXPECT_EQ(threads(), before + 3);
+    open.release(5);
+    ASSERT_TRUE(test::WaitFor([&] { return pool.IsEmpty(); }));
+    EXPECT_EQ(most, 3);
+    pool.stop();
+    EXPECT_EQ(threads(), before);
 }
 
 TEST(SDKThreadPool, OneKeyRunsInOrderWhileOthersPass) {

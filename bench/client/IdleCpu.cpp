@@ -1,0 +1,76 @@
+// What a logged-in client costs while it waits, minimised, with its device centre behind it.
+
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/Handles.h"
+#include "base/Text.h"
+#include "bench/Bench.h"
+#include "e2e/Client.h"
+#include "support/Simulator.h"
+#include "support/Wait.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kSettle = 3s;
+constexpr auto kWatched = 10s;
+
+// The host's files there announce no size, so they are read to their end.
+std::string ReadHostFile(const std::string& path) {
+    const base::UniqueHandle file = base::AdoptFile(
+        CreateFileW(U2W(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    std::string text;
+    char chunk[4096];
+    DWORD read = 0;
+    while (file && ReadFile(file.get(), chunk, sizeof chunk, &read, nullptr) && read > 0)
+        text.append(chunk, read);
+    return text;
+}
+
+// Wine counts no processor time for other processes, so this reads the host's account of the client's process:
+// the Linux process whose command line names the program in this bench's own folder.
+std::optional<std::string> HostProcessFolder() {
+    const std::string program = base::ProgramFolder() + "TessarunePlayer.exe";
+    WIN32_FIND_DATAW entry{};
+    const HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &entry);
+    bench::Require(search != INVALID_HANDLE_VALUE, "the host's processes cannot be listed");
+    std::optional<std::string> found;
+    do {
+        const std::string folder = "Z:\\proc\\" + W2U(entry.cFileName) + "\\";
+        if (iswdigit(entry.cFileName[0]) && ReadHostFile(folder + "cmdline").starts_with(program))
+            found = folder;
+    } while (!found && FindNextFileW(search, &entry));
+    FindClose(search);
+    return found;
+}
+
+// User and system time, in milliseconds.
+double ProcessorMs(const std::string& hostFolder) {
+    const std::string stat = ReadHostFile(hostFolder + "stat");
+    bench::Require(stat.find(')') != std::string::npos, "the client's times are unknown");
+    // The fields after the command's name; utime and stime are the 12th and 13th of them, in ticks of 10 ms.
+    const std::vector<std::string> fields = util::StringU::Split(stat.substr(stat.rfind(')') + 2), " ");
+    bench::Require(fields.size() > 12, "the client's times are unreadable");
+    return 10.0 * (std::stod(fields[11]) + std::stod(fields[12]));
+}
+
+const bench::Measurement kIdle({{"idle_cpu_percent", "%", bench::AtMost(1)}}, [] {
+    const test::Simulator simulator;
+    const test::Client client;
+    client.SubmitLogin("demo", "demo1234");
+    client.WaitLoggedIn();
+    const HWND main = client.Ui().Wait("tlay_dev_view").window;
+    ShowWindow(main, SW_MINIMIZE);
+    bench::Require(test::WaitFor([&] { return IsIconic(main) != FALSE; }), "the main window did not minimise");
+    std::this_thread::sleep_for(kSettle);
+
+    const std::optional<std::string> host = HostProcessFolder();
+    bench::Require(host.has_value(), "the client's process is not found among the host's");
+    const double before = ProcessorMs(*host);
+    const bench::Stopwatch watch;
+    std::this_thread::sleep_for(kWatched);
+    return std::vector{100 * (ProcessorMs(*host) - before) / watch.Ms()};
+});
+
+} // namespace

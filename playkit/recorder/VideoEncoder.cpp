@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <mutex>
 
 namespace playkit {
 namespace {
@@ -29,7 +30,11 @@ std::string ErrorText(int error) {
 
 } // namespace
 
-VideoEncoder::VideoEncoder() : m_frame(av_frame_alloc()), m_packet(av_packet_alloc()) {}
+VideoEncoder::VideoEncoder() : m_frame(av_frame_alloc()), m_packet(av_packet_alloc()) {
+    // The library would write to the console.
+    static std::once_flag silenced;
+    std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
+}
 
 bool VideoEncoder::Open(int width, int height, bool globalHeader) {
     m_width = width;

@@ -1,77 +1,17 @@
 // A window opened to record: the macro and the video of what it shows, kept under one name.
+#include "play/VideoFile.h"
 #include "play/ViewerTest.h"
 
 #include "base/CurrentUser.h"
 #include "base/Files.h"
-#include "base/Owned.h"
 #include "base/Path.h"
 #include "base/Time.h"
 #include "channel/WindowMessages.h"
 #include "player/MacroRecord.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
-#include <libyuv.h>
-
 using namespace test;
 
 namespace {
-
-// What a recording's file holds, as far as a test needs it.
-struct Video {
-    int width = 0;
-    int height = 0;
-    double seconds = 0;
-    int frames = 0;
-    // The last picture as 32-bit BGRA, top row first.
-    std::vector<std::uint8_t> lastPicture;
-};
-
-struct FreeInput {
-    void operator()(AVFormatContext* input) const { avformat_close_input(&input); }
-};
-
-std::optional<Video> DecodeVideo(const std::string& path) {
-    AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, path.c_str(), nullptr, nullptr) < 0)
-        return std::nullopt;
-    const std::unique_ptr<AVFormatContext, FreeInput> input(opened);
-    if (avformat_find_stream_info(input.get(), nullptr) < 0 || input->nb_streams != 1)
-        return std::nullopt;
-    const AVStream& stream = *input->streams[0];
-    const base::Owned<AVCodecContext, avcodec_free_context> decoder(
-        avcodec_alloc_context3(avcodec_find_decoder(stream.codecpar->codec_id)));
-    if (avcodec_parameters_to_context(decoder.get(), stream.codecpar) < 0 ||
-        avcodec_open2(decoder.get(), nullptr, nullptr) < 0)
-        return std::nullopt;
-
-    Video video{.width = stream.codecpar->width, .height = stream.codecpar->height};
-    const base::Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
-    const base::Owned<AVFrame, av_frame_free> frame(av_frame_alloc());
-    std::int64_t lastEnd = 0;
-    const auto take = [&] {
-        while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
-            ++video.frames;
-            lastEnd = std::max(lastEnd, frame->best_effort_timestamp + frame->pkt_duration);
-            video.lastPicture.resize(static_cast<size_t>(video.width) * video.height * 4);
-            libyuv::I420ToARGB(frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1], frame->data[2],
-                               frame->linesize[2], video.lastPicture.data(), video.width * 4, video.width,
-                               video.height);
-        }
-    };
-    while (av_read_frame(input.get(), packet.get()) == 0) {
-        avcodec_send_packet(decoder.get(), packet.get());
-        av_packet_unref(packet.get());
-        take();
-    }
-    avcodec_send_packet(decoder.get(), nullptr);
-    take();
-    video.seconds = static_cast<double>(lastEnd) * av_q2d(stream.time_base);
-    return video;
-}
 
 class Recording : public ViewerTest {
 protected:
@@ -120,7 +60,7 @@ TEST_F(Recording, ThreeSecondsAsFightLeaveTheMacroAndAVideoOfThePhone) {
     EXPECT_TRUE(text.ends_with('|'));
 
     EXPECT_EQ(Videos(), std::vector<std::string>{"fight.mp4"});
-    const auto video = DecodeVideo(util::Path::GetVideoPath() + "fight.mp4");
+    const auto video = test::DecodeVideo(util::Path::GetVideoPath() + "fight.mp4");
     ASSERT_TRUE(video);
     EXPECT_EQ(video->width, driver::Width(window) / 4 * 4);
     EXPECT_EQ(video->height, driver::Height(window) + driver::Height(window) % 2);

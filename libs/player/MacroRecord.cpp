@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/OutsideInput.h"
+#include "base/Path.h"
 #include "base/Text.h"
 
 #include <algorithm>
@@ -94,6 +95,22 @@ std::string CheckRecordingName(std::string_view name, const std::vector<std::str
                    sameName(std::string_view(file).substr(0, file.size() - kVideoExtension.size()));
         });
     return taken ? "该录屏名称已存在" : "";
+}
+
+namespace {
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    return folder.empty() ? std::vector<std::string>() : base::ListFiles(folder);
+}
+
+} // namespace
+
+std::vector<std::string> RecordingFiles() {
+    return FilesIn(util::Path::GetPlayRecordPath());
+}
+
+std::string CheckNewRecordingName(const std::string& name) {
+    return CheckRecordingName(name, RecordingFiles(), FilesIn(util::Path::GetVideoPath()));
 }
 
 } // namespace player

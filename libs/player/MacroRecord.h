@@ -82,4 +82,8 @@ std::string_view RecordingNameOf(std::string_view fileName);
 std::string CheckRecordingName(std::string_view name, const std::vector<std::string>& macroFiles,
                                const std::vector<std::string>& videoFiles);
 
+// The macro files in the user's record folder, and the check of a name against those and the user's videos.
+std::vector<std::string> RecordingFiles();
+std::string CheckNewRecordingName(const std::string& name);
+
 } // namespace player

@@ -1,6 +1,5 @@
 #include "recorder/ScreenRecording.h"
 
-#include "base/Files.h"
 #include "base/Path.h"
 #include "base/Time.h"
 #include "channel/WindowMessages.h"
@@ -20,11 +19,6 @@ constexpr const char* kEncoderFailed = "录屏编码器无法启动，录制未�
 constexpr const char* kVideoFailed = "录屏文件写入失败，本次录制已停止";
 constexpr const char* kMacroNotSaved = "宏文件保存失败，请检查录屏文件夹";
 constexpr const char* kVideoNotSaved = "录屏文件保存失败，请检查录屏文件夹";
-
-std::string CheckName(const std::string& name) {
-    return player::CheckRecordingName(name, base::ListFiles(util::Path::GetPlayRecordPath()),
-                                      base::ListFiles(util::Path::GetVideoPath()));
-}
 
 } // namespace
 
@@ -126,7 +120,7 @@ void ScreenRecording::StopRecord() {
         return Abandon(kVideoFailed);
 
     CSaveMacroMsgBoxUI box(m_window.Handle(), CSaveMacroMsgBoxUI::Page::RecordName);
-    box.SetNameCheck(CheckName);
+    box.SetNameCheck(player::CheckNewRecordingName);
     const base::LifetimeToken window = m_window.Token();
     box.Run();
     if (!window.Alive())

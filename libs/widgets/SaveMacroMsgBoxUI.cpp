@@ -80,10 +80,7 @@ void CSaveMacroMsgBoxUI::Notify(const ui::TNotifyUI& notification) {
 }
 
 LRESULT CSaveMacroMsgBoxUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool dismissed = (message == WM_SYSKEYDOWN && wParam == VK_F4) ||
-                           (message == WM_KEYDOWN && wParam == VK_ESCAPE) ||
-                           (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE);
-    if (!dismissed)
+    if (!IsDismissal(message, wParam))
         return LayoutWindow::HandleMessage(message, wParam, lParam);
     End(Result::Cancelled);
     return 0;

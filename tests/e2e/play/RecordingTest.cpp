@@ -81,6 +81,34 @@ TEST_F(Recording, ARecordingWithoutANameLeavesNothingAndTheWindowPlaysOn) {
     WaitForPicture();
     EXPECT_TRUE(Macros().empty());
     EXPECT_TRUE(Videos().empty());
+
+    ui.Click("btn_start_record");
+    ui.WaitText("lab_time", "00:00:01");
+    ui.Click("close_btn");
+    WaitForExit();
+    EXPECT_TRUE(Macros().empty());
+    EXPECT_TRUE(Videos().empty()) << "closing the window drops its recording";
+}
+
+TEST_F(Recording, GoesOnThroughAReconnect) {
+    Play();
+    ui.Click("btn_start_record");
+    ui.WaitText("lab_time", "00:00:01");
+    Steer(phone, R"({"kind":"disconnect","code":196612})");
+    WaitForInput(phone, "login", 2);
+    WaitForPicture();
+    ui.Press("a");
+    WaitForKeys(2);
+    ui.Click("btn_stop_record");
+    ui.Type("edit_name_record", "again");
+    ui.Click("btn_record_name_ok");
+    WaitForExit();
+    const std::vector<std::string> macros = Macros();
+    ASSERT_EQ(macros.size(), 1u);
+    const std::string text =
+        player::ScrambleMacro(base::ReadFileBytes(util::Path::GetPlayRecordPath() + macros[0]).value_or(""));
+    EXPECT_NE(text.find("1,1,30,"), std::string::npos) << text;
+    EXPECT_NE(text.find("1,2,30,"), std::string::npos) << text;
 }
 
 TEST_F(Recording, ANameThatIsTakenOrNoFileNameIsRefused) {

@@ -37,8 +37,9 @@ private:
 
     PlayWindow& m_window;
     player::MacroRecord m_macro;
-    VideoRecorder m_video;
+    // Set on the writer's thread, which the recorder ends first.
     std::atomic<bool> m_videoFailed = false;
+    VideoRecorder m_video;
     base::UiTimer m_clock;
     RECT m_sizeBox{};
     int m_seconds = 0;

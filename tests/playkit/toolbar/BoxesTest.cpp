@@ -61,6 +61,19 @@ TEST(PlayBoxes, SavingASchemeGoesOnToItsName) {
     EXPECT_EQ(outcome.get(), std::pair(SaveBox::Result::Save, std::string("方案一")));
 }
 
+TEST(PlayBoxes, AQuestionHasItsOwnTitleAndConfirmCaption) {
+    auto outcome = std::async(std::launch::async, [] {
+        SaveBox box(nullptr, SaveBox::Page::Prompt);
+        box.SetNormalText("删除账号", "是否确认删除此账号？删除后需重新登录才能再次切换到该账号。", "删除");
+        return box.Run();
+    });
+    const driver::Driver ui;
+    ui.WaitText("lab_title", "删除账号");
+    ui.SaveShot("save-box-question");
+    ui.Click("btn_normal_ok");
+    EXPECT_EQ(outcome.get(), SaveBox::Result::Confirmed);
+}
+
 TEST(PlayBoxes, ADismissedQuestionStillTellsItsOption) {
     auto outcome = std::async(std::launch::async, [] {
         return QPSelMsgBoxWnd(nullptr).Ask("关闭主控云机", "关闭主控时，将同时关闭非主控云机", "确认");

@@ -121,6 +121,7 @@ TEST_F(Recording, ANameThatIsTakenOrNoFileNameIsRefused) {
         ui.Click("btn_record_name_ok");
         ui.WaitText("lab_tip", complaint);
     }
+    ui.SaveShot("play-record-bad-name");
     ui.Type("edit_name_record", "fight2");
     ui.Click("btn_record_name_ok");
     WaitForExit();

@@ -107,7 +107,7 @@ TEST(VideoFileWriter, AFileOrEncoderThatCannotBeSetUpEndsOnlyTheRecording) {
 }
 
 TEST(VideoRecorder, APauseLeavesNoGapAndTheWindowIsSeen) {
-    base::SetCurrentUser({7, "recorder"});
+    base::SetCurrentUser({7, "录屏 用户"});
     const RedWindow window({200, 121});
     VideoRecorder recorder;
     ASSERT_EQ(recorder.Init(window.Handle(), [] { ADD_FAILURE() << "the writer failed"; }),
@@ -119,10 +119,10 @@ TEST(VideoRecorder, APauseLeavesNoGapAndTheWindowIsSeen) {
     recorder.StartTime(false);
     LetTimePass(std::chrono::milliseconds(700));
     recorder.Stop();
-    ASSERT_TRUE(recorder.MakeFileName("paused"));
-    EXPECT_THAT(base::ListFiles(util::Path::GetVideoPath()), testing::ElementsAre("paused.mp4"));
+    ASSERT_TRUE(recorder.MakeFileName("暂停"));
+    EXPECT_THAT(base::ListFiles(util::Path::GetVideoPath()), testing::ElementsAre("暂停.mp4"));
 
-    const auto video = test::DecodeVideo(util::Path::GetVideoPath() + "paused.mp4");
+    const auto video = test::DecodeVideo(util::Path::GetVideoPath() + "暂停.mp4");
     ASSERT_TRUE(video);
     EXPECT_EQ(video->width, 200);
     EXPECT_EQ(video->height, 122) << "an odd height gets a row more";

@@ -90,6 +90,29 @@ TEST_F(Recording, ARecordingWithoutANameLeavesNothingAndTheWindowPlaysOn) {
     EXPECT_TRUE(Videos().empty()) << "closing the window drops its recording";
 }
 
+TEST_F(Recording, APauseTakesNoInput) {
+    Play();
+    ui.Click("btn_start_record");
+    ui.WaitText("lab_time", "00:00:01");
+    ui.Click("btn_pause_record");
+    ui.WaitText("btn_pause_record", "恢复录制操作");
+    ui.Press("b");
+    WaitForKeys(2);
+    ui.Click("btn_pause_record");
+    ui.WaitText("btn_pause_record", "暂停录制操作");
+    ui.Press("a");
+    WaitForKeys(4);
+    ui.Click("btn_stop_record");
+    ui.Type("edit_name_record", "paused");
+    ui.Click("btn_record_name_ok");
+    WaitForExit();
+    ASSERT_EQ(Macros().size(), 1u);
+    const std::string text =
+        player::ScrambleMacro(base::ReadFileBytes(util::Path::GetPlayRecordPath() + Macros()[0]).value_or(""));
+    EXPECT_EQ(text.find("1,1,48,"), std::string::npos) << text;
+    EXPECT_NE(text.find("1,1,30,"), std::string::npos) << text;
+}
+
 TEST_F(Recording, GoesOnThroughAReconnect) {
     Play();
     ui.Click("btn_start_record");

@@ -1,5 +1,6 @@
 #include "base/CurrentUser.h"
 #include "base/Files.h"
+#include "base/Handles.h"
 #include "base/Path.h"
 #include "play/VideoFile.h"
 #include "recorder/FramePacer.h"
@@ -38,12 +39,12 @@ std::vector<std::int64_t> Pace(const std::vector<std::int64_t>& queued, const st
     return taken;
 }
 
-// A plain red window that the recorder can take.
+// A window that the recorder can take: red, with its right half blue when it is split.
 class RedWindow {
 public:
-    explicit RedWindow(SIZE size) {
+    explicit RedWindow(SIZE size, bool split = false) {
         static const ATOM kClass = [] {
-            const WNDCLASSW type{.lpfnWndProc = DefWindowProcW,
+            const WNDCLASSW type{.lpfnWndProc = Paint,
                                  .hInstance = GetModuleHandleW(nullptr),
                                  .hbrBackground = CreateSolidBrush(RGB(255, 0, 0)),
                                  .lpszClassName = L"RecorderTestWindow"};
@@ -51,15 +52,40 @@ public:
         }();
         m_window = CreateWindowExW(0, MAKEINTATOM(kClass), L"", WS_POPUP | WS_VISIBLE, 100, 100, size.cx, size.cy,
                                    nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, split);
         UpdateWindow(m_window);
     }
     ~RedWindow() { DestroyWindow(m_window); }
 
     HWND Handle() const { return m_window; }
+    void Resize(SIZE size) const {
+        SetWindowPos(m_window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+        InvalidateRect(m_window, nullptr, TRUE);
+    }
 
 private:
+    static LRESULT CALLBACK Paint(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_PAINT || !GetWindowLongPtrW(window, GWLP_USERDATA))
+            return DefWindowProcW(window, message, wParam, lParam);
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window, &paint);
+        RECT right{};
+        GetClientRect(window, &right);
+        right.left = right.right / 2;
+        const base::UniqueBrush blue(CreateSolidBrush(RGB(0, 0, 255)));
+        FillRect(dc, &right, blue.get());
+        EndPaint(window, &paint);
+        return 0;
+    }
+
     HWND m_window = nullptr;
 };
+
+// Red, green and blue at that place of the last picture.
+std::array<int, 3> ColourAt(const test::Video& video, int x, int y) {
+    const std::uint8_t* pixel = &video.lastPicture[(static_cast<size_t>(y) * video.width + x) * 4];
+    return {pixel[2], pixel[1], pixel[0]};
+}
 
 // Recording is about time going by, so these let it go by, with the window's messages flowing.
 void LetTimePass(std::chrono::milliseconds duration) {
@@ -128,9 +154,28 @@ TEST(VideoRecorder, APauseLeavesNoGapAndTheWindowIsSeen) {
     EXPECT_EQ(video->height, 122) << "an odd height gets a row more";
     EXPECT_GT(video->seconds, 1.0);
     EXPECT_LT(video->seconds, 2.0);
-    const std::uint8_t* middle = &video->lastPicture[(60 * 200 + 100) * 4];
-    EXPECT_GT(middle[2], 200);
-    EXPECT_LT(middle[1], 60);
+    const auto [red, green, blue] = ColourAt(*video, 100, 60);
+    EXPECT_GT(red, 200);
+    EXPECT_LT(green + blue, 120);
+}
+
+TEST(VideoRecorder, AWindowThatTurnsIsTurnedBack) {
+    base::SetCurrentUser({7, "recorder"});
+    const RedWindow window({100, 200}, true);
+    VideoRecorder recorder;
+    ASSERT_EQ(recorder.Init(window.Handle(), [] {}), VideoRecorder::StartResult::Started);
+    window.Resize({200, 100});
+    LetTimePass(std::chrono::milliseconds(800));
+    recorder.Stop();
+    ASSERT_TRUE(recorder.MakeFileName("turned"));
+
+    const auto video = test::DecodeVideo(util::Path::GetVideoPath() + "turned.mp4");
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->width, 100);
+    EXPECT_EQ(video->height, 200);
+    // Turned clockwise, the left half lies on top.
+    EXPECT_GT(ColourAt(*video, 50, 40)[0], 200);
+    EXPECT_GT(ColourAt(*video, 50, 160)[2], 200);
 }
 
 TEST(VideoRecorder, AnUnnamedRecordingIsDeletedWithItsRecorder) {

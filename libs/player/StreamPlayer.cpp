@@ -20,6 +20,14 @@ std::string LengthOf(std::string_view text) {
     return base::Format("length %zu", text.size());
 }
 
+// The first field of a macro item.
+enum MacroKind { kTouchItem, kKeyItem, kAccelerometerItem, kTextItem, kLocationItem };
+
+// Commas and bars in the text stay as they are: a reader takes the length from the last field.
+std::string TextItem(std::string_view text) {
+    return base::Format("%d,%s,%d", kTextItem, std::string(text).c_str(), static_cast<int>(text.size()));
+}
+
 } // namespace
 
 StreamPlayer::StreamPlayer(Identity identity, const MetricSteps& steps, std::unique_ptr<KXDataSourceListener> listener)
@@ -69,8 +77,16 @@ bool StreamPlayer::Connect(const DeviceEndpoints& endpoints, const Login& login)
     return false;
 }
 
-int StreamPlayer::SendTouchEvent(wire::TouchAction action, std::span<const wire::TouchPoint> points) {
+void StreamPlayer::Record(const std::string& item) {
+    if (const auto macro = m_macro.Lock(); *macro)
+        (*macro)->Append(item);
+}
+
+int StreamPlayer::SendTouchEvent(wire::TouchAction action, std::span<const wire::TouchPoint> points,
+                                 MacroPoint macroPoint) {
     wire::TouchPoint first = points.empty() ? kNoTouchPoint : points.front();
+    Record(base::Format("%d,%d,%d,%d,%d,%d,%d", kTouchItem, static_cast<int>(action), static_cast<int>(points.size()),
+                        first.x, first.y, macroPoint.x, macroPoint.y));
     if (!points.empty() && m_userType == kPreviewUserType && m_dataSource->getVideoLevel() == kHalfSizeLevel) {
         first.x /= 2;
         first.y /= 2;
@@ -82,23 +98,28 @@ int StreamPlayer::SendTouchEvent(wire::TouchAction action, std::span<const wire:
 }
 
 int StreamPlayer::SendKeyEvent(int action, int key) {
+    Record(base::Format("%d,%d,%d", kKeyItem, action, key));
     return Checked(m_dataSource->sendKeyEvent(action, key), m_steps.key);
 }
 
 int StreamPlayer::SendInputAccelerometer(float x, float y, float z) {
+    Record(base::Format("%d,%f,%f,%f", kAccelerometerItem, x, y, z));
     return Checked(m_dataSource->sendInputAccelerometer(x, y, z), m_steps.accelerometer,
                    base::Format("%f, %f, %f", x, y, z));
 }
 
 int StreamPlayer::SendInputString(std::string_view text) {
+    Record(TextItem(text));
     return Checked(m_dataSource->sendInputString(text), m_steps.text, LengthOf(text));
 }
 
 int StreamPlayer::CopyToRemote(std::string_view text) {
+    Record(TextItem(text));
     return Checked(m_dataSource->copyToRemote(text), m_steps.clipboard, LengthOf(text));
 }
 
 int StreamPlayer::SendInputLocation(const std::array<float, 8>& values, std::string_view text) {
+    Record(base::Format("%d,%f,%f", kLocationItem, values[0], values[1]));
     return Checked(m_dataSource->sendInputLocation(values, text), m_steps.location);
 }
 

@@ -2,6 +2,7 @@
 // report their failures. Set up on one thread; the senders may be called on any.
 #pragma once
 
+#include "player/MacroRecord.h"
 #include "player/Transports.h"
 #include "stream/KXPlayer.h"
 
@@ -55,7 +56,14 @@ public:
     // Tries each endpoint of this player's transport until one starts.
     [[nodiscard]] bool Connect(const DeviceEndpoints& endpoints, const Login& login);
 
-    int SendTouchEvent(wire::TouchAction action, std::span<const wire::TouchPoint> points);
+    // While a sink is set, the six senders below also give it what they send. The sink must stay until
+    // `StopMacroRecord` has returned or the player is gone.
+    void StartMacroRecord(MacroSink& sink) { m_macro.Exchange(&sink); }
+    void StopMacroRecord() { m_macro.Exchange(nullptr); }
+    bool IsRecordingMacro() const { return m_macro.Snapshot() != nullptr; }
+
+    // An up that ends all touches has no points. `macroPoint` goes into the macro alone.
+    int SendTouchEvent(wire::TouchAction action, std::span<const wire::TouchPoint> points, MacroPoint macroPoint = {});
     int SendKeyEvent(int action, int key);
     int SendInputAccelerometer(float x, float y, float z);
     int SendInputString(std::string_view text);
@@ -82,6 +90,7 @@ protected:
 
 private:
     int Checked(int result, std::string_view step, std::string_view data = {}) const;
+    void Record(const std::string& item);
     void Report(std::string_view step, int result, std::string_view data) const;
 
     std::string m_padCode;
@@ -92,6 +101,7 @@ private:
     std::shared_ptr<KXDataSourceWebrtc> m_dataSource;
     std::string m_controlIp;
     std::atomic<bool> m_connected = false;
+    base::Guarded<MacroSink*> m_macro;
 };
 
 } // namespace player

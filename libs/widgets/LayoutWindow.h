@@ -59,6 +59,12 @@ private:
     std::optional<UINT> m_escapeCode;
 };
 
+// Alt+F4, Esc or the system menu's close: the user wants the window gone.
+inline bool IsDismissal(UINT message, WPARAM wParam) {
+    return (message == WM_SYSKEYDOWN && wParam == VK_F4) || (message == WM_KEYDOWN && wParam == VK_ESCAPE) ||
+           (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE);
+}
+
 // Shows a window that deletes itself when it ends. Null when it cannot be created.
 template <class Window, class... Arguments>
 Window* ShowModeless(Arguments&&... arguments) {

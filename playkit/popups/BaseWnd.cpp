@@ -8,10 +8,7 @@ void BaseWnd::MoveTo(const RECT& rect) {
 }
 
 LRESULT BaseWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool dismissed = (message == WM_SYSKEYDOWN && wParam == VK_F4) ||
-                           (message == WM_KEYDOWN && wParam == VK_ESCAPE) ||
-                           (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE);
-    if (!dismissed)
+    if (!widgets::IsDismissal(message, wParam))
         return LayoutWindow::HandleMessage(message, wParam, lParam);
     OnDismiss();
     return 0;

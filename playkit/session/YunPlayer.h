@@ -8,20 +8,8 @@
 
 namespace playkit {
 
-// Takes the items of a macro while it is recorded, on the thread of the sender.
-class MacroSink {
-public:
-    virtual ~MacroSink() = default;
-
-    // The kind of input and its values, separated by commas. The sink adds the timing.
-    virtual void Append(std::string_view item) = 0;
-};
-
-// A touch in the fixed 288 x 512 space in which macros are replayed.
-struct MacroPoint {
-    int x = 0;
-    int y = 0;
-};
+using player::MacroPoint;
+using player::MacroSink;
 
 // Its events go to the window that `WndBridge` knows for its pad code.
 class YunPlayer final : private player::StreamPlayer {
@@ -46,18 +34,16 @@ public:
     // `level` is 1 to 4, or 0 for automatic quality.
     void SetQuality(int level);
 
-    // The sink must stay until `StopMacroRecord` has returned or the player is gone.
-    void StartMacroRecord(MacroSink& sink);
-    void StopMacroRecord();
-    bool IsRecording() const;
-
-    // Recorded in a macro. An up that ends all touches has no points.
-    int SendTouchEvent(wire::TouchAction action, std::span<const wire::TouchPoint> points, MacroPoint macroPoint = {});
-    int SendKeyEvent(int action, int key);
-    int SendInputAccelerometer(float x, float y, float z);
-    int SendInputString(std::string_view text);
-    int CopyToRemote(std::string_view text);
-    int SendInputLocation(const std::array<float, 8>& values);
+    // Recorded in a macro.
+    using StreamPlayer::CopyToRemote;
+    using StreamPlayer::IsRecordingMacro;
+    using StreamPlayer::SendInputAccelerometer;
+    using StreamPlayer::SendInputLocation;
+    using StreamPlayer::SendInputString;
+    using StreamPlayer::SendKeyEvent;
+    using StreamPlayer::SendTouchEvent;
+    using StreamPlayer::StartMacroRecord;
+    using StreamPlayer::StopMacroRecord;
 
     // Not recorded.
     using StreamPlayer::SendAudio;
@@ -67,9 +53,6 @@ public:
 
 private:
     int SetPlayInfo(int padGrade, const std::optional<QualityList>& qualities);
-    void Record(const std::string& item);
-
-    base::Guarded<MacroSink*> m_macro;
 };
 
 } // namespace playkit

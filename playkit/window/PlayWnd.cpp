@@ -5,6 +5,7 @@
 #include "base/Version.h"
 #include "channel/WindowMessages.h"
 #include "popups/PlayBoxes.h"
+#include "recorder/ScreenRecording.h"
 #include "session/DataManager.h"
 #include "session/WndBridge.h"
 #include "toolbar/PlayControls.h"
@@ -27,7 +28,10 @@ struct PlayWnd::Parts {
           reports(window.m_state, *window.m_host),
           groupCheck(window.m_state, *window.m_host, cover),
           connection(window, window, cover),
-          events(window, {connection, status, loading, groupCheck, toolbar, input.Ime()}) {}
+          events(window, {connection, status, loading, groupCheck, toolbar, input.Ime()}),
+          recording(window) {
+        toolbar.Attach(recording);
+    }
 
     UserInput input;
     CVideoImageUI& video;
@@ -40,6 +44,7 @@ struct PlayWnd::Parts {
     GroupCheck groupCheck;
     Connection connection;
     DeviceEvents events;
+    ScreenRecording recording;
 };
 
 void PlayWnd::Open(const channel::PlayParamMap& params, const MakeHost& makeHost, UINT iconId) {

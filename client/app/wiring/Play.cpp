@@ -4,6 +4,7 @@
 #include "devices/PadCenterUI.h"
 #include "main/MainBridge.h"
 #include "main/MainFeatures.h"
+#include "play/MacroRunManager.h"
 #include "play/PlayPeers.h"
 #include "play/PlayStarter.h"
 #include "play/PlayWndMgr.h"
@@ -31,6 +32,7 @@ public:
     void SetAllWndTopMost(bool topMost) override { Manager().SetAllWndTopMost(topMost); }
     int GetPlayWndCount() const override { return Manager().GetPlayWndCount(); }
     bool IsSyncPlaying() const override { return PlayPeers::instance().group->SyncTarget() != nullptr; }
+    bool IsMacroRunning() const override { return !MacroRunManager::instance().IsIdle(); }
     int GetSecondPlayPadId() const override { return PlayPeers::instance().group->GetSecondPlayPadId(); }
 };
 
@@ -76,6 +78,7 @@ private:
 
 void Wire() {
     PlayPeers::instance().devices = std::make_unique<DeviceCentre>();
+    PlayPeers::instance().isMacroRunning = [](int padId) { return MacroRunManager::instance().IsRunning(padId); };
     MainFeatures::instance().play = [](HWND) { return std::make_unique<MainWindowPlay>(); };
 
     DeviceFeatures& devices = DeviceFeatures::instance();
@@ -84,8 +87,12 @@ void Wire() {
     devices.playWindowCount = [] { return Manager().GetPlayWndCount(); };
     devices.closeAllPlayWindows = PlayStarter::CloseAllPlayWindows;
     devices.closePlayer = [](const PadInfo& pad) { Manager().ClosePlayer(pad.padCode); };
+    devices.isMacroIdle = [] { return MacroRunManager::instance().IsIdle(); };
 }
 
-const app::Feature kPlay({.wire = Wire, .stop = [] { Manager().Stop(); }});
+const app::Feature kPlay({.wire = Wire, .stop = [] {
+                              Manager().Stop();
+                              MacroRunManager::instance().Stop();
+                          }});
 
 } // namespace

@@ -1,20 +1,21 @@
 // The boxes that only a group of windows or a recording opens, each on a UI thread of its own.
 #include "driver/Driver.h"
 #include "popups/QPSelMsgBoxWnd.h"
-#include "popups/SaveMacroMsgBoxUI.h"
+#include "widgets/SaveMacroMsgBoxUI.h"
 
 #include <gtest/gtest.h>
 
 #include <future>
 
 using namespace playkit;
-using SaveBox = CSaveMacroMsgBoxUI;
+using SaveBox = widgets::CSaveMacroMsgBoxUI;
 
 namespace {
 
-auto RunSaveBox(SaveBox::Page page) {
-    return std::async(std::launch::async, [page] {
+auto RunSaveBox(SaveBox::Page page, SaveBox::NameCheck check = {}) {
+    return std::async(std::launch::async, [page, check] {
         SaveBox box(nullptr, page);
+        box.SetNameCheck(check);
         const SaveBox::Result result = box.Run();
         return std::pair(result, box.GetName());
     });
@@ -34,6 +35,18 @@ TEST(PlayBoxes, ARecordingNeedsAName) {
     EXPECT_EQ(outcome.get().second, "每日任务");
 }
 
+TEST(PlayBoxes, ARecordingNameThatTheCheckRefusesIsNotTaken) {
+    auto outcome = RunSaveBox(SaveBox::Page::RecordName,
+                              [](const std::string& name) { return name == "fight" ? "该录屏名称已存在" : ""; });
+    const driver::Driver ui;
+    ui.Type("edit_name_record", "fight");
+    ui.Click("btn_record_name_ok");
+    ui.WaitText("lab_tip", "该录屏名称已存在");
+    ui.Type("edit_name_record", "fight2");
+    ui.Click("btn_record_name_ok");
+    EXPECT_EQ(outcome.get().second, "fight2");
+}
+
 TEST(PlayBoxes, SavingASchemeGoesOnToItsName) {
     auto outcome = RunSaveBox(SaveBox::Page::SavePrompt);
     const driver::Driver ui;
@@ -46,6 +59,19 @@ TEST(PlayBoxes, SavingASchemeGoesOnToItsName) {
     ui.Type("edit_name", "方案一");
     ui.Click("btn_ok");
     EXPECT_EQ(outcome.get(), std::pair(SaveBox::Result::Save, std::string("方案一")));
+}
+
+TEST(PlayBoxes, AQuestionHasItsOwnTitleAndConfirmCaption) {
+    auto outcome = std::async(std::launch::async, [] {
+        SaveBox box(nullptr, SaveBox::Page::Prompt);
+        box.SetNormalText("删除账号", "是否确认删除此账号？删除后需重新登录才能再次切换到该账号。", "删除");
+        return box.Run();
+    });
+    const driver::Driver ui;
+    ui.WaitText("lab_title", "删除账号");
+    ui.SaveShot("save-box-question");
+    ui.Click("btn_normal_ok");
+    EXPECT_EQ(outcome.get(), SaveBox::Result::Confirmed);
 }
 
 TEST(PlayBoxes, ADismissedQuestionStillTellsItsOption) {

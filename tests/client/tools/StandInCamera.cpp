@@ -37,7 +37,7 @@ private:
 } // namespace
 
 std::unique_ptr<camera::FrameSource> StandInCamera::Open(int index, camera::CaptureSize) {
-    if (!opens || index != cameras.front().index)
+    if (!opens || std::ranges::find(cameras, index, &camera::CameraDevice::index) == cameras.end())
         return nullptr;
     ++opened;
     return std::make_unique<Source>(*this);

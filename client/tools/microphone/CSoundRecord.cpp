@@ -36,7 +36,7 @@ int CSoundRecord::StartRecord(const std::string& padCode) {
         return fail(opened.error);
     }
     m_source = std::move(opened.source);
-    TS_LOG_INFO("recording for %s", padCode.c_str());
+    TS_LOG_WARNING("recording for %s", padCode.c_str());
     return 0;
 }
 
@@ -68,7 +68,7 @@ void CSoundRecord::EndRecording() {
     m_source.reset();
     m_queue.reset();
     m_encoder.reset();
-    TS_LOG_INFO("StopRecord");
+    TS_LOG_WARNING("StopRecord");
 }
 
 void CSoundRecord::Encode(std::span<const std::uint8_t> samples) {

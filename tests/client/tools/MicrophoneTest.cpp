@@ -1,71 +1,17 @@
+#include "StandInMicrophone.h"
 #include "base/Guarded.h"
-#include "base/Threads.h"
 #include "decoding/Decoding.h"
 #include "microphone/CSoundRecord.h"
 #include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
-#include <numbers>
 
 using namespace microphone;
 using test::WaitFor;
 
 namespace {
-
-constexpr std::size_t kCaptureBuffer = 5120;
-
-// Interleaved 16-bit stereo: a 440 Hz tone at half the full scale.
-std::vector<std::uint8_t> Tone(std::size_t bytes, long& sample) {
-    std::vector<std::uint8_t> out;
-    for (std::size_t i = 0; i < bytes / 4; ++i, ++sample) {
-        const auto value = static_cast<std::int16_t>(16384 * std::sin(2 * std::numbers::pi * 440 * sample / 8000.0));
-        for (int channel = 0; channel < 2; ++channel) {
-            out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-            out.push_back(static_cast<std::uint8_t>(value >> 8 & 0xFF));
-        }
-    }
-    return out;
-}
-
-// Hands on buffers of a tone as fast as a recording device fills them, roughly.
-class StandInMicrophone : public AudioDriver {
-public:
-    bool hasDevice = true;
-    int openError = 0;
-    std::atomic<int> open = 0;
-
-    bool HasDevice() override { return hasDevice; }
-    Opened Open(Samples onSamples) override {
-        if (openError != 0)
-            return {nullptr, openError};
-        return {std::make_unique<Source>(*this, std::move(onSamples)), 0};
-    }
-
-private:
-    class Source : public AudioSource {
-    public:
-        Source(StandInMicrophone& driver, Samples onSamples) : m_driver(driver) {
-            ++m_driver.open;
-            m_thread = base::StartThread("stand-in microphone", [onSamples](std::stop_token stop) {
-                long sample = 0;
-                do
-                    onSamples(Tone(kCaptureBuffer, sample));
-                while (base::SleepFor(stop, std::chrono::milliseconds(40)));
-            });
-        }
-        ~Source() override {
-            m_thread = {};
-            --m_driver.open;
-        }
-
-    private:
-        StandInMicrophone& m_driver;
-        std::jthread m_thread;
-    };
-};
 
 class Microphone : public testing::Test {
 protected:
@@ -75,7 +21,7 @@ protected:
         return WaitFor([&] { return Frames(padCode) >= count; });
     }
 
-    StandInMicrophone driver;
+    test::StandInMicrophone driver;
     mutable base::Guarded<std::map<std::string, std::string>> received;
     mutable base::Guarded<std::map<std::string, size_t>> frames;
     CSoundRecord recorder{driver, [this](const std::string& padCode, int kind, std::string_view bytes) {
@@ -91,9 +37,9 @@ TEST(SampleQueue, HandsOutWholeBlocksInOrderWhateverTheBuffers) {
     SampleQueue queue(4096);
     std::vector<std::uint8_t> all;
     for (int buffer = 0; buffer < 4; ++buffer) {
-        std::vector<std::uint8_t> bytes(kCaptureBuffer);
+        std::vector<std::uint8_t> bytes(test::kCaptureBuffer);
         for (std::size_t i = 0; i < bytes.size(); ++i)
-            bytes[i] = static_cast<std::uint8_t>((buffer * kCaptureBuffer + i) % 253);
+            bytes[i] = static_cast<std::uint8_t>((buffer * test::kCaptureBuffer + i) % 253);
         all.insert(all.end(), bytes.begin(), bytes.end());
         queue.Push(bytes);
     }
@@ -125,7 +71,7 @@ TEST(AacEncoder, EncodesSoundThatDecodesAsItWent) {
     std::string stream;
     long sample = 0;
     for (int block = 0; block < 16; ++block) {
-        for (const std::string& frame : encoder->Encode(Tone(4096, sample)))
+        for (const std::string& frame : encoder->Encode(test::Tone(4096, sample)))
             stream += frame;
     }
     EXPECT_TRUE(encoder->Encode(std::vector<std::uint8_t>(100)).empty());

@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "base/Guarded.h"
 #include "base/Log.h"
+#include "base/Owned.h"
 #include "base/ScopeExit.h"
 #include "camera/CameraSource.h"
 

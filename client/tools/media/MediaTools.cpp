@@ -45,8 +45,13 @@ void MediaTools::ShowCamera(const std::string& padCode, int selector, int open, 
         std::tie(width, height) = std::pair(kUsualPicture.width, kUsualPicture.height);
     CMessageWindow::instance().PostTask(m_lifetime, [this, request = CameraRequest{padCode, selector, width, height}] {
         const HWND window = m_devices.WindowOf(request.padCode);
-        if (IsWindow(window))
-            OpenCamera(window, request, m_camera);
+        if (!IsWindow(window))
+            return;
+        if (m_choosing)
+            return TS_LOG_WARNING("the camera is being chosen for another request");
+        m_choosing = true;
+        OpenCamera(window, request, m_camera);
+        m_choosing = false;
     });
 }
 

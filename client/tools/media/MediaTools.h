@@ -39,5 +39,7 @@ private:
     const std::unique_ptr<microphone::AudioDriver> m_microphoneDriver;
     camera::CCamera m_camera;
     microphone::CSoundRecord m_microphone;
+    // While the chooser or one of its notices is up; a further request meanwhile is dropped.
+    bool m_choosing = false;
     base::Lifetime m_lifetime;
 };

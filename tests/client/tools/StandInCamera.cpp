@@ -1,5 +1,6 @@
 #include "StandInCamera.h"
 
+#include <algorithm>
 #include <condition_variable>
 
 namespace test {

@@ -69,6 +69,21 @@ TEST_F(Media, TheMicrophoneFeedsEveryPhoneThatAsksUntilItsWindowCloses) {
     EXPECT_TRUE(WaitForLog("StopRecord"));
 }
 
+TEST_F(Media, ThePhoneThatLeadsAGroupHearsTheMicrophoneToo) {
+    SetAllowed("MicroPhone", 1);
+    LogInAsDemo();
+    ui.Wait(OnTile(1));
+    ui.Click("opt_sel_all");
+    ui.Click("btn_sync");
+    WaitForVideo(1);
+    Ask(1, R"({"kind":"microphone"})");
+    ASSERT_TRUE(WaitForSound(1, 3));
+    EXPECT_EQ(DecodeAac(Received(1, "audio")).errors, 0);
+
+    Ask(1, R"({"kind":"microphone","open":0})");
+    EXPECT_TRUE(WaitForLog("StopRecord"));
+}
+
 TEST_F(Media, AMicrophoneThatIsNotAllowedStaysOff) {
     LogInAsDemo();
     ui.Click(OnTile(1));

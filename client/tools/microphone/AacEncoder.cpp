@@ -5,9 +5,11 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/log.h>
 }
 
 #include <algorithm>
+#include <mutex>
 
 namespace microphone {
 namespace {
@@ -41,6 +43,9 @@ std::array<std::uint8_t, 7> AdtsHeader(std::size_t payloadSize, int sampleRate, 
 }
 
 std::unique_ptr<AacEncoder> AacEncoder::Open() {
+    // The library would write its notes to a console that the program does not have; failures are logged here.
+    static std::once_flag silenced;
+    std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
     const AVCodec* const codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
     base::Owned<AVCodecContext, FreeContext> context(codec ? avcodec_alloc_context3(codec) : nullptr);
     if (!context)

@@ -107,12 +107,14 @@ TEST_F(Tools, ACameraStopsOnlyForTheDeviceThatItFeeds) {
     tools.ShowCamera("PAD0001", 199, 1, 640, 480);
     ASSERT_TRUE(WaitFor([&] { return tools.Camera().GetPadCode() == "PAD0001"; }));
 
+    // Others withdraw their requests or lose their windows.
     tools.ShowCamera("PAD0002", 199, 0, 640, 480);
     tools.StopCapture("PAD0003");
     ASSERT_TRUE(WaitFor([&] { return devices.Video().size() > 100; }));
     EXPECT_EQ(tools.Camera().GetPadCode(), "PAD0001");
 
-    tools.ShowCamera("PAD0001", 199, 0, 640, 480);
+    // Its window has gone.
+    tools.StopCapture("PAD0001");
     ASSERT_TRUE(WaitFor([&] { return tools.Camera().GetPadCode().empty(); }));
     EXPECT_EQ(camera.open, 0);
 }

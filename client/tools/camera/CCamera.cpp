@@ -44,7 +44,7 @@ void CCamera::Stop() {
     if (m_thread.joinable()) {
         m_thread.request_stop();
         m_thread.join();
-        TS_LOG_INFO("m_pThread closed");
+        TS_LOG_INFO("the camera thread has ended");
     }
     if (m_source) {
         m_source.reset();

@@ -47,16 +47,20 @@ void MediaTools::ShowCamera(const std::string& padCode, int selector, int open, 
         const HWND window = m_devices.WindowOf(request.padCode);
         if (!IsWindow(window))
             return;
-        if (m_choosing)
+        if (m_choosingFor)
             return TS_LOG_WARNING("the camera is being chosen for another request");
-        m_choosing = true;
+        m_choosingFor = request.padCode;
+        m_goneMeanwhile = false;
         OpenCamera(window, request, m_camera);
-        m_choosing = false;
+        m_choosingFor.reset();
+        if (m_goneMeanwhile && m_camera.GetPadCode() == request.padCode)
+            m_camera.Stop();
     });
 }
 
 void MediaTools::StopCamera(const std::string& padCode) {
     CMessageWindow::instance().PostTask(m_lifetime, [this, padCode] {
+        m_goneMeanwhile = m_goneMeanwhile || m_choosingFor == padCode;
         if (m_camera.GetPadCode() != padCode)
             return;
         TS_LOG_INFO("close camera");

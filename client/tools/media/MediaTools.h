@@ -8,6 +8,8 @@
 #include "media/PlayedDevices.h"
 #include "microphone/CSoundRecord.h"
 
+#include <optional>
+
 class MediaTools {
 public:
     // What a device sends when it wants or no longer wants the microphone.
@@ -39,7 +41,9 @@ private:
     const std::unique_ptr<microphone::AudioDriver> m_microphoneDriver;
     camera::CCamera m_camera;
     microphone::CSoundRecord m_microphone;
-    // While the chooser or one of its notices is up; a further request meanwhile is dropped.
-    bool m_choosing = false;
+    // The device for which the chooser or one of its notices is up; a further request meanwhile is dropped.
+    std::optional<std::string> m_choosingFor;
+    // Its request was withdrawn, or its window went, while the user chose.
+    bool m_goneMeanwhile = false;
     base::Lifetime m_lifetime;
 };

@@ -118,3 +118,21 @@ TEST_F(Tools, ACameraStopsOnlyForTheDeviceThatItFeeds) {
     ASSERT_TRUE(WaitFor([&] { return tools.Camera().GetPadCode().empty(); }));
     EXPECT_EQ(camera.open, 0);
 }
+
+TEST_F(Tools, ACameraChosenAfterTheRequestWasWithdrawnDoesNotKeepRunning) {
+    Set("Camera", "open", "1");
+    std::atomic<bool> chosen = false;
+    const std::jthread user([&] {
+        const driver::Driver chooser = driver::Driver().InProcess(GetCurrentProcessId()).InWindow("CameraUI");
+        chooser.Wait("btn_ok");
+        tools.ShowCamera("PAD0001", 199, 0, 640, 480);
+        chooser.Click("btn_ok");
+        chooser.WaitNoWindow();
+        chosen = true;
+    });
+    tools.ShowCamera("PAD0001", 199, 1, 640, 480);
+    ASSERT_TRUE(WaitFor([&] { return chosen.load(); }));
+    ASSERT_TRUE(WaitFor([&] { return camera.opened == 1; }));
+    EXPECT_EQ(tools.Camera().GetPadCode(), "");
+    EXPECT_EQ(camera.open, 0);
+}

@@ -1,5 +1,7 @@
 #include "simulator/ServedPhones.h"
 
+#include "base/BinaryText.h"
+#include "base/Json.h"
 #include "simulator/service/Steering.h"
 #include "stream/wire/Codes.h"
 
@@ -33,6 +35,16 @@ void ServedPhones::Attach(Service& service, httplib::Server& steering) {
                     [this](const std::string& padCode, const Json::Value&) {
                         return m_service->HasDevice(padCode) ? m_farm.Get(padCode).Input() : Json::Value();
                     });
+    for (const char* kind : {"video", "audio"}) {
+        AddSteeringPath(steering, Route::Get, std::string("/sim/devices/([^/]+)/") + kind,
+                        [this, kind](const std::string& padCode, const Json::Value&) {
+                            if (!m_service->HasDevice(padCode))
+                                return Json::Value();
+                            const std::string bytes = m_farm.Get(padCode).Media(kind);
+                            return base::JsonObject(
+                                {{"length", base::ToJson(bytes.size())}, {"data", CommonUtil::Base64Encode(bytes)}});
+                        });
+    }
     AddSteeringPath(steering, Route::Post, "/sim/devices/([^/]+)/events",
                     [this](const std::string& padCode, const Json::Value& event) {
                         const bool applied = m_service->HasDevice(padCode) && m_farm.Get(padCode).Apply(event);

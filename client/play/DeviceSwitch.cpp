@@ -59,7 +59,7 @@ void DeviceSwitch::SendNextPadInfo(const std::string& formerCode, const std::str
     TS_LOG_INFO("ReplaceWndCode=======%s,%s==========", formerCode.c_str(), padCode.c_str());
 
     PlayPeers& peers = PlayPeers::instance();
-    peers.tools->StopCamera(formerCode);
+    peers.media->StopCapture(formerCode);
     m_windows.Change(formerCode, [&](PlayWndInfo& entry) {
         entry.padCode = padCode;
         entry.padId = pad->padId;

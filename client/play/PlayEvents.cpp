@@ -82,8 +82,8 @@ struct Handlers : PlayEvents {
     }
 
     // Tools.
-    void operator()(const to_client::ShowCamera& m) const { peers.tools->ShowCamera(padCode, m.body); }
-    void operator()(const to_client::Microphone& m) const { peers.tools->ShowMicroPhone(padCode, m.body); }
+    void operator()(const to_client::ShowCamera& m) const { peers.media->ShowCamera(padCode, m.body); }
+    void operator()(const to_client::Microphone& m) const { peers.media->ShowMicroPhone(padCode, m.body); }
     void operator()(const to_client::ShowGps&) const { peers.tools->ShowGps(padCode); }
     void operator()(const to_client::ScreenShot& m) const { peers.tools->ReqScreenShot(padCode, m.body); }
     void operator()(const to_client::ShowClipboard& m) const {

@@ -42,17 +42,25 @@ public:
     // Play windows disable the buttons of these tools unless it is true.
     virtual bool IsAvailable() const { return false; }
 
-    virtual void ShowCamera(const std::string& /*padCode*/, const channel::CameraRequest& /*request*/) {}
-    virtual void ShowMicroPhone(const std::string& /*padCode*/, const channel::MicrophoneRequest& /*request*/) {}
     virtual void ShowGps(const std::string& /*padCode*/) {}
     virtual void ReqScreenShot(const std::string& /*padCode*/, int /*rotation*/) {}
     virtual void ShowClipboard(const std::string& /*padCode*/, int /*padId*/, int /*screenDirect*/) {}
     // A paste board that is showing reads the saved texts again.
     virtual void RefreshClipboard(const std::string& /*padCode*/, int /*screenDirect*/) {}
     virtual void ClosePasteBoard(const std::string& /*padCode*/) {}
-    virtual void StopCamera(const std::string& /*padCode*/) {}
     // The window of one device now shows another.
     virtual void UpdatePadInfo(const std::string& /*formerCode*/, const std::string& /*padCode*/) {}
+};
+
+// The PC's camera and microphone, for the devices that ask for them.
+class PlayMedia {
+public:
+    virtual ~PlayMedia() = default;
+
+    virtual void ShowCamera(const std::string& /*padCode*/, const channel::CameraRequest& /*request*/) {}
+    virtual void ShowMicroPhone(const std::string& /*padCode*/, const channel::MicrophoneRequest& /*request*/) {}
+    // The device no longer has that window: its captures end.
+    virtual void StopCapture(const std::string& /*padCode*/) {}
 };
 
 // One window driving many devices, and the client's own players behind that.
@@ -76,6 +84,7 @@ public:
 struct PlayPeers : vokt::singleton<PlayPeers> {
     std::unique_ptr<PlayDeviceList> devices = std::make_unique<PlayDeviceList>();
     std::unique_ptr<PlayTools> tools = std::make_unique<PlayTools>();
+    std::unique_ptr<PlayMedia> media = std::make_unique<PlayMedia>();
     std::unique_ptr<GroupControl> group = std::make_unique<GroupControl>();
     std::function<bool(int padId)> isMacroRunning = [](int) { return false; };
     // The file of the advert that a window of that screen direction shows while it loads; empty for none.

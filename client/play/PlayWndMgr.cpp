@@ -96,7 +96,7 @@ void PlayWndMgr::RemoveWnd(const std::string& padCode) {
     SendWndCount();
 
     PlayPeers& peers = PlayPeers::instance();
-    peers.tools->StopCamera(padCode);
+    peers.media->StopCapture(padCode);
     peers.tools->ClosePasteBoard(padCode);
     peers.devices->MarkPlaying(entry->padId, false);
     m_switch.OnWndRemoved(padCode);

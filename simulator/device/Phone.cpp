@@ -96,6 +96,11 @@ Json::Value Phone::Input(std::string_view kind) const {
     return records;
 }
 
+std::string Phone::Media(std::string_view kind) const {
+    const auto state = m_state.Lock();
+    return kind == "video" ? state->cameraStream : kind == "audio" ? state->microphoneStream : std::string();
+}
+
 std::string Phone::Screenshot() {
     constexpr int kWidth = 360;
     constexpr int kHeight = 640;

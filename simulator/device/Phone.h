@@ -25,6 +25,8 @@ public:
 
     // What has arrived, oldest first, as an array: everything, or the records of one kind.
     Json::Value Input(std::string_view kind = {}) const;
+    // What the camera or the microphone has sent, as docs/simulated-phones.md says; `kind` is "video" or "audio".
+    std::string Media(std::string_view kind) const;
     // The screen as a portrait JPEG.
     std::string Screenshot();
     void Observe(PhoneObservers observers);

@@ -8,6 +8,8 @@ namespace sim {
 namespace {
 
 constexpr std::size_t kMaxInputRecords = 20'000;
+constexpr std::size_t kMaxStreamBytes = 8 << 20;
+constexpr int kSequenceParameters = 0;
 
 using base::JsonObject;
 using base::ToJson;
@@ -111,6 +113,12 @@ void ShowTouch(Scene& scene, const wire::Touch& touch, const wire::VideoRequest&
         scene.touches.push_back({fraction(point.x, video.width), fraction(point.y, video.height)});
 }
 
+void Append(std::string& stream, const wire::Bytes& data) {
+    if (stream.size() + data.size() > kMaxStreamBytes)
+        stream.clear();
+    stream.append(data.begin(), data.end());
+}
+
 } // namespace
 
 void PhoneState::Take(const wire::PlayerMessage& message, const wire::VideoRequest& video) {
@@ -129,6 +137,13 @@ void PhoneState::Take(const wire::PlayerMessage& message, const wire::VideoReque
         Type(scene.typedText, pasted->text);
     else if (const auto* keyboard = std::get_if<wire::KeyboardSwitch>(&message))
         keyboardType = keyboard->type;
+    else if (const auto* video = std::get_if<wire::CameraFrame>(&message)) {
+        if (video->kind == kSequenceParameters)
+            cameraStream.clear();
+        Append(cameraStream, video->data);
+    } else if (const auto* audio = std::get_if<wire::MicrophoneFrame>(&message)) {
+        Append(microphoneStream, audio->data);
+    }
 }
 
 } // namespace sim

@@ -26,6 +26,10 @@ struct PhoneState {
     Scene scene;
     // Oldest first, as docs/simulated-phones.md lists them.
     std::deque<Json::Value> input;
+    // The camera's H.264 since its latest sequence parameters, and the microphone's ADTS frames, as the phone would
+    // feed them to its decoders. Each starts again when it grows too long.
+    std::string cameraStream;
+    std::string microphoneStream;
     PhoneObservers observers;
     int controlMode = 1;
     int keyboardType = 0;

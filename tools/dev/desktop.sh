@@ -8,6 +8,7 @@ wine_environment() {
     # The locale decides the Windows code page: 1252 by default, 936 for zh_CN.UTF-8.
     export LC_ALL=${TESSARUNE_LOCALE:-C.UTF-8} LOCPATH=$cache/locales:/usr/lib/locale
     export FONTCONFIG_FILE=$root/tools/dev/fonts.conf
+    export ALSA_CONFIG_PATH=$root/tools/dev/alsa.conf
     # The simulator writes these into the settings. Chromium's sandbox cannot run as root, and stays on for anyone else.
     export TESSARUNE_BROWSER=/usr/bin/chromium
     ((EUID != 0)) || export TESSARUNE_BROWSER_ARGUMENTS=--no-sandbox

@@ -1,0 +1,88 @@
+#include "media/CameraUI.h"
+
+#include "base/IniFile.h"
+#include "base/Log.h"
+#include "base/Path.h"
+#include "shell/MsgBoxes.h"
+
+namespace {
+
+constexpr char kCameraSection[] = "Camera";
+// The settings window writes the one-time skip here.
+constexpr char kSkipSection[] = "System Settings";
+constexpr int kTileColumns = 5;
+
+base::IniFile Settings() {
+    return base::IniFile(util::Path::GetUserSystemIniPath());
+}
+
+void Tell(HWND playWindow, const char* text) {
+    ShowMsgBox(playWindow, MsgBoxParam{.text = text, .width = 300, .height = 180});
+}
+
+} // namespace
+
+camera::CameraSettings ReadCameraSettings() {
+    const base::IniFile settings = Settings();
+    return {.allowed = settings.GetInt(kCameraSection, "open", 0) != 0,
+            .rememberedId = settings.GetText(kCameraSection, "id"),
+            .skipRemembered = settings.GetInt(kSkipSection, "close", 0) != 0};
+}
+
+void OpenCamera(HWND playWindow, const CameraRequest& request, camera::CCamera& camera) {
+    std::vector<camera::CameraDevice> cameras = camera.EnumCapDrv();
+    const camera::OpeningChoice choice = camera::ChooseOpening(cameras, ReadCameraSettings());
+    using enum camera::OpeningChoice::Kind;
+    switch (choice.kind) {
+    case NoCamera:
+        Tell(playWindow, "未检测到摄像头，无法使用该功能");
+        return;
+    case Refused:
+        Tell(playWindow, "检测到摄像头权限未开启，可在系统设置-常用设置-管理云手机权限中开启。");
+        return;
+    case StartRemembered:
+        camera.Start(request.padCode, choice.index, request.selector, request.width, request.height);
+        return;
+    case ShowList:
+        Settings().SetInt(kSkipSection, "close", 0);
+        CameraUI(playWindow, request, std::move(cameras), camera).DoModal();
+        return;
+    }
+}
+
+CameraUI::CameraUI(HWND playWindow, CameraRequest request, std::vector<camera::CameraDevice> cameras,
+                   camera::CCamera& camera)
+    : XBaseUI(playWindow, "PadViewer/xml/CameraUI.xml", "CameraUI"),
+      m_request(std::move(request)),
+      m_cameras(std::move(cameras)),
+      m_camera(camera) {}
+
+void CameraUI::InitWnd() {
+    auto* tiles = Find<ui::CTileLayoutUI>("main_tile");
+    tiles->SetColumns(kTileColumns);
+    for (const camera::CameraDevice& device : m_cameras) {
+        auto* option = tiles->Add(ui::CDialogBuilder::Create<ui::COptionUI>("PadViewer/xml/CameraItem.xml"));
+        option->SetText(device.name);
+        option->SetToolTip(device.name);
+        option->SetUserData(device.id);
+        option->SetTag(device.index);
+        m_options.push_back(option);
+    }
+    if (!m_options.empty())
+        m_options.front()->SetSelected(true);
+    SetAnswers({{"btn_cancer", IDCANCEL}});
+    ui::CControlUI* confirm = Find("btn_ok");
+    confirm->OnClick([this] { Choose(); });
+    confirm->SetFocus();
+}
+
+void CameraUI::Choose() {
+    const auto chosen = std::ranges::find_if(m_options, &ui::CControlUI::IsSelected);
+    if (chosen == m_options.end())
+        return;
+    const int index = static_cast<int>((*chosen)->GetTag());
+    if (Find("opt_save")->IsSelected())
+        Settings().SetText(kCameraSection, "id", (*chosen)->GetUserData());
+    m_camera.Start(m_request.padCode, index, m_request.selector, m_request.width, m_request.height);
+    Close(IDOK);
+}

@@ -1,0 +1,96 @@
+// What a device's request for the camera shows over its window, and which camera it starts.
+#include "media/CameraUI.h"
+#include "StandInCamera.h"
+#include "base/CurrentUser.h"
+#include "base/IniFile.h"
+#include "base/Path.h"
+#include "driver/Driver.h"
+#include "support/Wait.h"
+
+#include <gtest/gtest.h>
+
+using driver::Driver;
+
+namespace {
+
+// Stands in for the play window; hidden, so that it shows in no picture.
+class Owner : public XBaseUI {
+public:
+    Owner() : XBaseUI(nullptr, "PadViewer/xml/PlayCloseMsgBox.xml", "Owner") { CreateWnd(); }
+};
+
+class CameraChooser : public testing::Test {
+protected:
+    CameraChooser() { base::SetCurrentUser({7, "demo user"}); }
+
+    static base::IniFile Settings() { return base::IniFile(util::Path::GetUserSystemIniPath()); }
+
+    // Opens the camera for a device while `steps` work the windows from another thread.
+    void Open(const std::function<void(const Driver&)>& steps) {
+        std::atomic<bool> done = false;
+        std::jthread user([&] {
+            try {
+                steps(Driver().InProcess(GetCurrentProcessId()));
+            } catch (const std::exception& failure) {
+                ADD_FAILURE() << failure.what();
+            }
+            done = true;
+        });
+        OpenCamera(owner.GetHWND(), {"PAD0001", 199, 640, 480}, camera);
+        EXPECT_TRUE(test::WaitFor([&] { return done.load(); }));
+    }
+
+    static auto Telling(const std::string& text) {
+        return [text](const Driver& ui) {
+            const Driver box = ui.InWindow(ui.Wait("text=" + text).window);
+            box.SaveShot("camera_" + text.substr(0, 6));
+            box.Click("yes_button");
+        };
+    }
+
+    Owner owner;
+    test::StandInCamera driver;
+    camera::CCamera camera{driver, [](const std::string&, int, std::string_view) {},
+                           [](const std::string&, std::uint64_t) {}};
+};
+
+} // namespace
+
+TEST_F(CameraChooser, TellsWhenThereIsNoCameraOrItIsNotAllowed) {
+    driver.cameras.clear();
+    Open(Telling("未检测到摄像头，无法使用该功能"));
+    driver.cameras = {{"usb#a}", "摄像头", 0}};
+    Open(Telling("检测到摄像头权限未开启，可在系统设置-常用设置-管理云手机权限中开启。"));
+    EXPECT_EQ(driver.opened, 0);
+}
+
+TEST_F(CameraChooser, StartsTheChosenCameraAndRemembersIt) {
+    ASSERT_TRUE(Settings().SetInt("Camera", "open", 1));
+    ASSERT_TRUE(Settings().SetInt("System Settings", "close", 1));
+    driver.cameras = {{"usb#front}", "内置摄像头", 3}, {"usb#stand-in}", "外接高清摄像头 USB Camera", 0}};
+    Open([](const Driver& ui) {
+        const Driver chooser = ui.InWindow("CameraUI");
+        chooser.WaitSelected(driver::Target("camera"));
+        chooser.SaveShot("camera_chooser");
+        chooser.Click("text=外接高清摄像头 USB Camera");
+        chooser.Click("opt_save");
+        chooser.Click("btn_ok");
+        chooser.WaitNoWindow();
+    });
+    EXPECT_EQ(camera.GetPadCode(), "PAD0001");
+    EXPECT_EQ(Settings().GetText("Camera", "id"), "usb#stand-in}");
+    EXPECT_EQ(Settings().GetInt("System Settings", "close", 1), 0);
+
+    // Next time it starts without asking.
+    camera.Stop();
+    Open([](const Driver&) {});
+    EXPECT_EQ(camera.GetPadCode(), "PAD0001");
+    EXPECT_EQ(driver.opened, 2);
+}
+
+TEST_F(CameraChooser, CancellingStartsNothing) {
+    ASSERT_TRUE(Settings().SetInt("Camera", "open", 1));
+    Open([](const Driver& ui) { ui.InWindow("CameraUI").Click("btn_cancer"); });
+    EXPECT_EQ(camera.GetPadCode(), "");
+    EXPECT_EQ(driver.opened, 0);
+}

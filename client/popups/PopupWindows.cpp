@@ -22,6 +22,21 @@ const PopupFeatures& Features() {
     return PopupFeatures::instance();
 }
 
+// The main window is darkened while one of its pop-ups stands over it.
+class MainMask {
+public:
+    explicit MainMask(HWND main) : m_main(main) { SendMessageW(m_main, WM_PC_POPUP_STATE, 1, 0); }
+    ~MainMask() {
+        if (IsWindow(m_main))
+            SendMessageW(m_main, WM_PC_POPUP_STATE, 0, 0);
+    }
+    MainMask(const MainMask&) = delete;
+    MainMask& operator=(const MainMask&) = delete;
+
+private:
+    const HWND m_main;
+};
+
 } // namespace
 
 void PopupWindows::RequestHomeAd() const {
@@ -38,6 +53,7 @@ void PopupWindows::RequestGiftBox() const {
 }
 
 bool PopupWindows::ShowAgreements(const UserProtocolList& agreements) {
+    const MainMask mask(m_main);
     CheckUserProtocelUI dialog(m_main, agreements);
     dialog.DoModal();
     return !dialog.IsRefused();
@@ -110,6 +126,7 @@ bool PopupWindows::CanShowExpiringToday() const {
 
 void PopupWindows::ShowExpiringPads(const PadExpireData& data) {
     RestoreMain();
+    const MainMask mask(m_main);
     PadTimeExpireUI dialog(m_main, data, [](bool renew, const std::string& parameters) {
         if (renew)
             MainBridge::instance().JumpToBuyCenter(parameters);

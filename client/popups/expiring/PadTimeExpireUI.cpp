@@ -13,6 +13,8 @@ constexpr char kSentence[] =
     "您有<c #FF015B>%d台</c>设备即将在<c #FF015B>%d小时</c>到期，到期后设备<c #FF015B>数据将被清除并自动回收</c>"
     "，为避免服务中断及数据清除，请及时续费！";
 
+constexpr int kWidth = 320;
+
 int g_dailyLimit = 1;
 
 std::string Today() {
@@ -29,7 +31,6 @@ ShowingCount ReadCount(const base::IniFile& file) {
 
 PadTimeExpireUI::PadTimeExpireUI(HWND owner, PadExpireData data, DoneCallback done)
     : XBaseUI(owner, "MainUI/xml/PadTimeExpireUI.xml", "PadTimeExpireUI"),
-      m_owner(owner),
       m_data(std::move(data)),
       m_renewParameters(MakeRenewParameters(m_data)),
       m_done(std::move(done)) {
@@ -51,6 +52,7 @@ void PadTimeExpireUI::InitWnd() {
     Find("content_text")->SetText(base::Format(kSentence, std::max(m_data.padNum, 0), m_data.surplusHours));
     const ExpiryLayout layout = ChooseExpiryLayout(m_data.list.size());
     Find("content_layout")->SetFixedHeight(layout.contentHeight);
+    ResizeClient({kWidth, layout.contentHeight});
     AddTiles(layout);
     Find("close_btn")->OnClick([this] { CloseDialog(false); });
     Find("content_pay_btn")->OnClick([this] {
@@ -77,15 +79,6 @@ void PadTimeExpireUI::AddTiles(const ExpiryLayout& layout) {
         tile->Find("name_label")->SetToolTip(entry.padGradeName);
         tile->Find("number_label")->SetText(base::Format("%d", entry.expirePadNum));
     }
-}
-
-void PadTimeExpireUI::PlaceWnd() {
-    // Over the main window, which the layer darkens.
-    RECT owner{};
-    if (::GetWindowRect(m_owner, &owner))
-        ::MoveWindow(GetHWND(), owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top, FALSE);
-    else
-        CenterWindow();
 }
 
 void PadTimeExpireUI::CloseDialog(bool renew) {

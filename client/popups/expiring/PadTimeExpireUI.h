@@ -1,5 +1,5 @@
-// Warns that some cloud phones expire within hours, one tile per kind of device, and offers to renew them. It lies
-// over the main window, which it darkens. Shown at most a server-set number of times a day. UI thread.
+// Warns that some cloud phones expire within hours, one tile per kind of device, and offers to renew them. Shown at
+// most a server-set number of times a day. UI thread.
 #pragma once
 
 #include "popups/expiring/ExpiryRules.h"
@@ -19,11 +19,9 @@ public:
 
 private:
     void InitWnd() override;
-    void PlaceWnd() override;
     void AddTiles(const ExpiryLayout& layout);
     void CloseDialog(bool renew);
 
-    const HWND m_owner;
     const PadExpireData m_data;
     const std::string m_renewParameters;
     DoneCallback m_done;

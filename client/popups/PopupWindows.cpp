@@ -102,6 +102,7 @@ void PopupWindows::ShowKeyConflict() {
     if (conflicts.empty())
         return;
     util::Report::instance().ReportStatInfo("keyconflictdialog_show");
+    const MainMask mask(m_main);
     widgets::CMsgBox box(m_main, kKeyConflictBox,
                          {.text = "检测到以下快捷键被占用：\n\n" + conflicts,
                           .type = MsgBoxType::Confirm,

@@ -39,9 +39,12 @@ void CDeviceStateUI::InitWnd() {
     Find("checkbox_custom_select_all")->On(ui::NotifyType::SelectChanged, [this](const ui::TNotifyUI& notification) {
         SelectAllRows(kMarkList, kMarkBox, notification.sender->IsSelected());
     });
-    for (const auto& [label, box] : {std::pair{"label_select_all", "checkbox_select_all"},
-                                     std::pair{"label_custom_select_all", "checkbox_custom_select_all"}}) {
-        Find(label)->OnClick([this, box] {
+    // The labels beside the select-all boxes tick them too.
+    for (const std::pair<const char*, const char*>& pair :
+         {std::pair{"label_select_all", "checkbox_select_all"},
+          std::pair{"label_custom_select_all", "checkbox_custom_select_all"}}) {
+        const char* box = pair.second;
+        Find(pair.first)->OnClick([this, box] {
             ui::CControlUI* all = Find(box);
             all->SetSelected(!all->IsSelected());
             all->SetFocus();

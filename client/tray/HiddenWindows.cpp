@@ -1,6 +1,7 @@
 #include "tray/HiddenWindows.h"
 
 #include <algorithm>
+#include <utility>
 
 void HiddenWindows::HideAll(HWND except) {
     m_except = except;

@@ -1,6 +1,8 @@
 #include "tray/TrayIcon.h"
 
 #include <cwchar>
+#include <iterator>
+#include <utility>
 
 namespace {
 

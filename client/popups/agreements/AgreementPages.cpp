@@ -2,6 +2,9 @@
 
 #include "uikit/text/Markup.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 constexpr char kOpening[] = "感谢您信任并使用Tessarune的产品和服务。\n\n我们依据最新的法律要求，更新了 ";

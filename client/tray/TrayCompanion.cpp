@@ -52,12 +52,13 @@ void MainTray::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void MainTray::RestoreFromTray() {
     if (!KeepsIcon())
         m_icon.Remove();
-    ShowEverything();
+    ShowEverything(true);
 }
 
-void MainTray::ShowEverything() {
+void MainTray::ShowEverything(bool restore) {
     SetForegroundWindow(m_main);
-    ShowWindow(m_main, IsIconic(m_main) ? SW_RESTORE : SW_SHOW);
+    // The boss key brings the window back as it was, minimised or not.
+    ShowWindow(m_main, restore && IsIconic(m_main) ? SW_RESTORE : SW_SHOW);
     SetWindowPos(m_main, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     m_play.showAll(true);
     m_hidden.ShowAll();
@@ -77,7 +78,7 @@ void MainTray::ShowTrayMenu() {
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, m_main, nullptr);
     DestroyMenu(menu);
     if (chosen == kOpenMainPanel) {
-        ShowEverything();
+        ShowEverything(true);
     } else if (chosen == kExitProgram) {
         if (m_play.count() > 0)
             ShowMsgBox(m_main, MsgBoxParam{.text = "需要关闭同步或者播放窗口才能退出!", .width = 300, .height = 180});
@@ -95,7 +96,7 @@ void MainTray::OnBossKey() {
     } else {
         if (!KeepsIcon())
             m_icon.Remove();
-        ShowEverything();
+        ShowEverything(false);
     }
     util::Report::instance().ReportStatInfo(
         "bosshotkey_click_report",

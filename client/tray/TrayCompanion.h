@@ -28,7 +28,8 @@ private:
     void RestoreFromTray();
     void ShowTrayMenu();
     void OnBossKey();
-    void ShowEverything();
+    // With `restore`, a minimised main window is restored too.
+    void ShowEverything(bool restore);
 
     const HWND m_main;
     const PlayWindowsForTray m_play;

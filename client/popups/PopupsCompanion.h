@@ -9,7 +9,10 @@ class PopupsCompanion final : public PopupCompanion {
 public:
     explicit PopupsCompanion(HWND mainWindow) : m_windows(mainWindow, m_queue) {}
 
-    void LeaveAccount() override { m_queue.Reset(); }
+    void LeaveAccount() override {
+        m_queue.Reset();
+        m_windows.SetGiftTicket(0);
+    }
 
     void SetCurrentPage(MainPage page) override { m_queue.SetCurrentPage(static_cast<int>(page)); }
     void SetSpeedSwitch(bool on) override { m_queue.SetSpeedSwitch(on); }

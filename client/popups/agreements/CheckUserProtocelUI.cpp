@@ -33,6 +33,13 @@ void CheckUserProtocelUI::InitWnd() {
     ShowPage(0);
 }
 
+LRESULT CheckUserProtocelUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Alt+F4 is no way round a change that needs consent.
+    if (message == WM_SYSCOMMAND && GET_SC_WPARAM(wParam) == SC_CLOSE && NeedsConsent(m_entries))
+        return 0;
+    return XBaseUI::HandleMessage(message, wParam, lParam);
+}
+
 void CheckUserProtocelUI::ShowPage(size_t index) {
     if (index >= m_entries.size())
         return;

@@ -15,6 +15,7 @@ public:
 
 private:
     void InitWnd() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ShowPage(size_t index);
     void Agree();
     void Refuse();

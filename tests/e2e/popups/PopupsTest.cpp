@@ -95,6 +95,19 @@ TEST_F(Popups, RefusingTheAgreementsReturnsToTheLoginPage) {
     EXPECT_TRUE(simulator.Requests("/findFreeAccelerator").empty());
 }
 
+TEST_F(Popups, ClosingTheAgreementsNeitherAcceptsNorRefuses) {
+    simulator.SetKnobs(
+        R"({"userProtocols": [{"messageId": 21, "title": "隐私政策更新", "content": "更新了收集的范围。"}]})");
+    LogInAsDemo();
+    const driver::Driver dialog = ui.InWindow(ui.InWindow("CheckUserProtocelUI").Wait("lab_title").window);
+    EXPECT_FALSE(dialog.Has("btn_page_right") || dialog.Has("btn_not_agree"));
+    EXPECT_EQ(dialog.Wait("lab_title").text, "隐私政策更新");
+    dialog.Click("btn_close");
+    dialog.WaitNoWindow();
+    simulator.WaitForRequest("/findFreeAccelerator");
+    EXPECT_TRUE(simulator.Requests("/updateMsgStatus").empty());
+}
+
 TEST_F(Popups, TheSeriesGoesOnWhenItsRequestsFail) {
     simulator.SetKnobs(kExpiring);
     simulator.FailNext("/tsr/information/post/checkUserProtocol", 1100500, "服务繁忙");

@@ -1,5 +1,7 @@
 #include "tray/TrayCompanion.h"
 
+#include "tray/TrayMenuUI.h"
+
 #include "base/HotKeyManger.h"
 #include "base/IniFile.h"
 #include "base/Path.h"
@@ -9,9 +11,6 @@
 #include "telemetry/Report.h"
 
 namespace {
-
-constexpr UINT kOpenMainPanel = 12027;
-constexpr UINT kExitProgram = 12028;
 
 // The user wants the icon there at all times.
 bool KeepsIcon() {
@@ -68,18 +67,13 @@ void MainTray::ShowTrayMenu() {
     POINT cursor{};
     GetCursorPos(&cursor);
     SetForegroundWindow(m_main);
-    const HMENU menu = CreatePopupMenu();
-    if (!menu)
+    const base::LifetimeToken alive = m_lifetime.Token();
+    const TrayMenuUI::Choice chosen = TrayMenuUI(m_main, cursor).Choose();
+    if (!alive.Alive())
         return;
-    AppendMenuW(menu, MF_STRING, kOpenMainPanel, L"打开主面板");
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, kExitProgram, L"退出程序");
-    const UINT chosen =
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, m_main, nullptr);
-    DestroyMenu(menu);
-    if (chosen == kOpenMainPanel) {
+    if (chosen == TrayMenuUI::kOpenMainPanel) {
         ShowEverything(true);
-    } else if (chosen == kExitProgram) {
+    } else if (chosen == TrayMenuUI::kExitProgram) {
         if (m_play.count() > 0)
             ShowMsgBox(m_main, MsgBoxParam{.text = "需要关闭同步或者播放窗口才能退出!", .width = 300, .height = 180});
         else

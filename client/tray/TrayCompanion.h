@@ -2,6 +2,7 @@
 // hides and restores every window of the client, and the watch on the clipboard. UI thread.
 #pragma once
 
+#include "base/Lifetime.h"
 #include "main/Companions.h"
 #include "tray/ClipboardWatch.h"
 #include "tray/HiddenWindows.h"
@@ -36,4 +37,5 @@ private:
     TrayIcon m_icon;
     HiddenWindows m_hidden;
     ClipboardWatch m_clipboard;
+    base::Lifetime m_lifetime;
 };

@@ -179,6 +179,29 @@ TEST_F(Popups, ClosingHidesToTheTrayAndTheBossKeyHidesAndRestoresEveryWindow) {
     EXPECT_FALSE(IsWindowVisible(states));
 }
 
+TEST_F(Popups, TheTrayMenuQuitsOnlyOnceNothingPlays) {
+    LogInAsDemo();
+    const HWND main = client->WaitForPage();
+    ui.Click(OnTile(1));
+    const driver::Window viewer = WaitForVideo(1);
+    const auto chooseQuit = [&] {
+        // What a right click on the icon sends.
+        PostMessageW(main, WM_PC_TRAY_ICON, 0, WM_RBUTTONUP);
+        const driver::Driver menu = ui.InWindow("TrayMenuUI");
+        menu.Wait("text=打开主面板");
+        ui.SaveShot("tray-menu");
+        menu.Click("btn_exit");
+    };
+    chooseQuit();
+    ConfirmBox("需要关闭同步或者播放窗口才能退出!");
+    EXPECT_TRUE(client->Process().IsRunning());
+
+    driver::Driver().InProcess(viewer.pid).Click("close_btn");
+    ui.WaitGone(OnTile(1, "lab_play_ico"));
+    chooseQuit();
+    EXPECT_EQ(client->WaitForExit(), 0u);
+}
+
 TEST_F(Popups, ACrashOfTheLastRunIsReportedOnceAtTheNextLogin) {
     const std::string folder = base::ProgramFolder();
     ASSERT_TRUE(base::WriteFileSafe(folder + "Crash.data", "Exception C0000005\r\n[TessarunePlayer+0x1557]\r\n"));

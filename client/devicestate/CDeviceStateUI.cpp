@@ -10,6 +10,10 @@ constexpr char kMarkList[] = "list_custom_device_state";
 constexpr char kRowBox[] = "checkbox_sel";
 constexpr char kMarkBox[] = "checkbox_custom_sel";
 
+const char* StateColour(const std::string& padStatus) {
+    return padStatus == "0" ? "danger" : padStatus == "1" ? "success" : "ink";
+}
+
 std::string StateText(const std::string& padStatus) {
     if (padStatus == "0")
         return "故障";
@@ -94,7 +98,9 @@ void CDeviceStateUI::FillStateList(const std::vector<RenewPadCandidate>& candida
         ui::CControlUI* row = list->AddLayout("Main/device_state_item.xml");
         row->SetUserData(candidate.padCode);
         row->Find("label_device_name")->SetText(candidate.userPadName);
-        row->Find("label_device_state")->SetText(StateText(candidate.padStatus));
+        ui::CControlUI* state = row->Find("label_device_state");
+        state->SetText(StateText(candidate.padStatus));
+        state->SetAttribute("textcolor", StateColour(candidate.padStatus));
         row->Find("label_device_time")->SetText(util::time::FormatTimeString(std::to_string(candidate.expireTime)));
         row->Find(kRowBox)->On(ui::NotifyType::SelectChanged, [this] {
             CollectSelected();

@@ -1,5 +1,6 @@
 // The pop-ups after a login, the device-state windows and the tray, with the real client and real input.
 
+#include "base/ClipBoard.h"
 #include "base/CurrentUser.h"
 #include "base/Files.h"
 #include "base/HotKeyManger.h"
@@ -200,6 +201,24 @@ TEST_F(Popups, TheTrayMenuQuitsOnlyOnceNothingPlays) {
     ui.WaitGone(OnTile(1, "lab_play_ico"));
     chooseQuit();
     EXPECT_EQ(client->WaitForExit(), 0u);
+}
+
+TEST_F(Popups, CopiedTextJoinsTheSavedClipboardList) {
+    LogInAsDemo();
+    ASSERT_TRUE(util::ClipBoard::SetClipBoardText(nullptr, "  复制的文字\r\n" + std::string(5000, 'x')));
+    // The list saves itself as the user leaves.
+    ui.Click("btn_logout");
+    ConfirmBox("是否需要退出当前账号？");
+    ui.WaitGone("tab_main");
+
+    ActAsDemo();
+    util::ClipBoard& saved = util::ClipBoard::instance();
+    ASSERT_TRUE(WaitFor([&] {
+        saved.ReadClipBoardData();
+        return !saved.GetEntries().empty();
+    }));
+    EXPECT_EQ(saved.GetEntries()[0].text.size(), 4096u);
+    EXPECT_THAT(saved.GetEntries()[0].text, testing::StartsWith("复制的文字\r\nxxx"));
 }
 
 TEST_F(Popups, ACrashOfTheLastRunIsReportedOnceAtTheNextLogin) {

@@ -49,14 +49,8 @@ bool IsSetupRunning() {
 }
 
 void StartDiagnostics() {
-    base::InstallCrashHandler({
-        .report =
-            [](const base::CrashInfo& crash) {
-                util::Report::instance().ReportCrashInfo(crash.text, crash.dumpPath, crash.time, crash.code,
-                                                         crash.memory);
-            },
-        .showBox = ShowSystemBox,
-    });
+    // The next login reports the crash from the files that the handler leaves.
+    base::InstallCrashHandler({.showBox = ShowSystemBox});
     TSLog::instance().Start({.folder = util::Path::GetLogPath()});
     TSLog::instance().SetLevel(LogLevel::Warning);
     TS_LOG_WARNING("****** %s start******", base::kVersion);

@@ -50,12 +50,14 @@ public:
     virtual void SetSpeedSwitch(bool /*on*/) {}
     virtual void ReportBuyPageAbTest() {}
 
-    // False when the user refuses.
+    // None when nothing changed. False when the user refuses.
     virtual bool ShowUserProtocol(const UserProtocolList& /*agreements*/) { return true; }
     // Fills AccountData::adverts and answers with WM_PC_AD_LOADED.
     virtual void RequestHomeAd() {}
     // False while the pop-ups must not go on.
     virtual bool ShowHomeAd(const AdInfo& /*advert*/, bool /*forced*/) { return true; }
+    // True once for each account: the series goes on after the first advert result only.
+    virtual bool TakeAdvertTurn() { return true; }
     // Outside the series after the login, they show only once that is complete.
     virtual void QueueNoticePopups(bool /*afterLogin*/) {}
     // Answers with WM_PC_GIFT_BOX_DATA, whose wParam comes back here.

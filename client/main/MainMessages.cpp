@@ -164,7 +164,7 @@ constexpr Route kRoutes[] = {
     {WM_PC_CLOUD_DISK_STATE, Pass, [](auto& m) { m->navigator.OfferCloudDisk(m.wParam != 0); }},
 
     // Pop-ups, boxes and badges
-    {WM_PC_AD_LOADED, Stop, [](auto& m) { m->popups.OnAdLoaded(static_cast<AdPlace>(m.wParam), m.lParam == 0); }},
+    {WM_PC_AD_LOADED, Stop, [](auto& m) { m->popups.OnAdLoaded(static_cast<AdPlace>(m.wParam)); }},
     {WM_PC_GIFT_BOX_DATA, Pass, [](auto& m) { m->popups.OnGiftBoxData(m.wParam, m.lParam != 0); }},
     {WM_PC_FREE_SPEED_POP_CLOSED, Pass, OnFreeSpeedPopClosed},
     {WM_PC_POPUP_STATE, Pass, [](auto& m) { m->chrome.ShowMask(m.wParam == 1); }},

@@ -5,16 +5,19 @@
 #include "service/api/User.h"
 
 void PopupChain::OnUserProtocols(const UserProtocolList& agreements) {
-    if (!agreements.empty() && !m_parts.popups->ShowUserProtocol(agreements))
+    if (!m_parts.popups->ShowUserProtocol(agreements))
         return;
     const auto& showBindPhone = m_parts.features.showBindPhone;
     if (m_parts.Hwnd() && (!showBindPhone || showBindPhone(m_parts.Hwnd())) && m_parts.Hwnd())
         m_parts.popups->RequestHomeAd();
 }
 
-void PopupChain::OnAdLoaded(AdPlace place, bool stored) {
-    // Only the pop-up's own place goes on, so that the chain continues once.
-    if (place == AdPlace::HomePopup && (PrepareHomeAd(false) || !stored) && m_parts.Hwnd())
+void PopupChain::OnAdLoaded(AdPlace place) {
+    // The pop-up's own place goes on whatever it held, and the series goes on only once.
+    if (place != AdPlace::HomePopup)
+        return;
+    PrepareHomeAd(false);
+    if (m_parts.Hwnd() && m_parts.popups->TakeAdvertTurn())
         ContinueAfterAdvert(true);
 }
 

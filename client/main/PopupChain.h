@@ -10,7 +10,7 @@ public:
         : m_parts(parts), m_chrome(chrome), m_jobs(jobs) {}
 
     void OnUserProtocols(const UserProtocolList& agreements);
-    void OnAdLoaded(AdPlace place, bool stored);
+    void OnAdLoaded(AdPlace place);
     // False while the chain must not go on.
     bool PrepareHomeAd(bool forced);
     void ContinueAfterAdvert(bool afterLogin);

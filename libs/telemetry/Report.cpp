@@ -108,7 +108,7 @@ void Report::ReportCtlNetwork(const std::string& type, const std::string& messag
 void Report::ReportCrashInfo(const std::string& text, const std::string& dumpPath, const std::string& crashTime,
                              const std::string& funcType, const std::string& memory) {
     Json::Value event = NewEvent("CRASH_INFO");
-    // The handler reports a crash and so does the next start: both arrive at one id and one cache file.
+    // However often one crash is reported, it arrives at one id and one cache file.
     const std::string id = algorithm::CalcStringMD5(CSysInfo::GetMachineId() + crashTime + funcType);
     event["id"] = id;
     event["text"] = text;

@@ -14,6 +14,33 @@ Answer UserProtocols(Call& call) {
     return FromKnob(call, "userProtocols", Json::arrayValue);
 }
 
+// What is read does not come again, as on the real service.
+Answer UpdateMsgStatus(Call& call) {
+    const std::vector<std::string> read = call.List("messageIds");
+    if (read.empty())
+        return Answer::Error(kBadParameter, "参数错误");
+    Json::Value& protocols = call.world.knobs["userProtocols"];
+    if (protocols.isArray()) {
+        Json::Value kept(Json::arrayValue);
+        for (const Json::Value& protocol : protocols) {
+            if (std::ranges::count(read, std::to_string(base::JsonField(protocol, "messageId", 0))) == 0)
+                kept.append(protocol);
+        }
+        protocols = kept;
+    }
+    return Answer::Ok();
+}
+
+Answer ExpiringSoonPads(Call& call) {
+    return FromKnob(
+        call, "expiringPads",
+        JsonObject({{"padNum", 0}, {"surplusHours", 0}, {"expirePadInfos", Json::Value(Json::arrayValue)}}));
+}
+
+Answer DeleteOrders(Call& call) {
+    return call.List("orderIds").empty() ? Answer::Error(kBadParameter, "参数错误") : Answer::Ok();
+}
+
 Answer PanEntrance(Call& call) {
     return FromKnob(call, "panEntrance", JsonObject({{"panDisplayFlag", false}}));
 }
@@ -58,6 +85,9 @@ Answer PreviewUp(Call& call) {
 Routes HomeRoutes() {
     return {
         {Route::Post, "/tsr/information/post/checkUserProtocol", Route::SignedSession, UserProtocols},
+        {Route::Post, "/tsr/information/post/updateMsgStatus", Route::SignedSession, UpdateMsgStatus},
+        {Route::Post, "/tsr/pad/post/listExpiringSoonPadInfo", Route::SignedSession, ExpiringSoonPads},
+        {Route::Post, "/tsr/order/post/deleteOrders", Route::SignedSession, DeleteOrders},
         {Route::Post, "/tsr/resource/post/panEntrance", Route::SignedSession, PanEntrance},
         {Route::Post, "/tsr/resource/post/findFreeAccelerator", Route::SignedSession, FreeAccelerator},
         {Route::Post, "/tsr/resource/post/getCustomerServiceAddress", Route::SignedSession, Accept},

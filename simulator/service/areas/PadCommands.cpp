@@ -67,11 +67,32 @@ Answer RebootStatus(Call& call) {
     }));
 }
 
+// The devices with "replaceable" set, which a test gives them.
+Answer RenewPadList(Call& call) {
+    Json::Value list(Json::arrayValue);
+    for (const Device* device : call.OwnDevices()) {
+        if (!JsonField(*device, "replaceable", false))
+            continue;
+        Json::Value& candidate = list.append(Pick(*device, {"padCode", "padId", "expireTime"}));
+        candidate["userPadName"] = (*device)["padName"];
+        candidate["padStatus"] = std::to_string(JsonField(*device, "padStatus", 1));
+    }
+    return Answer::Ok(list);
+}
+
+Answer AddFaultTag(Call& call) {
+    const std::vector<Device*> devices = call.OwnDevices("userPadId", "userPadIds");
+    for (Device* device : devices)
+        (*device)["faultTagged"] = true;
+    return devices.empty() ? NoSuchDevice() : Answer::Ok(Json::objectValue, "提交成功");
+}
+
 // The replacement keeps the code, and is healthy.
 Answer ReplacePad(Call& call) {
     Device* device = call.OwnDevice("padCode", call.Param("padCode"));
     if (!device)
         return NoSuchDevice();
+    device->removeMember("replaceable");
     (*device)["padStatus"] = 1;
     (*device)["showStatus"] = 0;
     (*device)["isShowPadRenewalBtn"] = "0";
@@ -104,6 +125,8 @@ Routes PadCommandRoutes() {
         {Route::Post, "/tsr/pad/post/rebootStatus", Route::SignedSession, RebootStatus},
         {Route::Post, "/tsr/pad/post/losslessRenewalCancel", Route::SignedSession, CancelLosslessRenewal},
         {Route::Post, "/tsr/pad/post/losslessRenewalRetry", Route::SignedSession, RetryLosslessRenewal},
+        {Route::Post, "/tsr/pad/post/renewPadList", Route::SignedSession, RenewPadList},
+        {Route::Post, "/tsr/pad/post/addFaultTag", Route::SignedSession, AddFaultTag},
         {Route::Post, "/runelogin/pad/renewalPad.html", Route::Session, ReplacePad},
     };
 }

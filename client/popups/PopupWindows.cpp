@@ -1,0 +1,153 @@
+#include "popups/PopupWindows.h"
+
+#include "base/HotKeyManger.h"
+#include "main/MainBridge.h"
+#include "main/MainFeatures.h"
+#include "popups/DailyStamp.h"
+#include "popups/PopupFeatures.h"
+#include "popups/agreements/CheckUserProtocelUI.h"
+#include "popups/expiring/PadTimeExpireUI.h"
+#include "service/CfgDtMgr.h"
+#include "service/api/Home.h"
+#include "shell/WindowMessages.h"
+#include "telemetry/Report.h"
+#include "widgets/MsgBox.h"
+
+namespace {
+
+constexpr char kExpireRemindTimes[] = "config_about_to_expire_remind_time";
+constexpr widgets::MsgBoxKind kKeyConflictBox{"MsgBox", {360, 168}, 0, "提示", "MainUI/KeyConflictBox.xml"};
+
+const PopupFeatures& Features() {
+    return PopupFeatures::instance();
+}
+
+// The main window is darkened while one of its pop-ups stands over it.
+class MainMask {
+public:
+    explicit MainMask(HWND main) : m_main(main) { SendMessageW(m_main, WM_PC_POPUP_STATE, 1, 0); }
+    ~MainMask() {
+        if (IsWindow(m_main))
+            SendMessageW(m_main, WM_PC_POPUP_STATE, 0, 0);
+    }
+    MainMask(const MainMask&) = delete;
+    MainMask& operator=(const MainMask&) = delete;
+
+private:
+    const HWND m_main;
+};
+
+} // namespace
+
+void PopupWindows::RequestHomeAd() const {
+    if (Features().requestHomeAd)
+        return Features().requestHomeAd(m_main);
+    // Without adverts, the step has nothing to show.
+    PostMessageW(m_main, WM_PC_AD_LOADED, static_cast<WPARAM>(AdPlace::HomePopup), -1);
+}
+
+void PopupWindows::RequestGiftBox() const {
+    if (Features().requestGiftBox)
+        return Features().requestGiftBox(m_main);
+    PostMessageW(m_main, WM_PC_GIFT_BOX_DATA, 0, 1);
+}
+
+bool PopupWindows::ShowAgreements(const UserProtocolList& agreements) {
+    const MainMask mask(m_main);
+    CheckUserProtocelUI dialog(m_main, agreements);
+    dialog.DoModal();
+    return !dialog.IsRefused();
+}
+
+bool PopupWindows::ShowHomeAd(const AdInfo& advert, bool forced) {
+    const DailyStamp shown("PopAdTime");
+    if (advert.sixSixPictureUrl.empty() || !Features().showHomeAd)
+        return false;
+    if (!forced && shown.IsToday())
+        return true;
+    RestoreMain();
+    Features().showHomeAd(m_main, advert, forced);
+    shown.Stamp();
+    return true;
+}
+
+void PopupWindows::ShowNoticePopup() {
+    if (Features().showNoticePopup)
+        Features().showNoticePopup(m_main);
+}
+
+std::optional<bool> PopupWindows::ShowGiftBox() {
+    if (!Features().showGiftBox)
+        return std::nullopt;
+    RestoreMain();
+    return Features().showGiftBox(m_main, m_giftTicket);
+}
+
+void PopupWindows::ShowFreeSpeed(int minutes) {
+    if (!Features().showFreeSpeed)
+        return;
+    const base::LifetimeToken alive = m_lifetime.Token();
+    const WPARAM result = Features().showFreeSpeed(m_main, minutes);
+    if (alive.Alive())
+        PostMessageW(m_main, WM_PC_FREE_SPEED_POP_CLOSED, result, 0);
+}
+
+void PopupWindows::ShowCloudDiskNotice(int padCount, const std::string& text) {
+    if (Features().showCloudDiskNotice && Features().showCloudDiskNotice(m_main, padCount, text))
+        MainBridge::instance().JumpToBuyCenter("&action=new");
+}
+
+void PopupWindows::ShowKeyConflict() {
+    const std::string conflicts = util::HotKeyManger::instance().GetConflictText();
+    if (conflicts.empty())
+        return;
+    util::Report::instance().ReportStatInfo("keyconflictdialog_show");
+    const MainMask mask(m_main);
+    widgets::CMsgBox box(m_main, kKeyConflictBox,
+                         {.text = "检测到以下快捷键被占用：\n\n" + conflicts,
+                          .type = MsgBoxType::Confirm,
+                          .textLeft = true,
+                          .withOption = true});
+    const base::LifetimeToken alive = m_lifetime.Token();
+    const bool confirmed = box.Ask();
+    if (!alive.Alive())
+        return;
+    if (box.IsOptionChecked())
+        util::HotKeyManger::instance().DismissConflicts();
+    if (confirmed) {
+        util::Report::instance().ReportStatInfo("keyconflictdialog_reset_click");
+        MainBridge::instance().OpenSettings();
+    }
+}
+
+bool PopupWindows::CanShowExpiringToday() const {
+    PadTimeExpireUI::SetMaxShowTimes(CfgDtMgr::instance().GetConfigInt(kExpireRemindTimes, -1));
+    return PadTimeExpireUI::CanShowToday();
+}
+
+void PopupWindows::ShowExpiringPads(const PadExpireData& data) {
+    RestoreMain();
+    const MainMask mask(m_main);
+    PadTimeExpireUI dialog(m_main, data, [](bool renew, const std::string& parameters) {
+        if (renew)
+            MainBridge::instance().JumpToBuyCenter(parameters);
+    });
+    dialog.DoModal();
+}
+
+void PopupWindows::RequestFreeSpeed() {
+    api::RequestFindFreeAccelerator().PostTo(m_main);
+}
+
+void PopupWindows::RequestExpiringPads() {
+    api::RequestExpiringSoonPads().Send(m_lifetime, [this](const Reply<PadExpireData>& reply) {
+        // A failure ends the series here.
+        if (reply.Ok())
+            m_queue.ShowExpiringPads(reply.value);
+    });
+}
+
+void PopupWindows::RestoreMain() const {
+    if (IsIconic(m_main))
+        ShowWindow(m_main, SW_RESTORE);
+}

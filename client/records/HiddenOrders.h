@@ -1,0 +1,19 @@
+// The orders that the user no longer wants to see, one id per line in the user's hidden-order file, until the
+// service has deleted them. Plain text in, plain text out; any thread.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hidden_orders {
+
+// The non-blank lines of the file.
+std::vector<std::string> Parse(std::string_view text);
+// What is left to delete after the service refused with `errorText`, which lists the ids it did not know between
+// "[" and "]". Nothing when the text has no such list: the ids are then kept as they were.
+std::optional<std::vector<std::string>> KeepUnreported(const std::vector<std::string>& sent,
+                                                       std::string_view errorText);
+
+} // namespace hidden_orders

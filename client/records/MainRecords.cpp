@@ -1,0 +1,100 @@
+#include "records/MainRecords.h"
+
+#include "base/Files.h"
+#include "base/IniFile.h"
+#include "base/Log.h"
+#include "base/Path.h"
+#include "base/SysInfo.h"
+#include "base/Text.h"
+#include "records/HiddenOrders.h"
+#include "service/DataManager.h"
+#include "service/api/Reminders.h"
+#include "telemetry/Report.h"
+
+namespace {
+
+// The service did not know some of the orders.
+constexpr int kUnknownOrderCodes[] = {1107011, 1107029, 1107030};
+
+std::string Today() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return base::Format("%d%02d%02d", now.wYear, now.wMonth, now.wDay);
+}
+
+void WriteOrders(const std::string& path, const std::vector<std::string>& ids) {
+    if (!base::RemoveFile(path) && base::FileExists(path)) {
+        TS_LOG_ERROR("删除文件失败：%lu", GetLastError());
+        return;
+    }
+    std::string text;
+    for (const std::string& id : ids)
+        text += id + "\r\n";
+    if (!ids.empty() && !base::WriteFileSafe(path, text))
+        TS_LOG_ERROR("the hidden orders could not be kept");
+}
+
+} // namespace
+
+MainRecords::MainRecords() {
+    ReportLastCrash();
+}
+
+void MainRecords::StartAccount() {
+    DeleteHiddenOrders();
+    m_readMessageIds.clear();
+    const base::IniFile file(util::Path::GetPadMsgIdIniPath());
+    for (int n = 1;; ++n) {
+        const std::string id = file.GetText("MESSAGEIDAPP", base::Format("ID_%05d", n));
+        if (id.empty())
+            break;
+        m_readMessageIds.insert(std::atoi(id.c_str()));
+    }
+}
+
+void MainRecords::DeleteHiddenOrders() {
+    const std::string path = util::Path::GetNoShowRecordFile();
+    const std::optional<std::string> text = path.empty() ? std::nullopt : base::ReadTextFile(path);
+    const std::vector<std::string> ids = hidden_orders::Parse(text.value_or(""));
+    if (ids.empty())
+        return;
+    api::RequestDeleteOrders(ids, false).Send(m_lifetime, [path, ids](const Reply<>& reply) {
+        if (reply.Ok())
+            return WriteOrders(path, {});
+        if (std::ranges::count(kUnknownOrderCodes, reply.code) == 0) {
+            TS_LOG_ERROR("未知错误：%s code:%d", reply.message.c_str(), reply.code);
+            return;
+        }
+        if (const auto kept = hidden_orders::KeepUnreported(ids, reply.message))
+            WriteOrders(path, *kept);
+    });
+}
+
+void MainRecords::StampExpireReminderDate() {
+    if (CDataManager::instance().Data()->expiringPads.empty())
+        return;
+    const base::IniFile file(base::ProgramFolder() + "config.ini");
+    const std::string today = Today();
+    if (util::StringU::ReplaceAll(file.GetText("ExpireTime", "Time"), " ", "") != today)
+        file.SetText("ExpireTime", "Time", today);
+}
+
+void ReportLastCrash() {
+    const std::string textPath = util::Path::GetCrashDataPath();
+    const std::string dumpPath = util::Path::GetMiniDumpPath();
+    const std::string timePath = util::Path::GetCrashTimePath();
+    if (!base::FileExists(textPath) || !base::FileExists(dumpPath))
+        return;
+    std::string text;
+    for (const std::string& line : util::StringU::Split(base::ReadTextFile(textPath).value_or(""), "\r\n"))
+        text += line;
+    if (!text.empty()) {
+        const base::IniFile times(timePath);
+        util::Report::instance().ReportCrashInfo(text, dumpPath, times.GetText("CrashInfo", "crashTime"),
+                                                 times.GetText("CrashInfo", "funcType"),
+                                                 util::CSysInfo::GetMemoryInfo());
+    }
+    // The event holds a copy of the dump by now.
+    for (const std::string& path : {textPath, dumpPath, timePath, dumpPath + ".back"})
+        base::RemoveFile(path);
+}

@@ -1,0 +1,28 @@
+// The small files that the main window keeps: the hidden orders, the read message ids, the day of the last expiry
+// reminder, and the crash that the last run left behind. UI thread.
+#pragma once
+
+#include "base/Lifetime.h"
+#include "main/Companions.h"
+
+#include <set>
+
+class MainRecords final : public RecordCompanion {
+public:
+    // Reports the last crash, once.
+    MainRecords();
+
+    void StartAccount() override;
+    void StampExpireReminderDate() override;
+
+    const std::set<int>& ReadMessageIds() const { return m_readMessageIds; }
+
+private:
+    void DeleteHiddenOrders();
+
+    std::set<int> m_readMessageIds;
+    base::Lifetime m_lifetime;
+};
+
+// Queues the crash event from the crash handler's files, then deletes them, so that it comes once.
+void ReportLastCrash();

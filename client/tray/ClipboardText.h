@@ -1,0 +1,10 @@
+// What of the text on the Windows clipboard the saved clipboard list takes. Plain values, any thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline constexpr size_t kMostClipboardBytes = 4096;
+
+// Trimmed as TrimString trims, then cut to kMostClipboardBytes on a character boundary.
+std::string PrepareClipboardText(std::string_view text);

@@ -1,0 +1,41 @@
+// The main window's life beside the task bar: the icon in the notification area with its menu, the boss key that
+// hides and restores every window of the client, and the watch on the clipboard. UI thread.
+#pragma once
+
+#include "base/Lifetime.h"
+#include "main/Companions.h"
+#include "tray/ClipboardWatch.h"
+#include "tray/HiddenWindows.h"
+#include "tray/TrayIcon.h"
+
+// What the tray needs of the play windows, which live in other processes.
+struct PlayWindowsForTray {
+    std::function<void(bool show)> showAll;
+    std::function<int()> count;
+    // After the saved clipboard list has changed.
+    std::function<void()> refreshPasteBoards;
+};
+
+class MainTray final : public TrayCompanion {
+public:
+    MainTray(HWND mainWindow, PlayWindowsForTray play);
+
+    void StartAccount() override { m_clipboard.Start(); }
+    void LeaveAccount() override;
+    void OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool ShowTrayIcon(bool show) override;
+
+private:
+    void RestoreFromTray();
+    void ShowTrayMenu();
+    void OnBossKey();
+    // With `restore`, a minimised main window is restored too.
+    void ShowEverything(bool restore);
+
+    const HWND m_main;
+    const PlayWindowsForTray m_play;
+    TrayIcon m_icon;
+    HiddenWindows m_hidden;
+    ClipboardWatch m_clipboard;
+    base::Lifetime m_lifetime;
+};

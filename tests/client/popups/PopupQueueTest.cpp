@@ -1,0 +1,195 @@
+#include "popups/PopupQueue.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Writes down what the queue asks for, and answers as the test has set it up.
+class Recorder final : public PopupPresenter {
+public:
+    bool HasOwner() const override { return owner; }
+    bool ShowAgreements(const UserProtocolList&) override { return Note("agreements", !refuses); }
+    bool ShowHomeAd(const AdInfo&, bool) override { return Note("advert", true); }
+    void ShowNoticePopup() override { Note("notices"); }
+    std::optional<bool> ShowGiftBox() override {
+        Note("gift");
+        return buysGift;
+    }
+    void ShowFreeSpeed(int) override { Note("free speed"); }
+    void ShowCloudDiskNotice(int, const std::string&) override { Note("cloud disk"); }
+    void ShowKeyConflict() override { Note("key conflict"); }
+    bool CanShowExpiringToday() const override { return expiringAllowed; }
+    void ShowExpiringPads(const PadExpireData&) override { Note("expiring"); }
+    void RequestFreeSpeed() override { Note("request 179"); }
+    void RequestExpiringPads() override { Note("request 207"); }
+
+    bool Note(std::string what, bool answer = true) {
+        calls.push_back(std::move(what));
+        return answer;
+    }
+
+    bool owner = true;
+    bool refuses = false;
+    std::optional<bool> buysGift = false;
+    bool expiringAllowed = true;
+    std::vector<std::string> calls;
+};
+
+PadExpireData Expiring(int kinds = 1) {
+    PadExpireData data{.padNum = kinds, .surplusHours = 12};
+    for (int i = 0; i < kinds; ++i)
+        data.list.push_back({.expirePadNum = 1, .padCode = "PAD000" + std::to_string(i)});
+    return data;
+}
+
+struct PopupQueueTest : testing::Test {
+    // The main window's part of the series, up to the free speed-up grant, with what each reply brings.
+    void RunToFreeSpeed(bool granted = false) {
+        queue.OnAgreements({{.messageId = 1}});
+        queue.ShowHomeAd({.sixSixPictureUrl = "https://x/ad.png"}, false);
+        queue.QueueNoticePopups(true);
+        queue.OnGiftBoxOffer();
+        queue.ShowFreeSpeed(granted ? 30 : 0, granted);
+    }
+
+    Recorder windows;
+    PopupQueue queue{windows};
+};
+
+TEST_F(PopupQueueTest, ThePopUpsComeOneAfterTheOtherEachOnce) {
+    queue.SetSpeedSwitch(true);
+    queue.ShowCloudDiskNotice(2, "云盘即将到期");
+    RunToFreeSpeed(true);
+    ASSERT_EQ(queue.Stage(), PopupStage::KeyConflict);
+    EXPECT_TRUE(queue.ShowExpiringPads(Expiring()));
+    // A second reply, as after the cloud-disk entrance, shows nothing more.
+    EXPECT_TRUE(queue.ShowExpiringPads(Expiring()));
+    queue.RequestExpiringPads();
+
+    EXPECT_THAT(windows.calls, ElementsAre("agreements", "advert", "notices", "gift", "request 179", "free speed",
+                                           "cloud disk", "key conflict", "request 207", "expiring", "request 207"));
+    EXPECT_EQ(queue.Stage(), PopupStage::Complete);
+}
+
+TEST_F(PopupQueueTest, RefusedAgreementsEndTheSeries) {
+    windows.refuses = true;
+    EXPECT_FALSE(queue.OnAgreements({{.messageId = 1, .isNeedConfirm = 1}}));
+    // No agreements need no window, and the series goes on.
+    PopupQueue fresh(windows);
+    EXPECT_TRUE(fresh.OnAgreements({}));
+    EXPECT_THAT(windows.calls, ElementsAre("agreements"));
+}
+
+TEST_F(PopupQueueTest, OnlyOneAdvertResultLeadsOn) {
+    EXPECT_TRUE(queue.TakeAdvertTurn());
+    EXPECT_FALSE(queue.TakeAdvertTurn());
+    EXPECT_FALSE(queue.TakeAdvertTurn());
+    queue.Reset();
+    EXPECT_TRUE(queue.TakeAdvertTurn());
+}
+
+TEST_F(PopupQueueTest, NoticesPopUpBeforeTheSeriesStartsOrMidwayOnlyWhenItSaysSo) {
+    queue.QueueNoticePopups(true);
+    queue.OnAgreements({});
+    queue.QueueNoticePopups(false);
+    EXPECT_THAT(windows.calls, IsEmpty());
+    queue.QueueNoticePopups(true);
+    EXPECT_THAT(windows.calls, ElementsAre("notices"));
+}
+
+TEST_F(PopupQueueTest, AGiftBoxOnAnotherPageWaitsForTheDeviceOrPurchasePageOnce) {
+    queue.OnAgreements({});
+    queue.QueueNoticePopups(true);
+    queue.SetCurrentPage(4);
+    queue.OnGiftBoxOffer();
+    queue.SetCurrentPage(3);
+    EXPECT_THAT(windows.calls, ElementsAre("notices"));
+
+    queue.SetCurrentPage(kBuyPage);
+    queue.SetCurrentPage(kPadPage);
+    queue.SetCurrentPage(kBuyPage);
+    EXPECT_THAT(windows.calls, ElementsAre("notices", "gift", "request 179"));
+    EXPECT_EQ(queue.Stage(), PopupStage::GiftBox);
+}
+
+TEST_F(PopupQueueTest, ATakenGiftAsksForNoFreeSpeedUp) {
+    windows.buysGift = true;
+    queue.OnAgreements({});
+    queue.OnGiftBoxOffer();
+    EXPECT_THAT(windows.calls, ElementsAre("gift"));
+}
+
+TEST_F(PopupQueueTest, AFreeSpeedUpGrantWaitsForTheDevicePageAndComesOnce) {
+    queue.SetSpeedSwitch(true);
+    queue.SetCurrentPage(kBuyPage);
+    RunToFreeSpeed(true);
+    EXPECT_EQ(queue.Stage(), PopupStage::FreeSpeed);
+    EXPECT_THAT(windows.calls, ElementsAre("agreements", "advert", "notices"));
+
+    queue.SetCurrentPage(kPadPage);
+    queue.SetCurrentPage(kBuyPage);
+    queue.SetCurrentPage(kPadPage);
+    EXPECT_THAT(windows.calls,
+                ElementsAre("agreements", "advert", "notices", "free speed", "key conflict", "request 207"));
+}
+
+TEST_F(PopupQueueTest, WithoutTheServerSwitchTheGrantIsPassedOver) {
+    RunToFreeSpeed(true);
+    EXPECT_EQ(queue.Stage(), PopupStage::KeyConflict);
+    EXPECT_THAT(windows.calls, testing::Not(testing::Contains("free speed")));
+}
+
+TEST_F(PopupQueueTest, ExpiryDataOutsideItsTurnIsDropped) {
+    EXPECT_FALSE(queue.ShowExpiringPads(Expiring()));
+    RunToFreeSpeed();
+    // An empty list ends the series; what comes later is not shown.
+    EXPECT_TRUE(queue.ShowExpiringPads({.padNum = 0}));
+    EXPECT_EQ(queue.Stage(), PopupStage::ExpiringOpen);
+    EXPECT_FALSE(queue.ShowExpiringPads(Expiring()));
+    EXPECT_THAT(windows.calls, testing::Not(testing::Contains("expiring")));
+}
+
+TEST_F(PopupQueueTest, TheDailyLimitCompletesTheSeriesWithoutTheDialog) {
+    RunToFreeSpeed();
+    windows.expiringAllowed = false;
+    EXPECT_TRUE(queue.ShowExpiringPads(Expiring(2)));
+    EXPECT_EQ(queue.Stage(), PopupStage::Complete);
+    EXPECT_THAT(windows.calls, testing::Not(testing::Contains("expiring")));
+}
+
+TEST_F(PopupQueueTest, ANewGrantShowsTheStoredExpiryDataAgain) {
+    RunToFreeSpeed();
+    queue.ShowExpiringPads(Expiring());
+    windows.calls.clear();
+    queue.ShowFreeSpeed(0, false);
+    EXPECT_THAT(windows.calls, ElementsAre("key conflict", "expiring"));
+}
+
+TEST_F(PopupQueueTest, AGoneMainWindowShowsNothingMore) {
+    queue.OnAgreements({});
+    windows.owner = false;
+    queue.QueueNoticePopups(true);
+    queue.OnGiftBoxOffer();
+    queue.ShowFreeSpeed(30, true);
+    queue.ShowExpiringPads(Expiring());
+    EXPECT_THAT(windows.calls, IsEmpty());
+}
+
+TEST_F(PopupQueueTest, ANewAccountKeepsNothingOfTheLastOne) {
+    queue.SetSpeedSwitch(true);
+    queue.ShowCloudDiskNotice(3, "旧账号的云盘");
+    RunToFreeSpeed();
+    queue.ShowExpiringPads(Expiring());
+    queue.Reset();
+    windows.calls.clear();
+
+    EXPECT_EQ(queue.Stage(), PopupStage::None);
+    RunToFreeSpeed(true);
+    EXPECT_THAT(windows.calls,
+                ElementsAre("agreements", "advert", "notices", "gift", "request 179", "key conflict", "request 207"));
+}
+
+} // namespace

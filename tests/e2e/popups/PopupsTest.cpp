@@ -1,0 +1,239 @@
+// The pop-ups after a login, the device-state windows and the tray, with the real client and real input.
+
+#include "base/ClipBoard.h"
+#include "base/CurrentUser.h"
+#include "base/Files.h"
+#include "base/HotKeyManger.h"
+#include "base/IniFile.h"
+#include "base/Path.h"
+#include "base/ScopeExit.h"
+#include "e2e/ClientTest.h"
+#include "e2e/Playing.h"
+#include "shell/WindowMessages.h"
+
+using namespace test;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr char kAgreements[] = R"({"userProtocols": [
+    {"messageId": 11, "title": "用户协议更新", "content": "新增了数据保留的说明。", "isNeedConfirm": 1,
+     "protocolDtos": [{"protocolName": "用户协议", "protocolUrl": "https://example.com/terms"}]},
+    {"messageId": 12, "title": "隐私政策更新", "content": "更新了收集的范围。", "isNeedConfirm": 0,
+     "protocolDtos": [{"protocolName": "隐私政策", "protocolUrl": "https://example.com/privacy"}]},
+    {"messageId": 13, "title": "充值协议更新", "content": "更新了退款规则。", "isNeedConfirm": 0,
+     "protocolDtos": []}]})";
+
+constexpr char kExpiring[] = R"({"expiringPads": {"padNum": 4, "surplusHours": 20,
+    "expirePadInfos": [{"expirePadNum": 3, "goodsType": 1, "padGrade": "12", "padGradeName": "安卓12"}],
+    "iosExpirePadInfos": {"expirePadNum": 1, "goodsType": 3, "padGrade": "9"}}})";
+
+class Popups : public ClientTest {
+protected:
+    // For the files and registry values of the demo account, before the client starts.
+    void ActAsDemo() const { base::SetCurrentUser({simulator.Device("PAD0001")["userId"].asInt64(), "demo"}); }
+
+    void LogOutAndIn() {
+        ui.Click("btn_logout");
+        ConfirmBox("是否需要退出当前账号？");
+        ui.WaitGone("tab_main");
+        client->SubmitLogin("demo", "demo1234");
+        client->WaitLoggedIn();
+    }
+
+    size_t CountEvents(const std::string& type) const {
+        size_t count = 0;
+        for (const Json::Value& report : simulator.Requests("/report/events")) {
+            for (const Json::Value& event : report["events"])
+                count += event["type"].asString() == type;
+        }
+        return count;
+    }
+};
+
+TEST_F(Popups, AgreementsArePagedAndAcceptedAtOnceAndTheExpiringDevicesComeOnceADay) {
+    simulator.SetKnobs(kAgreements);
+    simulator.SetKnobs(kExpiring);
+    LogInAsDemo();
+    const driver::Driver dialog = ui.InWindow(ui.InWindow("CheckUserProtocelUI").Wait("lab_title").window);
+    EXPECT_EQ(dialog.Wait("lab_title").text, "用户协议更新（1/3）");
+    dialog.WaitEnabled("btn_page_left", false);
+    dialog.Click("btn_page_right");
+    EXPECT_THAT(dialog.Wait("lab_title").text, EndsWith("（2/3）"));
+    dialog.WaitEnabled("btn_page_left");
+    dialog.Click("btn_page_right");
+    dialog.WaitEnabled("btn_page_right", false);
+    dialog.Wait("btn_not_agree");
+    ui.SaveShot("agreements");
+    dialog.Click("btn_agree");
+    dialog.WaitNoWindow();
+    EXPECT_EQ(simulator.WaitForRequest("/updateMsgStatus")["messageIds"].asString(), "11,12,13");
+
+    // The last of the series.
+    const driver::Driver expiring = ui.InWindow(ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn").window);
+    expiring.Wait("text=安卓12");
+    ui.SaveShot("expiring-devices");
+    expiring.Click("close_btn");
+    expiring.WaitNoWindow();
+
+    // The agreements were read, and today's reminder was given.
+    LogOutAndIn();
+    simulator.WaitForRequest("/findFreeAccelerator", 2);
+    ui.Wait("tab_main");
+    EXPECT_FALSE(ui.Has("content_pay_btn"));
+    EXPECT_FALSE(ui.Has("lab_title"));
+    EXPECT_EQ(simulator.Requests("/listExpiringSoonPadInfo").size(), 1u);
+    EXPECT_EQ(simulator.Requests("/updateMsgStatus").size(), 1u);
+}
+
+TEST_F(Popups, RefusingTheAgreementsReturnsToTheLoginPage) {
+    simulator.SetKnobs(kAgreements);
+    LogInAsDemo();
+    ui.Click("btn_not_agree");
+    ui.Wait("tab_login_type");
+    EXPECT_TRUE(simulator.Requests("/updateMsgStatus").empty());
+    EXPECT_TRUE(simulator.Requests("/findFreeAccelerator").empty());
+}
+
+TEST_F(Popups, ClosingTheAgreementsNeitherAcceptsNorRefuses) {
+    simulator.SetKnobs(
+        R"({"userProtocols": [{"messageId": 21, "title": "隐私政策更新", "content": "更新了收集的范围。"}]})");
+    LogInAsDemo();
+    const driver::Driver dialog = ui.InWindow(ui.InWindow("CheckUserProtocelUI").Wait("lab_title").window);
+    EXPECT_FALSE(dialog.Has("btn_page_right") || dialog.Has("btn_not_agree"));
+    EXPECT_EQ(dialog.Wait("lab_title").text, "隐私政策更新");
+    dialog.Click("btn_close");
+    dialog.WaitNoWindow();
+    simulator.WaitForRequest("/findFreeAccelerator");
+    EXPECT_TRUE(simulator.Requests("/updateMsgStatus").empty());
+}
+
+TEST_F(Popups, TheSeriesGoesOnWhenItsRequestsFail) {
+    simulator.SetKnobs(kExpiring);
+    simulator.FailNext("/tsr/information/post/checkUserProtocol", 1100500, "服务繁忙");
+    simulator.FailNext("/tsr/resource/post/findFreeAccelerator", 1100500, "服务繁忙");
+    LogInAsDemo();
+    ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn");
+    EXPECT_EQ(simulator.Requests("/listExpiringSoonPadInfo").size(), 1u);
+}
+
+TEST_F(Popups, DevicesAreReplacedOneAfterAnotherAndAFailureShowsOnItsRow) {
+    for (const char* padCode : {"PAD0001", "PAD0002", "PAD0003"})
+        simulator.ChangeDevice(padCode, R"({"replaceable": true, "padStatus": 0})");
+    constexpr char kReplace[] = "/runelogin/pad/renewalPad.html";
+    simulator.Override(kReplace, R"({"delayMs": 1500})");
+    simulator.Override(kReplace, R"({"body": {"resultCode": 1106100, "resultInfo": "该云手机暂不支持更换"}})");
+    LogInAsDemo();
+    ui.Click("btn_exchange");
+    const driver::Driver states = ui.InWindow(ui.InWindow("DeviceStateUI").Wait("text=云手机03").window);
+    states.Click("label_select_all");
+    states.WaitSelected("checkbox_sel#2");
+    states.Click("btn_replace");
+    ConfirmBox("更换云手机，云手机里面的数据将被全部清除，是否更换？");
+
+    const driver::Driver progress = ui.InWindow(ui.InWindow("DeviceState2UI").Wait("list_device_state").window);
+    progress.Wait("text=等待更换中 ......#2");
+    progress.WaitCount("text=更换成功", 2);
+    progress.Wait("text=该云手机暂不支持更换");
+    ui.SaveShot("replacement");
+    const std::vector<Json::Value> sent = simulator.Requests("/renewalPad.html");
+    ASSERT_EQ(sent.size(), 3u);
+    for (size_t i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i]["padCode"].asString(), "PAD000" + std::to_string(i + 1));
+    EXPECT_EQ(sent[0]["migratingDesktopIcon"].asString(), "true");
+}
+
+TEST_F(Popups, ClosingHidesToTheTrayAndTheBossKeyHidesAndRestoresEveryWindow) {
+    using util::HotKeyKind;
+    ActAsDemo();
+    ASSERT_TRUE(base::IniFile(util::Path::GetUserSystemIniPath()).SetText("System Settings", "ExitProgram", "0"));
+    ASSERT_TRUE(util::HotKeyManger::SaveUserHotKey(HotKeyKind::Boss, {MOD_CONTROL | MOD_ALT, 'B'}));
+    const base::ScopeExit forget([] { util::HotKeyManger::SaveUserHotKey(HotKeyKind::Boss, {}); });
+    LogInAsDemo();
+    const HWND main = client->WaitForPage();
+
+    ui.Click("btn_close");
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }));
+    EXPECT_TRUE(client->Process().IsRunning());
+    // What a click on the icon sends.
+    PostMessageW(main, WM_PC_TRAY_ICON, 0, WM_LBUTTONUP);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(main); }));
+
+    ui.Click(OnTile(1));
+    const HWND viewer = WaitForVideo(1).handle;
+    ui.Click("btn_exchange");
+    const HWND states = ui.InWindow("DeviceStateUI").WaitWindow().handle;
+
+    ui.Press("ctrl+alt+b");
+    ASSERT_TRUE(
+        WaitFor([&] { return !IsWindowVisible(main) && !IsWindowVisible(viewer) && !IsWindowVisible(states); }));
+    ui.Press("ctrl+alt+b");
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(main) && IsWindowVisible(viewer) && IsWindowVisible(states); }));
+    // The hidden ones were forgotten: closing one does not bring it back with the next restore.
+    ui.InWindow("DeviceStateUI").Click("btn_close1");
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(states); }));
+    ui.Press("ctrl+alt+b");
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }));
+    ui.Press("ctrl+alt+b");
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(main) && IsWindowVisible(viewer); }));
+    EXPECT_FALSE(IsWindowVisible(states));
+}
+
+TEST_F(Popups, TheTrayMenuQuitsOnlyOnceNothingPlays) {
+    LogInAsDemo();
+    const HWND main = client->WaitForPage();
+    ui.Click(OnTile(1));
+    const driver::Window viewer = WaitForVideo(1);
+    const auto chooseQuit = [&] {
+        // What a right click on the icon sends.
+        PostMessageW(main, WM_PC_TRAY_ICON, 0, WM_RBUTTONUP);
+        const driver::Driver menu = ui.InWindow("TrayMenuUI");
+        menu.Wait("text=打开主面板");
+        ui.SaveShot("tray-menu");
+        menu.Click("btn_exit");
+    };
+    chooseQuit();
+    ConfirmBox("需要关闭同步或者播放窗口才能退出!");
+    EXPECT_TRUE(client->Process().IsRunning());
+
+    driver::Driver().InProcess(viewer.pid).Click("close_btn");
+    ui.WaitGone(OnTile(1, "lab_play_ico"));
+    chooseQuit();
+    EXPECT_EQ(client->WaitForExit(), 0u);
+}
+
+TEST_F(Popups, CopiedTextJoinsTheSavedClipboardList) {
+    LogInAsDemo();
+    ASSERT_TRUE(util::ClipBoard::SetClipBoardText(nullptr, "  复制的文字\r\n" + std::string(5000, 'x')));
+    // The list saves itself as the user leaves.
+    ui.Click("btn_logout");
+    ConfirmBox("是否需要退出当前账号？");
+    ui.WaitGone("tab_main");
+
+    ActAsDemo();
+    util::ClipBoard& saved = util::ClipBoard::instance();
+    ASSERT_TRUE(WaitFor([&] {
+        saved.ReadClipBoardData();
+        return !saved.GetEntries().empty();
+    }));
+    EXPECT_EQ(saved.GetEntries()[0].text.size(), 4096u);
+    EXPECT_THAT(saved.GetEntries()[0].text, testing::StartsWith("复制的文字\r\nxxx"));
+}
+
+TEST_F(Popups, ACrashOfTheLastRunIsReportedOnceAtTheNextLogin) {
+    const std::string folder = base::ProgramFolder();
+    ASSERT_TRUE(base::WriteFileSafe(folder + "Crash.data", "Exception C0000005\r\n[TessarunePlayer+0x1557]\r\n"));
+    ASSERT_TRUE(base::WriteFileSafe(folder + "minidump.dmp", "MDMP"));
+    ASSERT_TRUE(base::IniFile(folder + "CrashTime.data").SetText("CrashInfo", "crashTime", "2026-12-27 9:7:2"));
+    LogInAsDemo();
+    ASSERT_TRUE(WaitFor([&] { return CountEvents("CRASH_INFO") == 1; }));
+    EXPECT_FALSE(base::FileExists(folder + "Crash.data"));
+    EXPECT_FALSE(base::FileExists(folder + "minidump.dmp"));
+
+    LogOutAndIn();
+    simulator.WaitForRequest("/findFreeAccelerator", 2);
+    EXPECT_EQ(CountEvents("CRASH_INFO"), 1u);
+}
+
+} // namespace

@@ -39,8 +39,10 @@ class PlayTools {
 public:
     virtual ~PlayTools() = default;
 
-    // Play windows disable the buttons of these tools unless it is true.
+    // Play windows disable their paste board and screenshot buttons unless it is true, and the location button
+    // unless the second is.
     virtual bool IsAvailable() const { return false; }
+    virtual bool IsGpsAvailable() const { return false; }
 
     virtual void ShowCamera(const std::string& /*padCode*/, const channel::CameraRequest& /*request*/) {}
     virtual void ShowMicroPhone(const std::string& /*padCode*/, const channel::MicrophoneRequest& /*request*/) {}

@@ -85,7 +85,10 @@ struct Handlers : PlayEvents {
     void operator()(const to_client::ShowCamera& m) const { peers.tools->ShowCamera(padCode, m.body); }
     void operator()(const to_client::Microphone& m) const { peers.tools->ShowMicroPhone(padCode, m.body); }
     void operator()(const to_client::ShowGps&) const { peers.tools->ShowGps(padCode); }
-    void operator()(const to_client::ScreenShot& m) const { peers.tools->ReqScreenShot(padCode, m.body); }
+    void operator()(const to_client::ScreenShot& m) const {
+        if (const auto entry = windows.Find(padCode))
+            peers.tools->ReqScreenShot(padCode, entry->uType, m.body);
+    }
     void operator()(const to_client::ShowClipboard& m) const {
         if (const auto entry = windows.Find(padCode))
             peers.tools->ShowClipboard(padCode, entry->padId, m.body);

@@ -47,7 +47,8 @@ public:
     virtual void ShowCamera(const std::string& /*padCode*/, const channel::CameraRequest& /*request*/) {}
     virtual void ShowMicroPhone(const std::string& /*padCode*/, const channel::MicrophoneRequest& /*request*/) {}
     virtual void ShowGps(const std::string& /*padCode*/) {}
-    virtual void ReqScreenShot(const std::string& /*padCode*/, int /*rotation*/) {}
+    // `windowType` is the window's uType.
+    virtual void ReqScreenShot(const std::string& /*padCode*/, int /*windowType*/, int /*rotation*/) {}
     virtual void ShowClipboard(const std::string& /*padCode*/, int /*padId*/, int /*screenDirect*/) {}
     // A paste board that is showing reads the saved texts again.
     virtual void RefreshClipboard(const std::string& /*padCode*/, int /*screenDirect*/) {}

@@ -7,6 +7,7 @@
 #include "play/PlayPeers.h"
 #include "play/PlayStarter.h"
 #include "play/PlayWndMgr.h"
+#include "tools/ClipboardWatch.h"
 #include "wiring/Feature.h"
 
 namespace {
@@ -32,6 +33,10 @@ public:
     int GetPlayWndCount() const override { return Manager().GetPlayWndCount(); }
     bool IsSyncPlaying() const override { return PlayPeers::instance().group->SyncTarget() != nullptr; }
     int GetSecondPlayPadId() const override { return PlayPeers::instance().group->GetSecondPlayPadId(); }
+
+private:
+    // Texts copied on the PC join the saved ones, and the paste boards that show take them in at once.
+    ClipboardWatch m_clipboard{[] { Manager().UpdateAllPadInfo(); }};
 };
 
 // A viewer's last messages can come when the main window has gone.

@@ -4,6 +4,8 @@
 
 #include "group/PlayerManger.h"
 #include "play/PlayTarget.h"
+#include "shell/ClipboardNoteWindow.h"
+#include "shell/WindowMessages.h"
 #include "playkit/PlayWndHandler.h"
 
 class SyncPlayWndMgr final : public playkit::PlayWndHandler, public PlayTarget {
@@ -67,7 +69,9 @@ private:
     // Nothing in the client waits for these.
     void OnRecvModeScript(int, const char*, const char*) override {}
     void OnRecvNotConnectDevCnt(int) override {}
-    void OnRecvCopyToRemote(int, int) override {}
+    void OnRecvCopyToRemote(int padId, int result) override {
+        clipboard_note::Post(WM_PC_COPY_TO_REMOTE, static_cast<WPARAM>(result), padId);
+    }
     void OnRecvDevConnected(const char*) override {}
     void OnShowSyncExitWarn() override {}
 

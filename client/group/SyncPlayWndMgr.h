@@ -4,9 +4,9 @@
 
 #include "group/PlayerManger.h"
 #include "play/PlayTarget.h"
+#include "playkit/PlayWndHandler.h"
 #include "shell/ClipboardNoteWindow.h"
 #include "shell/WindowMessages.h"
-#include "playkit/PlayWndHandler.h"
 
 class SyncPlayWndMgr final : public playkit::PlayWndHandler, public PlayTarget {
 public:

@@ -53,18 +53,18 @@ PasteBoard* DeviceTools::BoardOf(HWND window) const {
     return found != m_boards.end() && found->second.alive.Alive() ? found->second.board : nullptr;
 }
 
-void DeviceTools::ShowClipboard(const std::string& padCode, int padId, int screenDirect) {
+void DeviceTools::ShowClipboard(const std::string& padCode, int padId, int screenDirect, bool simple) {
     const HWND window = LiveWindowOf(padCode);
     if (!window)
         return;
-    CMessageWindow::instance().PostTask(m_lifetime, [this, window, padCode, padId, screenDirect] {
+    CMessageWindow::instance().PostTask(m_lifetime, [this, window, padCode, padId, screenDirect, simple] {
         if (PasteBoard* board = BoardOf(window))
             return board->ShowPasteBoard(screenDirect);
         // A board for another device than the last one begins a paste of its own.
         if (IsGroup() && padId != SecondWindowPadId())
             clipboard_note::Post(WM_PC_CLIP_OTHER_PAD, 0, 0);
-        PasteBoard* board =
-            ui::CWindowWnd::KeepUntilClosed(std::make_unique<PasteBoard>(window, padCode, padId, *this));
+        PasteBoard* board = ui::CWindowWnd::KeepUntilClosed(
+            std::make_unique<PasteBoard>(window, padCode, padId, simple && !IsGroup(), *this));
         if (!board)
             return;
         m_boards[window] = {board, board->Token()};

@@ -30,7 +30,7 @@ public:
     void ShowMicroPhone(const std::string& padCode, const channel::MicrophoneRequest& request) override;
     void StopCamera(const std::string& padCode) override { m_media->StopCamera(padCode); }
     void ReqScreenShot(const std::string& padCode, int windowType, int rotation) override;
-    void ShowClipboard(const std::string& padCode, int padId, int screenDirect) override;
+    void ShowClipboard(const std::string& padCode, int padId, int screenDirect, bool simple) override;
     void RefreshClipboard(const std::string& padCode, int screenDirect) override;
     void ClosePasteBoard(const std::string& padCode) override;
     void UpdatePadInfo(const std::string& formerCode, const std::string& padCode) override;

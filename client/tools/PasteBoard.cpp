@@ -118,8 +118,11 @@ void PasteBoard::ShowPasteBoard(int direction) {
             Find("btn_dev_num")->SetText(base::Format("设备数量：%zu", devices));
             TogglePanel();
         }
-        CMessageWindow::instance().PostDelayTask(Token(), kFocusDelay, this,
-                                                 [this] { Find("copytomobile_btn")->SetFocus(); });
+        // Enter then pastes the selected text, unless the user has begun to type meanwhile.
+        CMessageWindow::instance().PostDelayTask(Token(), kFocusDelay, this, [this] {
+            if (!GetManager().GetFocus())
+                Find("copytomobile_btn")->SetFocus();
+        });
     }
     RefreshHistory();
 }

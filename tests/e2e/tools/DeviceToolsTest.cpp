@@ -97,6 +97,15 @@ TEST_F(DeviceTools, TextCopiedOnThePcReachesThePhoneFromThePasteBoard) {
     board.WaitText("lab_char_amount", "当前行数：2");
     board.Wait(Target("edit_text").Having("text=2、第二行"));
     ui.SaveShot("paste-board");
+
+    // Outside group control a paste reaches this device alone.
+    board.Click("btn_dev_num");
+    const driver::Driver devices = ui.InWindow("ClipDevListUI");
+    devices.Wait("text=云手机01");
+    EXPECT_EQ(devices.FindAll("kind=Label").size(), 3u) << "the title, the number and the name";
+    devices.Click("btn_close1");
+    devices.WaitNoWindow();
+
     board.Click("btn_direct_copy");
     EXPECT_EQ(Pasted(1, 2).back(), "第一行\n第二行\n");
 }

@@ -152,3 +152,21 @@ TEST_F(GroupTools, LinesGoOneToEachPhoneAndTheNoteTellsHowItWent) {
     ui.InWindow("MsgBox").Wait("text=成功：3, 失败：0");
     EXPECT_EQ(Shots().size(), 3u);
 }
+
+TEST_F(GroupTools, OneTextGoesToEveryPhoneAndARefusalIsTold) {
+    const driver::Driver window = StartGroup();
+    simulator.Post("/sim/devices/PAD0002/events", base::JsonObject({{"kind", "copyResult"}, {"result", 5}}));
+    ASSERT_TRUE(util::ClipBoard::SetClipBoardText(nullptr, "群发文字"));
+    window.Click("btn_clipboard");
+    const driver::Driver board = ui.InWindow("clipboard");
+    board.Click(Target("label_content").Having("text=群发文字"));
+    board.Click("copytomobile_btn");
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(Pasted(number).back(), "群发文字") << number;
+
+    const driver::Driver note = ui.InWindow("ClipboardNoteUI");
+    note.WaitText("label_failed_count", "1台");
+    EXPECT_EQ(note.Wait("label_success_count").text, "2台");
+    EXPECT_FALSE(note.Has("label_content_count")) << "one text for all leaves no device without one";
+    EXPECT_EQ(note.FindAll(Target("lab_result").Having("text=粘贴失败")).size(), 1u);
+}

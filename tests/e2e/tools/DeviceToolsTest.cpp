@@ -125,7 +125,12 @@ TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     // The tiles fetch their pictures there too.
     simulator.Override("/screen/picture", R"({"status": 404, "times": -1})");
     window.Click("btn_shutcut");
-    ui.InWindow("MsgBox").Wait("text=截图失败，错误码404，请稍后重试");
+    ConfirmBox("截图失败，错误码404，请稍后重试");
+    EXPECT_EQ(Shots(), std::vector{first});
+
+    simulator.FailNext("/tsr/pad/post/app/screenshot", 1003, "设备繁忙", -1);
+    window.Click("btn_shutcut");
+    ConfirmBox("设备繁忙 错误码：1003");
     EXPECT_EQ(Shots(), std::vector{first});
 }
 

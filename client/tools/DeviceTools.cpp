@@ -9,6 +9,8 @@
 #include "tools/PasteBoard.h"
 #include "tools/PasteNote.h"
 
+#include <algorithm>
+
 namespace {
 
 PlayWndMgr& Windows() {
@@ -77,20 +79,20 @@ void DeviceTools::RefreshClipboard(const std::string& padCode, int screenDirect)
         board->ShowPasteBoard(screenDirect);
 }
 
+// By the device's code: the play manager may have forgotten its window already. At once, so that a device switch
+// that follows retargets the right board.
 void DeviceTools::ClosePasteBoard(const std::string& padCode) {
-    const HWND window = Windows().GetWndHandle(padCode);
-    CMessageWindow::instance().PostTask(m_lifetime, [this, window] {
-        const auto found = m_boards.find(window);
-        if (found == m_boards.end())
-            return;
-        if (found->second.alive.Alive())
-            found->second.board->Close();
-        m_boards.erase(found);
-        if (!IsGroup() && m_noteAlive.Alive()) {
-            m_note->Close();
-            m_note = nullptr;
-        }
-    });
+    std::erase_if(m_boards, [](const auto& entry) { return !entry.second.alive.Alive(); });
+    const auto found =
+        std::ranges::find_if(m_boards, [&](const auto& entry) { return entry.second.board->GetPadCode() == padCode; });
+    if (found == m_boards.end())
+        return;
+    found->second.board->Close();
+    m_boards.erase(found);
+    if (!IsGroup() && m_noteAlive.Alive()) {
+        m_note->Close();
+        m_note = nullptr;
+    }
 }
 
 void DeviceTools::UpdatePadInfo(const std::string& formerCode, const std::string& padCode) {

@@ -108,6 +108,12 @@ TEST_F(DeviceTools, TextCopiedOnThePcReachesThePhoneFromThePasteBoard) {
 
     board.Click("btn_direct_copy");
     EXPECT_EQ(Pasted(1, 2).back(), "第一行\n第二行\n");
+
+    // The board goes with its play window.
+    window.Click("btn_clipboard");
+    board.Wait("title_context");
+    window.Click("close_btn");
+    board.WaitNoWindow();
 }
 
 TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {

@@ -116,6 +116,22 @@ TEST_F(DeviceTools, TextCopiedOnThePcReachesThePhoneFromThePasteBoard) {
     board.WaitNoWindow();
 }
 
+TEST_F(DeviceTools, APlayWindowThatSwitchesDevicePastesToTheNewOne) {
+    const driver::Driver first = Play(1);
+    first.Click("btn_clipboard");
+    const driver::Driver board = ui.InWindow("clipboard");
+    board.Click("close_btn");
+    board.WaitNoWindow();
+
+    first.Click("btn_next_dev");
+    const driver::Driver second = test::PlayWindowOf(2);
+    test::WaitForVideo(2);
+    second.Click("btn_clipboard");
+    TypeLines(board, {"给第二台"});
+    board.Click("btn_direct_copy");
+    EXPECT_EQ(Pasted(2).back(), "给第二台\n");
+}
+
 TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     const driver::Driver window = Play(1);
     // The client offers no location tool yet.

@@ -197,3 +197,16 @@ TEST_F(GroupTools, OneTextGoesToEveryPhoneAndARefusalIsTold) {
     EXPECT_FALSE(note.Has("label_content_count")) << "one text for all leaves no device without one";
     EXPECT_EQ(note.FindAll(Target("lab_result").Having("text=粘贴失败")).size(), 1u);
 }
+
+TEST_F(GroupTools, APhoneThatNeverAnswersFailsWhenTimeIsUp) {
+    const driver::Driver window = StartGroup();
+    simulator.Post("/sim/devices/PAD0003/events", base::JsonObject({{"kind", "stall"}}));
+    window.Click("btn_clipboard");
+    const driver::Driver board = ui.InWindow("clipboard");
+    TypeLines(board, {"等待回音"});
+    board.Click("btn_direct_copy");
+
+    const driver::Driver note = ui.InWindow("ClipboardNoteUI").Within(std::chrono::seconds(30));
+    note.WaitText("label_failed_count", "1台");
+    EXPECT_EQ(note.Wait("label_success_count").text, "2台");
+}

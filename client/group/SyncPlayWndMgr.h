@@ -5,6 +5,8 @@
 #include "group/PlayerManger.h"
 #include "play/PlayTarget.h"
 #include "playkit/PlayWndHandler.h"
+#include "shell/ClipboardNoteWindow.h"
+#include "shell/WindowMessages.h"
 
 class SyncPlayWndMgr final : public playkit::PlayWndHandler, public PlayTarget {
 public:
@@ -67,7 +69,9 @@ private:
     // Nothing in the client waits for these.
     void OnRecvModeScript(int, const char*, const char*) override {}
     void OnRecvNotConnectDevCnt(int) override {}
-    void OnRecvCopyToRemote(int, int) override {}
+    void OnRecvCopyToRemote(int padId, int result) override {
+        clipboard_note::Post(WM_PC_COPY_TO_REMOTE, static_cast<WPARAM>(result), padId);
+    }
     void OnRecvDevConnected(const char*) override {}
     void OnShowSyncExitWarn() override {}
 

@@ -14,6 +14,8 @@ namespace {
 
 namespace to_client = channel::to_client;
 
+constexpr int kSimpleBoardWindow = 4;
+
 // One overload per message; a message without one does not compile.
 struct Handlers : PlayEvents {
     const std::string& padCode;
@@ -85,10 +87,13 @@ struct Handlers : PlayEvents {
     void operator()(const to_client::ShowCamera& m) const { peers.media->ShowCamera(padCode, m.body); }
     void operator()(const to_client::Microphone& m) const { peers.media->ShowMicroPhone(padCode, m.body); }
     void operator()(const to_client::ShowGps&) const { peers.tools->ShowGps(padCode); }
-    void operator()(const to_client::ScreenShot& m) const { peers.tools->ReqScreenShot(padCode, m.body); }
+    void operator()(const to_client::ScreenShot& m) const {
+        if (const auto entry = windows.Find(padCode))
+            peers.tools->ReqScreenShot(padCode, entry->uType, m.body);
+    }
     void operator()(const to_client::ShowClipboard& m) const {
         if (const auto entry = windows.Find(padCode))
-            peers.tools->ShowClipboard(padCode, entry->padId, m.body);
+            peers.tools->ShowClipboard(padCode, entry->padId, m.body, entry->uType == kSimpleBoardWindow);
     }
     void operator()(const to_client::LoadingProgress& m) const {
         if (std::string path = peers.loadingImage(m.body); !path.empty())

@@ -89,6 +89,7 @@ channel::PlayParams GetPlayParams(const PadInfo& pad, const PlayOptions& options
         TS_LOG_ERROR("not find control code :%s %s", pad.padName.c_str(), pad.controlCode.c_str());
     channel::PlayParams params = BuildPlayParams(pad, options, context, CfgDtMgr::instance());
     params.bNoDeviceTools = !PlayPeers::instance().tools->IsAvailable();
+    params.bNoGps = !PlayPeers::instance().tools->IsGpsAvailable();
     return params;
 }
 

@@ -39,12 +39,16 @@ class PlayTools {
 public:
     virtual ~PlayTools() = default;
 
-    // Play windows disable the buttons of these tools unless it is true.
+    // Play windows disable their paste board and screenshot buttons unless it is true, and the location button
+    // unless the second is.
     virtual bool IsAvailable() const { return false; }
+    virtual bool IsGpsAvailable() const { return false; }
 
     virtual void ShowGps(const std::string& /*padCode*/) {}
-    virtual void ReqScreenShot(const std::string& /*padCode*/, int /*rotation*/) {}
-    virtual void ShowClipboard(const std::string& /*padCode*/, int /*padId*/, int /*screenDirect*/) {}
+    // `windowType` is the window's uType.
+    virtual void ReqScreenShot(const std::string& /*padCode*/, int /*windowType*/, int /*rotation*/) {}
+    // A simple board has the saved texts alone, without the editor of many lines.
+    virtual void ShowClipboard(const std::string& /*padCode*/, int /*padId*/, int /*screenDirect*/, bool /*simple*/) {}
     // A paste board that is showing reads the saved texts again.
     virtual void RefreshClipboard(const std::string& /*padCode*/, int /*screenDirect*/) {}
     virtual void ClosePasteBoard(const std::string& /*padCode*/) {}

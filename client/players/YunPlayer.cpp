@@ -5,6 +5,7 @@
 #include "player/VideoQualityProvider.h"
 #include "service/CfgDtMgr.h"
 #include "service/DataManager.h"
+#include "shell/ClipboardNoteWindow.h"
 #include "shell/PageManage.h"
 #include "shell/WindowMessages.h"
 #include "telemetry/MainReport.h"
@@ -74,6 +75,7 @@ public:
     void onCopyToRemoteResult(int result) override {
         if (result != 0)
             MainReport::instance().ReportSdkError("copy_to_remote", result, "", m_player->GetPadCode());
+        clipboard_note::Post(WM_PC_COPY_TO_REMOTE, static_cast<WPARAM>(result), m_player->m_pad.padId);
     }
 
 private:

@@ -6,5 +6,5 @@
 
 inline constexpr size_t kMostClipboardBytes = 4096;
 
-// Trimmed as TrimString trims, then cut to kMostClipboardBytes on a character boundary.
+// Without blanks or line breaks around it, and cut to kMostClipboardBytes on a character boundary.
 std::string PrepareClipboardText(std::string_view text);

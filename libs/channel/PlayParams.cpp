@@ -34,6 +34,7 @@ void ForEachField(auto& params, auto field) {
     field("bMacroMode", params.bMacroMode);
     field("bSyncMode", params.bSyncMode);
     field("bNoDeviceTools", params.bNoDeviceTools);
+    field("bNoGps", params.bNoGps);
     field("mainWnd", params.mainWnd);
     field("PlayerWindowVersionConfig", params.PlayerWindowVersionConfig);
     field("verformat", params.verformat);

@@ -46,7 +46,8 @@ struct PlayParams {
     int bShowRecord = 0;
     int bMacroMode = 0;
     int bSyncMode = 0;
-    std::optional<int> bNoDeviceTools; // the host has no paste board, location or screenshots
+    std::optional<int> bNoDeviceTools; // the host has no paste board or screenshots
+    std::optional<int> bNoGps;         // the host has no location tool
     std::int64_t mainWnd = 0;
     int PlayerWindowVersionConfig = 1;
     std::string verformat;

@@ -17,7 +17,8 @@ struct PlayState {
     bool syncMode = false;    // one window leads the others; for what the user sees, never to choose a host
     bool showRecord = false;  // the window was opened to record a macro
     bool macroMode = false;   // a macro runs: the user's input is dropped, and the window does not close
-    bool hostHasTools = true; // a paste board, location and screenshots
+    bool hostHasTools = true; // a paste board and screenshots
+    bool hostHasGps = true;   // the location tool
     bool firstWebRtc = false;
     std::int64_t startTime = 0; // when the user asked to play, in milliseconds since 1970
     std::string hotkeyFront;

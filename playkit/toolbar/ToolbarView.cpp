@@ -16,8 +16,11 @@ ToolList ReadToolOrder(const PlayState& state) {
     return AndroidToolOrder(base::IniFile(Tool::Path::GetUserSystemIniPath()).GetText("System Settings", "ToolBar"));
 }
 
-bool NeedsHostTools(ToolKind kind) {
-    return kind == ToolKind::Clipboard || kind == ToolKind::Screenshot || kind == ToolKind::Gps;
+// Whether the host offers what the tool opens.
+bool HostOffers(const PlayState& state, ToolKind kind) {
+    if (kind == ToolKind::Gps)
+        return state.hostHasGps;
+    return state.hostHasTools || (kind != ToolKind::Clipboard && kind != ToolKind::Screenshot);
 }
 
 } // namespace
@@ -102,7 +105,7 @@ void ToolbarView::Refresh(ToolKind kind) {
         return;
     tool.button->SetIcon(tool.icon);
     tool.button->SetToolTip(tool.toolTip);
-    tool.button->SetEnabled(tool.enabled && (m_window.State().hostHasTools || !NeedsHostTools(kind)));
+    tool.button->SetEnabled(tool.enabled && HostOffers(m_window.State(), kind));
     tool.button->SetSelected(tool.selected);
 }
 

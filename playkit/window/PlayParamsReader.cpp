@@ -26,6 +26,7 @@ void TakeWindowState(const channel::PlayParams& params, PlayState& state) {
     state.showRecord = params.bShowRecord > 0;
     state.macroMode = params.bMacroMode > 0;
     state.hostHasTools = params.bNoDeviceTools.value_or(0) <= 0;
+    state.hostHasGps = params.bNoGps.value_or(0) <= 0;
     state.firstWebRtc = params.isFirstWebRtc.value_or(state.firstWebRtc) != 0;
     state.startTime = params.startTime;
     state.hotkeyFront = params.hotkeyDevFront;

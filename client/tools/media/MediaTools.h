@@ -5,8 +5,8 @@
 
 #include "base/Lifetime.h"
 #include "camera/CCamera.h"
-#include "media/PlayedDevices.h"
 #include "microphone/CSoundRecord.h"
+#include "tools/PlayedDevices.h"
 
 #include <optional>
 

@@ -12,6 +12,14 @@ Request<std::vector<PadScreenshotInfo>> RequestScreenshots(const std::vector<std
         .Param("quality", "60");
 }
 
+Request<std::vector<PadScreenshotInfo>> RequestPlayScreenshots(const std::vector<std::string>& padCodes, int rotate,
+                                                               int quality) {
+    return Request<std::vector<PadScreenshotInfo>>(endpoint::kScreenshot)
+        .ListParam("padCodes", padCodes)
+        .Param("rotate", rotate)
+        .Param("quality", quality);
+}
+
 Request<std::vector<PaasScreenshotToken>> RequestPaasScreenshotTokens(const std::vector<int>& padIds, bool refresh) {
     return Request<std::vector<PaasScreenshotToken>>(endpoint::kPaasScreenshotToken)
         .ListParam("padIds", padIds)

@@ -26,6 +26,10 @@ public:
     }
     void SendAudio(const std::string&, int, std::string_view) override {}
     HWND WindowOf(const std::string& padCode) const override { return padCode == "PAD0001" ? m_window.get() : nullptr; }
+    std::vector<PadInfo> Group() const override { return {}; }
+    int SecondWindowPadId() const override { return -1; }
+    void SendClipboardText(int, const std::string&, const std::string&) override {}
+    void SendClipboardTexts(int, const std::string&, const std::map<int, std::string>&) override {}
 
     std::string Video() const { return m_video.Snapshot(); }
 

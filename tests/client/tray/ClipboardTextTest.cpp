@@ -4,18 +4,25 @@
 
 namespace {
 
-TEST(ClipboardText, ALongTextKeepsItsFirstBytesOnACharacterBoundary) {
-    EXPECT_EQ(PrepareClipboardText("  " + std::string(10000, 'a') + "  "), std::string(kMostClipboardBytes, 'a'));
-    // 4096 is not a multiple of three, the length of each of these characters.
+TEST(ClipboardText, KeepsACopiedTextWithoutTheBlanksAroundItAndAtMost4096Bytes) {
     std::string chinese;
     for (int i = 0; i < 2000; ++i)
         chinese += "云";
-    EXPECT_EQ(PrepareClipboardText(chinese).size(), kMostClipboardBytes / 3 * 3);
-}
-
-TEST(ClipboardText, BlanksAndLeadingBreaksAreTrimmed) {
-    EXPECT_EQ(PrepareClipboardText("  \r\n\t第一行\n第二行  "), "第一行\n第二行");
-    EXPECT_EQ(PrepareClipboardText(" \r\n "), "");
+    const struct {
+        std::string copied;
+        std::string kept;
+    } cases[] = {
+        {"  abc  ", "abc"},
+        {"\r\n\tline one\r\nline two\r\n", "line one\r\nline two"},
+        {"  \r\n\t第一行\n第二行  ", "第一行\n第二行"},
+        {" \r\n ", ""},
+        {std::string(4095, 'a') + "汉", std::string(4095, 'a')},
+        {"  " + std::string(5000, 'b') + "  ", std::string(4096, 'b')},
+        // 4096 is not a multiple of three, the length of each of these characters.
+        {chinese, chinese.substr(0, kMostClipboardBytes / 3 * 3)},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(PrepareClipboardText(each.copied), each.kept) << each.copied.substr(0, 20);
 }
 
 } // namespace

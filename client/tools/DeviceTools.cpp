@@ -1,0 +1,165 @@
+#include "tools/DeviceTools.h"
+
+#include "base/Log.h"
+#include "base/MessageWindow.h"
+#include "play/PlayWndMgr.h"
+#include "service/PadDataManager.h"
+#include "shell/ClipboardNoteWindow.h"
+#include "shell/WindowMessages.h"
+#include "tools/PasteBoard.h"
+#include "tools/PasteNote.h"
+
+#include <algorithm>
+
+namespace {
+
+PlayWndMgr& Windows() {
+    return PlayWndMgr::instance();
+}
+
+HWND LiveWindowOf(const std::string& padCode) {
+    const HWND window = Windows().GetWndHandle(padCode);
+    return window && IsWindow(window) ? window : nullptr;
+}
+
+} // namespace
+
+DeviceTools::DeviceTools(ShotUpload upload) : m_shots(std::move(upload)) {}
+
+DeviceTools::~DeviceTools() = default;
+
+void DeviceTools::Stop() {
+    m_lifetime.End();
+    m_shots.Stop();
+    for (const auto& [window, entry] : m_boards) {
+        if (entry.alive.Alive())
+            entry.board->Close();
+    }
+    m_boards.clear();
+}
+
+void DeviceTools::ReqScreenShot(const std::string& padCode, int windowType, int rotation) {
+    m_shots.ReqShotImages(padCode, windowType, rotation);
+}
+
+PasteBoard* DeviceTools::BoardOf(HWND window) const {
+    const auto found = m_boards.find(window);
+    return found != m_boards.end() && found->second.alive.Alive() ? found->second.board : nullptr;
+}
+
+void DeviceTools::ShowClipboard(const std::string& padCode, int padId, int screenDirect, bool simple) {
+    const HWND window = LiveWindowOf(padCode);
+    if (!window)
+        return;
+    CMessageWindow::instance().PostTask(m_lifetime, [this, window, padCode, padId, screenDirect, simple] {
+        if (PasteBoard* board = BoardOf(window))
+            return board->ShowPasteBoard(screenDirect);
+        // A board for another device than the last one begins a paste of its own.
+        if (IsGroup() && padId != SecondWindowPadId())
+            clipboard_note::Post(WM_PC_CLIP_OTHER_PAD, 0, 0);
+        PasteBoard* board = ui::CWindowWnd::KeepUntilClosed(
+            std::make_unique<PasteBoard>(window, padCode, padId, simple && !IsGroup(), *this));
+        if (!board)
+            return;
+        m_boards[window] = {board, board->Token()};
+        board->ShowPasteBoard(screenDirect);
+    });
+}
+
+void DeviceTools::RefreshClipboard(const std::string& padCode, int screenDirect) {
+    if (PasteBoard* board = BoardOf(Windows().GetWndHandle(padCode)); board && board->IsShown())
+        board->ShowPasteBoard(screenDirect);
+}
+
+// By the device's code: the play manager may have forgotten its window already. At once, so that a device switch
+// that follows retargets the right board.
+void DeviceTools::ClosePasteBoard(const std::string& padCode) {
+    std::erase_if(m_boards, [](const auto& entry) { return !entry.second.alive.Alive(); });
+    const auto found =
+        std::ranges::find_if(m_boards, [&](const auto& entry) { return entry.second.board->GetPadCode() == padCode; });
+    if (found == m_boards.end())
+        return;
+    found->second.board->Close();
+    m_boards.erase(found);
+    if (!IsGroup() && m_noteAlive.Alive()) {
+        m_note->Close();
+        m_note = nullptr;
+    }
+}
+
+void DeviceTools::UpdatePadInfo(const std::string& formerCode, const std::string& padCode) {
+    for (auto& [window, entry] : m_boards) {
+        if (!entry.alive.Alive() || entry.board->GetPadCode() != formerCode)
+            continue;
+        if (const auto pad = PadDataManager::instance().FindByPadCode(padCode))
+            entry.board->SetPadInfo(padCode, pad->padId);
+        else
+            TS_LOG_ERROR("not find pad :%s", padCode.c_str());
+        return;
+    }
+}
+
+std::vector<PadInfo> DeviceTools::Group() const {
+    PlayPeers& peers = PlayPeers::instance();
+    return peers.group->SyncTarget() ? peers.devices->GetSelectedPads() : std::vector<PadInfo>();
+}
+
+int DeviceTools::SecondWindowPadId() const {
+    return PlayPeers::instance().group->GetSecondPlayPadId();
+}
+
+HWND DeviceTools::WindowOf(const std::string& padCode) const {
+    return Windows().GetWndHandle(padCode);
+}
+
+void DeviceTools::SendVideo(const std::string& padCode, int kind, std::string_view frame) {
+    Windows().SendVideo(padCode, kind, frame);
+}
+
+void DeviceTools::SendAudio(const std::string& padCode, int kind, std::string_view frame) {
+    Windows().SendAudio(padCode, kind, frame);
+}
+
+PasteNote* DeviceTools::Note(HWND beside) {
+    if (!IsGroup())
+        return nullptr;
+    if (!m_noteAlive.Alive()) {
+        m_note = ui::CWindowWnd::KeepUntilClosed(std::make_unique<PasteNote>(beside, *this));
+        m_noteAlive = m_note ? m_note->Token() : base::LifetimeToken();
+    }
+    return m_noteAlive.Alive() ? m_note : nullptr;
+}
+
+void DeviceTools::SendClipboardText(int padId, const std::string& padCode, const std::string& text) {
+    if (!IsGroup() || padId == SecondWindowPadId())
+        return Windows().SendClipboardText(padCode, text);
+    std::map<int, std::string> texts;
+    for (const PadInfo& pad : Group()) {
+        if (pad.padId != SecondWindowPadId())
+            texts[pad.padId] = text;
+    }
+    SendToGroup(padId, padCode, texts, true);
+}
+
+void DeviceTools::SendClipboardTexts(int padId, const std::string& padCode, const std::map<int, std::string>& texts) {
+    if (!IsGroup() || padId == SecondWindowPadId()) {
+        if (const auto own = texts.find(padId); own != texts.end())
+            Windows().SendClipboardText(padCode, own->second);
+        return;
+    }
+    SendToGroup(padId, padCode, texts, false);
+}
+
+void DeviceTools::SendToGroup(int padId, const std::string& padCode, const std::map<int, std::string>& texts,
+                              bool singleText) {
+    PasteNote* note = Note(Windows().GetWndHandle(padCode));
+    if (note) {
+        note->Reset();
+        // The device whose window leads answers through that window; the note hears the rest from their players.
+        for (const auto& [target, text] : texts)
+            SendMessageW(note->GetHWND(), WM_PC_CLIPBOARD_SENT, static_cast<WPARAM>(target), singleText ? 1 : 0);
+    }
+    Windows().SendClipboardTextToAll(padId, padCode, texts);
+    if (note)
+        note->StartSyncTimer();
+}

@@ -1,0 +1,58 @@
+// The tools that the client opens over a play window: the paste board, with its note in group control, and
+// screenshots. The camera and the microphone are PlayMedia's; until the location tool is plugged in, what play windows
+// ask of it goes nowhere. UI thread.
+#pragma once
+
+#include "play/PlayPeers.h"
+#include "tools/PlayShots.h"
+#include "tools/PlayedDevices.h"
+
+#include <windows.h>
+
+#include <map>
+
+class PasteBoard;
+class PasteNote;
+
+class DeviceTools : public PlayTools, public PlayedDevices {
+public:
+    explicit DeviceTools(ShotUpload upload = {});
+    ~DeviceTools() override;
+
+    // For the program's end.
+    void Stop();
+
+    // PlayTools
+    bool IsAvailable() const override { return true; }
+    void ReqScreenShot(const std::string& padCode, int windowType, int rotation) override;
+    void ShowClipboard(const std::string& padCode, int padId, int screenDirect, bool simple) override;
+    void RefreshClipboard(const std::string& padCode, int screenDirect) override;
+    void ClosePasteBoard(const std::string& padCode) override;
+    void UpdatePadInfo(const std::string& formerCode, const std::string& padCode) override;
+
+    // PlayedDevices
+    std::vector<PadInfo> Group() const override;
+    int SecondWindowPadId() const override;
+    void SendClipboardText(int padId, const std::string& padCode, const std::string& text) override;
+    void SendClipboardTexts(int padId, const std::string& padCode, const std::map<int, std::string>& texts) override;
+    HWND WindowOf(const std::string& padCode) const override;
+    void SendVideo(const std::string& padCode, int kind, std::string_view frame) override;
+    void SendAudio(const std::string& padCode, int kind, std::string_view frame) override;
+
+private:
+    struct Board {
+        PasteBoard* board;
+        base::LifetimeToken alive;
+    };
+
+    PasteBoard* BoardOf(HWND window) const;
+    // In group control, the note beside the window that leads. Null outside it.
+    PasteNote* Note(HWND beside);
+    void SendToGroup(int padId, const std::string& padCode, const std::map<int, std::string>& texts, bool singleText);
+
+    PlayShots m_shots;
+    std::map<HWND, Board> m_boards;
+    PasteNote* m_note = nullptr;
+    base::LifetimeToken m_noteAlive;
+    base::Lifetime m_lifetime;
+};

@@ -1,0 +1,61 @@
+// What became of one paste to the devices of group control: one entry for each device that was sent a text, and the
+// rows that the note shows from them. Plain values; UI thread.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace paste {
+
+enum class PasteStatus {
+    Waiting,
+    Succeeded,
+    Failed,
+    // A device that was given no line of a paste of one line per device.
+    NoContent,
+};
+
+struct PasteDevice {
+    int padId = -1;
+    std::string padName;
+};
+
+struct PasteRow {
+    int padId = -1;
+    std::string padName;
+    PasteStatus status = PasteStatus::Waiting;
+
+    std::string Text() const;
+    bool IsAlarming() const { return status != PasteStatus::Succeeded && status != PasteStatus::NoContent; }
+};
+
+struct PasteSummary {
+    std::vector<PasteRow> rows;
+    int succeeded = 0;
+    int failed = 0;
+    int withoutContent = 0;
+    // One text went to all; there is then no row without content.
+    bool singleText = false;
+};
+
+class PasteResults {
+public:
+    // A new paste begins.
+    void Reset() { *this = {}; }
+    // Nothing for a device that is not in the group, or that was already sent something.
+    void Sent(const std::vector<PasteDevice>& group, int padId, bool singleText);
+    // True once no device waits any more.
+    bool Answered(int padId, bool succeeded);
+    // Those still waiting have failed.
+    void TimeOut();
+    bool IsEmpty() const { return m_entries.empty(); }
+
+    // A row for each device of the group but the one left out.
+    PasteSummary Summarise(const std::vector<PasteDevice>& group, int leftOutPadId) const;
+
+private:
+    std::vector<PasteRow> m_entries;
+    bool m_singleText = false;
+};
+
+} // namespace paste

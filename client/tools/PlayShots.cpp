@@ -1,0 +1,183 @@
+#include "tools/PlayShots.h"
+
+#include "base/Files.h"
+#include "base/HttpClient.h"
+#include "base/Log.h"
+#include "base/OutsideInput.h"
+#include "base/ShotFolders.h"
+#include "base/Text.h"
+#include "play/PlayPeers.h"
+#include "play/PlayWindows.h"
+#include "play/PlayWndMgr.h"
+#include "service/DataManager.h"
+#include "service/PadDataManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto kDownloadTimeout = std::chrono::seconds(15);
+constexpr int kFolderButtonSteps = 4;
+constexpr auto kFolderButtonStep = std::chrono::milliseconds(500);
+
+shots::Day Today() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay};
+}
+
+void ShowShotError(const std::string& padCode, int code) {
+    play_window::ShowTipBox(PlayWndMgr::instance().GetWndHandle(padCode),
+                            base::Format("截图失败，错误码%d，请稍后重试", code));
+}
+
+void ShowShotResult(const std::string& padCode, int succeeded, int failed) {
+    play_window::ShowTipBox(PlayWndMgr::instance().GetWndHandle(padCode),
+                            base::Format("成功：%d, 失败：%d", succeeded, failed));
+}
+
+} // namespace
+
+std::vector<PadScreenshotInfo> ShotsOfRequest(const PlayShots::Shot& shot,
+                                              const std::vector<PadScreenshotInfo>& reply) {
+    std::vector<PadScreenshotInfo> owned;
+    for (const PadScreenshotInfo& entry : reply) {
+        if (shot.batch ? std::ranges::count(shot.padCodes, entry.padCode) > 0 : entry.padCode == shot.padCode)
+            owned.push_back(entry);
+        if (!shot.batch && !owned.empty())
+            break;
+    }
+    return owned;
+}
+
+int ShotQuality(const PadInfo& pad) {
+    return pad.padType == "IOS" && pad.padGrade == "1" ? 90 : 100;
+}
+
+PlayShots::PlayShots(ShotUpload upload) : m_upload(std::move(upload)) {}
+
+void PlayShots::Stop() {
+    m_lifetime.End();
+    m_stop.request_stop();
+    m_worker.stop();
+}
+
+bool PlayShots::ReqShotImages(const std::string& padCode, int windowType, int rotation) {
+    PlayPeers& peers = PlayPeers::instance();
+    Shot shot{.padCode = padCode, .padCodes = {padCode}, .batch = peers.group->SyncTarget() && windowType == 0};
+    if (shot.batch) {
+        shot.padCodes.clear();
+        for (const PadInfo& pad : peers.devices->GetSelectedPads())
+            shot.padCodes.push_back(pad.padCode);
+        if (shot.padCodes.empty())
+            return false;
+    }
+    const auto pad = PadDataManager::instance().FindByPadCode(padCode);
+    if (!pad)
+        return false;
+    api::RequestPlayScreenshots(shot.padCodes, rotation, ShotQuality(*pad))
+        .Send(m_lifetime,
+              [this, shot](const Reply<std::vector<PadScreenshotInfo>>& reply) { OnShotReply(shot, reply); });
+    return true;
+}
+
+void PlayShots::OnShotReply(const Shot& shot, const Reply<std::vector<PadScreenshotInfo>>& reply) {
+    // A lost session or a service under maintenance is told by the current page.
+    if (reply.IsForPage())
+        return;
+    if (!reply.Ok()) {
+        play_window::ShowTipBox(PlayWndMgr::instance().GetWndHandle(shot.padCode),
+                                reply.message + " 错误码：" + std::to_string(reply.code));
+        return;
+    }
+    m_worker.init(1);
+    // One screenshot may wait behind the one being taken; a further one is dropped.
+    const bool queued = m_worker.add_task(
+        [this, shot, entries = ShotsOfRequest(shot, reply.value)] { GetShutcutImage(shot, entries); }, true);
+    if (queued)
+        PlayWndMgr::instance().ShowShutcutWaiting(shot.padCode);
+}
+
+void PlayShots::GetShutcutImage(const Shot& shot, const std::vector<PadScreenshotInfo>& entries) {
+    if (entries.empty())
+        return;
+    if (!shot.batch) {
+        const PadScreenshotInfo& entry = entries.front();
+        const auto picture = Download(entry);
+        if (const int* code = std::get_if<int>(&picture))
+            return ShowShotError(shot.padCode, *code);
+        std::string path;
+        if (!Save(entry, std::get<std::string>(picture), false, path))
+            return;
+        if (m_upload)
+            m_upload(shot.padCode, path);
+        return AnimateFolderButton(shot.padCode);
+    }
+
+    int succeeded = 0;
+    int failed = 0;
+    for (const PadScreenshotInfo& entry : entries) {
+        if (m_stop.stop_requested())
+            return;
+        const auto picture = Download(entry);
+        std::string path;
+        const bool saved =
+            std::holds_alternative<std::string>(picture) && Save(entry, std::get<std::string>(picture), true, path);
+        ++(saved ? succeeded : failed);
+    }
+    // Devices that the reply left out failed as well.
+    failed += static_cast<int>(shot.padCodes.size() - std::min(shot.padCodes.size(), entries.size()));
+    AnimateFolderButton(shot.padCode);
+    ShowShotResult(shot.padCode, succeeded, failed);
+}
+
+std::variant<int, std::string> PlayShots::Download(const PadScreenshotInfo& entry) {
+    if (!base::IsWebUrl(entry.screenshotImgUrl)) {
+        TS_LOG_ERROR("%s:not a web address", entry.padCode.c_str());
+        return -1;
+    }
+    base::HttpClient client;
+    base::HttpReply reply = client.Send(
+        {.url = entry.screenshotImgUrl, .timeout = kDownloadTimeout, .followRedirects = true, .repeatable = true},
+        m_stop.get_token());
+    if (reply.error != base::HttpError::None) {
+        TS_LOG_ERROR("%s:Request Img fail res=%d", entry.padCode.c_str(), reply.curlCode);
+        return reply.curlCode != 0 ? reply.curlCode : -1;
+    }
+    if (reply.status != 200)
+        return reply.status;
+    if (const int code = shots::PictureCode(reply.body); code != 0)
+        return code;
+    return std::move(reply.body);
+}
+
+bool PlayShots::Save(const PadScreenshotInfo& entry, const std::string& picture, bool batch, std::string& path) const {
+    if (entry.padCode.empty()) {
+        TS_LOG_ERROR("Device Code is NULL");
+        return false;
+    }
+    const std::string padName = PadDataManager::instance().FindByPadCode(entry.padCode).value_or(PadInfo{}).padName;
+    const std::int64_t user = CDataManager::instance().GetUserInfo().externalUserId;
+    const std::string folder = batch ? base::BatchShotFolder(user) : base::ShotFolder(user, padName, entry.padCode);
+    const std::string prefix = batch ? base::SafeFileName(base::FilterFileNameChars(padName) + "_") : std::string();
+    if (folder.empty() || !base::EnsureFolder(folder))
+        return false;
+    path = shots::NextShotPath(folder, prefix, Today(), base::FileExists);
+    if (path.empty() || !base::WriteFileSafe(path, picture)) {
+        TS_LOG_ERROR("write file fail.");
+        return false;
+    }
+    return true;
+}
+
+// The window's folder button plays a short animation, so that the user sees where the picture went.
+void PlayShots::AnimateFolderButton(const std::string& padCode) {
+    for (int step = 0; step < kFolderButtonSteps; ++step) {
+        PlayWndMgr::instance().SendUpdateDirImg(padCode, step);
+        std::unique_lock lock(m_waitLock);
+        if (m_wait.wait_for(lock, m_stop.get_token(), kFolderButtonStep, [] { return false; }))
+            return;
+        if (m_stop.stop_requested())
+            return;
+    }
+}

@@ -1,0 +1,212 @@
+#include "base/ClipBoard.h"
+#include "base/Files.h"
+#include "e2e/ClientTest.h"
+#include "e2e/Playing.h"
+
+#include <filesystem>
+
+namespace {
+
+using driver::Target;
+
+class DeviceTools : public test::ClientTest {
+protected:
+    explicit DeviceTools(int devices = 3) : ClientTest(devices) {}
+
+    driver::Driver Play(int number) {
+        LogInAsDemo();
+        ui.Click(test::OnTile(number));
+        test::WaitForVideo(number);
+        return test::PlayWindowOf(number);
+    }
+
+    driver::Driver StartGroup() {
+        LogInAsDemo();
+        ui.Wait(test::OnTile(1));
+        ui.Click("opt_sel_all");
+        ui.Click("btn_sync");
+        test::WaitForVideo(1);
+        ui.WaitGone("lab_load");
+        return test::PlayWindowOf(1);
+    }
+
+    // What the phone was last given to paste, once it has been given `count` texts.
+    std::vector<std::string> Pasted(int number, size_t count = 1) const {
+        std::vector<std::string> texts;
+        const bool arrived = test::WaitFor([&] {
+            texts.clear();
+            for (const Json::Value& record : simulator.Get(base::Format("/sim/devices/PAD%04d/input", number))) {
+                if (record["kind"] == "clipboard")
+                    texts.push_back(record["text"].asString());
+            }
+            return texts.size() >= count;
+        });
+        if (!arrived)
+            throw std::runtime_error("the phone was given too few texts");
+        return texts;
+    }
+
+    // Every saved screenshot, as the path below the user's folder.
+    static std::vector<std::string> Shots() {
+        std::vector<std::string> found;
+        const std::filesystem::path root = base::FsPath(test::Client::DataFolder() + "ScreenShot");
+        std::error_code error;
+        for (auto entry = std::filesystem::recursive_directory_iterator(root, error);
+             entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+            if (entry->is_regular_file())
+                found.push_back(
+                    reinterpret_cast<const char*>(entry->path().lexically_relative(root).u8string().c_str()));
+        }
+        std::ranges::sort(found);
+        return found;
+    }
+
+    static std::string Today() {
+        SYSTEMTIME now{};
+        GetLocalTime(&now);
+        return base::Format("%04d%02d%02d", now.wYear, now.wMonth, now.wDay);
+    }
+
+    static void TypeLines(const driver::Driver& board, std::initializer_list<const char*> lines) {
+        int number = 0;
+        for (const char* line : lines) {
+            board.Type(Target("edit_text#" + std::to_string(number++)), line);
+            board.Press("enter");
+        }
+    }
+};
+
+struct GroupTools : DeviceTools {};
+
+} // namespace
+
+TEST_F(DeviceTools, TextCopiedOnThePcReachesThePhoneFromThePasteBoard) {
+    const driver::Driver window = Play(1);
+    ASSERT_TRUE(util::ClipBoard::SetClipBoardText(nullptr, "  从电脑复制的文字\r\n"));
+    window.Click("btn_clipboard");
+    const driver::Driver board = ui.InWindow("clipboard");
+    board.WaitText("title_context", "最近复制/剪切过的文字(1/10)");
+    board.Click(Target("label_content").Having("text=从电脑复制的文字"));
+    board.Click("copytomobile_btn");
+    EXPECT_EQ(Pasted(1).back(), "从电脑复制的文字");
+    board.WaitNoWindow();
+
+    // The second opening is the same board, with the editor empty again.
+    window.Click("btn_clipboard");
+    TypeLines(board, {"第一行", "第二行"});
+    board.WaitText("lab_char_amount", "当前行数：2");
+    board.Wait(Target("edit_text").Having("text=2、第二行"));
+    ui.SaveShot("paste-board");
+
+    // Outside group control a paste reaches this device alone.
+    board.Click("btn_dev_num");
+    const driver::Driver devices = ui.InWindow("ClipDevListUI");
+    devices.Wait("text=云手机01");
+    EXPECT_EQ(devices.FindAll("kind=Label").size(), 3u) << "the title, the number and the name";
+    devices.Click("btn_close1");
+    devices.WaitNoWindow();
+
+    board.Click("btn_direct_copy");
+    EXPECT_EQ(Pasted(1, 2).back(), "第一行\n第二行\n");
+
+    // The board goes with its play window.
+    window.Click("btn_clipboard");
+    board.Wait("title_context");
+    window.Click("close_btn");
+    board.WaitNoWindow();
+}
+
+TEST_F(DeviceTools, APlayWindowThatSwitchesDevicePastesToTheNewOne) {
+    const driver::Driver first = Play(1);
+    first.Click("btn_clipboard");
+    const driver::Driver board = ui.InWindow("clipboard");
+    board.Click("close_btn");
+    board.WaitNoWindow();
+
+    first.Click("btn_next_dev");
+    const driver::Driver second = test::PlayWindowOf(2);
+    test::WaitForVideo(2);
+    second.Click("btn_clipboard");
+    TypeLines(board, {"给第二台"});
+    board.Click("btn_direct_copy");
+    EXPECT_EQ(Pasted(2).back(), "给第二台\n");
+}
+
+TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
+    const driver::Driver window = Play(1);
+    // The client offers no location tool yet.
+    window.Click("btn_more_bar");
+    driver::Driver().InWindow("MoreBarWnd").WaitEnabled("btn_gps", false);
+    window.Click("btn_more_bar");
+
+    window.Click("btn_shutcut");
+    const std::string first = "88010001\\云手机01_PAD0001\\" + Today() + "01.png";
+    ASSERT_TRUE(test::WaitFor([&] { return Shots() == std::vector{first}; })) << testing::PrintToString(Shots());
+    EXPECT_EQ(base::ReadFileBytes(test::Client::DataFolder() + "ScreenShot\\" + first)->substr(0, 2), "\xFF\xD8");
+
+    // The tiles fetch their pictures there too.
+    simulator.Override("/screen/picture", R"({"status": 404, "times": -1})");
+    window.Click("btn_shutcut");
+    ConfirmBox("截图失败，错误码404，请稍后重试");
+    EXPECT_EQ(Shots(), std::vector{first});
+
+    simulator.FailNext("/tsr/pad/post/app/screenshot", 1003, "设备繁忙", -1);
+    window.Click("btn_shutcut");
+    ConfirmBox("设备繁忙 错误码：1003");
+    EXPECT_EQ(Shots(), std::vector{first});
+}
+
+TEST_F(GroupTools, LinesGoOneToEachPhoneAndTheNoteTellsHowItWent) {
+    const driver::Driver window = StartGroup();
+    window.Click("btn_clipboard");
+    const driver::Driver board = ui.InWindow("clipboard");
+    board.WaitText("btn_dev_num", "设备数量：3");
+    TypeLines(board, {"甲", "乙"});
+    board.Click("btn_order_copy");
+    EXPECT_EQ(Pasted(1).back(), "甲");
+    EXPECT_EQ(Pasted(2).back(), "乙");
+
+    // The third phone got no line; nothing failed.
+    const driver::Driver note = ui.InWindow("ClipboardNoteUI");
+    note.WaitText("label_success_count", "2台");
+    EXPECT_EQ(note.Wait("label_failed_count").text, "0台");
+    EXPECT_EQ(note.Wait("label_content_count").text, "1台");
+    EXPECT_EQ(note.FindAll(Target("lab_result").Having("text=无内容")).size(), 1u);
+    ui.SaveShot("paste-note");
+    note.Click("btn_ok");
+
+    window.Click("btn_shutcut");
+    ui.InWindow("MsgBox").Wait("text=成功：3, 失败：0");
+    EXPECT_EQ(Shots().size(), 3u);
+}
+
+TEST_F(GroupTools, OneTextGoesToEveryPhoneAndARefusalIsTold) {
+    const driver::Driver window = StartGroup();
+    simulator.Post("/sim/devices/PAD0002/events", base::JsonObject({{"kind", "copyResult"}, {"result", 5}}));
+    ASSERT_TRUE(util::ClipBoard::SetClipBoardText(nullptr, "群发文字"));
+    window.Click("btn_clipboard");
+    const driver::Driver board = ui.InWindow("clipboard");
+    board.Click(Target("label_content").Having("text=群发文字"));
+    board.Click("copytomobile_btn");
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(Pasted(number).back(), "群发文字") << number;
+
+    const driver::Driver note = ui.InWindow("ClipboardNoteUI");
+    note.WaitText("label_failed_count", "1台");
+    EXPECT_EQ(note.Wait("label_success_count").text, "2台");
+    EXPECT_FALSE(note.Has("label_content_count")) << "one text for all leaves no device without one";
+    EXPECT_EQ(note.FindAll(Target("lab_result").Having("text=粘贴失败")).size(), 1u);
+}
+
+TEST_F(GroupTools, APhoneThatNeverAnswersFailsWhenTimeIsUp) {
+    const driver::Driver window = StartGroup();
+    simulator.Post("/sim/devices/PAD0003/events", base::JsonObject({{"kind", "stall"}}));
+    window.Click("btn_clipboard");
+    const driver::Driver board = ui.InWindow("clipboard");
+    TypeLines(board, {"等待回音"});
+    board.Click("btn_direct_copy");
+
+    const driver::Driver note = ui.InWindow("ClipboardNoteUI").Within(std::chrono::seconds(30));
+    note.WaitText("label_failed_count", "1台");
+    EXPECT_EQ(note.Wait("label_success_count").text, "2台");
+}

@@ -1,0 +1,50 @@
+// One list of the notice centre (messages, notices or activities): it loads the entries, shows their titles, opens
+// the picked one on its detail page and tells the service that the user has read it. UI thread.
+#pragma once
+
+#include "notices/NoticeBoard.h"
+#include "notices/NoticeDetailView.h"
+
+class NoticeItemView : public ContainerBaseUI {
+public:
+    struct Hooks {
+        // Whether the notice centre stands on the screen.
+        std::function<bool()> isShown;
+        // After each list that arrived. Not after a failure.
+        std::function<void(NoticeKind)> loaded;
+        // The user has opened an entry that was unread.
+        std::function<void()> read;
+    };
+
+    // `dot` is the tab's sign of unread entries.
+    NoticeItemView(NoticeKind kind, NoticeDetailView& detail, ui::CControlUI& dot, Hooks hooks);
+
+    NoticeKind Kind() const { return m_kind; }
+    // Loads the list again.
+    void Refresh();
+    // Forgets the entries.
+    void SetNeedUpdate() override;
+    // While the notice centre shows, opens the first entry unless another is open; then shows the tab's dot.
+    void UpdateRemind();
+
+    // For the main window's badge.
+    int GetUnreadCount() const;
+    std::vector<SystemNoticeInfo> CollectPopupNotices() const;
+
+private:
+    template <class Record>
+    void OnList(const ServiceResult& result, const std::vector<Record>& records);
+    void ClearRows();
+    void ShowRows();
+    void ShowItem(int index);
+    void ShowDot();
+
+    const NoticeKind m_kind;
+    NoticeDetailView& m_detail;
+    ui::CControlUI& m_dot;
+    const Hooks m_hooks;
+    ui::CListUI* const m_list = Find<ui::CListUI>("list_notice");
+    NoticeBoard m_board;
+    // Drops the replies to the lists that were asked for before the entries were forgotten.
+    base::Lifetime m_listRequests;
+};

@@ -1,0 +1,32 @@
+// The home advert: its picture over the dimmed main window, a link to its page and, for some, to the purchase
+// page. Modal; the opener decides whether it is due. UI thread.
+#pragma once
+
+#include "service/MemberData.h"
+#include "shell/WindowBaseUI.h"
+
+// The size at which a picture shows at a given height, in the same units; nothing for a picture without area.
+SIZE FitAdvertPicture(SIZE picture, int height);
+
+class PopAdUI final : public XBaseUI {
+public:
+    // `forced` when the user asked for it, not the daily pop-up.
+    PopAdUI(HWND owner, AdInfo advert, bool forced);
+
+    // The picture's size in unscaled pixels, once the window exists.
+    SIZE PictureSize() const { return m_pictureSize; }
+
+private:
+    void InitWnd() override;
+    void PlaceWnd() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void ShowPicture();
+    void OpenPage();
+    void ReportAdEvent(const char* event) const;
+    std::string Poc() const;
+
+    const AdInfo m_advert;
+    const bool m_forced;
+    SIZE m_pictureSize{};
+};

@@ -170,6 +170,7 @@ TEST_F(Notices, ThePopupPagesThroughAndMarksWhatItShowed) {
         const driver::Driver popup = ui.InWindow("PopupDialogUI");
         popup.WaitText("next_btn", "下一条");
         popup.WaitText("label_title", "一二三四五六七八九\n十");
+        popup.SaveShot("notice-popup");
         popup.Click("next_btn");
         popup.WaitText("next_btn", "完成");
         popup.Wait("last_btn");
@@ -225,12 +226,31 @@ TEST_F(Notices, TheAdvertShowsItsPictureAtTheLayoutsHeight) {
     EXPECT_FALSE(without.Find("skip_layout")->IsVisible());
 }
 
+TEST_F(Notices, TheAdvertEndsByItsButtonsOnly) {
+    const test::User user([](const driver::Driver& ui) {
+        const driver::Driver advert = ui.InWindow("PopAdUI");
+        advert.Wait("btn_skip_buy");
+        advert.Press("alt+f4");
+        advert.SaveShot("home-advert");
+        advert.Click("btn_close");
+        advert.WaitNoWindow();
+    });
+    PopAdUI window(m_main.GetHWND(),
+                   {.webLink = "https://x.test/",
+                    .buyBtnStatus = 1,
+                    .picturePath = ui::CPaintManagerUI::ResolvePath("Brand/banner.png")},
+                   true);
+    EXPECT_EQ(window.DoModal(), 1u);
+}
+
 TEST_F(Notices, ThePayGuideShowsOnceForEachUser) {
     CDataManager::instance().Data()->goods = {{1, {{.combinedPayments = {"wallet"}}}}};
     const auto seen = std::make_shared<bool>(false);
     {
         const test::User user([](const driver::Driver& ui) {
             const driver::Driver guide = ui.InWindow("CVerInfoUI");
+            guide.Wait("lab_hand");
+            guide.SaveShot("pay-guide");
             guide.Click("lab_hand");
             guide.WaitNoWindow();
         });

@@ -6,11 +6,21 @@
 #include "shell/MsgBoxes.h"
 #include "shell/WindowMessages.h"
 
+namespace {
+
+void ShowAsLink(ui::CControlUI& text, bool link) {
+    text.SetClickable(link);
+    text.SetCursor(link ? ui::Cursor::Hand : ui::Cursor::Arrow);
+    text.SetTextColor(ui::NamedColor(link ? "info" : "ink"), ui::State::Hot);
+}
+
+} // namespace
+
 NoticeDetailView::NoticeDetailView(HWND mainWindow)
     : ContainerBaseUI("Notices/NoticeDetail.xml"), m_mainWindow(mainWindow) {
     for (ui::CControlUI* opener : {static_cast<ui::CControlUI*>(m_picture), m_link})
         opener->OnClick([this] { OpenLink(m_detailLink); });
-    m_text->On(ui::NotifyType::Link, [this] { OpenLink(m_detailLink); });
+    m_text->OnClick([this] { OpenLink(m_detailLink); });
     m_play->OnClick([this] { PlayDevice(m_padCode); });
     SetNeedUpdate();
 }
@@ -30,11 +40,9 @@ void NoticeDetailView::ShowDetail(const NoticeDetailData& detail, NoticeKind kin
     m_picture->SetCursor(m_detailLink.empty() ? ui::Cursor::Arrow : ui::Cursor::Hand);
 
     // A message's count stands out; an activity's text opens its page.
-    const std::string content = ui::EscapeMarkup(detail.content);
-    if (activity && !m_detailLink.empty())
-        m_text->SetText("<a \"detail\">" + content + "</a>");
-    else
-        m_text->SetText(kind == NoticeKind::Messages ? HighlightMessageCount(detail.content) : content);
+    m_text->SetText(kind == NoticeKind::Messages ? HighlightMessageCount(detail.content)
+                                                 : ui::EscapeMarkup(detail.content));
+    ShowAsLink(*m_text, !m_detailLink.empty());
 
     m_linkRow->SetVisible(activity && !m_detailLink.empty());
     m_play->SetVisible(aboutDevice && !m_padCode.empty());
@@ -49,6 +57,7 @@ void NoticeDetailView::SetNeedUpdate() {
     m_time->SetText({});
     m_picture->SetUrl({});
     m_text->SetText({});
+    ShowAsLink(*m_text, false);
     for (ui::CControlUI* control : {m_content, static_cast<ui::CControlUI*>(m_picture), m_linkRow, m_play})
         control->SetVisible(false);
     m_empty->SetVisible(true);

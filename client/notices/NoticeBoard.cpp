@@ -1,5 +1,7 @@
 #include "notices/NoticeBoard.h"
 
+#include <algorithm>
+
 namespace {
 
 bool HasPoppedUp(const NoticeRecord& record, const NoticeBoard::PoppedUp& poppedUp) {

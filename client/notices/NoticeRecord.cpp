@@ -8,6 +8,8 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 constexpr char kTimeFormat[] = "%Y-%m-%d %H:%M:%S";
 

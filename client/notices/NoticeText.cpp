@@ -6,6 +6,7 @@
 #include "service/Interface.h"
 #include "uikit/text/Markup.h"
 
+#include <algorithm>
 #include <regex>
 
 namespace {

@@ -83,6 +83,9 @@ void CNoticeUI::RestartTimers() {
 }
 
 void CNoticeUI::ShowNotice() {
+    // Over the main window, wherever that has gone since.
+    if (!IsWindowVisible(GetHWND()))
+        CenterWindow();
     EnableWindow(GetParentWnd(), FALSE);
     ShowWnd(true);
     SelectKind(static_cast<NoticeKind>(std::clamp(m_lists->GetCurSel(), 0, 2)));

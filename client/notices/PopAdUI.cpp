@@ -1,6 +1,7 @@
 #include "notices/PopAdUI.h"
 
 #include "base/Files.h"
+#include "base/Json.h"
 #include "base/Log.h"
 #include "base/Process.h"
 #include "main/MainBridge.h"

@@ -1,5 +1,6 @@
 #include "notices/PopupDialogUI.h"
 
+#include "base/Json.h"
 #include "base/Process.h"
 #include "notices/NoticeText.h"
 #include "shell/ReadMessages.h"

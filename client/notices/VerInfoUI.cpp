@@ -1,6 +1,7 @@
 #include "notices/VerInfoUI.h"
 
 #include "base/IniFile.h"
+#include "base/Json.h"
 #include "base/Log.h"
 #include "base/Path.h"
 #include "base/Time.h"

@@ -178,7 +178,10 @@ TEST_F(Notices, ThePopupPagesThroughAndMarksWhatItShowed) {
         popup.WaitNoWindow();
     });
     EXPECT_TRUE(notices::ShowNoticePopup(
-        m_main.GetHWND(), {{.noticeId = 7, .userNoticeId = 70, .noticeTitle = "一二三四五六七八九十"},
+        m_main.GetHWND(), {{.noticeId = 7,
+                            .userNoticeId = 70,
+                            .noticeTitle = "一二三四五六七八九十",
+                            .noticeContent = "维护期间无法连接云手机，详情见 https://example.test/notice 。"},
                            {.noticeId = 8, .userNoticeId = -1, .noticeContent = "见 https://x.test/a"}}));
     Drain();
     EXPECT_TRUE(IsMessageRead(7));

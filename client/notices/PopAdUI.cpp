@@ -5,16 +5,12 @@
 #include "base/Log.h"
 #include "base/Process.h"
 #include "main/MainBridge.h"
+#include "notices/NoticeEvents.h"
 #include "service/CommonDataHelper.h"
-#include "telemetry/Report.h"
 
 namespace {
 
 constexpr char kPictureName[] = "PopAdUIImg";
-
-void Report(const char* event, const std::string& params = {}) {
-    util::Report::instance().ReportStatInfo(event, params);
-}
 
 } // namespace
 
@@ -25,7 +21,7 @@ SIZE FitAdvertPicture(SIZE picture, int height) {
 }
 
 PopAdUI::PopAdUI(HWND owner, AdInfo advert, bool forced)
-    : XBaseUI(owner, "Notices/PopAd.xml", "PopAdUI"), m_advert(std::move(advert)), m_forced(forced) {}
+    : CoverWindow(owner, "Notices/PopAd.xml", "PopAdUI"), m_advert(std::move(advert)), m_forced(forced) {}
 
 void PopAdUI::InitWnd() {
     ShowPicture();
@@ -33,14 +29,14 @@ void PopAdUI::InitWnd() {
     Find("btn_ad")->OnClick([this] { OpenPage(); });
     Find("btn_skip")->OnClick([this] { OpenPage(); });
     Find("btn_skip_buy")->OnClick([this] {
-        Report("homepopdialog_buybtn_click");
+        ReportNoticeEvent("homepopdialog_buybtn_click");
         MainBridge::instance().JumpToBuyPage("homepop");
         Close(0);
     });
 
     ReportAdEvent("pc_adactivity_show");
     const bool offersToBuy = m_advert.buyBtnStatus == 1;
-    Report("homepopdialog_show", base::WriteJson(base::JsonObject({{"isBuyBtn", offersToBuy ? "1" : "0"}})));
+    ReportNoticeEvent("homepopdialog_show", base::WriteJson(base::JsonObject({{"isBuyBtn", offersToBuy ? "1" : "0"}})));
     Find("skip_layout")->SetVisible(offersToBuy);
     Find("btn_skip")->SetEnabled(!m_advert.webLink.empty());
 }
@@ -58,22 +54,6 @@ void PopAdUI::ShowPicture() {
     ui::CPaintManagerUI::AddImage(kPictureName, bitmap->Resized(shown.cx, shown.cy));
     picture->SetBkImage(kPictureName);
     picture->SetFixedWidth(m_pictureSize.cx);
-}
-
-void PopAdUI::PlaceWnd() {
-    RECT owner{};
-    if (::GetWindowRect(GetParentWnd(), &owner))
-        SetWindowPos(GetHWND(), nullptr, owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    else
-        CenterWindow();
-}
-
-LRESULT PopAdUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    // The advert ends by its own buttons only.
-    if (message == WM_SYSKEYDOWN && wParam == VK_F4)
-        return 0;
-    return XBaseUI::HandleMessage(message, wParam, lParam);
 }
 
 void PopAdUI::OpenPage() {
@@ -96,11 +76,11 @@ std::string PopAdUI::Poc() const {
 }
 
 void PopAdUI::ReportAdEvent(const char* event) const {
-    Report(event, base::WriteJson(base::JsonObject({{"webLink", m_advert.webLink},
-                                                    {"linkType", m_advert.linkType},
-                                                    {"pictureId", m_advert.pictureId},
-                                                    {"pictureName", m_advert.pictureName},
-                                                    {"moduleCode", m_advert.moduleCode},
-                                                    {"poc", Poc()},
-                                                    {"userLabel", m_advert.userLabel}})));
+    ReportNoticeEvent(event, base::WriteJson(base::JsonObject({{"webLink", m_advert.webLink},
+                                                               {"linkType", m_advert.linkType},
+                                                               {"pictureId", m_advert.pictureId},
+                                                               {"pictureName", m_advert.pictureName},
+                                                               {"moduleCode", m_advert.moduleCode},
+                                                               {"poc", Poc()},
+                                                               {"userLabel", m_advert.userLabel}})));
 }

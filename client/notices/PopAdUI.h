@@ -2,13 +2,13 @@
 // page. Modal; the opener decides whether it is due. UI thread.
 #pragma once
 
+#include "notices/CoverWindow.h"
 #include "service/MemberData.h"
-#include "shell/WindowBaseUI.h"
 
 // The size at which a picture shows at a given height, in the same units; nothing for a picture without area.
 SIZE FitAdvertPicture(SIZE picture, int height);
 
-class PopAdUI final : public XBaseUI {
+class PopAdUI final : public CoverWindow {
 public:
     // `forced` when the user asked for it, not the daily pop-up.
     PopAdUI(HWND owner, AdInfo advert, bool forced);
@@ -18,8 +18,6 @@ public:
 
 private:
     void InitWnd() override;
-    void PlaceWnd() override;
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void ShowPicture();
     void OpenPage();

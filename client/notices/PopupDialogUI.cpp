@@ -2,17 +2,9 @@
 
 #include "base/Json.h"
 #include "base/Process.h"
+#include "notices/NoticeEvents.h"
 #include "notices/NoticeText.h"
 #include "shell/ReadMessages.h"
-#include "telemetry/Report.h"
-
-namespace {
-
-void Report(const char* event, const std::string& params = {}) {
-    util::Report::instance().ReportStatInfo(event, params);
-}
-
-} // namespace
 
 CPopupDialogUI::CPopupDialogUI(std::vector<SystemNoticeInfo> notices, HWND owner)
     : XBaseUI(owner, "Notices/PopNotice.xml", "PopupDialogUI"), m_notices(std::move(notices)) {
@@ -25,24 +17,24 @@ CPopupDialogUI::~CPopupDialogUI() {
 
 void CPopupDialogUI::InitWnd() {
     Find("btn_close")->OnClick([this] {
-        Report("sysmtdialog_close_click");
+        ReportNoticeEvent("sysmtdialog_close_click");
         MarkAllRead();
     });
     Find("last_btn")->OnClick([this] {
-        Report("sysmtdialog_prev_click");
+        ReportNoticeEvent("sysmtdialog_prev_click");
         Step(-1);
     });
     Find("next_btn")->OnClick([this] {
         if (m_index + 1 >= std::ssize(m_notices))
             return Close(0);
-        Report("sysmtdialog_next_click");
+        ReportNoticeEvent("sysmtdialog_next_click");
         Step(1);
     });
     Find("label_pop_text")->On(ui::NotifyType::Link, [this](const ui::TNotifyUI& notification) {
         base::OpenLink(Find<ui::CLabelUI>("label_pop_text")->GetLinkContent(static_cast<int>(notification.wParam)));
     });
     ShowCurrent();
-    Report("sysmtdialog_show", base::WriteJson(base::JsonObject({{"num", std::ssize(m_notices)}})));
+    ReportNoticeEvent("sysmtdialog_show", base::WriteJson(base::JsonObject({{"num", std::ssize(m_notices)}})));
 }
 
 void CPopupDialogUI::PlaceWnd() {

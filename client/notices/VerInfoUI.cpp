@@ -5,9 +5,9 @@
 #include "base/Log.h"
 #include "base/Path.h"
 #include "base/Time.h"
+#include "notices/NoticeEvents.h"
 #include "service/CfgDtMgr.h"
 #include "service/DataManager.h"
-#include "telemetry/Report.h"
 
 namespace {
 
@@ -34,16 +34,12 @@ const Guide* FindGuide(GuideType type) {
     return guide == std::end(kGuides) ? nullptr : guide;
 }
 
-void Report(const char* event, const std::string& params = {}) {
-    util::Report::instance().ReportStatInfo(event, params);
-}
-
 void ReportRenewInit(const std::string& startTime) {
     if (startTime.empty())
         return;
-    Report("onefunc_renew_init",
-           base::WriteJson(
-               base::JsonObject({{"result", 1}, {"startTime", startTime}, {"endTime", CommonUtil::GetTimeString()}})));
+    ReportNoticeEvent("onefunc_renew_init",
+                      base::WriteJson(base::JsonObject(
+                          {{"result", 1}, {"startTime", startTime}, {"endTime", CommonUtil::GetTimeString()}})));
 }
 
 base::IniFile UserSettings() {
@@ -78,21 +74,12 @@ void CVerInfoUI::PopVerInfoUI(HWND owner, GuideType type, const std::string& sta
 }
 
 CVerInfoUI::CVerInfoUI(HWND owner, GuideType type)
-    : XBaseUI(owner, FindGuide(type) ? FindGuide(type)->layout : "", "CVerInfoUI"), m_type(type) {}
+    : CoverWindow(owner, FindGuide(type) ? FindGuide(type)->layout : "", "CVerInfoUI"), m_type(type) {}
 
 void CVerInfoUI::InitWnd() {
-    Report("payguidedialog_show");
+    ReportNoticeEvent("payguidedialog_show");
     m_timer.Start(kTick, [this] { Tick(); });
     MarkTaskEndTime(true);
-}
-
-void CVerInfoUI::PlaceWnd() {
-    RECT owner{};
-    if (::GetWindowRect(GetParentWnd(), &owner))
-        SetWindowPos(GetHWND(), nullptr, owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    else
-        CenterWindow();
 }
 
 void CVerInfoUI::Tick() {
@@ -107,14 +94,12 @@ void CVerInfoUI::Confirm(const char* trigger) {
     if (IsClosing())
         return;
     m_timer.Stop();
-    Report("payguidedialog_confirm_click", base::WriteJson(base::JsonObject({{"trigger", trigger}})));
+    ReportNoticeEvent("payguidedialog_confirm_click", base::WriteJson(base::JsonObject({{"trigger", trigger}})));
     Close(0);
 }
 
 LRESULT CVerInfoUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SYSKEYDOWN && wParam == VK_F4)
-        return 0;
     if (message == WM_LBUTTONDOWN)
         Confirm("user");
-    return XBaseUI::HandleMessage(message, wParam, lParam);
+    return CoverWindow::HandleMessage(message, wParam, lParam);
 }

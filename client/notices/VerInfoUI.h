@@ -3,15 +3,15 @@
 #pragma once
 
 #include "base/UiTimer.h"
+#include "notices/CoverWindow.h"
 #include "service/MemberData.h"
-#include "shell/WindowBaseUI.h"
 
 enum class GuideType { PayGuide = 1 };
 
 // Whether the pay guide has something to point at: the service wants it and some goods can be paid in parts.
 bool IsPayGuideDue(int remindSwitch, const std::map<int, std::vector<GoodsInfo>>& goods);
 
-class CVerInfoUI final : public XBaseUI {
+class CVerInfoUI final : public CoverWindow {
 public:
     // Shows the guide of that type modally unless it has been shown to the user, or is not due. `startTime`, when
     // not empty, is when the renewal that opened the cashier began (CommonUtil::GetTimeString).
@@ -23,7 +23,6 @@ public:
 
 private:
     void InitWnd() override;
-    void PlaceWnd() override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     std::string GetWindowShowEventName() const override { return "onefunc_renew_init"; }
 

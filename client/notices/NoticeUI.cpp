@@ -171,7 +171,9 @@ bool CNoticeUI::MayReload() const {
 
 LRESULT CNoticeUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // The user only ever hides the window.
-    if ((message == WM_SYSKEYDOWN && wParam == VK_F4) || message == WM_CLOSE) {
+    const bool closeKey =
+        (message == WM_SYSKEYDOWN && wParam == VK_F4) || (message == WM_KEYDOWN && wParam == VK_ESCAPE);
+    if (closeKey || message == WM_CLOSE) {
         Hide();
         return 0;
     }

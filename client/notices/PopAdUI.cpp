@@ -39,6 +39,7 @@ void PopAdUI::InitWnd() {
     ReportNoticeEvent("homepopdialog_show", base::WriteJson(base::JsonObject({{"isBuyBtn", offersToBuy ? "1" : "0"}})));
     Find("skip_layout")->SetVisible(offersToBuy);
     Find("btn_skip")->SetEnabled(!m_advert.webLink.empty());
+    Find("btn_ad")->SetCursor(m_advert.webLink.empty() ? ui::Cursor::Arrow : ui::Cursor::Hand);
 }
 
 void PopAdUI::ShowPicture() {

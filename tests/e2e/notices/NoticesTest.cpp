@@ -29,6 +29,9 @@ TEST_F(NoticeCentre, TheBadgeFollowsWhatTheUserHasRead) {
     centre.Press("alt+f4");
     centre.WaitNoWindow();
     ui.Click("btn_msg");
+    ui.InWindow("NoticeUI").Press("escape");
+    ui.InWindow("NoticeUI").WaitNoWindow();
+    ui.Click("btn_msg");
     ui.InWindow("NoticeUI").Click("btn_close");
     ui.InWindow("NoticeUI").WaitNoWindow();
     ui.Wait("tab_main");

@@ -61,6 +61,16 @@ protected:
         return marks;
     }
 
+    // As Drain, for the pool on which the lists load.
+    static void DrainLists() {
+        bool done = false;
+        api::RequestAuthCode("demo").OnPool(ServicePool::Second).Send(base::LifetimeToken::Forever(), [&](const auto&) {
+            done = true;
+        });
+        ASSERT_TRUE(test::WaitFor([&] { return done; }));
+        test::PumpMessages();
+    }
+
     test::Dialog m_main;
     Observer m_observer;
     std::optional<CNoticeUI> m_centre;
@@ -143,12 +153,27 @@ TEST_F(Notices, AFailedListChangesNothing) {
     EXPECT_EQ(List(NoticeKind::Notices).GetCount(), 0);
 }
 
-TEST_F(Notices, TheMessagesReloadAsOftenAsTheServiceSays) {
-    m_sim.SetConfig(R"({"config_get_message_list_interval_times": "600"})");
+TEST_F(Notices, TheServiceSaysHowOftenTheMessagesReload) {
+    using std::chrono::seconds;
     CNoticeUI& centre = Open("{}");
-    EXPECT_TRUE(test::WaitFor([&] { return centre.MessageInterval() == std::chrono::minutes(10); }));
-    centre.LeaveAccount();
-    EXPECT_EQ(centre.MessageInterval(), std::chrono::hours(1));
+    const std::pair<const char*, seconds> cases[] = {
+        {"600", seconds(600)}, {"5", seconds(60)}, {"0", seconds(3600)}, {"soon", seconds(3600)}};
+    // Each begins afresh.
+    for (const auto& [value, interval] : cases) {
+        centre.LeaveAccount();
+        m_sim.SetConfig(base::Format(R"({"config_get_message_list_interval_times": "%s"})", value));
+        centre.StartAccount();
+        DrainLists();
+        EXPECT_EQ(centre.MessageInterval(), interval) << value;
+    }
+    // A value that means nothing keeps the one before.
+    m_sim.SetConfig(R"({"config_get_message_list_interval_times": "600"})");
+    centre.StartAccount();
+    DrainLists();
+    m_sim.SetConfig(R"({"config_get_message_list_interval_times": "-1"})");
+    centre.StartAccount();
+    DrainLists();
+    EXPECT_EQ(centre.MessageInterval(), seconds(600));
 }
 
 TEST_F(Notices, LeavingTheAccountForgetsEveryEntry) {

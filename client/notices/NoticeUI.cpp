@@ -92,6 +92,9 @@ void CNoticeUI::ShowNotice() {
 }
 
 void CNoticeUI::Hide() {
+    // The main window may be disabled by another window, such as the one that switches accounts.
+    if (!IsWindowVisible(GetHWND()))
+        return;
     // First, so that the main window takes the focus back.
     EnableWindow(GetParentWnd(), TRUE);
     ShowWnd(false);

@@ -184,6 +184,10 @@ TEST_F(Notices, LeavingTheAccountForgetsEveryEntry) {
     centre.LeaveAccount();
     EXPECT_FALSE(IsWindowVisible(centre.GetHWND()));
     EXPECT_TRUE(IsWindowEnabled(m_main.GetHWND()));
+    // Another window's disabling is left as it is.
+    EnableWindow(m_main.GetHWND(), FALSE);
+    centre.LeaveAccount();
+    EXPECT_FALSE(IsWindowEnabled(m_main.GetHWND()));
     EXPECT_EQ(centre.GetUnreadCount(), 0);
     EXPECT_EQ(List(NoticeKind::Messages).GetCount(), 0);
     EXPECT_EQ(Shown("title_label"), "");

@@ -6,9 +6,15 @@
 #include "notices/NoticeText.h"
 #include "shell/ReadMessages.h"
 
+namespace {
+
+constexpr char kUntitled[] = "系统公告";
+
+} // namespace
+
 CPopupDialogUI::CPopupDialogUI(std::vector<SystemNoticeInfo> notices, HWND owner)
     : XBaseUI(owner, "Notices/PopNotice.xml", "PopupDialogUI"), m_notices(std::move(notices)) {
-    SetWindowTitle("系统公告");
+    SetWindowTitle(kUntitled);
 }
 
 CPopupDialogUI::~CPopupDialogUI() {
@@ -56,8 +62,7 @@ void CPopupDialogUI::ShowCurrent() {
 
     Find("next_btn")->SetText(last ? "完成" : "下一条");
     Find("last_btn")->SetVisible(m_index > 0);
-    if (!notice.noticeTitle.empty())
-        Find("label_title")->SetText(SplitPopupTitle(notice.noticeTitle));
+    Find("label_title")->SetText(notice.noticeTitle.empty() ? kUntitled : SplitPopupTitle(notice.noticeTitle));
     Find("label_pop_text")->SetText(LinkifyNoticeText(notice.noticeContent));
     Find<ui::CContainerUI>("pop_text_scroll")->HomeUp();
     Find("current_label")->SetText(std::to_string(m_index + 1));

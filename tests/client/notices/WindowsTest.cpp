@@ -202,6 +202,7 @@ TEST_F(Notices, ThePopupPagesThroughAndMarksWhatItShowed) {
         popup.SaveShot("notice-popup");
         popup.Click("next_btn");
         popup.WaitText("next_btn", "完成");
+        popup.WaitText("label_title", "系统公告");
         popup.Wait("last_btn");
         popup.Click("next_btn");
         popup.WaitNoWindow();

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr char kUntitled[] = "（无标题）";
+// By kind.
+constexpr std::array kNothingTexts{"暂无消息", "暂无公告", "暂无活动"};
 
 void ShowAsRead(ui::CControlUI& title, bool read) {
     title.SetTextColor(ui::NamedColor(read ? "muted" : "ink"));
@@ -21,10 +23,14 @@ NoticeItemView::NoticeItemView(NoticeKind kind, NoticeDetailView& detail, ui::CC
     : ContainerBaseUI("Notices/NoticeList.xml"), m_kind(kind), m_detail(detail), m_dot(dot), m_hooks(std::move(hooks)) {
     m_list->On(ui::NotifyType::ItemSelect,
                [this](const ui::TNotifyUI& notification) { ShowItem(static_cast<int>(notification.wParam)); });
+    m_empty->Find("message")->SetText(kNothingTexts.at(static_cast<size_t>(kind)));
+    m_failed->Find("btn_retry")->OnClick([this] { Refresh(); });
     ShowDot();
 }
 
 void NoticeItemView::Refresh() {
+    if (m_list->GetCount() == 0)
+        ShowPlaceholder(Placeholder::Loading);
     const base::TaskOwner owner = m_listRequests.Token();
     switch (m_kind) {
     case NoticeKind::Messages:
@@ -39,6 +45,8 @@ void NoticeItemView::Refresh() {
 template <class Record>
 void NoticeItemView::OnList(const ServiceResult& result, const std::vector<Record>& records) {
     if (!result.Ok()) {
+        if (m_list->GetCount() == 0)
+            ShowPlaceholder(Placeholder::Failed);
         if (m_hooks.isShown() && !result.IsForPage())
             ShowTip(GetPaintWindow(), result.message);
         return;
@@ -46,6 +54,7 @@ void NoticeItemView::OnList(const ServiceResult& result, const std::vector<Recor
     ClearRows();
     m_board.Fill(records);
     ShowRows();
+    ShowPlaceholder(m_board.Entries().empty() ? Placeholder::Empty : Placeholder::None);
     m_hooks.loaded(m_kind);
 }
 
@@ -64,6 +73,14 @@ void NoticeItemView::SetNeedUpdate() {
     ContainerBaseUI::SetNeedUpdate();
     m_listRequests.Renew();
     ClearRows();
+    ShowPlaceholder(Placeholder::None);
+}
+
+void NoticeItemView::ShowPlaceholder(Placeholder placeholder) {
+    m_list->SetVisible(placeholder == Placeholder::None);
+    m_empty->SetVisible(placeholder == Placeholder::Empty);
+    m_failed->SetVisible(placeholder == Placeholder::Failed);
+    m_loading->SetVisible(placeholder == Placeholder::Loading);
 }
 
 void NoticeItemView::ClearRows() {

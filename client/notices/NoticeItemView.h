@@ -38,12 +38,18 @@ private:
     void ShowRows();
     void ShowItem(int index);
     void ShowDot();
+    // What stands in the list's place while it has no rows.
+    enum class Placeholder { None, Loading, Empty, Failed };
+    void ShowPlaceholder(Placeholder placeholder);
 
     const NoticeKind m_kind;
     NoticeDetailView& m_detail;
     ui::CControlUI& m_dot;
     const Hooks m_hooks;
     ui::CListUI* const m_list = Find<ui::CListUI>("list_notice");
+    ui::CControlUI* const m_empty = Find("list_empty");
+    ui::CControlUI* const m_failed = Find("list_failed");
+    ui::CControlUI* const m_loading = Find("list_loading");
     NoticeBoard m_board;
     // Drops the replies to the lists that were asked for before the entries were forgotten.
     base::Lifetime m_listRequests;

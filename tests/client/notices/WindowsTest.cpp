@@ -142,7 +142,7 @@ TEST_F(Notices, ADeviceMessageOffersItsDevice) {
     Detail("check_pad_btn")->Activate();
 }
 
-TEST_F(Notices, AFailedListChangesNothing) {
+TEST_F(Notices, AFailedListChangesNothingAndCanBeRetried) {
     m_sim.FailNext("/tsr/resource/post/findUserNoticePage", 1100002, "服务繁忙");
     m_sim.SetKnobs(R"({"notices": {"notices": [{"noticeId": 1, "noticeTitle": "公告"}]}})");
     m_centre.emplace(m_main.GetHWND(), m_observer);
@@ -150,7 +150,18 @@ TEST_F(Notices, AFailedListChangesNothing) {
     ASSERT_TRUE(test::WaitFor([this] { return m_observer.badges == 2; }));
     Drain();
     EXPECT_EQ(m_observer.continued, 0);
+    NoticeItemView& notices = m_centre->Page(NoticeKind::Notices);
     EXPECT_EQ(List(NoticeKind::Notices).GetCount(), 0);
+    EXPECT_TRUE(notices.Find("list_failed")->IsVisible());
+    EXPECT_TRUE(m_centre->Page(NoticeKind::Messages).Find("list_empty")->IsVisible());
+
+    m_centre->ShowNotice();
+    m_centre->Find("option_notice")->Activate();
+    notices.Find("btn_retry")->Activate();
+    ASSERT_TRUE(test::WaitFor([this] { return m_observer.continued == 1; }));
+    EXPECT_EQ(List(NoticeKind::Notices).GetCount(), 1);
+    EXPECT_TRUE(List(NoticeKind::Notices).IsVisible());
+    EXPECT_FALSE(notices.Find("list_failed")->IsVisible());
 }
 
 TEST_F(Notices, TheServiceSaysHowOftenTheMessagesReload) {

@@ -27,7 +27,13 @@ constexpr Endpoint kScreenshot{20, Query, "/tsr/pad/post/app/screenshot", Protec
 constexpr Endpoint kBatchOperation{23, Command, "/tsr/pad/post/batchOperation"};
 constexpr Endpoint kDeleteOrders{26, Command, "/tsr/order/post/deleteOrders"};
 constexpr Endpoint kCheckSupportMac{27, Query, "/tsr/resource/post/checkSupportMac"};
+constexpr Endpoint kMarkNoticeRead{31, Command, "/tsr/information/post/updateNoticeMsg"};
+constexpr Endpoint kNoticeList{32, Query, "/tsr/resource/post/findUserNoticePage"};
+constexpr Endpoint kActivityList{33, Query, "/tsr/resource/post/getInformationList"};
+constexpr Endpoint kMarkActivityRead{34, Command, "/runeauth/information/setUpInformationPC.html", Protection::None};
+constexpr Endpoint kMessageList{35, Query, "/tsr/information/post/messageList"};
 constexpr Endpoint kExpirePadList{36, Query, "/tsr/pad/post/expirePadList"};
+constexpr Endpoint kMarkMessageRead{37, Command, "/tsr/information/post/updateNoticeMsg"};
 constexpr Endpoint kConfigs{39, Get, "/tsr/config/get/selectByConfigCodes"};
 constexpr Endpoint kConfigValue{40, Get, "/tsr/config/get/configValue"};
 constexpr Endpoint kGoodsList{41, Query, "/tsr/resource/post/goodsList"};

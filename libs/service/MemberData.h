@@ -79,4 +79,16 @@ struct AdInfo {
     int reorder = 0;
     // The small picture in the main window's header.
     std::string sixSixPictureUrl;
+    int pictureId = 0;
+    std::string linkType;
+    std::string pictureName;
+    std::string moduleCode;
+    // The page that the advert leads to.
+    std::string webLink;
+    // 1: the advert offers to buy.
+    int buyBtnStatus = 0;
+    // Where the loader has stored the picture.
+    std::string picturePath;
+    // The user's group in the statistics.
+    std::string userLabel;
 };

@@ -9,6 +9,7 @@ Routes AccountRoutes();
 Routes HomeRoutes();
 Routes KefuRoutes();
 Routes LoginRoutes();
+Routes NoticeRoutes();
 Routes PadCommandRoutes();
 Routes PadRoutes();
 Routes PlayRoutes();
@@ -21,6 +22,7 @@ inline constexpr std::array kAreas{
     HomeRoutes,
     KefuRoutes,
     LoginRoutes,
+    NoticeRoutes,
     PadCommandRoutes,
     PadRoutes,
     PlayRoutes,

@@ -33,6 +33,10 @@ void ServedPhones::Attach(Service& service, httplib::Server& steering) {
                     [this](const std::string& padCode, const Json::Value&) {
                         return m_service->HasDevice(padCode) ? m_farm.Get(padCode).Input() : Json::Value();
                     });
+    AddSteeringPath(steering, Route::Get, "/sim/devices/([^/]+)/input/times",
+                    [this](const std::string& padCode, const Json::Value&) {
+                        return m_service->HasDevice(padCode) ? m_farm.Get(padCode).InputTimes() : Json::Value();
+                    });
     AddSteeringPath(steering, Route::Post, "/sim/devices/([^/]+)/events",
                     [this](const std::string& padCode, const Json::Value& event) {
                         const bool applied = m_service->HasDevice(padCode) && m_farm.Get(padCode).Apply(event);

@@ -35,6 +35,8 @@ private:
         m_players.Send(group::Paste{{text, text + length}});
     }
     void OnSendKeyEvent(int action, int key) override { m_players.Send(group::Key{action, key}); }
+    // Camera, microphone and location of the main window's device reach the followers too.
+    void SendToFollowers(const std::string& padCode, const channel::to_viewer::Any& message);
 
     void GetNotConnectDevCnt(int* count) override { *count = m_players.GetNotConnectedCount(); }
     void OnRecvPlayStatus(int padId, bool playing) override;
@@ -68,8 +70,8 @@ private:
     void OnRecvModeScript(int, const char*, const char*) override {}
     void OnRecvNotConnectDevCnt(int) override {}
     void OnRecvCopyToRemote(int, int) override {}
-    void OnRecvDevConnected(const char*) override {}
-    void OnShowSyncExitWarn() override {}
+    void OnRecvDevConnected(const char*) override { m_players.StartReplay(); }
+    void OnShowSyncExitWarn() override;
 
     std::vector<PadInfo> m_members;
     base::Guarded<std::map<std::string, HWND>> m_handles;

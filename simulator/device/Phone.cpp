@@ -96,6 +96,13 @@ Json::Value Phone::Input(std::string_view kind) const {
     return records;
 }
 
+Json::Value Phone::InputTimes() const {
+    Json::Value times(Json::arrayValue);
+    for (const std::int64_t ms : m_state.Lock()->inputTimes)
+        times.append(Json::Int64(ms));
+    return times;
+}
+
 std::string Phone::Screenshot() {
     constexpr int kWidth = 360;
     constexpr int kHeight = 640;

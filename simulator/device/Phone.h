@@ -25,6 +25,8 @@ public:
 
     // What has arrived, oldest first, as an array: everything, or the records of one kind.
     Json::Value Input(std::string_view kind = {}) const;
+    // The arrival of each record of the whole input, in milliseconds since 1970.
+    Json::Value InputTimes() const;
     // The screen as a portrait JPEG.
     std::string Screenshot();
     void Observe(PhoneObservers observers);

@@ -26,6 +26,8 @@ struct PhoneState {
     Scene scene;
     // Oldest first, as docs/simulated-phones.md lists them.
     std::deque<Json::Value> input;
+    // When each record of `input` arrived: milliseconds of the system clock since 1970.
+    std::deque<std::int64_t> inputTimes;
     PhoneObservers observers;
     int controlMode = 1;
     int keyboardType = 0;

@@ -7,7 +7,7 @@ namespace {
 constexpr ui::Color kAbnormalColor = 0xFFFF0000;
 
 std::string_view LinkText(PadLink link) {
-    constexpr std::string_view kTexts[] = {"", "同步中", "副窗口", "宏运行中"};
+    constexpr std::string_view kTexts[] = {"", "同步中", "副窗口", "宏运行中", "同步断开"};
     return kTexts[static_cast<size_t>(link)];
 }
 

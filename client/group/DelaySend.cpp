@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Threads.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -37,7 +38,8 @@ void DelaySend::OnNewPackage(const std::shared_ptr<const group::Command>& comman
 
 bool DelaySend::IsEmpty() const {
     const auto devices = m_devices.Lock();
-    return std::ranges::all_of(*devices, [](const auto& entry) { return entry.second.waiting.empty(); });
+    return std::all_of(devices->begin(), devices->end(),
+                       [](const auto& entry) { return entry.second.waiting.empty(); });
 }
 
 void DelaySend::Start() {

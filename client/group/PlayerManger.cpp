@@ -131,7 +131,8 @@ void PlayerManger::Replay(int padId, const group::Command& command) {
 
 void PlayerManger::RebootPads(const std::vector<int>& padIds) {
     CMessageWindow::instance().PostTask(m_lifetime, [this, padIds] {
-        api::RequestPadReboot(padIds).Send(m_lifetime, [](const ServiceResult& result) { LogFailure("restart", result); });
+        api::RequestPadReboot(padIds).Send(m_lifetime,
+                                           [](const ServiceResult& result) { LogFailure("restart", result); });
     });
 }
 

@@ -21,9 +21,9 @@ SyncSettings ChooseSyncSettings(int syncDelay, int syncDelayTime, int syncExitTi
 
 SyncSettings ReadSyncSettings() {
     const base::IniFile settings(util::Path::GetUserSystemIniPath());
-    return ChooseSyncSettings(settings.GetInt(kSection, "SyncDelay", -1), settings.GetInt(kSection, "SyncDelayTime", -1),
-                              settings.GetInt(kSection, "SyncExitTip", -1),
-                              CfgDtMgr::instance().GetSyncOperationDelaySwitch());
+    return ChooseSyncSettings(
+        settings.GetInt(kSection, "SyncDelay", -1), settings.GetInt(kSection, "SyncDelayTime", -1),
+        settings.GetInt(kSection, "SyncExitTip", -1), CfgDtMgr::instance().GetSyncOperationDelaySwitch());
 }
 
 void SyncRecord::Begin(const SyncSettings& settings) {

@@ -116,9 +116,9 @@ void ShowTouch(Scene& scene, const wire::Touch& touch, const wire::VideoRequest&
 void PhoneState::Take(const wire::PlayerMessage& message, const wire::VideoRequest& video) {
     if (Json::Value record = std::visit(Describe{}, message); !record.isNull()) {
         input.push_back(std::move(record));
-        inputTimes.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count());
+        inputTimes.push_back(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
     }
     if (input.size() > kMaxInputRecords) {
         input.pop_front();

@@ -30,7 +30,9 @@ std::string Describe(const group::Command& command) {
 
 class Target final : public ReplayTarget {
 public:
-    void Replay(int padId, const group::Command& command) override { sent.Lock()->push_back({padId, Describe(command)}); }
+    void Replay(int padId, const group::Command& command) override {
+        sent.Lock()->push_back({padId, Describe(command)});
+    }
     void RebootPads(const std::vector<int>& padIds) override { reboots.Lock()->push_back(padIds); }
     void ResetPads(const std::vector<int>& padIds) override { resets.Lock()->push_back(padIds); }
 
@@ -55,7 +57,8 @@ protected:
 
     Target target;
     std::chrono::steady_clock::time_point now{};
-    DelaySend replay{target, [this] { return now; }, [this](int most) {
+    DelaySend replay{target, [this] { return now; },
+                     [this](int most) {
                          const int delay = m_delays.at(m_next++);
                          EXPECT_LE(delay, most);
                          return delay;
@@ -73,8 +76,8 @@ TEST_F(DelaySendTest, WithoutDelayEveryDeviceGetsEachCommandOnTheNextTickInOrder
     Record(group::Key{1, 28});
     EXPECT_FALSE(replay.IsEmpty());
     Pass(0ms);
-    EXPECT_THAT(target.sent.Snapshot(), ElementsAre(Sent{7, "text 一, 二"}, Sent{7, "key 28"}, Sent{9, "text 一, 二"},
-                                                 Sent{9, "key 28"}));
+    EXPECT_THAT(target.sent.Snapshot(),
+                ElementsAre(Sent{7, "text 一, 二"}, Sent{7, "key 28"}, Sent{9, "text 一, 二"}, Sent{9, "key 28"}));
     EXPECT_TRUE(replay.IsEmpty());
 }
 
@@ -150,8 +153,8 @@ TEST(SyncSettings, DelayedControlNeedsTheServiceAndTheUser) {
         int maxDelay;
         bool warns;
     } cases[] = {
-        {1, 5, 1, 1, true, 5, true},        {1, 5, 1, 0, false, 0, false}, {0, 5, 1, 1, false, 0, false},
-        {-1, -1, -1, 1, false, 0, false},   {1, -1, 0, 1, true, 0, false}, {1, 99999, 1, 1, true, 9999, true},
+        {1, 5, 1, 1, true, 5, true},      {1, 5, 1, 0, false, 0, false}, {0, 5, 1, 1, false, 0, false},
+        {-1, -1, -1, 1, false, 0, false}, {1, -1, 0, 1, true, 0, false}, {1, 99999, 1, 1, true, 9999, true},
     };
     for (const auto& each : cases) {
         const SyncSettings settings = ChooseSyncSettings(each.delay, each.delayTime, each.exitTip, each.serviceSwitch);

@@ -290,7 +290,8 @@ TEST_F(SmallGroup, TwentyGroupsLeaveNoThreadOrMemoryBehind) {
     EXPECT_TRUE(test::WaitFor([&] {
         last = ClientUse::Of(*client);
         return last.threads <= first->threads;
-    })) << first->threads << " threads, then " << last.threads;
+    })) << first->threads
+        << " threads, then " << last.threads;
     EXPECT_LT(last.committedMb - first->committedMb, 24) << first->committedMb << " MB, then " << last.committedMb;
 }
 

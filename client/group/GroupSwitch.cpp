@@ -51,3 +51,14 @@ bool GroupSwitch::SendClipboardToPads(int padId, const std::map<int, std::string
     m_host->Players().SendClipboardToPads(texts);
     return true;
 }
+
+std::vector<int> GroupSwitch::GetGroupUserPadIds() const {
+    if (!IsOn())
+        return {};
+    std::vector<int> userPadIds;
+    for (const PadInfo& pad : m_host->Members()) {
+        if (pad.padId != m_host->GetSecondPlayPadId())
+            userPadIds.push_back(pad.userPadId);
+    }
+    return userPadIds;
+}

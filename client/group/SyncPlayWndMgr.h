@@ -12,6 +12,7 @@ public:
 
     // The devices that follow the next main window, whose own device may be among them.
     void SetMembers(std::vector<PadInfo> pads) { m_members = std::move(pads); }
+    const std::vector<PadInfo>& Members() const { return m_members; }
     // Connects the members that have neither a window nor a connected player.
     void ConnectFollowers();
     PlayerManger& Players() { return m_players; }

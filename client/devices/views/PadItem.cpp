@@ -1,6 +1,7 @@
 #include "devices/views/PadItem.h"
 
 #include "controls/PadGradeIcon.h"
+#include "uikit/builder/StyleSheet.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ void PadItem::ShowGrantMark() {
 void PadItem::ShowLink(PadLink link) {
     m_link->SetVisible(link != PadLink::None);
     m_link->SetText(LinkText(link));
+    // A device that no longer follows its group must catch the eye.
+    m_link->SetBkColor(link == PadLink::Lost ? ui::NamedColor("accent") : m_linkColor);
 }
 
 void PadItem::DoEvent(const ui::TEventUI& event) {

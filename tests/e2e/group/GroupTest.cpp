@@ -88,6 +88,11 @@ protected:
         return text;
     }
 
+    bool WaitForReport(const std::string& event) const {
+        return test::WaitFor(
+            [&] { return base::WriteJson(simulator.Get("/sim/requests")).find(event) != std::string::npos; });
+    }
+
     void WaitForMark(int number, const std::string& text) const {
         ui.WaitText(test::OnTile(number, "lab_list_connect"), text);
     }
@@ -139,6 +144,7 @@ TEST_F(SmallGroup, ASecondWindowLeavesTheGroupAndClosingTheMainOneEndsIt) {
     ASSERT_TRUE(WaitForInput(3, "screenCast"));
     ui.Click(test::OnTile(2));
     test::WaitForVideo(2);
+    EXPECT_TRUE(WaitForReport("syncop_swmain"));
     window.Click("video");
     ASSERT_TRUE(WaitForInput(3, "touch", 2));
     EXPECT_TRUE(Input(2, {"touch"}).empty());
@@ -147,6 +153,7 @@ TEST_F(SmallGroup, ASecondWindowLeavesTheGroupAndClosingTheMainOneEndsIt) {
     ui.Click(test::OnTile(3));
     test::WaitForVideo(3);
     test::PlayWindowOf(2).WaitNoWindow();
+    EXPECT_TRUE(WaitForReport("swmain_report"));
     const size_t before = Input(2, {"touch"}).size();
     window.Click("video");
     ASSERT_TRUE(WaitForInput(2, "touch", before + 2));
@@ -269,17 +276,19 @@ struct ClientUse {
 };
 
 TEST_F(SmallGroup, TwentyGroupsLeaveNoThreadOrMemoryBehind) {
+    constexpr int kRounds = 20;
     LogInAsDemo();
     ui.Wait(test::OnTile(1));
     ui.Click("opt_sel_all");
     std::optional<ClientUse> first;
-    for (int round = 1; round <= 20; ++round) {
+    for (int round = 1; round <= kRounds; ++round) {
         const size_t connected = Input(3, {"screenCast"}).size();
         ui.Click("btn_sync");
         const driver::Driver window = test::PlayWindowOf(1);
         ASSERT_TRUE(WaitForInput(3, "screenCast", connected + 1)) << round;
         window.Click("close_btn");
-        ui.Click("btn_ok");
+        // Within the box alone, or the click would wait for the windows that the box closes.
+        ui.InWindow(ui.Wait("btn_ok").window).Click("btn_ok");
         window.WaitNoWindow();
         ui.WaitEnabled("opt_sel_all");
         // The first groups start the pools that stay.

@@ -254,6 +254,23 @@ TEST_F(SmallGroup, DelayedControlReplaysInputAndAsksForAllRestartsAtOnce) {
     EXPECT_EQ(idCounts, (std::multiset<long>{1, 2}));
 }
 
+TEST_F(SmallGroup, LeavingWithCommandsNotYetReplayedIsReported) {
+    SetSetting("SyncDelay", 1);
+    // The chance that neither follower waits is one in a hundred million.
+    SetSetting("SyncDelayTime", 9999);
+    SetSetting("SyncExitTip", 1);
+    simulator.SetConfig(R"({"config_synchronous_operation_delay_switch": "1"})");
+    const driver::Driver window = StartGroup();
+    ASSERT_TRUE(WaitForInput(2, "screenCast"));
+    window.Press("enter");
+    ASSERT_TRUE(WaitForInput(1, "key", 2));
+    window.Click("close_btn");
+    ui.InWindow(ui.Wait("btn_ok").window).Click("btn_ok");
+    window.WaitNoWindow();
+    EXPECT_TRUE(WaitForReport("syncwarndialog_show"));
+    EXPECT_TRUE(Input(2, {"key"}).empty() || Input(3, {"key"}).empty());
+}
+
 // Threads and memory of the client, from outside.
 struct ClientUse {
     int threads = 0;

@@ -32,8 +32,12 @@ void DelaySend::RemoveSyncPad(int padId) {
 
 void DelaySend::OnNewPackage(const std::shared_ptr<const group::Command>& command) {
     const auto now = m_clock();
-    for (auto& [padId, device] : *m_devices.Lock())
-        device.waiting.push_back({now + device.delay, command});
+    for (auto& [padId, device] : *m_devices.Lock()) {
+        if (device.waiting.size() < kMostWaiting)
+            device.waiting.push_back({now + device.delay, command});
+        else if (!std::exchange(device.overflowed, true))
+            TS_LOG_WARNING("%d waits for too many commands; it gets no more\n", padId);
+    }
 }
 
 bool DelaySend::IsEmpty() const {

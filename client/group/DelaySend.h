@@ -32,6 +32,8 @@ public:
 
     static constexpr std::chrono::milliseconds kTick{10};
     static constexpr int kTicksPerFlush = 100;
+    // Of one device: about an hour of steady input. Later commands are dropped for that device.
+    static constexpr size_t kMostWaiting = 100000;
 
     explicit DelaySend(ReplayTarget& target, Clock clock = std::chrono::steady_clock::now, Random random = {});
     ~DelaySend() { Stop(); }
@@ -66,6 +68,7 @@ private:
     struct Device {
         std::chrono::seconds delay{};
         std::deque<Waiting> waiting;
+        bool overflowed = false;
     };
     struct Gathered {
         std::set<int> reboots;

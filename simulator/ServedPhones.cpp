@@ -45,6 +45,10 @@ void ServedPhones::Attach(Service& service, httplib::Server& steering) {
                                 {{"length", base::ToJson(bytes.size())}, {"data", CommonUtil::Base64Encode(bytes)}});
                         });
     }
+    AddSteeringPath(steering, Route::Get, "/sim/devices/([^/]+)/input/times",
+                    [this](const std::string& padCode, const Json::Value&) {
+                        return m_service->HasDevice(padCode) ? m_farm.Get(padCode).InputTimes() : Json::Value();
+                    });
     AddSteeringPath(steering, Route::Post, "/sim/devices/([^/]+)/events",
                     [this](const std::string& padCode, const Json::Value& event) {
                         const bool applied = m_service->HasDevice(padCode) && m_farm.Get(padCode).Apply(event);

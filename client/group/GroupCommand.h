@@ -27,7 +27,19 @@ struct Paste {
 struct Shake {
     float x, y, z;
 };
+struct Location {
+    float first, second;
+};
+// A camera or microphone frame.
+struct Media {
+    enum class Kind { Audio, Video } kind;
+    int format;
+    std::vector<std::uint8_t> data;
+};
+// Only replayed: the service restarts or resets the devices, many in one request.
+struct Reboot {};
+struct Reset {};
 
-using Command = std::variant<Touch, Key, Text, Paste, Shake>;
+using Command = std::variant<Touch, Key, Text, Paste, Shake, Location, Media, Reboot, Reset>;
 
 } // namespace group

@@ -19,6 +19,7 @@ void GroupSwitch::Start(const PadInfo& leader, const std::vector<PadInfo>& pads)
     if (!m_host)
         m_host = std::make_unique<SyncPlayWndMgr>();
     m_host->SetMembers(pads);
+    m_host->Players().LoadSyncReportConfig();
     m_starting = true;
     PlayWndMgr::instance().PlayPad(leader, {.startTime = CommonUtil::GetTimeStampMs()});
     m_starting = false;
@@ -29,7 +30,10 @@ PadLink GroupSwitch::LinkOf(int padId) const {
         return PadLink::None;
     if (padId == m_host->GetSecondPlayPadId())
         return PadLink::SecondWindow;
-    const bool synced = padId == m_host->GetMainPlayPadId() || m_host->Players().IsPlayerConnected(padId);
+    const PlayerManger& players = m_host->Players();
+    if (players.HasLost(padId))
+        return PadLink::Lost;
+    const bool synced = padId == m_host->GetMainPlayPadId() || players.IsPlayerConnected(padId);
     return synced ? PadLink::Synced : PadLink::None;
 }
 
@@ -46,4 +50,15 @@ bool GroupSwitch::SendClipboardToPads(int padId, const std::map<int, std::string
         m_host->MainSendClipboardEvent(pad->padCode.c_str(), texts.at(padId));
     m_host->Players().SendClipboardToPads(texts);
     return true;
+}
+
+std::vector<int> GroupSwitch::GetGroupUserPadIds() const {
+    if (!IsOn())
+        return {};
+    std::vector<int> userPadIds;
+    for (const PadInfo& pad : m_host->Members()) {
+        if (pad.padId != m_host->GetSecondPlayPadId())
+            userPadIds.push_back(pad.userPadId);
+    }
+    return userPadIds;
 }

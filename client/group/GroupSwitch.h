@@ -16,6 +16,9 @@ public:
 
     PlayTarget* SyncTarget() override { return IsOn() ? m_host.get() : nullptr; }
     int GetSecondPlayPadId() const override { return m_host ? m_host->GetSecondPlayPadId() : -1; }
+    int GetMainPlayPadId() const override { return IsOn() ? m_host->GetMainPlayPadId() : -1; }
+    std::vector<int> GetGroupUserPadIds() const override;
+    bool IsBusy() const override { return m_host && m_host->Players().IsClosing(); }
     void CloseAllPlayers() override;
     bool SendClipboardToPads(int padId, const std::map<int, std::string>& texts) override;
 

@@ -1,5 +1,8 @@
 #include "group/PlayerManger.h"
 
+#include "base/Log.h"
+#include "base/MessageWindow.h"
+#include "service/api/PadCommands.h"
 #include "service/api/Play.h"
 
 namespace {
@@ -18,7 +21,22 @@ struct Sender {
     void operator()(const group::Text& typed) const { player.SendInputString(typed.text); }
     void operator()(const group::Paste& pasted) const { player.CopyToRemote(pasted.text); }
     void operator()(const group::Shake& shake) const { player.SendInputAccelerometer(shake.x, shake.y, shake.z); }
+    void operator()(const group::Location& place) const { player.SendInputLocation({place.first, place.second}); }
+    void operator()(const group::Media& media) const {
+        if (media.kind == group::Media::Kind::Audio)
+            player.SendAudio(media.format, media.data);
+        else
+            player.SendVideo(media.format, media.data);
+    }
+    // These go to the service, not to the device.
+    void operator()(const group::Reboot&) const {}
+    void operator()(const group::Reset&) const {}
 };
+
+void LogFailure(const char* what, const ServiceResult& result) {
+    if (!result.Ok())
+        TS_LOG_WARNING("group %s failed: %d\n", what, result.code);
+}
 
 } // namespace
 
@@ -26,9 +44,13 @@ void PlayerManger::PlayPlayer(const std::vector<PadInfo>& pads) {
     std::map<int, std::string> sessions;
     std::vector<PadInfo> paasPads;
     for (const PadInfo& pad : pads) {
-        if (!CanPlayInClient(pad) || IsPlayerConnected(pad.padId))
+        if (!CanPlayInClient(pad))
             continue;
-        RemovePlayer(pad.padId);
+        if (IsRecording())
+            m_replay.AddSyncPad(pad.padId);
+        if (IsPlayerConnected(pad.padId))
+            continue;
+        m_players.RemovePlayer(pad.padId);
         if (pad.controlSource == "paas") {
             sessions.emplace(pad.padId, pad.sessionId);
             paasPads.push_back(pad);
@@ -45,9 +67,32 @@ void PlayerManger::PlayPlayer(const std::vector<PadInfo>& pads) {
     });
 }
 
+void PlayerManger::RemovePlayer(int padId) {
+    m_replay.RemoveSyncPad(padId);
+    m_players.RemovePlayer(padId);
+}
+
 void PlayerManger::CloseAllPlayers() {
     m_group.Renew();
     m_players.CloseAllPlayers();
+}
+
+void PlayerManger::LoadSyncReportConfig() {
+    m_replay.Stop();
+    m_record.Begin(ReadSyncSettings());
+    m_exitWarning = false;
+}
+
+void PlayerManger::StartReplay() {
+    if (IsRecording())
+        m_replay.Start();
+}
+
+void PlayerManger::EndSyncControl() {
+    m_exitWarning = IsRecording() && m_record.IsSyncExitTipOn() && !m_record.IsEmpty();
+    m_record.Stop();
+    m_replay.Stop();
+    CloseAllPlayers();
 }
 
 bool PlayerManger::IsPlayerConnected(int padId) const {
@@ -55,12 +100,19 @@ bool PlayerManger::IsPlayerConnected(int padId) const {
     return player && player->IsConnected();
 }
 
+bool PlayerManger::HasLost(int padId) const {
+    const auto player = m_players.GetPlayer(padId);
+    return player && !player->IsConnected() && !player->IsConnecting();
+}
+
 int PlayerManger::GetNotConnectedCount() const {
     return static_cast<int>(
         std::ranges::count_if(m_players.GetPlayers(), [](const auto& entry) { return entry.second->IsConnecting(); }));
 }
 
-void PlayerManger::Send(const group::Command& command) const {
+void PlayerManger::Send(const group::Command& command) {
+    if (IsRecording() && !std::holds_alternative<group::Media>(command))
+        return m_record.Record(command);
     for (const auto& [padId, player] : m_players.GetPlayers())
         std::visit(Sender{*player}, command);
 }
@@ -70,4 +122,22 @@ void PlayerManger::SendClipboardToPads(const std::map<int, std::string>& texts) 
         if (const auto player = m_players.GetPlayer(padId))
             player->CopyToRemote(text);
     }
+}
+
+void PlayerManger::Replay(int padId, const group::Command& command) {
+    if (const auto player = m_players.GetPlayer(padId))
+        std::visit(Sender{*player}, command);
+}
+
+void PlayerManger::RebootPads(const std::vector<int>& padIds) {
+    CMessageWindow::instance().PostTask(m_lifetime, [this, padIds] {
+        api::RequestPadReboot(padIds).Send(m_lifetime,
+                                           [](const ServiceResult& result) { LogFailure("restart", result); });
+    });
+}
+
+void PlayerManger::ResetPads(const std::vector<int>& padIds) {
+    CMessageWindow::instance().PostTask(m_lifetime, [this, padIds] {
+        api::RequestPadReset(padIds).Send(m_lifetime, [](const ServiceResult& result) { LogFailure("reset", result); });
+    });
 }

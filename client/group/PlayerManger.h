@@ -1,27 +1,55 @@
-// The devices that follow the main window of a group, and the fan-out of its input to them. No send waits for the
-// network, so a stalled device delays no other. UI thread.
+// The devices that follow the main window of a group, and the fan-out of its input to them: at once, or recorded and
+// replayed with delays while the user has chosen delayed group control. No send waits for the network, so a stalled
+// device delays no other. UI thread, except for Send.
 #pragma once
 
 #include "base/Lifetime.h"
-#include "group/GroupCommand.h"
+#include "group/SyncRecord.h"
 #include "players/PlayerRegistry.h"
 
-class PlayerManger {
+class PlayerManger final : private ReplayTarget {
 public:
+    ~PlayerManger() override { m_replay.Stop(); }
+
     // Connects those that can play. A device whose player has ended gets a new one.
     void PlayPlayer(const std::vector<PadInfo>& pads);
-    void RemovePlayer(int padId) { m_players.RemovePlayer(padId); }
+    // The device leaves the group, for a window of its own.
+    void RemovePlayer(int padId);
     void CloseAllPlayers();
 
+    // Reads the user's choice of delayed control, for the group that starts now.
+    void LoadSyncReportConfig();
+    // The main window's device is connected: delayed commands may begin to come due.
+    void StartReplay();
+    // Stops recording and replay, and closes the players. Remembers whether commands were left unsent.
+    void EndSyncControl();
+    bool IsRecording() const { return m_record.IsRecording(); }
+    // Once, after the end of a group whose user wanted to be warned of unsent commands.
+    bool TakeExitWarning() { return std::exchange(m_exitWarning, false); }
+
     bool IsPlayerConnected(int padId) const;
+    // Its stream has ended, or it never connected.
+    bool HasLost(int padId) const;
     // Those that may still connect.
     int GetNotConnectedCount() const;
+    // While players that were closed are still stopping.
+    bool IsClosing() const { return m_players.IsClosing(); }
+    int GetPlayerCount() const { return static_cast<int>(m_players.GetPlayers().size()); }
 
-    void Send(const group::Command& command) const;
+    // Recorded while delayed control is on, apart from camera and microphone frames.
+    void Send(const group::Command& command);
     void SendClipboardToPads(const std::map<int, std::string>& texts) const;
 
 private:
+    void Replay(int padId, const group::Command& command) override;
+    void RebootPads(const std::vector<int>& padIds) override;
+    void ResetPads(const std::vector<int>& padIds) override;
+
     PlayerRegistry m_players{UIType::Follower};
+    DelaySend m_replay{*this};
+    SyncRecord m_record{m_replay};
+    bool m_exitWarning = false;
     // Ends the wait for new sessions.
     base::Lifetime m_group;
+    base::Lifetime m_lifetime;
 };

@@ -53,6 +53,11 @@ bool SyncPlayWndMgr::Open(const channel::PlayParams& params) {
     channel::PlayParamMap map;
     if (!channel::AddPlayParams(channel::WritePlayParams(params), map))
         return false;
+    if (const int shown = GetAmount(); shown > 0) {
+        OnReport("syncop_swmain", "");
+        if (shown == 2)
+            OnReport("swmain_report", "");
+    }
     m_players.RemovePlayer(params.padId);
     Play(map);
     if (!IsReachable(params.padCode))
@@ -75,6 +80,21 @@ bool SyncPlayWndMgr::IsReachable(const std::string& padCode) const {
 
 void SyncPlayWndMgr::Send(const std::string& padCode, const to_viewer::Any& message) {
     std::visit(Relay{*this, padCode.c_str()}, message);
+    SendToFollowers(padCode, message);
+}
+
+void SyncPlayWndMgr::SendToFollowers(const std::string& padCode, const to_viewer::Any& message) {
+    std::string leader;
+    GetMainPlayPadCode(leader);
+    if (padCode != leader)
+        return;
+    using Kind = group::Media::Kind;
+    if (const auto* video = std::get_if<to_viewer::Video>(&message))
+        m_players.Send(group::Media{Kind::Video, video->body.kind, {video->body.data.begin(), video->body.data.end()}});
+    else if (const auto* audio = std::get_if<to_viewer::Audio>(&message))
+        m_players.Send(group::Media{Kind::Audio, audio->body.kind, {audio->body.data.begin(), audio->body.data.end()}});
+    else if (const auto* place = std::get_if<to_viewer::InputLocation>(&message))
+        m_players.Send(group::Location{place->body.first, place->body.second});
 }
 
 void SyncPlayWndMgr::Close(const std::string& padCode) {
@@ -103,9 +123,14 @@ void SyncPlayWndMgr::OnRecvPlayStatus(int padId, bool playing) {
     const bool leads = padId == GetMainPlayPadId();
     PostToMain(playing ? WM_PC_PLAYER_CONNECTED : WM_PC_PLAYER_STOPPED, padId, leads ? 0 : 1);
     if (leads && !playing) {
-        m_players.CloseAllPlayers();
+        m_players.EndSyncControl();
         PostToMain(WM_PC_GROUP_REPLAY_RESET);
     }
+}
+
+void SyncPlayWndMgr::OnShowSyncExitWarn() {
+    if (m_players.TakeExitWarning())
+        OnReport("syncwarndialog_show", "");
 }
 
 int SyncPlayWndMgr::GetIconId() {
@@ -140,18 +165,22 @@ void SyncPlayWndMgr::OnSendMultPadTouchEvent(int, int, int eventType, int left, 
 
 // Requests.
 
+// While input is recorded, the followers restart or reset in turn, after their delays; otherwise the main window
+// restarts the whole group.
 void SyncPlayWndMgr::OnRecvReboot(const char* padCode, int uType) {
+    if (uType == 0 && !m_players.IsRecording())
+        return void(PostToMain(WM_PC_SYNC_REBOOT));
+    Tell(padCode, to_client::ReqDeepReboot{});
     if (uType == 0)
-        PostToMain(WM_PC_SYNC_REBOOT);
-    else
-        Tell(padCode, to_client::ReqDeepReboot{});
+        m_players.Send(group::Reboot{});
 }
 
 void SyncPlayWndMgr::OnRecvReset(const char* padCode, int uType) {
+    if (uType == 0 && !m_players.IsRecording())
+        return void(PostToMain(WM_PC_SYNC_RESET));
+    Tell(padCode, to_client::Reset{});
     if (uType == 0)
-        PostToMain(WM_PC_SYNC_RESET);
-    else
-        Tell(padCode, to_client::Reset{});
+        m_players.Send(group::Reset{});
 }
 
 void SyncPlayWndMgr::OnReport(const char* event, const char* data) {

@@ -14,6 +14,7 @@ public:
 
     // The devices that follow the next main window, whose own device may be among them.
     void SetMembers(std::vector<PadInfo> pads) { m_members = std::move(pads); }
+    const std::vector<PadInfo>& Members() const { return m_members; }
     // Connects the members that have neither a window nor a connected player.
     void ConnectFollowers();
     PlayerManger& Players() { return m_players; }
@@ -37,6 +38,8 @@ private:
         m_players.Send(group::Paste{{text, text + length}});
     }
     void OnSendKeyEvent(int action, int key) override { m_players.Send(group::Key{action, key}); }
+    // Camera, microphone and location of the main window's device reach the followers too.
+    void SendToFollowers(const std::string& padCode, const channel::to_viewer::Any& message);
 
     void GetNotConnectDevCnt(int* count) override { *count = m_players.GetNotConnectedCount(); }
     void OnRecvPlayStatus(int padId, bool playing) override;
@@ -72,8 +75,8 @@ private:
     void OnRecvCopyToRemote(int padId, int result) override {
         clipboard_note::Post(WM_PC_COPY_TO_REMOTE, static_cast<WPARAM>(result), padId);
     }
-    void OnRecvDevConnected(const char*) override {}
-    void OnShowSyncExitWarn() override {}
+    void OnRecvDevConnected(const char*) override { m_players.StartReplay(); }
+    void OnShowSyncExitWarn() override;
 
     std::vector<PadInfo> m_members;
     base::Guarded<std::map<std::string, HWND>> m_handles;

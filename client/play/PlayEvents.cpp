@@ -62,8 +62,12 @@ struct Handlers : PlayEvents {
             requests.ReqKeyMappingList(*pad);
     }
     void operator()(const to_client::ReqSaveKeyMapping& m) const {
-        if (const auto pad = Pad())
-            requests.ReqSaveKeyMapping(*pad, {pad->userPadId}, m.body);
+        const auto pad = Pad();
+        if (!pad)
+            return;
+        const bool leads = pad->padId == peers.group->GetMainPlayPadId();
+        const std::vector<int> group = leads ? peers.group->GetGroupUserPadIds() : std::vector<int>();
+        requests.ReqSaveKeyMapping(*pad, group.empty() ? std::vector{pad->userPadId} : group, m.body);
     }
 
     // Restarts. The window asks its user itself.

@@ -76,6 +76,11 @@ public:
     virtual PlayTarget* SyncTarget() { return nullptr; }
     // -1 without a second window.
     virtual int GetSecondPlayPadId() const { return -1; }
+    // The device whose window leads; -1 outside group control. Camera and microphone frames and locations sent to
+    // that window's device reach every device of the group.
+    virtual int GetMainPlayPadId() const { return -1; }
+    // Whom the main window's keys are saved for: every device of the group but the second window's.
+    virtual std::vector<int> GetGroupUserPadIds() const { return {}; }
     // While the players are being closed.
     virtual bool IsBusy() const { return false; }
     virtual void CloseAllPlayers() {}

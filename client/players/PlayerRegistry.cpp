@@ -17,18 +17,31 @@ void PlayerRegistry::AddPlayer(const PadInfo& pad) {
 void PlayerRegistry::RemovePlayer(int padId) {
     auto entry = m_players.Lock()->extract(padId);
     if (entry)
-        Run(padId, std::move(entry.mapped()), &YunPlayer::stop);
+        Stop(padId, std::move(entry.mapped()));
 }
 
 void PlayerRegistry::CloseAllPlayers() {
     for (auto& [padId, player] : m_players.Exchange({}))
-        Run(padId, std::move(player), &YunPlayer::stop);
+        Stop(padId, std::move(player));
 }
 
 std::shared_ptr<YunPlayer> PlayerRegistry::GetPlayer(int padId) const {
     const auto players = m_players.Lock();
     const auto found = players->find(padId);
     return found == players->end() ? nullptr : found->second;
+}
+
+void PlayerRegistry::Stop(int padId, std::shared_ptr<YunPlayer> player) {
+    // Counts until the task has run, or has been dropped.
+    struct Mark {
+        explicit Mark(std::shared_ptr<std::atomic<int>> count) : count(std::move(count)) { ++*this->count; }
+        ~Mark() { --*count; }
+        std::shared_ptr<std::atomic<int>> count;
+    };
+    m_workers.init(kWorkers);
+    std::string purpose = std::to_string(player->getId());
+    m_workers.add_task(padId, std::move(purpose),
+                       [player = std::move(player), mark = std::make_shared<Mark>(m_stopping)] { player->stop(); });
 }
 
 // A player's stop takes the place of its start, if that still waits.

@@ -21,11 +21,16 @@ public:
     // Null without one.
     std::shared_ptr<YunPlayer> GetPlayer(int padId) const;
     Players GetPlayers() const { return m_players.Snapshot(); }
+    // Players that were removed are still stopping.
+    bool IsClosing() const { return *m_stopping > 0; }
 
 private:
     void Run(int padId, std::shared_ptr<YunPlayer> player, void (YunPlayer::*step)());
+    void Stop(int padId, std::shared_ptr<YunPlayer> player);
 
     const UIType m_type;
     base::Guarded<Players> m_players;
+    // Stops queued and not yet done, or dropped.
+    std::shared_ptr<std::atomic<int>> m_stopping = std::make_shared<std::atomic<int>>(0);
     SDKThreadPool m_workers{"players"};
 };

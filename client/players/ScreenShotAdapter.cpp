@@ -1,6 +1,7 @@
 #include "players/ScreenShotAdapter.h"
 
 #include "base/MessagePayload.h"
+#include "devices/DeviceFeatures.h"
 #include "service/DataManager.h"
 #include "shell/PageManage.h"
 #include "shell/WindowMessages.h"
@@ -17,6 +18,7 @@ constexpr std::chrono::milliseconds kDefaultPeriod = 2s;
 constexpr auto kPreviewPeriod = 200ms;
 constexpr auto kHiddenPeriod = 200ms;
 constexpr size_t kTokensPerRequest = 100;
+constexpr auto kKeepAlivePeriod = 2min;
 
 bool IsMainWindowShown() {
     const HWND window = GetMainHwnd();
@@ -43,7 +45,9 @@ ui::Bitmap Upright(const FrameBuffer& frame) {
 ScreenShotAdapter::ScreenShotAdapter()
     : m_downloads([this, token = m_lifetime.Token()](int padId) {
           CMessageWindow::instance().PostTask(token, [this, padId] { FallBackToScreenshot(padId); });
-      }) {}
+      }) {
+    KeepAlivePlayers();
+}
 
 // Screenshots.
 
@@ -159,6 +163,15 @@ void ScreenShotAdapter::RemovePlayer(int padId) {
 void ScreenShotAdapter::CloseAllPlayers() {
     m_previews.CloseAllPlayers();
     m_shownFrames.clear();
+}
+
+void ScreenShotAdapter::KeepAlivePlayers() {
+    // A group sends its own input.
+    if (!m_previews.IsClosing() && !DeviceFeatures::instance().isGroupMode()) {
+        for (const auto& [padId, player] : m_previews.GetPlayers())
+            player->SendKeepAlive();
+    }
+    m_keepAliveTimer.Start(kKeepAlivePeriod, [this] { KeepAlivePlayers(); });
 }
 
 void ScreenShotAdapter::PreviewPass() {

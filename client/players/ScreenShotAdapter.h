@@ -27,6 +27,8 @@ private:
     void PaasPass();
     void PreviewPass();
     void GrabPreviewFrame(int padId, YunPlayer& player);
+    // The previews of a long unchanged screen must not be dropped as idle.
+    void KeepAlivePlayers();
 
     // Pad codes by id, for each way of getting a screenshot.
     std::map<int, std::string> m_service;
@@ -42,6 +44,7 @@ private:
     base::UiTimer m_screenshotTimer;
     base::UiTimer m_paasTimer;
     base::UiTimer m_previewTimer;
+    base::UiTimer m_keepAliveTimer;
     PlayerRegistry m_previews{UIType::Capture};
     ThumbnailDownloads m_downloads;
 };

@@ -28,6 +28,8 @@ public:
     void SetScreenCast(bool on);
     // The size in which a follower's device expects touches.
     player::Size GetVideoSize() const { return m_videoSize; }
+    // Tells the device that the player is still there; a connection with no input at all is ended as idle.
+    void SendKeepAlive() { DataSource().sendInputEmpty("a"); }
     // For the first picture.
     void ReportPlayTime() const;
 

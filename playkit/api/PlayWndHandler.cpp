@@ -129,6 +129,35 @@ int PlayWndHandler::GetSecondPlayPadId() const {
     return m_windows->OfType(kSecondWindow).padId;
 }
 
+void PlayWndHandler::GetMainPlayPadCode(std::string& out) const {
+    if (Windows::Entry entry = m_windows->OfType(kMainWindow); entry.uType == kMainWindow)
+        out = std::move(entry.padCode);
+}
+
+void PlayWndHandler::GetSecondPlayPadCode(std::string& out) const {
+    if (Windows::Entry entry = m_windows->OfType(kSecondWindow); entry.uType == kSecondWindow)
+        out = std::move(entry.padCode);
+}
+
+bool PlayWndHandler::IsExit(int padId, bool activate) {
+    const Windows::Entry entry = m_windows->Find(&Windows::Entry::padId, padId);
+    if (entry.uType < 0)
+        return false;
+    if (PlayWnd* const window = entry.link->Window(); activate && window && IsWindow(window->Handle())) {
+        ShowWindow(window->Handle(), SW_RESTORE);
+        BringWindowToTop(window->Handle());
+    }
+    return true;
+}
+
+bool PlayWndHandler::IsExitDev(int padId) const {
+    return m_windows->Find(&Windows::Entry::padId, padId).uType >= 0;
+}
+
+bool PlayWndHandler::IsDevConnected(int padId) const {
+    return m_windows->Find(&Windows::Entry::padId, padId).link->Online() != nullptr;
+}
+
 void PlayWndHandler::MainSendClipboardEvent(const char* padCode, const std::string& text) {
     if (const auto player = m_windows->LinkOf(padCode)->Online())
         player->CopyToRemote(text);

@@ -81,6 +81,14 @@ public:
     // -1 without such a window.
     int GetMainPlayPadId() const;
     int GetSecondPlayPadId() const;
+    // `out` stays as it is without such a window.
+    void GetMainPlayPadCode(std::string& out) const;
+    void GetSecondPlayPadCode(std::string& out) const;
+    // The device has a window; with `activate`, that window is also restored and raised (UI thread only then).
+    bool IsExit(int padId, bool activate);
+    bool IsExitDev(int padId) const;
+    // The device's window has a connected session.
+    bool IsDevConnected(int padId) const;
 
     // Straight to the device.
     void MainSendClipboardEvent(const char* padCode, const std::string& text);

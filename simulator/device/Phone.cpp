@@ -101,6 +101,13 @@ std::string Phone::Media(std::string_view kind) const {
     return kind == "video" ? state->cameraStream : kind == "audio" ? state->microphoneStream : std::string();
 }
 
+Json::Value Phone::InputTimes() const {
+    Json::Value times(Json::arrayValue);
+    for (const std::int64_t ms : m_state.Lock()->inputTimes)
+        times.append(Json::Int64(ms));
+    return times;
+}
+
 std::string Phone::Screenshot() {
     constexpr int kWidth = 360;
     constexpr int kHeight = 640;

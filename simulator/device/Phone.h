@@ -27,6 +27,8 @@ public:
     Json::Value Input(std::string_view kind = {}) const;
     // What the camera or the microphone has sent, as docs/simulated-phones.md says; `kind` is "video" or "audio".
     std::string Media(std::string_view kind) const;
+    // The arrival of each record of the whole input, in milliseconds since 1970.
+    Json::Value InputTimes() const;
     // The screen as a portrait JPEG.
     std::string Screenshot();
     void Observe(PhoneObservers observers);

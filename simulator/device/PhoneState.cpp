@@ -122,10 +122,16 @@ void Append(std::string& stream, const wire::Bytes& data) {
 } // namespace
 
 void PhoneState::Take(const wire::PlayerMessage& message, const wire::VideoRequest& video) {
-    if (Json::Value record = std::visit(Describe{}, message); !record.isNull())
+    if (Json::Value record = std::visit(Describe{}, message); !record.isNull()) {
         input.push_back(std::move(record));
-    if (input.size() > kMaxInputRecords)
+        inputTimes.push_back(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+    }
+    if (input.size() > kMaxInputRecords) {
         input.pop_front();
+        inputTimes.pop_front();
+    }
 
     if (const auto* touch = std::get_if<wire::Touch>(&message))
         ShowTouch(scene, *touch, video);

@@ -30,6 +30,8 @@ struct PhoneState {
     // feed them to its decoders. Each starts again when it grows too long.
     std::string cameraStream;
     std::string microphoneStream;
+    // When each record of `input` arrived: milliseconds of the system clock since 1970.
+    std::deque<std::int64_t> inputTimes;
     PhoneObservers observers;
     int controlMode = 1;
     int keyboardType = 0;

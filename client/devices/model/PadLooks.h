@@ -35,8 +35,8 @@ const StatusLook& StatusLookOf(const PadInfo& pad, bool inExpireList);
 std::string TimeLeftText(const PadInfo& pad, int64_t nowMs);
 bool IsSpeedBound(const PadInfo& pad);
 
-// How a device takes part in group control.
-enum class PadLink { None, Synced, SecondWindow, Macro };
+// How a device takes part in group control. A lost one follows no more: its stream has ended.
+enum class PadLink { None, Synced, SecondWindow, Macro, Lost };
 
 // How far the data of a device have moved to its replacement. WM_PC_RENEWAL_PROGRESS owns a vector of these.
 struct LosslessProgressInfo {

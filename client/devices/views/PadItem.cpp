@@ -1,13 +1,14 @@
 #include "devices/views/PadItem.h"
 
 #include "controls/PadGradeIcon.h"
+#include "uikit/builder/StyleSheet.h"
 
 namespace {
 
 constexpr ui::Color kAbnormalColor = 0xFFFF0000;
 
 std::string_view LinkText(PadLink link) {
-    constexpr std::string_view kTexts[] = {"", "同步中", "副窗口", "宏运行中"};
+    constexpr std::string_view kTexts[] = {"", "同步中", "副窗口", "宏运行中", "同步断开"};
     return kTexts[static_cast<size_t>(link)];
 }
 
@@ -84,6 +85,8 @@ void PadItem::ShowGrantMark() {
 void PadItem::ShowLink(PadLink link) {
     m_link->SetVisible(link != PadLink::None);
     m_link->SetText(LinkText(link));
+    // A device that no longer follows its group must catch the eye.
+    m_link->SetBkColor(link == PadLink::Lost ? ui::NamedColor("accent") : m_linkColor);
 }
 
 void PadItem::DoEvent(const ui::TEventUI& event) {

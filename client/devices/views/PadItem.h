@@ -79,6 +79,8 @@ private:
     ui::CControlUI* const m_speed = Find("speed_label");
     ui::CControlUI* const m_playing = Find("lab_play_ico");
     ui::CControlUI* const m_link = Find("lab_list_connect");
+    // As the layout has it.
+    const ui::Color m_linkColor = m_link->GetBkColor();
     RenameEditor m_editor;
     PadInfo m_pad;
     bool m_renamable = false;

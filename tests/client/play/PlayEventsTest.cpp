@@ -22,8 +22,13 @@ struct RecordingTarget : PlayTarget, GroupControl {
     void Send(const std::string&, const to_viewer::Any& message) override { sent.push_back(message); }
     void Close(const std::string&) override {}
 
+    int GetMainPlayPadId() const override { return leader; }
+    std::vector<int> GetGroupUserPadIds() const override { return group; }
+
     bool opens = true;
     std::vector<to_viewer::Any> sent;
+    int leader = -1;
+    std::vector<int> group;
 };
 
 struct StandInList : PlayDeviceList {
@@ -70,6 +75,13 @@ TEST_F(PlayEventsTest, KeyMappingsAreSavedAndListed) {
 
     m_sim.FailNext(endpoint::kSaveKeyMapping.path, 42, "不行");
     EXPECT_EQ(Ask<to_viewer::SaveKeyMapping>(to_client::ReqSaveKeyMapping{"[]"}), 42);
+
+    // The main window of a group saves them for every device that follows it.
+    m_target->leader = Pad("PAD0001").padId;
+    m_target->group = {Pad("PAD0001").userPadId, Pad("PAD0003").userPadId};
+    EXPECT_EQ(Ask<to_viewer::SaveKeyMapping>(to_client::ReqSaveKeyMapping{"[]"}), 0);
+    const std::string saved = base::WriteJson(m_sim.Requests(endpoint::kSaveKeyMapping.path).back());
+    EXPECT_THAT(saved, HasSubstr(base::Format("[%d,%d]", m_target->group[0], m_target->group[1])));
 }
 
 TEST_F(PlayEventsTest, NewEndpointsAndSessionsReachTheWindow) {

@@ -1,0 +1,98 @@
+// One play window driving a group of phones, measured from outside through the phones' own clocks.
+#include "base/Text.h"
+#include "bench/Bench.h"
+#include "e2e/Client.h"
+#include "e2e/Playing.h"
+#include "support/Simulator.h"
+
+namespace {
+
+constexpr int kTaps = 15;
+
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string PathOf(int number) {
+    return base::Format("/sim/devices/PAD%04d/input", number);
+}
+
+// When each phone received its records of that kind, oldest first.
+std::vector<std::int64_t> TimesOf(const test::Simulator& simulator, int number, const std::string& kind) {
+    const Json::Value records = simulator.Get(PathOf(number));
+    const Json::Value times = simulator.Get(PathOf(number) + "/times");
+    std::vector<std::int64_t> found;
+    for (Json::ArrayIndex index = 0; index < records.size() && index < times.size(); ++index) {
+        if (records[index]["kind"].asString() == kind)
+            found.push_back(times[index].asInt64());
+    }
+    return found;
+}
+
+// The moment the last of the followers had `count` records of that kind.
+std::int64_t LastArrival(const test::Simulator& simulator, int phones, const std::string& kind, size_t count) {
+    std::int64_t last = 0;
+    for (int number = 2; number <= phones; ++number) {
+        std::vector<std::int64_t> times;
+        bench::Require(test::WaitFor([&] {
+                           times = TimesOf(simulator, number, kind);
+                           return times.size() >= count;
+                       }),
+                       base::Format("phone %d had no %s", number, kind.c_str()));
+        last = std::max(last, times[count - 1]);
+    }
+    return last;
+}
+
+struct GroupFigures {
+    double connectMs = 0;
+    double tapMs = 0;
+};
+
+// From the press of the button until every follower is connected; then, for taps, from the moment the main phone
+// received the press to the moment the last follower did. The window mirrors a touch before it sends it to its own
+// phone, so that the figure is also what the group adds to playing one phone.
+GroupFigures MeasureGroup(int phones) {
+    const test::Simulator simulator(phones);
+    simulator.SetKnobs(R"({"previews": false})");
+    const test::Client client;
+    const driver::Driver ui = client.Ui();
+    client.SubmitLogin("demo", "demo1234");
+    client.WaitLoggedIn();
+    ui.Wait(test::OnTile(1));
+    ui.Click("opt_sel_all");
+
+    GroupFigures figures;
+    const std::int64_t pressed = NowMs();
+    ui.Click("btn_sync");
+    figures.connectMs = static_cast<double>(LastArrival(simulator, phones, "screenCast", 1) - pressed);
+    test::WaitForVideo(1);
+    ui.WaitGone("lab_load");
+    const driver::Driver window = test::PlayWindowOf(1);
+
+    std::vector<double> taps;
+    for (int tap = 1; tap <= kTaps; ++tap) {
+        window.Click(driver::Target("video").At(0.2 + 0.04 * tap, 0.5));
+        // Each tap is a press and a lift; the press is measured.
+        const std::int64_t last = LastArrival(simulator, phones, "touch", 2 * tap - 1);
+        const std::int64_t led = TimesOf(simulator, 1, "touch").at(2 * tap - 2);
+        taps.push_back(static_cast<double>(std::max<std::int64_t>(last - led, 0)));
+        LastArrival(simulator, phones, "touch", 2 * tap);
+    }
+    figures.tapMs = bench::Median(taps);
+    return figures;
+}
+
+std::vector<double> MeasureGroups() {
+    const GroupFigures small = MeasureGroup(10);
+    const GroupFigures large = MeasureGroup(100);
+    return {large.tapMs, large.tapMs / std::max(small.tapMs, 1.0), large.connectMs};
+}
+
+const bench::Measurement kGroups({{"group_100_tap_ms", "ms", bench::AtMost(30)},
+                                  {"group_100_vs_10", "x", bench::AtMost(10)},
+                                  {"group_100_connect_ms", "ms", bench::AtMost(3000)}},
+                                 MeasureGroups);
+
+} // namespace

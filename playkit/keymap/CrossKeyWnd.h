@@ -1,0 +1,42 @@
+// The direction pad over the picture: a ring with four buttons. It is dragged by its face and resized by the
+// middles of its edges, always square and inside the picture; a double click on a button waits for its new key.
+// UI thread only.
+#pragma once
+
+#include "keymap/KeyLayout.h"
+#include "keymap/KeyMarkerControls.h"
+#include "keymap/MarkerOwner.h"
+#include "popups/BaseWnd.h"
+
+namespace playkit {
+
+class CrossKeyWnd final : public BaseWnd {
+public:
+    // Unscaled size of a new pad, and the least that it may shrink to.
+    static constexpr int kNewSize = 180;
+    static constexpr int kMinSize = 96;
+
+    CrossKeyWnd(HWND owner, MarkerOwner& markers);
+
+    // How the buttons look now: their keys, where they lie and which clash.
+    void Show(const PadMarker& pad, bool landscapeNow, const std::set<std::string>& conflicts);
+    void PlaceAt(POINT centre, int size);
+    void BeginEdit(int letter);
+
+private:
+    void InitWnd() override;
+    void OnDismiss() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnNcHitTest(POINT point) override;
+
+    void EndEdit();
+    void Refresh();
+    void KeepSquare(WPARAM edge, RECT& proposed) const;
+
+    MarkerOwner& m_markers;
+    CVlayCrossExUI* m_face = nullptr;
+    std::array<CVlayCrossExUI::Button, 4> m_buttons{};
+    int m_editing = 0; // the letter of the button that waits for a key
+};
+
+} // namespace playkit

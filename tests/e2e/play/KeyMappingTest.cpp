@@ -1,0 +1,147 @@
+#include "play/ViewerTest.h"
+
+#include "base/CurrentUser.h"
+#include "base/IniFile.h"
+#include "base/Json.h"
+#include "base/Path.h"
+
+using namespace test;
+using driver::Target;
+
+namespace {
+
+class KeyMapping : public ViewerTest {
+protected:
+    static void SwitchMappingOnBeforeStart(const std::string& padCode) {
+        base::SetCurrentUser({7, StandInClient::kAccount});
+        ASSERT_TRUE(base::IniFile(util::Path::GetKeySettingIniPath()).SetText(padCode, "GameKeySetting", "1"));
+    }
+
+    driver::Driver Bar() const { return ui.InWindow("KeySettingWnd"); }
+
+    void OpenEditor(const std::string& list) {
+        const size_t asked = client.Heard<to_client::ReqListKeyMapping>().size();
+        ui.Click("btn_key_setting");
+        ui.InWindow("KeySwitchWnd").Click("btn_edit_key");
+        WaitForMessage<to_client::ReqListKeyMapping>(asked + 1);
+        client.Send(to_viewer::ListKeyMapping{list});
+        Bar().Wait("btn_save");
+    }
+
+    // A new key, right-clicked onto the picture and named by a press.
+    void PlaceKey(double across, double down, const char* key) {
+        ui.RightClick(Target("video").At(across, down));
+        ui.InWindow("SingleKeyWnd").WaitFocused("vlay_main");
+        ui.Press(key);
+    }
+
+    // The touches that a press of the key makes, from its first down to the last touch before its up; and then up.
+    Json::Value PressAndRelease(const std::string& key) {
+        const unsigned before = phone.Input("touch").size();
+        ui.Activate();
+        ui.KeyDown(key);
+        Json::Value touches;
+        Require(
+            [&] {
+                touches = phone.Input("touch");
+                return touches.size() > before && touches[touches.size() - 1]["action"] == 0 &&
+                       touches[touches.size() - 1]["points"].size() == 1;
+            },
+            "the key's touch");
+        const Json::Value held = touches[touches.size() - 1]["points"][0];
+        ui.KeyUp(key);
+        Require([&] { return phone.Input("touch")[phone.Input("touch").size() - 1]["action"] == 1; }, "the lift");
+        return held;
+    }
+};
+
+} // namespace
+
+TEST_F(KeyMapping, PlacedKeysAreSavedAndTouchTheirSpotsInBothOrientations) {
+    Play();
+    OpenEditor("[]");
+    ui.SaveShot("keymap-editor-empty");
+    PlaceKey(0.25, 0.25, "q");
+    Bar().Click("btn_add_cross");
+    ui.InWindow("CrossKeyWnd").Wait("vlay_main");
+    ui.SaveShot("keymap-editor");
+
+    Bar().Click("btn_save");
+    const std::string saved = WaitForMessage<to_client::ReqSaveKeyMapping>();
+    const auto keys = base::ParseJson(saved);
+    ASSERT_TRUE(keys && keys->isArray()) << saved;
+    ASSERT_EQ(keys->size(), 5u) << saved;
+    EXPECT_EQ(base::WriteJson((*keys)[0]["coordinates"][1]), R"({"x":500,"y":500})") << "the pad in the middle";
+    EXPECT_EQ((*keys)[0]["key"], 'W');
+    EXPECT_EQ((*keys)[4]["key"], 'Q');
+    client.Send(to_viewer::SaveKeyMapping{0});
+    ui.Wait("text=保存成功");
+    ui.WaitEnabled("btn_key_setting");
+
+    // Another start of the window, which finds mapping on and asks for the saved keys.
+    ui.Click("btn_key_setting");
+    ui.InWindow("KeySwitchWnd").Click("btn_close_key");
+    PostMessageW(client.ViewerWindow(), WM_CLOSE, 0, 0);
+    WaitForExit();
+    Play();
+    WaitForMessage<to_client::ReqListKeyMapping>();
+    client.Send(to_viewer::ListKeyMapping{saved});
+
+    // The phone's screen is 720 x 1280, and its top stays its top whichever way the window stands.
+    const Json::Value portrait = PressAndRelease("w");
+    EXPECT_NEAR(portrait[0].asInt(), 360, 8);
+    EXPECT_LT(portrait[1].asInt(), 640 - 200) << "W pushes the pad up";
+    const Json::Value q = PressAndRelease("q");
+    EXPECT_NEAR(q[0].asInt(), 180, 8);
+    EXPECT_NEAR(q[1].asInt(), 320, 8);
+
+    Steer(phone, R"({"kind":"rotate","rotation":1})");
+    WaitForSize(704, 384);
+    WaitForPicture();
+    const Json::Value landscape = PressAndRelease("w");
+    EXPECT_NEAR(landscape[0].asInt(), 360, 8);
+    EXPECT_LT(landscape[1].asInt(), 640 - 200);
+    const Json::Value turnedQ = PressAndRelease("q");
+    EXPECT_NEAR(turnedQ[0].asInt(), 180, 8) << "the key lies on the same spot of the phone";
+    EXPECT_NEAR(turnedQ[1].asInt(), 320, 8);
+}
+
+TEST_F(KeyMapping, TwoKeysOnOneKeyAreRefused) {
+    Play();
+    OpenEditor("[]");
+    PlaceKey(0.3, 0.3, "q");
+    PlaceKey(0.6, 0.6, "q");
+    ui.Wait("text=键位与键位冲突，请修改");
+    WaitForReport("padkeycrash_report");
+    Bar().WaitEnabled("btn_save", false);
+    ui.SaveShot("keymap-conflict");
+
+    // Either key taken away ends the clash.
+    ui.InWindow("SingleKeyWnd Q").Hover("vlay_main");
+    ui.InWindow("SingleKeyWnd Q").Click(Target("vlay_main").At(0.85, 0.15));
+    Bar().WaitEnabled("btn_save");
+    EXPECT_TRUE(client.Heard<to_client::ReqSaveKeyMapping>().empty());
+}
+
+TEST_F(KeyMapping, ADamagedListKeepsWhatCanBeReadAndNothingStaysPressed) {
+    SwitchMappingOnBeforeStart(phone.PadCode());
+    Play();
+    WaitForMessage<to_client::ReqListKeyMapping>();
+    client.Send(to_viewer::ListKeyMapping{"{\"keys\":[7,{\"key\":\"E\"},"
+                                          "{\"key\":87,\"type\":2,\"coordinates\":[{\"x\":1}]},"
+                                          "{\"key\":81,\"type\":1,\"coordinates\":[{\"x\":500,\"y\":250}]}"});
+    client.Send(to_viewer::ListKeyMapping{"{\"keys\":[7,{\"key\":\"E\"},"
+                                          "{\"key\":87,\"type\":2,\"coordinates\":[{\"x\":1}]},"
+                                          "{\"key\":81,\"type\":1,\"coordinates\":[{\"x\":500,\"y\":250}]}]}"});
+    const Json::Value q = PressAndRelease("q");
+    EXPECT_NEAR(q[0].asInt(), 360, 8);
+    EXPECT_NEAR(q[1].asInt(), 320, 8);
+
+    ui.Activate();
+    ui.KeyDown("q");
+    Require([&] { return phone.Input("touch")[phone.Input("touch").size() - 1]["action"] == 0; }, "the touch");
+    ShowWindow(client.ViewerWindow(), SW_MINIMIZE);
+    Require([&] { return phone.Input("touch")[phone.Input("touch").size() - 1]["action"] == 1; },
+            "the touch to lift with the focus");
+    ui.KeyUp("q");
+}

@@ -64,26 +64,24 @@ void CrossKeyWnd::OnDismiss() {
     EndEdit();
 }
 
+// `point` is in the client area, which is the whole window.
 LRESULT CrossKeyWnd::OnNcHitTest(POINT point) {
-    RECT window{};
-    ::GetWindowRect(GetHWND(), &window);
+    RECT client{};
+    GetClientRect(GetHWND(), &client);
     const int reach = Scale(kEdgeReach);
     const int span = Scale(kEdgeSpan);
-    const POINT middle{(window.left + window.right) / 2, (window.top + window.bottom) / 2};
-    const bool acrossMiddle = std::abs(point.x - middle.x) <= span;
-    const bool downMiddle = std::abs(point.y - middle.y) <= span;
-    if (downMiddle && point.x - window.left < reach)
+    const bool acrossMiddle = std::abs(point.x - client.right / 2) <= span;
+    const bool downMiddle = std::abs(point.y - client.bottom / 2) <= span;
+    if (downMiddle && point.x < reach)
         return HTLEFT;
-    if (downMiddle && window.right - point.x <= reach)
+    if (downMiddle && client.right - point.x <= reach)
         return HTRIGHT;
-    if (acrossMiddle && point.y - window.top < reach)
+    if (acrossMiddle && point.y < reach)
         return HTTOP;
-    if (acrossMiddle && window.bottom - point.y <= reach)
+    if (acrossMiddle && client.bottom - point.y <= reach)
         return HTBOTTOM;
-    POINT client = point;
-    ::ScreenToClient(GetHWND(), &client);
     const RECT close = m_face->CloseArea();
-    return PtInRect(&close, client) ? HTCLIENT : HTCAPTION;
+    return PtInRect(&close, point) ? HTCLIENT : HTCAPTION;
 }
 
 void CrossKeyWnd::KeepSquare(WPARAM edge, RECT& proposed) const {

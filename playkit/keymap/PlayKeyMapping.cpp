@@ -27,6 +27,11 @@ void PlayKeyMapping::LoadSwitch() {
     m_data.Init(m_window.State().pad.padCode);
 }
 
+void PlayKeyMapping::OnSettled() {
+    if (IsOn() && !m_listLoaded)
+        RequestKeyMapping(false);
+}
+
 TouchPicture PlayKeyMapping::Picture() const {
     const VideoView view = m_hooks.picture();
     return {view.shown, m_window.State().IsLandscape(), ui::CDPI::OfWindow(m_window.Handle()).GetScale()};

@@ -52,6 +52,8 @@ public:
 
     // Reads the device's switch, before anything asks whether mapping is on.
     void LoadSwitch();
+    // The window has been laid out: the keys are wanted before anything is edited.
+    void OnSettled();
     void OpenKeyEditing();
     void CloseKeyEditing();
     void ToggleMapping();

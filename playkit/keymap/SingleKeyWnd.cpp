@@ -70,7 +70,6 @@ void SingleKeyWnd::TrackLeave() {
 }
 
 LRESULT SingleKeyWnd::OnNcHitTest(POINT point) {
-    ::ScreenToClient(GetHWND(), &point);
     const RECT close = m_face->CloseArea();
     return !m_editing && PtInRect(&close, point) ? HTCLIENT : HTCAPTION;
 }

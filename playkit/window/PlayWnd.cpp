@@ -136,7 +136,7 @@ void PlayWnd::Start() {
 void PlayWnd::OnSettled() {
     if (m_state.rightBarExpanded && PlayerDataHelper::ReadMoreBarState().value_or(m_state.IsLandscape()))
         m_parts->toolbar.OpenMoreBar();
-    m_mapping->Reload();
+    m_mapping->OnSettled();
 }
 
 void PlayWnd::WatchMainWindow() {

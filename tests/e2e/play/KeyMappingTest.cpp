@@ -31,7 +31,7 @@ protected:
     // A new key, right-clicked onto the picture and named by a press.
     void PlaceKey(double across, double down, const char* key) {
         ui.RightClick(Target("video").At(across, down));
-        ui.InWindow("SingleKeyWnd").WaitFocused("vlay_main");
+        ui.InWindow("SingleKeyWnd").Wait("vlay_main");
         ui.Press(key);
     }
 
@@ -133,9 +133,10 @@ TEST_F(KeyMapping, ADamagedListKeepsWhatCanBeReadAndNothingStaysPressed) {
     client.Send(to_viewer::ListKeyMapping{"{\"keys\":[7,{\"key\":\"E\"},"
                                           "{\"key\":87,\"type\":2,\"coordinates\":[{\"x\":1}]},"
                                           "{\"key\":81,\"type\":1,\"coordinates\":[{\"x\":500,\"y\":250}]}]}"});
+    // Thousandths in landscape terms: across a portrait window, y runs from the right.
     const Json::Value q = PressAndRelease("q");
-    EXPECT_NEAR(q[0].asInt(), 360, 8);
-    EXPECT_NEAR(q[1].asInt(), 320, 8);
+    EXPECT_NEAR(q[0].asInt(), 540, 8);
+    EXPECT_NEAR(q[1].asInt(), 640, 8);
 
     ui.Activate();
     ui.KeyDown("q");

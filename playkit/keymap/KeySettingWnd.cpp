@@ -24,7 +24,9 @@ void KeySettingWnd::Place(bool fullScreen) {
     const int width = ui::Width(bar);
     const int height = ui::Height(bar);
     const int left = (play.left + play.right - width) / 2;
-    const int top = fullScreen ? play.bottom - height : play.bottom;
+    // Under the window while the screen has room there, else inside its lower edge.
+    const bool inside = fullScreen || play.bottom + height > ui::WorkAreaAt(play).bottom;
+    const int top = inside ? play.bottom - height : play.bottom;
     ::SetWindowPos(GetHWND(), fullScreen ? HWND_TOPMOST : HWND_NOTOPMOST, left, top, width, height, SWP_NOACTIVATE);
 }
 

@@ -22,7 +22,7 @@ public:
 
     KeySettingWnd(HWND playWindow, Listener& listener);
 
-    // Centred under the play window, or inside its lower edge and on top in full screen.
+    // Centred under the play window, or inside its lower edge when the screen ends there, and on top in full screen.
     void Place(bool fullScreen);
     void SetAddCrossEnabled(bool on);
     void SetAddSingleEnabled(bool on);

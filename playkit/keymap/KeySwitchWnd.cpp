@@ -4,7 +4,7 @@ namespace playkit {
 namespace {
 
 // Unscaled.
-constexpr SIZE kSize{104, 84};
+constexpr SIZE kSize{128, 84};
 constexpr int kGap = 8;
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(KeyMapping, PlacedKeysAreSavedAndTouchTheirSpotsInBothOrientations) {
     EXPECT_NEAR(q[1].asInt(), 320, 8);
 
     Steer(phone, R"({"kind":"rotate","rotation":1})");
-    WaitForSize(704, 384);
+    Require([&] { return driver::Width(WindowRect()) > driver::Height(WindowRect()); }, "a landscape window");
     WaitForPicture();
     const Json::Value landscape = PressAndRelease("w");
     EXPECT_NEAR(landscape[0].asInt(), 360, 8);

@@ -2,7 +2,6 @@
 
 #include "keymap/KeyGeometry.h"
 #include "keymap/KeyNames.h"
-#include "keymap/SingleKeyWnd.h"
 
 #include <windowsx.h>
 
@@ -16,7 +15,7 @@ constexpr int kEdgeSpan = 24;
 } // namespace
 
 CrossKeyWnd::CrossKeyWnd(HWND owner, MarkerOwner& markers)
-    : BaseWnd(owner, "PadViewer/xml/CrossKeyWnd.xml", "CrossKeyWnd"), m_markers(markers) {}
+    : MarkerWnd(owner, markers, "PadViewer/xml/CrossKeyWnd.xml", "CrossKeyWnd") {}
 
 void CrossKeyWnd::InitWnd() {
     m_face = Find<CVlayCrossExUI>("vlay_main");
@@ -48,8 +47,7 @@ void CrossKeyWnd::BeginEdit(int letter) {
     for (auto& button : m_buttons)
         button.editing = button.letter == letter;
     Refresh();
-    SetForegroundWindow(GetHWND());
-    ::SetFocus(GetHWND());
+    TakeKeyboard();
 }
 
 void CrossKeyWnd::EndEdit() {
@@ -60,8 +58,10 @@ void CrossKeyWnd::EndEdit() {
     Refresh();
 }
 
-void CrossKeyWnd::OnDismiss() {
+void CrossKeyWnd::OnKeyNamed(const std::string& name) {
+    const int letter = m_editing;
     EndEdit();
+    m_markers.OnPadNamed(letter, name);
 }
 
 // `point` is in the client area, which is the whole window.
@@ -80,8 +80,7 @@ LRESULT CrossKeyWnd::OnNcHitTest(POINT point) {
         return HTTOP;
     if (acrossMiddle && client.bottom - point.y <= reach)
         return HTBOTTOM;
-    const RECT close = m_face->CloseArea();
-    return PtInRect(&close, point) ? HTCLIENT : HTCAPTION;
+    return MarkerWnd::OnNcHitTest(point);
 }
 
 void CrossKeyWnd::KeepSquare(WPARAM edge, RECT& proposed) const {
@@ -112,31 +111,6 @@ void CrossKeyWnd::KeepSquare(WPARAM edge, RECT& proposed) const {
 
 LRESULT CrossKeyWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCMOUSEMOVE:
-    case WM_MOUSEMOVE: {
-        m_face->SetHover(true);
-        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE | (message == WM_NCMOUSEMOVE ? TME_NONCLIENT : 0u), GetHWND(),
-                              0};
-        TrackMouseEvent(&track);
-        break;
-    }
-    case WM_NCMOUSELEAVE:
-    case WM_MOUSELEAVE: {
-        POINT cursor{};
-        GetCursorPos(&cursor);
-        if (WindowFromPoint(cursor) != GetHWND())
-            m_face->SetHover(false);
-        break;
-    }
-    case WM_LBUTTONDOWN: {
-        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        const RECT close = m_face->CloseArea();
-        if (PtInRect(&close, point)) {
-            m_markers.OnPadRemoved();
-            return 0;
-        }
-        break;
-    }
     case WM_NCLBUTTONDBLCLK: {
         POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ::ScreenToClient(GetHWND(), &point);
@@ -144,39 +118,16 @@ LRESULT CrossKeyWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             BeginEdit(letter);
         return 0;
     }
-    case WM_MOVING: {
-        auto* moving = reinterpret_cast<RECT*>(lParam);
-        *moving = KeptInArea(*moving, m_markers.MarkerArea());
-        return TRUE;
-    }
     case WM_SIZING:
         KeepSquare(wParam, *reinterpret_cast<RECT*>(lParam));
         return TRUE;
-    case WM_EXITSIZEMOVE: {
-        RECT window{};
-        ::GetWindowRect(GetHWND(), &window);
-        m_markers.OnPadMoved(window);
-        break;
-    }
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        if (m_editing != 0 && wParam != VK_ESCAPE) {
-            if (const auto name = EditorNameOf(static_cast<int>(wParam))) {
-                const int letter = m_editing;
-                EndEdit();
-                m_markers.OnPadNamed(letter, *name);
-            }
-            return 0;
-        }
-        break;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE)
-            EndEdit();
+    case WM_EXITSIZEMOVE:
+        m_markers.OnPadMoved(GetWindowRect());
         break;
     default:
         break;
     }
-    return BaseWnd::HandleMessage(message, wParam, lParam);
+    return MarkerWnd::HandleMessage(message, wParam, lParam);
 }
 
 } // namespace playkit

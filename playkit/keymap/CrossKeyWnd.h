@@ -1,16 +1,15 @@
-// The direction pad over the picture: a ring with four buttons. It is dragged by its face and resized by the
+// The direction pad over the picture: a ring with four buttons laid out where they push. It is resized by the
 // middles of its edges, always square and inside the picture; a double click on a button waits for its new key.
 // UI thread only.
 #pragma once
 
 #include "keymap/KeyLayout.h"
 #include "keymap/KeyMarkerControls.h"
-#include "keymap/MarkerOwner.h"
-#include "popups/BaseWnd.h"
+#include "keymap/MarkerWnd.h"
 
 namespace playkit {
 
-class CrossKeyWnd final : public BaseWnd {
+class CrossKeyWnd final : public MarkerWnd {
 public:
     // Unscaled size of a new pad, and the least that it may shrink to.
     static constexpr int kNewSize = 180;
@@ -25,15 +24,19 @@ public:
 
 private:
     void InitWnd() override;
-    void OnDismiss() override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT OnNcHitTest(POINT point) override;
 
-    void EndEdit();
+    RECT CloseArea() const override { return m_face->CloseArea(); }
+    void SetHover(bool hover) override { m_face->SetHover(hover); }
+    void OnCloseClicked() override { m_markers.OnPadRemoved(); }
+    bool IsWaitingForKey() const override { return m_editing != 0; }
+    void OnKeyNamed(const std::string& name) override;
+    void EndEdit() override;
+
     void Refresh();
     void KeepSquare(WPARAM edge, RECT& proposed) const;
 
-    MarkerOwner& m_markers;
     CVlayCrossExUI* m_face = nullptr;
     std::array<CVlayCrossExUI::Button, 4> m_buttons{};
     int m_editing = 0; // the letter of the button that waits for a key

@@ -1,26 +1,20 @@
 #include "keymap/SingleKeyWnd.h"
 
 #include "base/Encoding.h"
-#include "keymap/KeyNames.h"
-
-#include <windowsx.h>
 
 namespace playkit {
+namespace {
 
-RECT KeptInArea(const RECT& window, const RECT& area) {
-    const int width = ui::Width(window);
-    const int height = ui::Height(window);
-    const int left = std::max<int>(area.left, std::min<int>(window.left, area.right - width));
-    const int top = std::max<int>(area.top, std::min<int>(window.top, area.bottom - height));
-    return {left, top, left + width, top + height};
+// The title tells the markers apart, for those who look at the screen's windows.
+std::string TitleOf(const std::string& name) {
+    return "SingleKeyWnd " + name;
 }
 
+} // namespace
+
 SingleKeyWnd::SingleKeyWnd(HWND owner, MarkerOwner& markers, int id, std::string name)
-    : BaseWnd(owner, "PadViewer/xml/SingleKeyWnd.xml", "SingleKeyWnd"),
-      m_markers(markers),
-      m_id(id),
-      m_name(std::move(name)) {
-    SetWindowTitle("SingleKeyWnd " + m_name);
+    : MarkerWnd(owner, markers, "PadViewer/xml/SingleKeyWnd.xml", "SingleKeyWnd"), m_id(id), m_name(std::move(name)) {
+    SetWindowTitle(TitleOf(m_name));
 }
 
 void SingleKeyWnd::InitWnd() {
@@ -42,9 +36,7 @@ void SingleKeyWnd::PlaceAt(POINT centre) {
 void SingleKeyWnd::BeginEdit() {
     m_editing = true;
     Refresh();
-    ShowWnd(true, true);
-    SetForegroundWindow(GetHWND());
-    ::SetFocus(GetHWND());
+    TakeKeyboard();
 }
 
 void SingleKeyWnd::EndEdit() {
@@ -55,8 +47,11 @@ void SingleKeyWnd::EndEdit() {
         m_markers.OnSingleRemoved(m_id);
 }
 
-void SingleKeyWnd::OnDismiss() {
+void SingleKeyWnd::OnKeyNamed(const std::string& name) {
+    m_name = name;
+    SetWindowTextW(GetHWND(), U2W(TitleOf(m_name)).c_str());
     EndEdit();
+    m_markers.OnSingleNamed(m_id, m_name);
 }
 
 void SingleKeyWnd::Refresh() {
@@ -64,78 +59,18 @@ void SingleKeyWnd::Refresh() {
         m_face->SetKey(m_name, m_editing, m_conflict);
 }
 
-void SingleKeyWnd::TrackLeave() {
-    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE | TME_NONCLIENT, GetHWND(), 0};
-    TrackMouseEvent(&track);
-}
-
-LRESULT SingleKeyWnd::OnNcHitTest(POINT point) {
-    const RECT close = m_face->CloseArea();
-    return !m_editing && PtInRect(&close, point) ? HTCLIENT : HTCAPTION;
-}
-
 LRESULT SingleKeyWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCMOUSEMOVE:
-    case WM_MOUSEMOVE:
-        m_face->SetHover(true);
-        TrackLeave();
-        break;
-    case WM_NCMOUSELEAVE:
-    case WM_MOUSELEAVE: {
-        POINT cursor{};
-        GetCursorPos(&cursor);
-        if (WindowFromPoint(cursor) != GetHWND())
-            m_face->SetHover(false);
-        break;
-    }
-    case WM_LBUTTONDOWN: {
-        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        const RECT close = m_face->CloseArea();
-        if (PtInRect(&close, point)) {
-            m_markers.OnSingleRemoved(m_id);
-            return 0;
-        }
-        break;
-    }
     case WM_NCLBUTTONDBLCLK:
         BeginEdit();
         return 0;
-    case WM_EXITSIZEMOVE: {
-        RECT window{};
-        ::GetWindowRect(GetHWND(), &window);
-        const RECT kept = KeptInArea(window, m_markers.MarkerArea());
-        if (!EqualRect(&kept, &window))
-            MoveTo(kept);
-        m_markers.OnSingleMoved(m_id, kept);
-        break;
-    }
-    case WM_MOVING: {
-        auto* moving = reinterpret_cast<RECT*>(lParam);
-        *moving = KeptInArea(*moving, m_markers.MarkerArea());
-        return TRUE;
-    }
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        if (m_editing && wParam != VK_ESCAPE) {
-            if (const auto name = EditorNameOf(static_cast<int>(wParam))) {
-                m_name = *name;
-                SetWindowTitle("SingleKeyWnd " + m_name);
-                SetWindowTextW(GetHWND(), U2W("SingleKeyWnd " + m_name).c_str());
-                EndEdit();
-                m_markers.OnSingleNamed(m_id, m_name);
-            }
-            return 0;
-        }
-        break;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE)
-            EndEdit();
+    case WM_EXITSIZEMOVE:
+        m_markers.OnSingleMoved(m_id, GetWindowRect());
         break;
     default:
         break;
     }
-    return BaseWnd::HandleMessage(message, wParam, lParam);
+    return MarkerWnd::HandleMessage(message, wParam, lParam);
 }
 
 } // namespace playkit

@@ -1,5 +1,7 @@
 #include "keymap/ImmHandle.h"
 
+#include <utility>
+
 #include <imm.h>
 
 namespace playkit {

@@ -2,6 +2,7 @@
 
 #include "keymap/KeyGeometry.h"
 
+#include <utility>
 #include <vector>
 
 namespace playkit {

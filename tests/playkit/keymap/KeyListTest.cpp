@@ -1,4 +1,8 @@
+#include "base/CurrentUser.h"
+#include "base/IniFile.h"
+#include "base/Path.h"
 #include "keymap/KeyDataManager.h"
+#include "keymap/KeyGeometry.h"
 #include "keymap/KeyLayout.h"
 #include "keymap/KeyNames.h"
 
@@ -105,6 +109,54 @@ TEST(KeyData, TheFirstEntryOfACodeWins) {
     EXPECT_EQ(data.Find('W'), list[1].entry);
     EXPECT_EQ(data.Find('E').type, KeyType::None);
     EXPECT_EQ(data.GetCrossKeyPt({'W', 'Q'}), PadPush::Up);
+}
+
+TEST(KeyData, TheSwitchIsKeptPerDevice) {
+    base::SetCurrentUser({9, "key user"});
+    const base::IniFile file(util::Path::GetKeySettingIniPath());
+    const struct {
+        const char* padCode;
+        const char* stored; // null for none
+        bool on;
+    } cases[] = {{"PAD_ON", "1", true},
+                 {"PAD_ZERO", "0", false},
+                 {"PAD_BELOW", "-3", false},
+                 {"PAD_WORD", "on", false},
+                 {"PAD_NONE", nullptr, false}};
+    for (const auto& [padCode, stored, on] : cases) {
+        if (stored) {
+            ASSERT_TRUE(file.SetText(padCode, "GameKeySetting", stored));
+        }
+        KeyDataManager data;
+        data.Init(padCode);
+        EXPECT_EQ(data.IsEnabled(), on) << padCode;
+    }
+
+    KeyDataManager data;
+    data.Init("PAD_NEW");
+    data.SetEnabled(true);
+    EXPECT_TRUE(data.Save());
+    KeyDataManager again;
+    again.Init("PAD_NEW");
+    EXPECT_TRUE(again.IsEnabled());
+    EXPECT_FALSE(KeyDataManager().Save()) << "no device, nowhere to keep it";
+}
+
+// A point kept in thousandths lies on the same spot of the device in a landscape and in a portrait picture.
+TEST(KeyGeometryTest, ASpotStaysOnTheDeviceWhenTheWindowTurns) {
+    const player::Size device{720, 1280};
+    const player::Size landscape{1280, 720};
+    for (const player::Point permille : {player::Point{0, 0}, {500, 500}, {250, 100}, {999, 1}, {1000, 1000}}) {
+        const player::Point lying = PermilleToPicture(permille, landscape, true);
+        const player::Point standing = PermilleToPicture(permille, device, false);
+        const player::Point fromLying = player::RotatePoint(lying, device, landscape, 90);
+        EXPECT_NEAR(fromLying.x, standing.x, 1) << permille.x << "," << permille.y;
+        EXPECT_NEAR(fromLying.y, standing.y, 1) << permille.x << "," << permille.y;
+        const player::Point back = PictureToPermille(standing, device, false);
+        EXPECT_NEAR(back.x, permille.x, 1);
+        EXPECT_NEAR(back.y, permille.y, 1);
+    }
+    EXPECT_EQ(PictureToPermille({-40, 2000}, {100, 100}, true), (player::Point{0, 1000})) << "kept on the picture";
 }
 
 TEST(KeyLayoutTest, RefusesTheThirtyFirstKeyFromAListAndFromTheUser) {

@@ -12,6 +12,22 @@ namespace {
 constexpr int kEdgeReach = 12;
 constexpr int kEdgeSpan = 24;
 
+// The side that a hit on an edge sizes, or 0.
+int EdgeOf(int hit) {
+    switch (hit) {
+    case HTLEFT:
+        return WMSZ_LEFT;
+    case HTRIGHT:
+        return WMSZ_RIGHT;
+    case HTTOP:
+        return WMSZ_TOP;
+    case HTBOTTOM:
+        return WMSZ_BOTTOM;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 CrossKeyWnd::CrossKeyWnd(HWND owner, MarkerOwner& markers)
@@ -83,7 +99,30 @@ LRESULT CrossKeyWnd::OnNcHitTest(POINT point) {
     return MarkerWnd::OnNcHitTest(point);
 }
 
-void CrossKeyWnd::KeepSquare(WPARAM edge, RECT& proposed) const {
+// Sizing is ours, for window managers differ in whether they size a window without a frame.
+void CrossKeyWnd::ResizeTo(int edge) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    RECT proposed = m_sizing->start;
+    switch (edge) {
+    case WMSZ_LEFT:
+        proposed.left = cursor.x;
+        break;
+    case WMSZ_RIGHT:
+        proposed.right = cursor.x;
+        break;
+    case WMSZ_TOP:
+        proposed.top = cursor.y;
+        break;
+    default:
+        proposed.bottom = cursor.y;
+        break;
+    }
+    KeepSquare(edge, proposed);
+    MoveTo(proposed);
+}
+
+void CrossKeyWnd::KeepSquare(int edge, RECT& proposed) const {
     const RECT area = m_markers.MarkerArea();
     proposed.left = std::max(proposed.left, area.left);
     proposed.top = std::max(proposed.top, area.top);
@@ -118,9 +157,28 @@ LRESULT CrossKeyWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             BeginEdit(letter);
         return 0;
     }
-    case WM_SIZING:
-        KeepSquare(wParam, *reinterpret_cast<RECT*>(lParam));
-        return TRUE;
+    case WM_NCLBUTTONDOWN:
+        if (const int edge = EdgeOf(static_cast<int>(wParam))) {
+            m_sizing = {edge, GetWindowRect()};
+            SetCapture(GetHWND());
+            return 0;
+        }
+        break;
+    case WM_MOUSEMOVE:
+        if (m_sizing) {
+            ResizeTo(m_sizing->edge);
+            return 0;
+        }
+        break;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (std::exchange(m_sizing, std::nullopt)) {
+            if (message == WM_LBUTTONUP)
+                ReleaseCapture();
+            m_markers.OnPadMoved(GetWindowRect());
+            return 0;
+        }
+        break;
     case WM_EXITSIZEMOVE:
         m_markers.OnPadMoved(GetWindowRect());
         break;

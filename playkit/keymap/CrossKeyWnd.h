@@ -35,11 +35,18 @@ private:
     void EndEdit() override;
 
     void Refresh();
-    void KeepSquare(WPARAM edge, RECT& proposed) const;
+    // Follows the pointer with one edge, square and inside the picture.
+    void ResizeTo(int edge);
+    void KeepSquare(int edge, RECT& proposed) const;
 
     CVlayCrossExUI* m_face = nullptr;
     std::array<CVlayCrossExUI::Button, 4> m_buttons{};
     int m_editing = 0; // the letter of the button that waits for a key
+    struct Sizing {
+        int edge; // WMSZ_LEFT and so on
+        RECT start;
+    };
+    std::optional<Sizing> m_sizing;
 };
 
 } // namespace playkit

@@ -12,6 +12,7 @@ constexpr ui::Color kConflict = 0xFFFF015B;
 constexpr ui::Color kFace = 0xE6303240;
 constexpr ui::Color kRing = 0x99FFFFFF;
 constexpr ui::Color kWhite = 0xFFFFFFFF;
+constexpr ui::Color kGrippable = 0x01000000;
 constexpr int kCloseSize = 14; // unscaled
 
 RECT Square(POINT centre, int half) {
@@ -128,8 +129,19 @@ void CVlayCrossExUI::PaintContent(ui::Canvas& canvas) {
     const POINT centre = Centre(all);
     const bool conflict = std::ranges::any_of(m_buttons, [](const Button& button) { return button.conflict; });
 
+    // Barely there, but enough for the pointer to find the whole square, and the edges by which it is sized.
+    canvas.Fill(all, kGrippable);
     const RECT ring = Square(centre, half - dpi.Scale(2));
     canvas.FillDisc(ring, 0x80303240);
+    if (m_hover) {
+        const int grip = dpi.Scale(3);
+        const int length = dpi.Scale(12);
+        for (const RECT& edge : {RECT{all.left, centre.y - length, all.left + grip, centre.y + length},
+                                 RECT{all.right - grip, centre.y - length, all.right, centre.y + length},
+                                 RECT{centre.x - length, all.top, centre.x + length, all.top + grip},
+                                 RECT{centre.x - length, all.bottom - grip, centre.x + length, all.bottom}})
+            canvas.Fill(edge, kRing, ui::CornerRadii::All(grip));
+    }
     canvas.DrawArc(ring, static_cast<float>(dpi.Scale(m_hover ? 3 : 2)), 0, 360,
                    conflict  ? kConflict
                    : m_hover ? ui::NamedColor("accent")

@@ -15,6 +15,9 @@ RECT KeptInArea(const RECT& window, const RECT& area) {
 }
 
 void MarkerWnd::TakeKeyboard() {
+    // Activating a window that is active already deactivates it for a moment, which would end the edit.
+    if (GetForegroundWindow() == GetHWND())
+        return;
     ShowWnd(true, true);
     SetForegroundWindow(GetHWND());
     ::SetFocus(GetHWND());
@@ -67,7 +70,9 @@ LRESULT MarkerWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE)
+        // Another of the program's windows takes the keyboard. Without one, the window manager may only have taken
+        // it for a moment, as it does during a double click; the key still waits for the user's return.
+        if (LOWORD(wParam) == WA_INACTIVE && lParam != 0)
             EndEdit();
         break;
     default:

@@ -120,7 +120,52 @@ TEST_F(KeyMapping, TwoKeysOnOneKeyAreRefused) {
     ui.InWindow("SingleKeyWnd Q").Hover("vlay_main");
     ui.InWindow("SingleKeyWnd Q").Click(Target("vlay_main").At(0.85, 0.15));
     Bar().WaitEnabled("btn_save");
+
+    // A button of the pad clashes like any key, and its own key comes back when renamed.
+    Bar().Click("btn_add_cross");
+    const driver::Driver pad = ui.InWindow("CrossKeyWnd");
+    pad.DoubleClick(Target("vlay_main").At(0.8, 0.5));
+    ui.Press("q");
+    Bar().WaitEnabled("btn_save", false);
+    pad.DoubleClick(Target("vlay_main").At(0.8, 0.5));
+    ui.Press("d");
+    Bar().WaitEnabled("btn_save");
     EXPECT_TRUE(client.Heard<to_client::ReqSaveKeyMapping>().empty());
+}
+
+TEST_F(KeyMapping, MarkersStayOnThePicture) {
+    Play();
+    OpenEditor("[]");
+    PlaceKey(0.5, 0.5, "e");
+    const RECT video = ui.Wait("video").rect;
+    ui.InWindow("SingleKeyWnd E").Drag("vlay_main", POINT{video.left - 100, video.top - 100});
+    Require(
+        [&] {
+            const RECT key = ui.InWindow("SingleKeyWnd E").Wait("vlay_main").rect;
+            return key.left == video.left && key.top == video.top;
+        },
+        "the key in the picture's corner");
+
+    Bar().Click("btn_add_cross");
+    const driver::Driver pad = ui.InWindow("CrossKeyWnd");
+    const RECT before = pad.Wait("vlay_main").rect;
+    pad.Drag(POINT{before.right - 2, (before.top + before.bottom) / 2}, POINT{video.right + 300, before.top});
+    Require(
+        [&] {
+            const RECT after = pad.Wait("vlay_main").rect;
+            return driver::Width(after) > driver::Width(before) && driver::Width(after) == driver::Height(after) &&
+                   after.right <= video.right;
+        },
+        "a larger pad, square and inside the picture");
+    ui.SaveShot("keymap-markers-at-edges");
+
+    Bar().Click("btn_save");
+    const auto keys = base::ParseJson(WaitForMessage<to_client::ReqSaveKeyMapping>());
+    ASSERT_TRUE(keys && keys->size() == 5u);
+    // The key's centre lies half a marker (20 pixels) from the picture's corner, and is kept in landscape terms.
+    const Json::Value& centre = (*keys)[4]["coordinates"][0];
+    EXPECT_NEAR(centre["x"].asInt(), 20 * 1000 / driver::Height(video), 2);
+    EXPECT_NEAR(centre["y"].asInt(), 1000 - 20 * 1000 / driver::Width(video), 2);
 }
 
 TEST_F(KeyMapping, ADamagedListKeepsWhatCanBeReadAndNothingStaysPressed) {

@@ -60,6 +60,6 @@ TEST_F(KeyMappingWithService, SavedKeysComeBackFromTheService) {
     const std::vector<Json::Value> touches = Touches();
     const Json::Value& held = touches[touches.size() - 2]["points"][0];
     // The client plays at its fast level, in frames of 432 x 768.
-    EXPECT_NEAR(held[0].asInt(), 432 / 2, 6);
-    EXPECT_NEAR(held[1].asInt(), 768 / 4, 6);
+    EXPECT_NEAR(held[0].asInt(), 432 / 2.0, 6);
+    EXPECT_NEAR(held[1].asInt(), 768 / 4.0, 6);
 }

@@ -164,8 +164,8 @@ TEST_F(KeyMapping, MarkersStayOnThePicture) {
     ASSERT_TRUE(keys && keys->size() == 5u);
     // The key's centre lies half a marker (20 pixels) from the picture's corner, and is kept in landscape terms.
     const Json::Value& centre = (*keys)[4]["coordinates"][0];
-    EXPECT_NEAR(centre["x"].asInt(), 20 * 1000 / driver::Height(video), 2);
-    EXPECT_NEAR(centre["y"].asInt(), 1000 - 20 * 1000 / driver::Width(video), 2);
+    EXPECT_NEAR(centre["x"].asInt(), 20.0 * 1000 / driver::Height(video), 2);
+    EXPECT_NEAR(centre["y"].asInt(), 1000 - 20.0 * 1000 / driver::Width(video), 2);
 }
 
 TEST_F(KeyMapping, ADamagedListKeepsWhatCanBeReadAndNothingStaysPressed) {

@@ -159,6 +159,23 @@ TEST_F(KeyMapping, MarkersStayOnThePicture) {
         "a larger pad, square and inside the picture");
     ui.SaveShot("keymap-markers-at-edges");
 
+    // They go with the window, and stay on their spots of the phone when it turns.
+    const auto keyNear = [&](const char* what, bool (*holds)(const RECT& key, const RECT& video)) {
+        Require([&] { return holds(ui.InWindow("SingleKeyWnd E").Wait("vlay_main").rect, ui.Wait("video").rect); },
+                what);
+    };
+    const RECT window = WindowRect();
+    SetWindowPos(client.ViewerWindow(), nullptr, window.left + 60, window.top + 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    keyNear("the key in the moved picture's corner", [](const RECT& key, const RECT& video) {
+        return std::abs(key.left - video.left) <= 2 && std::abs(key.top - video.top) <= 2;
+    });
+    Steer(phone, R"({"kind":"rotate","rotation":1})");
+    Require([&] { return driver::Width(WindowRect()) > driver::Height(WindowRect()); }, "a landscape window");
+    keyNear("the key at the phone's corner, now lower left", [](const RECT& key, const RECT& video) {
+        return std::abs(key.left - video.left) <= 2 && std::abs(key.bottom - video.bottom) <= 2;
+    });
+    ui.SaveShot("keymap-editor-landscape");
+
     Bar().Click("btn_save");
     const auto keys = base::ParseJson(WaitForMessage<to_client::ReqSaveKeyMapping>());
     ASSERT_TRUE(keys && keys->size() == 5u);

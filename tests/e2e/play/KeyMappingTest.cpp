@@ -208,3 +208,22 @@ TEST_F(KeyMapping, ADamagedListKeepsWhatCanBeReadAndNothingStaysPressed) {
             "the touch to lift with the focus");
     ui.KeyUp("q");
 }
+
+TEST_F(KeyMapping, AnEditThatClashesLeavesTheKeysInUse) {
+    SwitchMappingOnBeforeStart(phone.PadCode());
+    const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
+    Play();
+    WaitForMessage<to_client::ReqListKeyMapping>();
+    client.Send(to_viewer::ListKeyMapping{list});
+    OpenEditor(list);
+    ui.InWindow("SingleKeyWnd Q").Wait("vlay_main");
+    PlaceKey(0.3, 0.7, "q");
+    Bar().WaitEnabled("btn_save", false);
+    Bar().Click("btn_cancer");
+    ui.WaitEnabled("btn_key_setting");
+
+    const Json::Value q = PressAndRelease("q");
+    EXPECT_NEAR(q[0].asInt(), 540, 8);
+    EXPECT_NEAR(q[1].asInt(), 640, 8);
+    EXPECT_TRUE(client.Heard<to_client::ReqSaveKeyMapping>().empty());
+}

@@ -1,10 +1,13 @@
-// What a play window needs of key mapping, which turns keys into touches. This base maps nothing. UI thread only.
+// What a play window's input needs of key mapping, which turns keys into touches. This base maps nothing.
+// UI thread only.
 #pragma once
 
 #include "model/VideoView.h"
 #include "stream/wire/Messages.h"
 
 #include <string>
+
+#include <windows.h>
 
 namespace playkit {
 
@@ -21,6 +24,8 @@ public:
     virtual bool TakeMouse(wire::TouchAction, player::Point /*onPicture*/) { return false; }
     // Lifts every mapped touch.
     virtual void ReleaseAll() {}
+    // The picture was right-clicked while keys are placed: a new key there, in screen pixels.
+    virtual void AddKeyAt(POINT /*screen*/) {}
 
     // The picture has moved, turned or changed its size.
     virtual void RelayoutKeyMapping() {}

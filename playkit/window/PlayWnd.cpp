@@ -4,11 +4,12 @@
 #include "base/Log.h"
 #include "base/Version.h"
 #include "channel/WindowMessages.h"
+#include "keymap/PlayControls.h"
 #include "popups/PlayBoxes.h"
 #include "recorder/ScreenRecording.h"
 #include "session/DataManager.h"
 #include "session/WndBridge.h"
-#include "toolbar/PlayControls.h"
+#include "window/PlayGeometry.h"
 #include "window/PlayParamsReader.h"
 
 namespace playkit {
@@ -63,7 +64,51 @@ void PlayWnd::Open(const channel::PlayParamMap& params, const MakeHost& makeHost
     window.Start();
 }
 
-PlayWnd::PlayWnd(const MakeHost& makeHost) : m_host(makeHost(*this)), m_sink(m_state, m_session, *m_host) {}
+PlayWnd::PlayWnd(const MakeHost& makeHost)
+    : m_host(makeHost(*this)),
+      m_sink(m_state, m_session, *m_host),
+      m_mapping(std::make_unique<PlayKeyMapping>(*this, KeyMappingHooks())) {}
+
+PlayKeyMapping::Hooks PlayWnd::KeyMappingHooks() {
+    return {
+        .picture = [this] { return m_parts ? m_parts->video.View() : VideoView{}; },
+        .pictureOnScreen = [this] { return PictureOnScreen(); },
+        .releaseInput =
+            [this] {
+                if (m_parts)
+                    m_parts->input.ReleaseAll();
+            },
+        .repaintPicture =
+            [this] {
+                if (m_parts)
+                    m_parts->video.Invalidate();
+            },
+        .waiting =
+            [this](bool shown) {
+                if (!m_parts)
+                    return;
+                if (shown)
+                    m_parts->cover.Show(LoadingCover::Reason::KeyMapping);
+                else
+                    m_parts->cover.Hide(LoadingCover::Reason::KeyMapping);
+            },
+        .keyButton =
+            [this](bool on, bool editing) {
+                if (m_parts)
+                    m_parts->toolbar.UpdateKeyButton(on, editing);
+            },
+    };
+}
+
+// Where the picture is painted, or will be once there is one.
+RECT PlayWnd::PictureOnScreen() const {
+    if (!m_parts)
+        return {};
+    const RECT control = m_parts->video.GetPos();
+    RECT picture = m_state.fullScreen ? FullScreenPicture(control, m_state.screenDirect) : control;
+    MapWindowPoints(GetHWND(), nullptr, reinterpret_cast<POINT*>(&picture), 2);
+    return picture;
+}
 
 PlayWnd::~PlayWnd() {
     TS_LOG_INFO("~PlayWnd");
@@ -72,12 +117,15 @@ PlayWnd::~PlayWnd() {
 void PlayWnd::InitWindow() {
     m_host->OnWndCreated(GetHWND());
     m_parts = std::make_unique<Parts>(*this, *GetManager().GetRoot());
+    m_parts->toolbar.Attach(*m_mapping);
     Find("hlay_record")->SetVisible(m_state.showRecord);
 }
 
 void PlayWnd::Start() {
     m_parts->status.ShowPad(m_state);
     m_parts->frame.InitWindowPosition();
+    m_mapping->LoadSwitch();
+    m_parts->toolbar.UpdateKeyButton(m_mapping->IsOn(), false);
     m_host->Report("padkeyboard_report", base::JsonObject({{"keyboard", m_mapping->IsOn() ? "on" : "off"}}));
     m_settle.Start(600ms, [this] { OnSettled(); });
     // A group's window shares the client's message loop, which is not its to end.
@@ -93,7 +141,7 @@ void PlayWnd::Start() {
 void PlayWnd::OnSettled() {
     if (m_state.rightBarExpanded && PlayerDataHelper::ReadMoreBarState().value_or(m_state.IsLandscape()))
         m_parts->toolbar.OpenMoreBar();
-    m_mapping->Reload();
+    m_mapping->OnSettled();
 }
 
 void PlayWnd::WatchMainWindow() {
@@ -142,6 +190,8 @@ LRESULT PlayWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_DESTROY:
         m_state.closing = true;
+        m_mapping->CloseKeyEditing();
+        m_mapping->HideKeySwitch();
         StopPlay();
         break;
     default:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "channel/PlayParams.h"
+#include "keymap/PlayKeyMapping.h"
 #include "window/DeviceEvents.h"
 #include "window/PlayFrame.h"
 #include "window/PlayReports.h"
@@ -74,12 +75,14 @@ private:
     void OnSettled();
     void WatchMainWindow();
     bool OnClose(int reason);
+    PlayKeyMapping::Hooks KeyMappingHooks();
+    RECT PictureOnScreen() const;
 
     PlayState m_state;
     std::unique_ptr<PlayHost> m_host;
     SessionSlot m_session;
     InputSink m_sink;
-    std::unique_ptr<KeyMapping> m_mapping = std::make_unique<KeyMapping>();
+    std::unique_ptr<PlayKeyMapping> m_mapping;
     // All that needs the controls; null until they exist.
     std::unique_ptr<Parts> m_parts;
     int m_closeReason = 0;

@@ -12,7 +12,7 @@ constexpr ui::Color kEditingVeil = 0xB2000000;
 
 } // namespace
 
-CVideoImageUI::CVideoImageUI(const PlayState& state, MouseTouch& mouse, const KeyMapping& mapping, Listener& listener)
+CVideoImageUI::CVideoImageUI(const PlayState& state, MouseTouch& mouse, KeyMapping& mapping, Listener& listener)
     : m_state(state), m_mouse(mouse), m_mapping(mapping), m_listener(listener) {
     SetName("video");
     AddLayout("PadViewer/xml/VideoPlaceholder.xml");
@@ -94,7 +94,13 @@ void CVideoImageUI::PaintBands(ui::Canvas& canvas, const RECT& picture) const {
 
 void CVideoImageUI::DoEvent(const ui::TEventUI& event) {
     const player::Point point{event.point.x, event.point.y};
-    if (event.IsPress() && !m_mapping.IsEditing())
+    if (event.type == ui::EventType::RButtonDown && m_mapping.IsEditing()) {
+        POINT screen = event.point;
+        ClientToScreen(GetManager()->GetPaintWindow(), &screen);
+        // After the click, so that the new key keeps the keyboard.
+        CMessageWindow::instance().PostTask(GetManager()->GetPaintWindow(),
+                                            [&mapping = m_mapping, screen] { mapping.AddKeyAt(screen); });
+    } else if (event.IsPress() && !m_mapping.IsEditing())
         m_mouse.Press(m_view, point);
     else if (event.type == ui::EventType::MouseMove)
         m_mouse.Move(m_view, point);

@@ -24,7 +24,7 @@ public:
         ~Listener() = default;
     };
 
-    CVideoImageUI(const PlayState& state, MouseTouch& mouse, const KeyMapping& mapping, Listener& listener);
+    CVideoImageUI(const PlayState& state, MouseTouch& mouse, KeyMapping& mapping, Listener& listener);
 
     std::string GetClass() const override { return "VideoImageUI"; }
     bool CoversBackground() const override { return m_hasPicture; }
@@ -46,7 +46,7 @@ private:
 
     const PlayState& m_state;
     MouseTouch& m_mouse;
-    const KeyMapping& m_mapping;
+    KeyMapping& m_mapping;
     Listener& m_listener;
 
     // Renewed between sessions, so that nothing posted by one reaches the next.

@@ -2,7 +2,7 @@
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "base/Text.h"
-#include "toolbar/PlayControls.h"
+#include "keymap/PlayControls.h"
 #include "uikit/UiKit.h"
 #include "wiring/Feature.h"
 

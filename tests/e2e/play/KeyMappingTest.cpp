@@ -1,0 +1,229 @@
+#include "play/ViewerTest.h"
+
+#include "base/CurrentUser.h"
+#include "base/IniFile.h"
+#include "base/Json.h"
+#include "base/Path.h"
+
+using namespace test;
+using driver::Target;
+
+namespace {
+
+class KeyMapping : public ViewerTest {
+protected:
+    static void SwitchMappingOnBeforeStart(const std::string& padCode) {
+        base::SetCurrentUser({7, StandInClient::kAccount});
+        ASSERT_TRUE(base::IniFile(util::Path::GetKeySettingIniPath()).SetText(padCode, "GameKeySetting", "1"));
+    }
+
+    driver::Driver Bar() const { return ui.InWindow("KeySettingWnd"); }
+
+    void OpenEditor(const std::string& list) {
+        const size_t asked = client.Heard<to_client::ReqListKeyMapping>().size();
+        ui.Click("btn_key_setting");
+        ui.InWindow("KeySwitchWnd").Click("btn_edit_key");
+        WaitForMessage<to_client::ReqListKeyMapping>(asked + 1);
+        client.Send(to_viewer::ListKeyMapping{list});
+        Bar().Wait("btn_save");
+    }
+
+    // A new key, right-clicked onto the picture and named by a press.
+    void PlaceKey(double across, double down, const char* key) {
+        ui.RightClick(Target("video").At(across, down));
+        ui.InWindow("SingleKeyWnd").Wait("vlay_main");
+        ui.Press(key);
+    }
+
+    // The touches that a press of the key makes, from its first down to the last touch before its up; and then up.
+    Json::Value PressAndRelease(const std::string& key) {
+        const unsigned before = phone.Input("touch").size();
+        ui.Activate();
+        ui.KeyDown(key);
+        Json::Value touches;
+        Require(
+            [&] {
+                touches = phone.Input("touch");
+                return touches.size() > before && touches[touches.size() - 1]["action"] == 0 &&
+                       touches[touches.size() - 1]["points"].size() == 1;
+            },
+            "the key's touch");
+        const Json::Value held = touches[touches.size() - 1]["points"][0];
+        ui.KeyUp(key);
+        Require([&] { return phone.Input("touch")[phone.Input("touch").size() - 1]["action"] == 1; }, "the lift");
+        return held;
+    }
+};
+
+} // namespace
+
+TEST_F(KeyMapping, PlacedKeysAreSavedAndTouchTheirSpotsInBothOrientations) {
+    Play();
+    OpenEditor("[]");
+    ui.SaveShot("keymap-editor-empty");
+    PlaceKey(0.25, 0.25, "q");
+    Bar().Click("btn_add_cross");
+    ui.InWindow("CrossKeyWnd").Wait("vlay_main");
+    ui.SaveShot("keymap-editor");
+
+    Bar().Click("btn_save");
+    const std::string saved = WaitForMessage<to_client::ReqSaveKeyMapping>();
+    const auto keys = base::ParseJson(saved);
+    ASSERT_TRUE(keys && keys->isArray()) << saved;
+    ASSERT_EQ(keys->size(), 5u) << saved;
+    EXPECT_EQ(base::WriteJson((*keys)[0]["coordinates"][1]), R"({"x":500,"y":500})") << "the pad in the middle";
+    EXPECT_EQ((*keys)[0]["key"], 'W');
+    EXPECT_EQ((*keys)[4]["key"], 'Q');
+    client.Send(to_viewer::SaveKeyMapping{0});
+    ui.Wait("text=保存成功");
+    ui.WaitEnabled("btn_key_setting");
+
+    // Another start of the window, which finds mapping on and asks for the saved keys.
+    ui.Click("btn_key_setting");
+    ui.InWindow("KeySwitchWnd").Click("btn_close_key");
+    PostMessageW(client.ViewerWindow(), WM_CLOSE, 0, 0);
+    WaitForExit();
+    Play();
+    WaitForMessage<to_client::ReqListKeyMapping>();
+    client.Send(to_viewer::ListKeyMapping{saved});
+
+    // The phone's screen is 720 x 1280, and its top stays its top whichever way the window stands.
+    const Json::Value portrait = PressAndRelease("w");
+    EXPECT_NEAR(portrait[0].asInt(), 360, 8);
+    EXPECT_LT(portrait[1].asInt(), 640 - 200) << "W pushes the pad up";
+    const Json::Value q = PressAndRelease("q");
+    EXPECT_NEAR(q[0].asInt(), 180, 8);
+    EXPECT_NEAR(q[1].asInt(), 320, 8);
+
+    Steer(phone, R"({"kind":"rotate","rotation":1})");
+    Require([&] { return driver::Width(WindowRect()) > driver::Height(WindowRect()); }, "a landscape window");
+    WaitForPicture();
+    const Json::Value landscape = PressAndRelease("w");
+    EXPECT_NEAR(landscape[0].asInt(), 360, 8);
+    EXPECT_LT(landscape[1].asInt(), 640 - 200);
+    const Json::Value turnedQ = PressAndRelease("q");
+    EXPECT_NEAR(turnedQ[0].asInt(), 180, 8) << "the key lies on the same spot of the phone";
+    EXPECT_NEAR(turnedQ[1].asInt(), 320, 8);
+}
+
+TEST_F(KeyMapping, TwoKeysOnOneKeyAreRefused) {
+    Play();
+    OpenEditor("[]");
+    PlaceKey(0.3, 0.3, "q");
+    PlaceKey(0.6, 0.6, "q");
+    ui.Wait("text=键位与键位冲突，请修改");
+    WaitForReport("padkeycrash_report");
+    Bar().WaitEnabled("btn_save", false);
+    ui.SaveShot("keymap-conflict");
+
+    // Either key taken away ends the clash.
+    ui.InWindow("SingleKeyWnd Q").Hover("vlay_main");
+    ui.InWindow("SingleKeyWnd Q").Click(Target("vlay_main").At(0.85, 0.15));
+    Bar().WaitEnabled("btn_save");
+
+    // A button of the pad clashes like any key, and its own key comes back when renamed.
+    Bar().Click("btn_add_cross");
+    const driver::Driver pad = ui.InWindow("CrossKeyWnd");
+    pad.DoubleClick(Target("vlay_main").At(0.8, 0.5));
+    ui.Press("q");
+    Bar().WaitEnabled("btn_save", false);
+    pad.DoubleClick(Target("vlay_main").At(0.8, 0.5));
+    ui.Press("d");
+    Bar().WaitEnabled("btn_save");
+    EXPECT_TRUE(client.Heard<to_client::ReqSaveKeyMapping>().empty());
+}
+
+TEST_F(KeyMapping, MarkersStayOnThePicture) {
+    Play();
+    OpenEditor("[]");
+    PlaceKey(0.5, 0.5, "e");
+    const RECT video = ui.Wait("video").rect;
+    ui.InWindow("SingleKeyWnd E").Drag("vlay_main", POINT{video.left - 100, video.top - 100});
+    Require(
+        [&] {
+            const RECT key = ui.InWindow("SingleKeyWnd E").Wait("vlay_main").rect;
+            return key.left == video.left && key.top == video.top;
+        },
+        "the key in the picture's corner");
+
+    Bar().Click("btn_add_cross");
+    const driver::Driver pad = ui.InWindow("CrossKeyWnd");
+    const RECT before = pad.Wait("vlay_main").rect;
+    pad.Drag(POINT{before.right - 2, (before.top + before.bottom) / 2}, POINT{video.right + 300, before.top});
+    Require(
+        [&] {
+            const RECT after = pad.Wait("vlay_main").rect;
+            return driver::Width(after) > driver::Width(before) && driver::Width(after) == driver::Height(after) &&
+                   after.right <= video.right;
+        },
+        "a larger pad, square and inside the picture");
+    ui.SaveShot("keymap-markers-at-edges");
+
+    // They go with the window, and stay on their spots of the phone when it turns.
+    const auto keyNear = [&](const char* what, bool (*holds)(const RECT& key, const RECT& video)) {
+        Require([&] { return holds(ui.InWindow("SingleKeyWnd E").Wait("vlay_main").rect, ui.Wait("video").rect); },
+                what);
+    };
+    const RECT window = WindowRect();
+    SetWindowPos(client.ViewerWindow(), nullptr, window.left + 60, window.top + 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    keyNear("the key in the moved picture's corner", [](const RECT& key, const RECT& video) {
+        return std::abs(key.left - video.left) <= 2 && std::abs(key.top - video.top) <= 2;
+    });
+    Steer(phone, R"({"kind":"rotate","rotation":1})");
+    Require([&] { return driver::Width(WindowRect()) > driver::Height(WindowRect()); }, "a landscape window");
+    keyNear("the key at the phone's corner, now lower left", [](const RECT& key, const RECT& video) {
+        return std::abs(key.left - video.left) <= 2 && std::abs(key.bottom - video.bottom) <= 2;
+    });
+    ui.SaveShot("keymap-editor-landscape");
+
+    Bar().Click("btn_save");
+    const auto keys = base::ParseJson(WaitForMessage<to_client::ReqSaveKeyMapping>());
+    ASSERT_TRUE(keys && keys->size() == 5u);
+    // The key's centre lies half a marker (20 pixels) from the picture's corner, and is kept in landscape terms.
+    const Json::Value& centre = (*keys)[4]["coordinates"][0];
+    EXPECT_NEAR(centre["x"].asInt(), 20.0 * 1000 / driver::Height(video), 2);
+    EXPECT_NEAR(centre["y"].asInt(), 1000 - 20.0 * 1000 / driver::Width(video), 2);
+}
+
+TEST_F(KeyMapping, ADamagedListKeepsWhatCanBeReadAndNothingStaysPressed) {
+    SwitchMappingOnBeforeStart(phone.PadCode());
+    Play();
+    WaitForMessage<to_client::ReqListKeyMapping>();
+    client.Send(to_viewer::ListKeyMapping{"{\"keys\":[7,{\"key\":\"E\"},"
+                                          "{\"key\":87,\"type\":2,\"coordinates\":[{\"x\":1}]},"
+                                          "{\"key\":81,\"type\":1,\"coordinates\":[{\"x\":500,\"y\":250}]}"});
+    client.Send(to_viewer::ListKeyMapping{"{\"keys\":[7,{\"key\":\"E\"},"
+                                          "{\"key\":87,\"type\":2,\"coordinates\":[{\"x\":1}]},"
+                                          "{\"key\":81,\"type\":1,\"coordinates\":[{\"x\":500,\"y\":250}]}]}"});
+    // Thousandths in landscape terms: across a portrait window, y runs from the right.
+    const Json::Value q = PressAndRelease("q");
+    EXPECT_NEAR(q[0].asInt(), 540, 8);
+    EXPECT_NEAR(q[1].asInt(), 640, 8);
+
+    ui.Activate();
+    ui.KeyDown("q");
+    Require([&] { return phone.Input("touch")[phone.Input("touch").size() - 1]["action"] == 0; }, "the touch");
+    ShowWindow(client.ViewerWindow(), SW_MINIMIZE);
+    Require([&] { return phone.Input("touch")[phone.Input("touch").size() - 1]["action"] == 1; },
+            "the touch to lift with the focus");
+    ui.KeyUp("q");
+}
+
+TEST_F(KeyMapping, AnEditThatClashesLeavesTheKeysInUse) {
+    SwitchMappingOnBeforeStart(phone.PadCode());
+    const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
+    Play();
+    WaitForMessage<to_client::ReqListKeyMapping>();
+    client.Send(to_viewer::ListKeyMapping{list});
+    OpenEditor(list);
+    ui.InWindow("SingleKeyWnd Q").Wait("vlay_main");
+    PlaceKey(0.3, 0.7, "q");
+    Bar().WaitEnabled("btn_save", false);
+    Bar().Click("btn_cancer");
+    ui.WaitEnabled("btn_key_setting");
+
+    const Json::Value q = PressAndRelease("q");
+    EXPECT_NEAR(q[0].asInt(), 540, 8);
+    EXPECT_NEAR(q[1].asInt(), 640, 8);
+    EXPECT_TRUE(client.Heard<to_client::ReqSaveKeyMapping>().empty());
+}

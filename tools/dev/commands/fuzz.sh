@@ -1,4 +1,4 @@
-# fuzz [SECONDS|--cases] [NAME...] fuzz each decoder of outside bytes for SECONDS (300), or run its kept cases
+# fuzz [SECONDS] [NAME...]  fuzz the decoders of outside bytes, SECONDS (300) each; --cases runs the kept inputs
 fuzz_source=$root/tools/fuzz
 fuzz_build=$build/fuzz
 ensure_packages

@@ -1,6 +1,6 @@
-// Stands in for the Win32 text conversions, which the decoders only reach for names of stored text. It keeps the
-// shape of the real one: the byte order marks are taken off, and text that is neither UTF-16 nor UTF-8 passes as
-// it is instead of being read as GBK.
+// Stands in for the Win32 text conversion, which the decoders only reach for a device's name. It keeps the shape of
+// the real one: the byte order marks are taken off, UTF-16 keeps the low byte of each unit, and text that is not
+// UTF-8 passes as it is instead of being read as GBK.
 #include "base/Encoding.h"
 
 namespace base {

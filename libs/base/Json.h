@@ -63,8 +63,11 @@ bool ReadJson(const Json::Value& value, T& field) {
         return true;
     } else if constexpr (std::same_as<T, std::string>) {
         return detail::AssignIfPresent(field, detail::JsonText(value));
-    } else if constexpr (std::same_as<T, bool> || std::is_enum_v<T>) {
+    } else if constexpr (std::same_as<T, bool>) {
         return detail::AssignIfPresent(field, detail::JsonInteger(value));
+    } else if constexpr (std::is_enum_v<T>) {
+        const auto number = detail::JsonInteger(value);
+        return number && std::in_range<std::underlying_type_t<T>>(*number) && detail::AssignIfPresent(field, number);
     } else if constexpr (std::integral<T>) {
         const auto number = detail::JsonInteger(value);
         return number && std::in_range<T>(*number) && detail::AssignIfPresent(field, number);

@@ -20,6 +20,12 @@ struct Header {
 };
 static_assert(sizeof(Header) == kHeaderSize && offsetof(Header, sender) == 5 && offsetof(Header, total) == 28);
 
+// The writer may have left the field without its terminator; the last byte is never part of the name.
+std::string SenderOf(const Header& header) {
+    const std::string_view field(header.sender, kMaxPadCodeSize);
+    return std::string(field.substr(0, field.find('\0')));
+}
+
 Header& HeaderOf(std::span<std::byte> memory) {
     return *reinterpret_cast<Header*>(memory.data());
 }
@@ -64,7 +70,7 @@ std::optional<MsgPackage> Mailbox::Take() {
     std::optional<MsgPackage> record;
     if (total >= kHeaderSize && total <= m_memory.size()) {
         record = {header.id,
-                  {std::begin(header.sender), std::ranges::find(header.sender, '\0')},
+                  SenderOf(header),
                   {reinterpret_cast<const char*>(m_memory.data()) + kHeaderSize, total - kHeaderSize}};
     }
     std::atomic_ref(header.flag).store(kConsumed);

@@ -12,32 +12,6 @@
 #include <optional>
 #include <vector>
 
-struct PadGroup {
-    int groupId = kNoGroup;
-    std::string groupName;
-
-    void Fields(auto& field) {
-        field("groupId", groupId);
-        field("groupName", groupName);
-    }
-};
-
-// Where a device's small capture stream is, and what it carries.
-struct CaptureEndpoint : ControlEndpoint {
-    int fps = 0;
-    int gop = 0;
-    std::string bitrate;
-    std::string resolution;
-
-    void Fields(auto& field) {
-        ControlEndpoint::Fields(field);
-        field("fps", fps);
-        field("gop", gop);
-        field("bitrate", bitrate);
-        field("resolution", resolution);
-    }
-};
-
 class PadDataManager : public vokt::singleton<PadDataManager> {
 public:
     std::optional<PadInfo> FindByPadCode(const std::string& padCode) const;

@@ -1,5 +1,7 @@
-// The record of one cloud phone, and the rules that read its state. No Win32.
+// The record of one cloud phone, its group and capture stream, and the rules that read its state. No Win32.
 #pragma once
+
+#include "base/DeviceEndpoints.h"
 
 #include <cstdint>
 #include <string>
@@ -130,6 +132,32 @@ struct PadInfo {
         field("screenSource", screenSource);
         field("sessionId", sessionId);
         field("uploadServer", uploadServer);
+    }
+};
+
+struct PadGroup {
+    int groupId = kNoGroup;
+    std::string groupName;
+
+    void Fields(auto& field) {
+        field("groupId", groupId);
+        field("groupName", groupName);
+    }
+};
+
+// Where a device's small capture stream is, and what it carries.
+struct CaptureEndpoint : ControlEndpoint {
+    int fps = 0;
+    int gop = 0;
+    std::string bitrate;
+    std::string resolution;
+
+    void Fields(auto& field) {
+        ControlEndpoint::Fields(field);
+        field("fps", fps);
+        field("gop", gop);
+        field("bitrate", bitrate);
+        field("resolution", resolution);
     }
 };
 

@@ -1,33 +1,10 @@
 #include "service/ParesAdapter.h"
 
 #include "base/Json.h"
+#include "service/ReplyEnvelope.h"
 
 namespace ParesAdapter {
 namespace {
-
-// The older, unsigned requests name the same two things differently.
-struct Envelope {
-    std::optional<int> code;
-    std::optional<int> resultCode;
-    std::string msg;
-    std::string resultInfo;
-
-    void Fields(auto& field) {
-        field("code", code);
-        field("resultCode", resultCode);
-        field("msg", msg);
-        field("resultInfo", resultInfo);
-    }
-};
-
-std::optional<MaintenanceNotice> ReadNotice(const Json::Value& response) {
-    MaintenanceNotice notice;
-    base::ReadJson(response, notice);
-    bool complete = true;
-    auto check = [&complete](const char*, const std::string& text) { complete = complete && !text.empty(); };
-    notice.Fields(check);
-    return complete ? std::optional(std::move(notice)) : std::nullopt;
-}
 
 void ReadResult(OPERATION_DATA& record, const Json::Value& response) {
     if (!record.parse)
@@ -44,19 +21,16 @@ void Parse(OPERATION_DATA& record) {
     if (record.rawReply && !record.replyText.empty() && !json.isObject())
         return ReadResult(record, std::exchange(record.replyText, {}));
 
-    Envelope envelope;
-    base::ReadJson(json, envelope);
-    const std::optional<int> code = envelope.code ? envelope.code : envelope.resultCode;
-    if (!code || (record.rawReply && *code == result_code::kOk))
+    auto envelope = ReadEnvelope(json);
+    if (!envelope || (record.rawReply && envelope->code == result_code::kOk))
         return record.Fail(result_code::kBadReply);
 
-    const Json::Value& response = base::JsonMember(json, "response");
-    record.code = *code;
-    record.message = envelope.msg.empty() ? envelope.resultInfo : envelope.msg;
+    record.code = envelope->code;
+    record.message = std::move(envelope->message);
     if (record.Ok())
-        ReadResult(record, response);
+        ReadResult(record, base::JsonMember(json, "response"));
     else
-        record.notice = ReadNotice(response);
+        record.notice = std::move(envelope->notice);
 }
 
 } // namespace ParesAdapter

@@ -6,6 +6,7 @@ packages=(
     dpkg-dev xz-utils libstb-dev clang-format clang-tidy
     wine wine64 xvfb xauth openbox xcompmgr locales fonts-noto-cjk
     librsvg2-bin bootstrap-icons imagemagick curl openssl chromium procps
+    clang libclang-rt-14-dev libjsoncpp-dev libssl-dev
 )
 
 as_root() {

@@ -10,10 +10,13 @@ struct Tag {
     void Fields(auto& field) { field("text", text); }
 };
 
+enum class Shade { Light = 1, Dark = 2 };
+
 struct Record {
     int64_t id = -1;
     int16_t small = -1;
     bool flag = false;
+    Shade shade = Shade::Light;
     std::string name = "none";
     std::optional<int> limit;
     std::vector<Tag> tags;
@@ -22,6 +25,7 @@ struct Record {
         field("id", id);
         field("small", small);
         field("flag", flag);
+        field("shade", shade);
         field("name", name);
         field("limit", limit);
         field("tags", tags);
@@ -36,13 +40,13 @@ std::string Reread(std::string_view text) {
 } // namespace
 
 TEST(JsonFields, ConvertsWhatHasAMeaningAndKeepsDefaultsForTheRest) {
-    const char* const kDefaults = R"({"flag":false,"id":-1,"name":"none","small":-1,"tags":[]})";
+    const char* const kDefaults = R"({"flag":false,"id":-1,"name":"none","shade":1,"small":-1,"tags":[]})";
     const std::pair<const char*, const char*> cases[] = {
         {"{}", kDefaults},
         {R"({"id":[],"small":70000,"flag":{},"name":null,"limit":"x","tags":3})", kDefaults},
-        {R"({"id":18446744073709551615,"small":1.5})", kDefaults},
-        {R"({"id":"9007199254740993","small":2,"flag":1,"name":42,"limit":0,"tags":[7,{"text":"云\""}]})",
-         R"({"flag":true,"id":9007199254740993,"limit":0,"name":"42","small":2,"tags":[{"text":"云\""}]})"},
+        {R"({"id":18446744073709551615,"small":1.5,"shade":4294967298})", kDefaults},
+        {R"({"id":"9007199254740993","small":2,"flag":1,"shade":"2","name":42,"limit":0,"tags":[7,{"text":"云\""}]})",
+         R"({"flag":true,"id":9007199254740993,"limit":0,"name":"42","shade":2,"small":2,"tags":[{"text":"云\""}]})"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Reread(text), expected) << text;

@@ -56,6 +56,20 @@ TEST(ChannelMailbox, ConsumesARecordOfImpossibleLength) {
     }
 }
 
+TEST(ChannelMailbox, ReadsAnUnterminatedSenderAsTheLongestCode) {
+    Memory memory;
+    std::memset(&memory.bytes[5], 'P', 20);
+    const std::int32_t total = 36;
+    std::memcpy(&memory.bytes[28], &total, sizeof total);
+
+    const auto record = memory.mailbox.Take();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->sender, std::string(kMaxPadCodeSize, 'P'));
+    // What was read can be sent on.
+    memory.mailbox.Clear();
+    EXPECT_TRUE(memory.mailbox.Put(*record));
+}
+
 TEST(ChannelMessages, EncodeToTheAgreedPayloads) {
     const std::pair<MsgPackage, MsgPackage> cases[] = {
         {Encode(to_client::WndCreate{0x1'0000'0002}), {2, "", "4294967298"}},

@@ -1,0 +1,61 @@
+// A service reply as it comes off the network: the text is parsed, its envelope read, and its "response" handed to
+// every typed record reader, as any request might. A record that was read must write itself out and read back the
+// same way.
+#include "Check.h"
+#include "base/Json.h"
+#include "service/AccountData.h"
+#include "service/MemberData.h"
+#include "service/ReplyEnvelope.h"
+#include "service/UserInfo.h"
+#include "service/api/PadRecords.h"
+
+namespace {
+
+template <class T>
+void ReadAs(const Json::Value& response) {
+    T record{};
+    if (!base::ReadJson(response, record))
+        return;
+    T again{};
+    FUZZ_CHECK(base::ReadJson(base::ToJson(record), again));
+    FUZZ_CHECK(base::WriteJson(base::ToJson(again)) == base::WriteJson(base::ToJson(record)));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto json = base::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!json)
+        return 0;
+    // Our own writing must parse again.
+    FUZZ_CHECK(base::ParseJson(base::WriteJson(*json)));
+
+    const auto envelope = ReadEnvelope(*json);
+    const Json::Value& response = base::JsonMember(*json, "response");
+    if (!envelope || envelope->code != result_code::kOk)
+        return 0;
+
+    if (const auto pad = ParesAdapter::ParsePadInfo(response))
+        FUZZ_CHECK(pad->IsValid());
+    if (const auto page = PadPage::Parse(response)) {
+        for (const PadInfo& pad : page->padList)
+            FUZZ_CHECK(pad.IsValid());
+    }
+    if (const auto detail = PadDetail::Parse(response))
+        FUZZ_CHECK(detail->padInfo.IsValid());
+
+    ReadAs<PadInfo>(response);
+    ReadAs<ControlLists>(response);
+    ReadAs<std::vector<ExpiringPad>>(response);
+    ReadAs<std::vector<PadGradeCount>>(response);
+    ReadAs<PadStatusList>(response);
+    ReadAs<SpeedStatusList>(response);
+    ReadAs<PadCountInfo>(response);
+    ReadAs<PadStatistics>(response);
+    ReadAs<UserAssets>(response);
+    ReadAs<SigninInfo>(response);
+    ReadAs<std::vector<GoodsInfo>>(response);
+    ReadAs<AccountSession>(response);
+    ReadAs<PaasScreenshotToken>(response);
+    return 0;
+}

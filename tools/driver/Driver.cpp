@@ -31,6 +31,19 @@ std::optional<std::string> FindSilentWindow(const Scene& scene) {
     return silent == scene.end() ? std::nullopt : std::optional(Summarise(*silent) + " does not answer");
 }
 
+// True when the edit that has the focus in the window at that point has all its text selected now.
+bool SelectAllInFocusedEdit(POINT point) {
+    const HWND window = WindowFromPoint(point);
+    GUITHREADINFO thread{.cbSize = sizeof thread};
+    if (!window || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) || !thread.hwndFocus)
+        return false;
+    wchar_t className[16]{};
+    GetClassNameW(thread.hwndFocus, className, std::size(className));
+    DWORD_PTR ignored = 0;
+    return _wcsicmp(className, L"Edit") == 0 &&
+           SendMessageTimeoutW(thread.hwndFocus, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 2000, &ignored) != 0;
+}
+
 void BringToFront(HWND window) {
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
     SetForegroundWindow(window);
@@ -366,7 +379,10 @@ void Driver::Activate() const {
 
 void Driver::Type(const Target& target, const std::string& text) const {
     Click(target);
-    Press("ctrl+a");
+    // Selected by message where a native edit has taken the focus: on a busy machine Wine has been seen to let the
+    // "a" of a sent Ctrl+A through as a letter.
+    if (!SelectAllInFocusedEdit(Locate(target)))
+        Press("ctrl+a");
     if (text.empty())
         Press("backspace");
     TypeText(text);

@@ -1,0 +1,18 @@
+# package [--check]        one zip for Windows in build/package; --check then plays it, unpacked, in a new prefix
+source "$steps/release.sh"
+source "$steps/release-check.sh"
+check=0
+(($# == 0)) || { [[ $# == 1 && $1 == --check ]] && check=1; } || die "the only option is --check"
+if ((check)); then compile_release UiDriver; else compile_release; fi
+mapfile -t licensed < <(release_recipes)
+ensure_licences "${licensed[@]}"
+version=$(release_version)
+[[ -n $version ]] || die "libs/base/Version.h names no version"
+folder=$build/package/Tessarune-$version
+say "Packaging Tessarune $version"
+stage_release "$folder" "$version"
+zip_release "$folder" "$folder.zip"
+echo "$folder.zip"
+((check)) || exit 0
+check_release "$folder.zip"
+say "The package logs in and plays"

@@ -25,6 +25,9 @@ compile_release() { compile TessarunePlayer PadViewer cefbridge TessaruneSim ski
 
 release_recipes() { printf '%s\n' "${release_notices[@]}" | sed -n 's/^[^|]*|[^|]*|recipe \([^|]*\)|.*/\1/p'; }
 
+# The time of the last commit, in seconds: the same sources give the same package.
+release_stamp() { git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s; }
+
 # The one place that the build keeps the version in.
 release_version() { sed -n 's/^inline constexpr char kVersion\[\] = "\(.*\)";$/\1/p' "$root/libs/base/Version.h"; }
 
@@ -103,12 +106,15 @@ write_notices() {
 # windows_text SOURCE TARGET: with CR LF, which Notepad and cmd.exe read best.
 windows_text() { sed 's/\r*$/\r/' "$1" >"$2"; }
 
-# stage_release FOLDER VERSION: the package's content, stripped.
+# stage_release FOLDER VERSION STAMP: the package's content, stripped.
 stage_release() {
     local folder=$1 name
     rm -rf "$folder"
     mkdir -p "$folder"
-    for name in $(release_programs); do "$triplet-strip" -o "$folder/$name" "$build/bin/$name"; done
+    # Strip gives a program the time of its run, or else this one.
+    for name in $(release_programs); do
+        SOURCE_DATE_EPOCH=$3 "$triplet-strip" -o "$folder/$name" "$build/bin/$name"
+    done
     # The gallery shows developers the kit's controls, and no user needs it.
     cp -r "$build/bin/Skin" "$folder/Skin"
     rm -rf "$folder/Skin/Gallery"
@@ -123,11 +129,9 @@ stage_release() {
     windows_text <(printf '\xef\xbb\xbf' && write_notices "$2") "$folder/THIRD-PARTY-NOTICES.txt"
 }
 
-# zip_release FOLDER ZIP: the same content gives the same archive, since every file gets the time of the last commit.
+# zip_release FOLDER ZIP STAMP
 zip_release() {
-    local stamp
-    stamp=$(git -C "$root" log -1 --format=%cI 2>/dev/null || date -Iseconds)
-    find "$1" -exec touch -d "$stamp" {} +
+    find "$1" -exec touch -d "@$3" {} +
     rm -f "$2"
     (cd "$1" && find . -mindepth 1 -type f -printf '%P\n' | LC_ALL=C sort | zip -X -D -9 -q "$2" -@)
 }

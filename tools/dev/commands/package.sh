@@ -9,9 +9,10 @@ ensure_licences "${licensed[@]}"
 version=$(release_version)
 [[ -n $version ]] || die "libs/base/Version.h names no version"
 folder=$build/package/Tessarune-$version
+stamp=$(release_stamp)
 say "Packaging Tessarune $version"
-stage_release "$folder" "$version"
-zip_release "$folder" "$folder.zip"
+stage_release "$folder" "$version" "$stamp"
+zip_release "$folder" "$folder.zip" "$stamp"
 echo "$folder.zip"
 ((check)) || exit 0
 check_release "$folder.zip"

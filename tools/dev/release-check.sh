@@ -7,8 +7,8 @@ check_desktop=package
 check_ui() { wine "$build/bin/UiDriver.exe" "$@" || die "the step \"$*\" failed; screenshots and logs are in $check_shots"; }
 
 check_shot() {
-    check_ui shot "Z:$check_shots/$1.png"
-    echo "$check_shots/$1.png"
+    check_ui shot "Z:$check_shots/$1-$check_code_page.png"
+    echo "$check_shots/$1-$check_code_page.png"
 }
 
 # programs_running TEXT...: whether a process of this prefix has one of these texts in its command line.
@@ -49,12 +49,14 @@ picture_moves() {
         [[ $(compare -metric AE "$2" "$check_shots/.later-video.png" null: 2>&1 || true) != 0 ]]
 }
 
-# check_release ZIP
+# check_release ZIP CODE_PAGE: 1252 or 936.
 check_release() {
     local folder windows_folder area
     check_shots=$build/shots/package
-    rm -rf "$check_shots"
+    check_code_page=$2
     mkdir -p "$check_shots" "$build/logs"
+    export TESSARUNE_LOCALE
+    TESSARUNE_LOCALE=$( (($2 == 936)) && echo zh_CN.UTF-8 || echo C.UTF-8)
     desktop_stop "$check_desktop"
     trap 'desktop_stop "$check_desktop"' EXIT
     desktop_enter "$check_desktop"
@@ -65,7 +67,7 @@ check_release() {
     windows_folder='C:\users\Public\Desktop\Tessarune 演示 包'
     mkdir -p "$folder"
     unzip -q "$1" -d "$folder"
-    say "Starting the demo in $windows_folder"
+    say "Starting the demo in $windows_folder, under code page $2"
     # As Explorer does on a double-click, from a folder of its own.
     (cd "$WINEPREFIX/drive_c" && setsid wine start "$windows_folder\\Demo.bat" </dev/null >"$build/logs/package-demo.log" 2>&1)
 
@@ -87,7 +89,7 @@ check_release() {
     await_not shows video_placeholder
     area=$(video_area) || die "the play window shows no picture"
     check_shot play
-    convert "$check_shots/play.png" -crop "$area" +repage "$check_shots/.first-video.png"
+    convert "$check_shots/play-$2.png" -crop "$area" +repage "$check_shots/.first-video.png"
     await picture_moves "$area" "$check_shots/.first-video.png"
     rm -f "$check_shots"/.*.png
 
@@ -96,4 +98,5 @@ check_release() {
     if check_ui tree | grep -q '"yes_button"'; then check_ui click yes_button; fi
     await programs_ended
     [[ ! -e $folder/Simulator.address ]] || die "the demo left the simulator's address behind"
+    desktop_stop "$check_desktop"
 }

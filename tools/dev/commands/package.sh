@@ -15,5 +15,7 @@ stage_release "$folder" "$version" "$stamp"
 zip_release "$folder" "$folder.zip" "$stamp"
 echo "$folder.zip"
 ((check)) || exit 0
-check_release "$folder.zip"
+rm -rf "$build/shots/package"
+# The folder's name is no text of the Western code page, and the programs must not depend on either.
+for code_page in 1252 936; do check_release "$folder.zip" "$code_page"; done
 say "The package logs in and plays"

@@ -31,7 +31,8 @@ Settings ReadSettings() {
 } // namespace
 
 std::optional<Settings> ParseSettings(std::string_view text, const std::string& folder) {
-    std::optional<Settings> settings = ParseJsonAs<Settings>(text);
+    // The file is written by hand, and its example explains itself in comments.
+    std::optional<Settings> settings = ParseJsonAs<Settings>(text, JsonSyntax::WithComments);
     if (!settings)
         return std::nullopt;
     if (!IsEnvironment(settings->environment))

@@ -13,9 +13,9 @@ constexpr int kMaxNesting = 64;
 
 } // namespace
 
-std::optional<Json::Value> ParseJson(std::string_view text) {
+std::optional<Json::Value> ParseJson(std::string_view text, JsonSyntax syntax) {
     Json::CharReaderBuilder builder;
-    builder["allowComments"] = false;
+    builder["allowComments"] = syntax == JsonSyntax::WithComments;
     builder["collectComments"] = false;
     builder["failIfExtra"] = true;
     builder["stackLimit"] = kMaxNesting;

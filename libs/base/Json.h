@@ -26,8 +26,11 @@
 
 namespace base {
 
+// What a text may hold besides JSON: comments are for files that people write, never for what peers send.
+enum class JsonSyntax { Strict, WithComments };
+
 // Nothing for malformed, too deeply nested or trailing text.
-std::optional<Json::Value> ParseJson(std::string_view text);
+std::optional<Json::Value> ParseJson(std::string_view text, JsonSyntax syntax = JsonSyntax::Strict);
 
 // Compact, in raw UTF-8.
 std::string WriteJson(const Json::Value& value);
@@ -145,8 +148,8 @@ T JsonField(const Json::Value& object, std::string_view name, T fallback = {}) {
 }
 
 template <class T>
-std::optional<T> ParseJsonAs(std::string_view text) {
-    const auto json = ParseJson(text);
+std::optional<T> ParseJsonAs(std::string_view text, JsonSyntax syntax = JsonSyntax::Strict) {
+    const auto json = ParseJson(text, syntax);
     T record{};
     return json && ReadJson(*json, record) ? std::optional(std::move(record)) : std::nullopt;
 }

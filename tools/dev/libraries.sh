@@ -68,9 +68,57 @@ build_library() {
     fetch_sources "$package"
     cd sources
     recipe
+    keep_licences "$package"
     cd /
     rm -rf "$work"
     touch "$prefix/.built"
+}
+
+# keep_licences PACKAGE: in the unpacked sources, keeps their licence texts and version beside the library, for the
+# notices of what is handed on.
+keep_licences() {
+    local kept=$prefix/licences
+    rm -rf "$kept"
+    mkdir -p "$kept"
+    find . -maxdepth 1 -type f -regextype egrep -iregex '\./(copying|licen[cs]e|copyright|notice|patents)[^/]*' \
+        -exec cp -t "$kept" {} +
+    # An upstream archive without Debian's changes names its version only in its own name.
+    if [[ -f debian/changelog ]]; then
+        dpkg-parsechangelog -l debian/changelog -S Version
+    else
+        find .. -maxdepth 1 -name "${1}_*.orig.tar.*" ! -name '*.asc' -printf '%f\n' | sed 's/^[^_]*_//; s/\.orig\.tar\..*//'
+    fi >"$kept/version"
+    echo "$1" >"$kept/package"
+}
+
+# Libraries built before their licences were kept: their sources are fetched once more, for the texts alone.
+fetch_licences() {
+    local prefix package work
+    prefix=$(library_prefix "$1")
+    [[ ! -s $prefix/licences/version ]] || return 0
+    source "$recipes/$1.sh"
+    work=$prefix.licences
+    rm -rf "$work"
+    mkdir -p "$work"
+    cd "$work"
+    fetch_sources "$package"
+    cd sources
+    keep_licences "$package"
+    cd /
+    rm -rf "$work"
+}
+
+# ensure_licences RECIPE...
+ensure_licences() {
+    local name missing=()
+    for name in "$@"; do
+        [[ -s $(library_prefix "$name")/licences/version ]] || missing+=("$name")
+    done
+    ((${#missing[@]})) || return 0
+    step "Reading Debian's source lists" "$cache/logs/sources.log" locked sources update_source_lists
+    for name in "${missing[@]}"; do
+        step "Reading the licences of $name" "$cache/logs/$name-licences.log" locked "library-$name" fetch_licences "$name"
+    done
 }
 
 build_with_needs() {

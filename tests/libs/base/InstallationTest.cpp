@@ -2,6 +2,7 @@
 #include "base/CurrentUser.h"
 #include "base/Files.h"
 #include "base/IniFile.h"
+#include "base/Json.h"
 #include "base/LogCleaner.h"
 #include "base/Path.h"
 #include "base/ProgramMutex.h"
@@ -37,6 +38,31 @@ TEST(AppSettings, TheFileChoosesTheEnvironmentAndADamagedOneGivesDefaults) {
         EXPECT_EQ(settings.GetEnvironment(), 3);
         EXPECT_EQ(settings.Server().api, "");
     }
+}
+
+// People write the settings file by hand, and its example explains itself in comments; what peers send has none.
+TEST(AppSettings, ReadsAFileWithCommentsWhereJsonFromPeersMayHaveNone) {
+    const char* const text = R"(// Where the service is.
+{
+    /* the environment at start */ "environment": 4,
+    "environments": {
+        "4": {
+            // A trailing slash is ignored, and the certificates lie beside the program.
+            "api": "https://api.example.com/",
+            "caFile": "service-ca.pem"
+        }
+    }
+})";
+    const auto settings = base::ParseSettings(text, "C:\\Tessarune 演示\\");
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->environment, 4);
+    const base::ServerEnvironment& server = settings->environments.at("4");
+    EXPECT_EQ(server.api, "https://api.example.com");
+    EXPECT_EQ(server.caFile, "C:\\Tessarune 演示\\service-ca.pem");
+
+    EXPECT_FALSE(base::ParseJson(text));
+    EXPECT_TRUE(base::ParseJson(text, base::JsonSyntax::WithComments));
+    EXPECT_FALSE(base::ParseSettings("{\"environment\": 4 // the end is missing", "C:\\"));
 }
 
 TEST(Path, WithoutAUserOnlyScratchFilesHaveAPlace) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 
 using namespace playkit;
@@ -12,10 +13,12 @@ using SaveBox = widgets::CSaveMacroMsgBoxUI;
 
 namespace {
 
-auto RunSaveBox(SaveBox::Page page, SaveBox::NameCheck check = {}) {
-    return std::async(std::launch::async, [page, check] {
+// `setUp` comes before the box is shown.
+auto RunSaveBox(
+    SaveBox::Page page, std::function<void(SaveBox&)> setUp = [](SaveBox&) {}) {
+    return std::async(std::launch::async, [page, setUp] {
         SaveBox box(nullptr, page);
-        box.SetNameCheck(check);
+        setUp(box);
         const SaveBox::Result result = box.Run();
         return std::pair(result, box.GetName());
     });
@@ -43,8 +46,9 @@ TEST(PlayBoxes, ARecordingNeedsANameThatCanBeAFileName) {
 }
 
 TEST(PlayBoxes, ARecordingNameThatTheCheckRefusesIsNotTaken) {
-    auto outcome = RunSaveBox(SaveBox::Page::RecordName,
-                              [](const std::string& name) { return name == "fight" ? "该录屏名称已存在" : ""; });
+    auto outcome = RunSaveBox(SaveBox::Page::RecordName, [](SaveBox& box) {
+        box.SetNameCheck([](const std::string& name) { return name == "fight" ? "该录屏名称已存在" : ""; });
+    });
     const driver::Driver ui;
     ui.Type("edit_name_record", "fight");
     ui.Click("btn_record_name_ok");
@@ -83,29 +87,23 @@ TEST(PlayBoxes, TheClosingQuestionAndTheVersionNoticeEndWithTheirButtons) {
         ui.Click("btn_cancer");
         EXPECT_EQ(outcome.get().first, SaveBox::Result::Cancelled);
     }
-    auto outcome = std::async(std::launch::async, [] {
-        SaveBox box(nullptr, SaveBox::Page::VersionNotice);
-        box.SetVersion("v1.2.3");
-        return box.Run();
-    });
+    auto outcome = RunSaveBox(SaveBox::Page::VersionNotice, [](SaveBox& box) { box.SetVersion("v1.2.3"); });
     const driver::Driver ui;
     ui.WaitText("lab_content", "v1.2.3");
     ui.SaveShot("save-box-version");
     ui.Click("btn_normal_ok");
-    EXPECT_EQ(outcome.get(), SaveBox::Result::Confirmed);
+    EXPECT_EQ(outcome.get().first, SaveBox::Result::Confirmed);
 }
 
 TEST(PlayBoxes, AQuestionHasItsOwnTitleAndConfirmCaption) {
-    auto outcome = std::async(std::launch::async, [] {
-        SaveBox box(nullptr, SaveBox::Page::Prompt);
+    auto outcome = RunSaveBox(SaveBox::Page::Prompt, [](SaveBox& box) {
         box.SetNormalText("删除账号", "是否确认删除此账号？删除后需重新登录才能再次切换到该账号。", "删除");
-        return box.Run();
     });
     const driver::Driver ui;
     ui.WaitText("lab_title", "删除账号");
     ui.SaveShot("save-box-question");
     ui.Click("btn_normal_ok");
-    EXPECT_EQ(outcome.get(), SaveBox::Result::Confirmed);
+    EXPECT_EQ(outcome.get().first, SaveBox::Result::Confirmed);
 }
 
 TEST(PlayBoxes, ADismissedQuestionStillTellsItsOption) {

@@ -1,5 +1,6 @@
 #include "widgets/SaveMacroMsgBoxUI.h"
 
+#include "base/OutsideInput.h"
 #include "base/Text.h"
 #include "widgets/MsgBox.h"
 
@@ -23,6 +24,16 @@ constexpr int kPromptLimit = 400;
 
 const char* NameField(Page page) {
     return page == Page::SchemeName ? "edit_name" : "edit_name_record";
+}
+
+// Every name becomes a file name as it stands, whoever asks for it.
+std::string CheckFileName(Page page, const std::string& name) {
+    const bool scheme = page == Page::SchemeName;
+    if (name.empty())
+        return scheme ? "请输入方案名称" : "请输入录屏名称";
+    if (base::SafeFileName(name) != name)
+        return scheme ? R"(方案名称不能含有 \ / : * ? " < > | 等字符)" : R"(录屏名称不能含有 \ / : * ? " < > | 等字符)";
+    return {};
 }
 
 } // namespace
@@ -94,10 +105,12 @@ void CSaveMacroMsgBoxUI::ShowPage(Page page) {
 }
 
 void CSaveMacroMsgBoxUI::ConfirmName() {
+    if (m_page == Page::RecordName)
+        Find("lab_tip")->SetText("");
     const std::string name = TrimSpace(Find(NameField(m_page))->GetText());
-    const std::string complaint = name.empty() ? (m_page == Page::SchemeName ? "请输入方案名称" : "请输入录屏名称")
-                                  : m_check ? m_check(name)
-                                            : "";
+    std::string complaint = CheckFileName(m_page, name);
+    if (complaint.empty() && m_check)
+        complaint = m_check(name);
     if (complaint.empty()) {
         m_name = name;
         return End(m_result);

@@ -18,7 +18,7 @@ public:
 
     explicit CSaveMacroMsgBoxUI(HWND owner, Page page = Page::RecordName);
 
-    // These come before `Run`. Without a check, any name but an empty one will do.
+    // These come before `Run`. A name must be usable as a file name as it stands; the check refuses more.
     void SetNameCheck(NameCheck check) { m_check = std::move(check); }
     // Into both name fields.
     void SetDefaultName(std::string name) { m_defaultName = std::move(name); }

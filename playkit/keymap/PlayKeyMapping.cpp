@@ -25,6 +25,10 @@ PlayKeyMapping::~PlayKeyMapping() = default;
 
 void PlayKeyMapping::LoadSwitch() {
     m_data.Init(m_window.State().pad.padCode);
+    // A macro records the user's own touches; the window's key button is disabled meanwhile, so mapping stays off.
+    // The device's setting is left as it is.
+    if (m_window.State().showRecord)
+        m_data.SetEnabled(false);
 }
 
 void PlayKeyMapping::OnSettled() {

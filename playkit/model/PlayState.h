@@ -38,6 +38,8 @@ struct PlayState {
     bool LeadsGroup() const { return syncMode && uType == 0; }
     bool IsIosPad() const { return pad.padType == "IOS"; }
     bool IsIosGrade5Pad() const { return IsIosPad() && pad.padGrade == "5"; }
+    // Unscaled: what the recording bar under the picture takes of the window's height. Full screen has none.
+    int RecordBarHeight() const { return showRecord && !fullScreen ? 40 : 0; }
 };
 
 } // namespace playkit

@@ -9,6 +9,15 @@ void FramePacer::Push(SharedPicture picture) {
 }
 
 SharedPicture FramePacer::Next(std::int64_t positionMs) {
+    if (m_framesLeft == 0)
+        return nullptr;
+    SharedPicture picture = Pace(positionMs);
+    if (picture && m_framesLeft)
+        --*m_framesLeft;
+    return picture;
+}
+
+SharedPicture FramePacer::Pace(std::int64_t positionMs) {
     if (m_waiting.empty())
         return nullptr;
     if (m_waiting.front()->timeMs > positionMs) {

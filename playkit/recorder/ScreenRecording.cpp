@@ -1,5 +1,6 @@
 #include "recorder/ScreenRecording.h"
 
+#include "base/Files.h"
 #include "base/Path.h"
 #include "base/Time.h"
 #include "channel/WindowMessages.h"
@@ -17,8 +18,8 @@ constexpr const char* kBusy = "您已有设备在进行宏录制";
 constexpr const char* kFolderFailed = "录屏文件夹无法写入，录制未能开始";
 constexpr const char* kEncoderFailed = "录屏编码器无法启动，录制未能开始";
 constexpr const char* kVideoFailed = "录屏文件写入失败，本次录制已停止";
-constexpr const char* kMacroNotSaved = "宏文件保存失败，请检查录屏文件夹";
-constexpr const char* kVideoNotSaved = "录屏文件保存失败，请检查录屏文件夹";
+constexpr const char* kMacroNotSaved = "宏文件保存失败，本次录制未保存，请检查录屏文件夹";
+constexpr const char* kVideoNotSaved = "录屏文件保存失败，本次录制未保存，请检查录屏文件夹";
 
 } // namespace
 
@@ -142,12 +143,16 @@ void ScreenRecording::StopRecord() {
 }
 
 bool ScreenRecording::Save(const std::string& name, const std::string& macro, int seconds) {
+    // A macro without its video, or a video without its macro, would hold the name and be of no use.
+    const std::string folder = util::Path::GetPlayRecordPath();
     const char* failure = nullptr;
-    if (!player::SaveMacroFile(util::Path::GetPlayRecordPath(), name, seconds, macro))
+    if (!player::SaveMacroFile(folder, name, seconds, macro)) {
         failure = kMacroNotSaved;
-    if (!m_video.MakeFileName(name)) {
-        failure = failure ? failure : kVideoNotSaved;
         m_video.Discard();
+    } else if (!m_video.MakeFileName(name)) {
+        failure = kVideoNotSaved;
+        m_video.Discard();
+        base::RemoveFile(folder + player::MacroFileName(name, seconds));
     }
     if (failure)
         ShowPlayMsgBox(m_window.Handle(), failure);

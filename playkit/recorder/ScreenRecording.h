@@ -31,7 +31,7 @@ private:
     void ShowSeconds();
     // The video has failed: nothing of the recording is kept.
     void Abandon(const std::string& why);
-    // Keeps both under the name. False, after telling the user, when either could not be kept.
+    // Keeps both under the name, or neither: false, after telling the user, when either could not be kept.
     bool Save(const std::string& name, const std::string& macro, int seconds);
     void EndRecording();
 

@@ -71,7 +71,9 @@ bool VideoEncoder::TryOpen(const AVCodec* codec, bool globalHeader, int threads)
     if (globalHeader)
         context.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     av_opt_set(context.priv_data, "crf", "31.000", AV_OPT_SEARCH_CHILDREN);
-    av_opt_set(context.priv_data, "preset", "medium", 0);
+    // Screen content is flat and moves little: a fast preset costs little of the picture, and keeps the encoder well
+    // ahead of the frames on a slow machine, so that a stop has nothing to catch up on.
+    av_opt_set(context.priv_data, "preset", "veryfast", 0);
     av_opt_set(context.priv_data, "tune", "zerolatency", 0);
     av_opt_set(context.priv_data, "profile", "main", 0);
 

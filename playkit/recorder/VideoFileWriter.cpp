@@ -96,6 +96,7 @@ bool VideoFileWriter::Close() {
 
 void VideoFileWriter::Finish() {
     if (m_thread.joinable()) {
+        m_pacer.Lock()->Finish();
         m_thread.request_stop();
         m_thread.join();
     }

@@ -6,9 +6,8 @@
 namespace playkit {
 namespace {
 
-// Unscaled: what the title bar and the device's three keys take of the window's height, and the recording bar.
+// Unscaled: what the title bar and the device's three keys take of the window's height.
 constexpr int kFixedParts = 190;
-constexpr int kRecordBar = 40;
 
 ToolList ReadToolOrder(const PlayState& state) {
     if (state.IsIosPad())
@@ -42,9 +41,7 @@ ToolbarView::ToolbarView(PlayWindow& window, std::function<void(ToolKind)> onCli
 int ToolbarView::Room() const {
     RECT rect{};
     GetWindowRect(m_window.Handle(), &rect);
-    const PlayState& state = m_window.State();
-    return m_rightBar->DivScale(ui::Height(rect)) - kFixedParts -
-           (state.showRecord && !state.IsIosPad() ? kRecordBar : 0);
+    return m_rightBar->DivScale(ui::Height(rect)) - kFixedParts - m_window.State().RecordBarHeight();
 }
 
 void ToolbarView::LayoutRightBar() {

@@ -193,11 +193,11 @@ void PlayFrame::ShowRightBar(bool show) {
 
 void PlayFrame::PadPicture() {
     const int right = m_state.rightBarExpanded ? kBarSize : kBorder;
-    const int recordBar = m_state.showRecord ? kBarSize : 0;
+    const int recordBar = m_state.RecordBarHeight();
     m_framedPicture->SetPadding({kBorder, 0, right, kBorder});
     for (ui::CControlUI* overlay : m_overPicture)
         overlay->SetPadding(m_state.fullScreen ? RECT{} : RECT{kBorder, kBarSize, right, kBorder + recordBar});
-    m_rightBar->SetPadding({0, kBarSize, 0, m_state.fullScreen ? 0 : recordBar});
+    m_rightBar->SetPadding({0, kBarSize, 0, recordBar});
 }
 
 void PlayFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

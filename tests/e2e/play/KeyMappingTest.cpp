@@ -227,3 +227,15 @@ TEST_F(KeyMapping, AnEditThatClashesLeavesTheKeysInUse) {
     EXPECT_NEAR(q[1].asInt(), 640, 8);
     EXPECT_TRUE(client.Heard<to_client::ReqSaveKeyMapping>().empty());
 }
+
+TEST_F(KeyMapping, AWindowThatRecordsKeepsMappingOffAndTheDevicesSettingAsItWas) {
+    SwitchMappingOnBeforeStart(phone.PadCode());
+    params.bShowRecord = 1;
+    Play();
+    EXPECT_EQ(WaitForReport("padkeyboard_report")["keyboard"], "off");
+    ui.Press("q");
+    EXPECT_EQ(WaitForKeys(2), "1:16 2:16");
+    EXPECT_TRUE(phone.Input("touch").empty());
+    EXPECT_TRUE(client.Heard<to_client::ReqListKeyMapping>().empty());
+    EXPECT_EQ(base::IniFile(util::Path::GetKeySettingIniPath()).GetText(phone.PadCode(), "GameKeySetting"), "1");
+}

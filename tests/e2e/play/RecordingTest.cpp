@@ -170,3 +170,20 @@ TEST_F(Recording, AFolderThatCannotBeWrittenIsToldAndPlayGoesOn) {
         ASSERT_TRUE(base::RemoveFile(util::Path::GetUserFolderPath() + folder));
     }
 }
+
+TEST_F(Recording, AVideoThatCannotTakeItsNameTakesTheMacroWithIt) {
+    // A folder where the video should go, which no name check sees.
+    ASSERT_TRUE(std::filesystem::create_directories(base::FsPath(util::Path::GetVideoPath() + "fight.mp4")));
+    Play();
+    Record(1);
+    ui.Type("edit_name_record", "fight");
+    ui.Click("btn_record_name_ok");
+    ui.Wait("text=录屏文件保存失败，本次录制未保存，请检查录屏文件夹");
+    ui.SaveShot("play-record-not-saved");
+    ui.Click("yes_button");
+    ui.Wait("btn_start_record");
+    EXPECT_TRUE(Macros().empty());
+    EXPECT_TRUE(Videos().empty());
+    ui.Click("close_btn");
+    WaitForExit();
+}

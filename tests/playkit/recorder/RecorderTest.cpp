@@ -115,6 +115,20 @@ TEST(FramePacer, KeepsOnlyTheNewestPicturesWhenTheEncoderLagsBehind) {
     EXPECT_EQ(pacer.Next(0)->timeMs, 1000 - static_cast<std::int64_t>(FramePacer::kMaxWaiting));
 }
 
+TEST(FramePacer, AFinishedRecordingGivesOnlyAFewFramesMore) {
+    // Ten seconds behind: without the bound, the last picture would repeat 150 times.
+    FramePacer pacer;
+    for (std::int64_t time = 0; time <= 10000; time += 100)
+        pacer.Push(PictureAt(time));
+    ASSERT_TRUE(pacer.Next(0));
+    pacer.Finish();
+    size_t frames = 0;
+    for (std::int64_t position = 0; position < 10000 && pacer.Next(position); position += 66)
+        ++frames;
+    EXPECT_EQ(frames, FramePacer::kFramesAfterFinish);
+    EXPECT_FALSE(pacer.Next(20000));
+}
+
 TEST(CaptureRect, TakesTheClientWidthInFoursAndEvenSides) {
     const auto sides = [](const RECT& rect) { return std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}; };
     // Without a frame.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 
 using namespace playkit;
@@ -12,10 +13,12 @@ using SaveBox = widgets::CSaveMacroMsgBoxUI;
 
 namespace {
 
-auto RunSaveBox(SaveBox::Page page, SaveBox::NameCheck check = {}) {
-    return std::async(std::launch::async, [page, check] {
+// `setUp` comes before the box is shown.
+auto RunSaveBox(
+    SaveBox::Page page, std::function<void(SaveBox&)> setUp = [](SaveBox&) {}) {
+    return std::async(std::launch::async, [page, setUp] {
         SaveBox box(nullptr, page);
-        box.SetNameCheck(check);
+        setUp(box);
         const SaveBox::Result result = box.Run();
         return std::pair(result, box.GetName());
     });
@@ -23,12 +26,19 @@ auto RunSaveBox(SaveBox::Page page, SaveBox::NameCheck check = {}) {
 
 } // namespace
 
-TEST(PlayBoxes, ARecordingNeedsAName) {
+TEST(PlayBoxes, ARecordingNeedsANameThatCanBeAFileName) {
+    // No check of the caller's: the box refuses these of itself.
     auto outcome = RunSaveBox(SaveBox::Page::RecordName);
     const driver::Driver ui;
-    ui.Type("edit_name_record", "  ");
-    ui.Click("btn_record_name_ok");
-    ui.WaitText("lab_tip", "请输入录屏名称");
+    constexpr const char* kNoFileName = R"(录屏名称不能含有 \ / : * ? " < > | 等字符)";
+    for (const auto& [name, complaint] :
+         {std::pair{"  ", "请输入录屏名称"}, std::pair{"a/b", kNoFileName}, std::pair{"a\\b", kNoFileName},
+          std::pair{"任务?", kNoFileName}, std::pair{"任务.", kNoFileName}, std::pair{"CON", kNoFileName}}) {
+        SCOPED_TRACE(name);
+        ui.Type("edit_name_record", name);
+        ui.Click("btn_record_name_ok");
+        ui.WaitText("lab_tip", complaint);
+    }
     ui.SaveShot("play-record-name");
     ui.Type("edit_name_record", "每日任务");
     ui.Press("enter");
@@ -36,8 +46,9 @@ TEST(PlayBoxes, ARecordingNeedsAName) {
 }
 
 TEST(PlayBoxes, ARecordingNameThatTheCheckRefusesIsNotTaken) {
-    auto outcome = RunSaveBox(SaveBox::Page::RecordName,
-                              [](const std::string& name) { return name == "fight" ? "该录屏名称已存在" : ""; });
+    auto outcome = RunSaveBox(SaveBox::Page::RecordName, [](SaveBox& box) {
+        box.SetNameCheck([](const std::string& name) { return name == "fight" ? "该录屏名称已存在" : ""; });
+    });
     const driver::Driver ui;
     ui.Type("edit_name_record", "fight");
     ui.Click("btn_record_name_ok");
@@ -53,25 +64,46 @@ TEST(PlayBoxes, SavingASchemeGoesOnToItsName) {
     ui.Wait("btn_return");
     ui.SaveShot("play-save-prompt");
     ui.Click("btn_save_return");
+    ui.Wait("edit_name");
+    ui.SaveShot("play-scheme-name");
     ui.Click("btn_ok");
     ui.Wait("text=请输入方案名称");
+    ui.Click("yes_button");
+    ui.Type("edit_name", "方案:一");
+    ui.Click("btn_ok");
+    ui.Wait(R"(text=方案名称不能含有 \ / : * ? " < > | 等字符)");
     ui.Click("yes_button");
     ui.Type("edit_name", "方案一");
     ui.Click("btn_ok");
     EXPECT_EQ(outcome.get(), std::pair(SaveBox::Result::Save, std::string("方案一")));
 }
 
+TEST(PlayBoxes, TheClosingQuestionAndTheVersionNoticeEndWithTheirButtons) {
+    {
+        auto outcome = RunSaveBox(SaveBox::Page::ClosePrompt);
+        const driver::Driver ui;
+        ui.Wait("text=是否保存宏方案并关闭宏方案’");
+        ui.SaveShot("save-box-close");
+        ui.Click("btn_cancer");
+        EXPECT_EQ(outcome.get().first, SaveBox::Result::Cancelled);
+    }
+    auto outcome = RunSaveBox(SaveBox::Page::VersionNotice, [](SaveBox& box) { box.SetVersion("v1.2.3"); });
+    const driver::Driver ui;
+    ui.WaitText("lab_content", "v1.2.3");
+    ui.SaveShot("save-box-version");
+    ui.Click("btn_normal_ok");
+    EXPECT_EQ(outcome.get().first, SaveBox::Result::Confirmed);
+}
+
 TEST(PlayBoxes, AQuestionHasItsOwnTitleAndConfirmCaption) {
-    auto outcome = std::async(std::launch::async, [] {
-        SaveBox box(nullptr, SaveBox::Page::Prompt);
+    auto outcome = RunSaveBox(SaveBox::Page::Prompt, [](SaveBox& box) {
         box.SetNormalText("删除账号", "是否确认删除此账号？删除后需重新登录才能再次切换到该账号。", "删除");
-        return box.Run();
     });
     const driver::Driver ui;
     ui.WaitText("lab_title", "删除账号");
     ui.SaveShot("save-box-question");
     ui.Click("btn_normal_ok");
-    EXPECT_EQ(outcome.get(), SaveBox::Result::Confirmed);
+    EXPECT_EQ(outcome.get().first, SaveBox::Result::Confirmed);
 }
 
 TEST(PlayBoxes, ADismissedQuestionStillTellsItsOption) {

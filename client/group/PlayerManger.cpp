@@ -77,10 +77,16 @@ void PlayerManger::CloseAllPlayers() {
     m_players.CloseAllPlayers();
 }
 
-void PlayerManger::LoadSyncReportConfig() {
+void PlayerManger::LoadSyncReportConfig(const SyncSettings& settings) {
+    m_settings = settings;
     m_replay.Stop();
-    m_record.Begin(ReadSyncSettings());
+    m_record.Begin(m_settings);
     m_exitWarning = false;
+}
+
+void PlayerManger::RestartSyncControl() {
+    if (!IsRecording())
+        m_record.Begin(m_settings);
 }
 
 void PlayerManger::StartReplay() {
@@ -89,7 +95,8 @@ void PlayerManger::StartReplay() {
 }
 
 void PlayerManger::EndSyncControl() {
-    m_exitWarning = IsRecording() && m_record.IsSyncExitTipOn() && !m_record.IsEmpty();
+    // A stream that ended earlier may have dropped commands already.
+    m_exitWarning = m_exitWarning || (IsRecording() && m_record.IsSyncExitTipOn() && !m_record.IsEmpty());
     m_record.Stop();
     m_replay.Stop();
     CloseAllPlayers();

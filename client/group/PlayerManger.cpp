@@ -48,7 +48,8 @@ void PlayerManger::PlayPlayer(const std::vector<PadInfo>& pads) {
             continue;
         if (IsRecording())
             m_replay.AddSyncPad(pad.padId);
-        if (IsPlayerConnected(pad.padId))
+        // One that is still connecting keeps its connection; only one that has ended is replaced.
+        if (m_players.GetPlayer(pad.padId) && !HasLost(pad.padId))
             continue;
         m_players.RemovePlayer(pad.padId);
         if (pad.controlSource == "paas") {

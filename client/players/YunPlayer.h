@@ -5,9 +5,8 @@
 #include "player/StreamPlayer.h"
 #include "player/TouchTransform.h"
 #include "service/PadDataManager.h"
+#include "shell/WindowMessages.h"
 #include "stream/VideoDisplayWinBase.h"
-
-enum class UIType { Capture = 2, Follower = 3 };
 
 // False for a device that is faulty, expired or under maintenance.
 bool CanPlayInClient(const PadInfo& pad);
@@ -40,7 +39,7 @@ private:
     void SetCapturePlayInfo(const CaptureEndpoint& endpoint);
     void SetPlayInfo();
     void OnConnected();
-    void OnEnded(int code);
+    void OnEnded();
 
     const PadInfo m_pad;
     const UIType m_type;

@@ -162,8 +162,8 @@ void YunPlayer::CheckConnectTimeout() {
     OnEnded();
 }
 
-void YunPlayer::SetScreenCast(bool on) {
-    if (IsConnected() && m_casting.exchange(on) != on)
+void YunPlayer::SetScreenCast(bool on, bool force) {
+    if (IsConnected() && (m_casting.exchange(on) != on || force))
         DataSource().screenCast(on ? 1 : 0);
 }
 

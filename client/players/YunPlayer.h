@@ -23,8 +23,8 @@ public:
     // Neither connected nor ended yet.
     bool IsConnecting() const { return !IsConnected() && !m_ended; }
 
-    // Pauses or resumes the video of a connected player, unless it is so already.
-    void SetScreenCast(bool on);
+    // Pauses or resumes the video of a connected player, unless it is so already; with force, asks again.
+    void SetScreenCast(bool on, bool force = false);
     // The size in which a follower's device expects touches.
     player::Size GetVideoSize() const { return m_videoSize; }
     // Tells the device that the player is still there; a connection with no input at all is ended as idle.

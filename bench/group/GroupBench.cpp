@@ -50,9 +50,9 @@ struct GroupFigures {
     double tapMs = 0;
 };
 
-// From the press of the button until every follower is connected; then, for taps, from the moment the main phone
-// received the press to the moment the last follower did. The window mirrors a touch before it sends it to its own
-// phone, so that the figure is also what the group adds to playing one phone.
+// From the press of the button until every follower is connected; then, for taps, from the moment the tap is given
+// to the main window until the last follower has received the press. The window mirrors a touch to the followers
+// before it sends it to its own phone, so the figure holds the whole cost of the fan-out.
 GroupFigures MeasureGroup(int phones) {
     const test::Simulator simulator(phones);
     simulator.SetKnobs(R"({"previews": false})");
@@ -73,11 +73,11 @@ GroupFigures MeasureGroup(int phones) {
 
     std::vector<double> taps;
     for (int tap = 1; tap <= kTaps; ++tap) {
+        const std::int64_t given = NowMs();
         window.Click(driver::Target("video").At(0.2 + 0.04 * tap, 0.5));
         // Each tap is a press and a lift; the press is measured.
         const std::int64_t last = LastArrival(simulator, phones, "touch", 2 * tap - 1);
-        const std::int64_t led = TimesOf(simulator, 1, "touch").at(2 * tap - 2);
-        taps.push_back(static_cast<double>(std::max<std::int64_t>(last - led, 0)));
+        taps.push_back(static_cast<double>(last - given));
         LastArrival(simulator, phones, "touch", 2 * tap);
     }
     figures.tapMs = bench::Median(taps);
@@ -87,7 +87,8 @@ GroupFigures MeasureGroup(int phones) {
 std::vector<double> MeasureGroups() {
     const GroupFigures small = MeasureGroup(10);
     const GroupFigures large = MeasureGroup(100);
-    return {large.tapMs, large.tapMs / std::max(small.tapMs, 1.0), large.connectMs};
+    bench::Require(small.tapMs > 0, "the taps of ten phones took no time");
+    return {large.tapMs, large.tapMs / small.tapMs, large.connectMs};
 }
 
 const bench::Measurement kGroups({{"group_100_tap_ms", "ms", bench::AtMost(30)},

@@ -427,10 +427,13 @@ void PadCenterUI::HandlePlayerMessage(UINT message, WPARAM wParam, LPARAM lParam
             setPlayState(padId, PadPlayState::Stopped);
         break;
     case WM_PC_PLAYER_DISCONNECTED:
-        // Without its capture code the tile falls back on screenshots.
-        store.ChangeByPadId(padId, [](PadInfo& pad) { pad.userCaptureControlCode.clear(); });
-        if (source)
-            source->RemovePlayer(padId);
+        // A follower that failed only marks its tile; its preview, if it has one, goes on. A preview that failed
+        // leaves its tile to screenshots, for which it needs no capture code.
+        if (static_cast<UIType>(wParam) == UIType::Capture) {
+            store.ChangeByPadId(padId, [](PadInfo& pad) { pad.userCaptureControlCode.clear(); });
+            if (source)
+                source->RemovePlayer(padId);
+        }
         RefreshTileFromStore(padId);
         break;
     case WM_PC_GROUP_REPLAY_RESET:

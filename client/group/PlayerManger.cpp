@@ -48,7 +48,8 @@ void PlayerManger::PlayPlayer(const std::vector<PadInfo>& pads) {
             continue;
         if (IsRecording())
             m_replay.AddSyncPad(pad.padId);
-        if (IsPlayerConnected(pad.padId))
+        // One that is still connecting keeps its connection; only one that has ended is replaced.
+        if (m_players.GetPlayer(pad.padId) && !HasLost(pad.padId))
             continue;
         m_players.RemovePlayer(pad.padId);
         if (pad.controlSource == "paas") {
@@ -77,10 +78,16 @@ void PlayerManger::CloseAllPlayers() {
     m_players.CloseAllPlayers();
 }
 
-void PlayerManger::LoadSyncReportConfig() {
+void PlayerManger::LoadSyncReportConfig(const SyncSettings& settings) {
+    m_settings = settings;
     m_replay.Stop();
-    m_record.Begin(ReadSyncSettings());
+    m_record.Begin(m_settings);
     m_exitWarning = false;
+}
+
+void PlayerManger::RestartSyncControl() {
+    if (!IsRecording())
+        m_record.Begin(m_settings);
 }
 
 void PlayerManger::StartReplay() {
@@ -89,7 +96,8 @@ void PlayerManger::StartReplay() {
 }
 
 void PlayerManger::EndSyncControl() {
-    m_exitWarning = IsRecording() && m_record.IsSyncExitTipOn() && !m_record.IsEmpty();
+    // A stream that ended earlier may have dropped commands already.
+    m_exitWarning = m_exitWarning || (IsRecording() && m_record.IsSyncExitTipOn() && !m_record.IsEmpty());
     m_record.Stop();
     m_replay.Stop();
     CloseAllPlayers();

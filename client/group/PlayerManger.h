@@ -17,11 +17,14 @@ public:
     void RemovePlayer(int padId);
     void CloseAllPlayers();
 
-    // Reads the user's choice of delayed control, for the group that starts now.
-    void LoadSyncReportConfig();
+    // Takes the user's choice of delayed control, for the group that starts now.
+    void LoadSyncReportConfig(const SyncSettings& settings = ReadSyncSettings());
+    // The main window has connected again after its stream ended: the group goes on as it began.
+    void RestartSyncControl();
     // The main window's device is connected: delayed commands may begin to come due.
     void StartReplay();
-    // Stops recording and replay, and closes the players. Remembers whether commands were left unsent.
+    // Stops recording and replay, and closes the players. Remembers whether commands were left unsent, until the next
+    // group begins.
     void EndSyncControl();
     bool IsRecording() const { return m_record.IsRecording(); }
     // Once, after the end of a group whose user wanted to be warned of unsent commands.
@@ -48,6 +51,7 @@ private:
     PlayerRegistry m_players{UIType::Follower};
     DelaySend m_replay{*this};
     SyncRecord m_record{m_replay};
+    SyncSettings m_settings;
     bool m_exitWarning = false;
     // Ends the wait for new sessions.
     base::Lifetime m_group;

@@ -43,7 +43,10 @@ private:
 
     void GetNotConnectDevCnt(int* count) override { *count = m_players.GetNotConnectedCount(); }
     void OnRecvPlayStatus(int padId, bool playing) override;
-    void OnRecvGroupControl(int) override { ConnectFollowers(); }
+    void OnRecvGroupControl(int) override {
+        m_players.RestartSyncControl();
+        ConnectFollowers();
+    }
     void OnRecvSyncPadRemoved(int) override { ConnectFollowers(); }
     void OnWndCreated(const char* padCode, HWND window) override;
     void OnWndDestroyed(const char* padCode) override;

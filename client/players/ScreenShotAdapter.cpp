@@ -188,9 +188,19 @@ void ScreenShotAdapter::PreviewPass() {
 }
 
 void ScreenShotAdapter::GrabPreviewFrame(int padId, YunPlayer& player) {
+    if (!player.IsConnected())
+        return;
+    if (!VideoDisplayWinBase::FrameLock(player)->pixels.empty())
+        return ShowPreviewFrame(padId, player);
+    // A device may have missed the request for its screen, or dropped it: it is asked again until a frame comes. Not
+    // under the frame's lock, which the stream takes to deliver one.
+    player.SetScreenCast(true, true);
+}
+
+void ScreenShotAdapter::ShowPreviewFrame(int padId, YunPlayer& player) {
     const VideoDisplayWinBase::FrameLock frame(player);
     const std::uint64_t shownBefore = std::exchange(m_shownFrames[padId], frame->serial);
-    if (frame->pixels.empty() || frame->serial == shownBefore)
+    if (frame->serial == shownBefore)
         return;
     if (shownBefore == 0)
         player.ReportPlayTime();

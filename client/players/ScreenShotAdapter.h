@@ -27,6 +27,7 @@ private:
     void PaasPass();
     void PreviewPass();
     void GrabPreviewFrame(int padId, YunPlayer& player);
+    void ShowPreviewFrame(int padId, YunPlayer& player);
     // The previews of a long unchanged screen must not be dropped as idle.
     void KeepAlivePlayers();
 

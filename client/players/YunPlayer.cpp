@@ -29,7 +29,6 @@ constexpr player::MetricSteps kMetricSteps{
 };
 
 constexpr std::int64_t kConnectTimeoutMs = 5000;
-constexpr int kNotStarted = -1;
 constexpr int kFollowerLevel = 2;
 constexpr int kLowestLevel = 4;
 constexpr int kBestLevelBufferBytes = 1024000;
@@ -70,7 +69,7 @@ public:
         TS_LOG_INFO("%s onDisconnected errcode:%d\n", m_player->GetPadCode().c_str(), code);
         if (code != 0)
             MainReport::instance().ReportSdkError("disconnect", code, "", m_player->GetPadCode());
-        m_player->OnEnded(code);
+        m_player->OnEnded();
     }
     void onCopyToRemoteResult(int result) override {
         if (result != 0)
@@ -143,7 +142,7 @@ void YunPlayer::Start() {
                                   : Connect(PadDataManager::instance().GetEndpoints(m_pad), login))
         m_startedMs = CommonUtil::GetTimeStampMs();
     else
-        OnEnded(kNotStarted);
+        OnEnded();
 }
 
 bool YunPlayer::StartCapture(const player::Login& login) {
@@ -160,11 +159,11 @@ void YunPlayer::CheckConnectTimeout() {
     if (!IsConnecting() || m_startedMs == 0 || CommonUtil::GetTimeStampMs() - m_startedMs <= kConnectTimeoutMs)
         return;
     MainReport::instance().ReportSdkError("connect", -1, "time out", GetPadCode());
-    OnEnded(kNotStarted);
+    OnEnded();
 }
 
-void YunPlayer::SetScreenCast(bool on) {
-    if (IsConnected() && m_casting.exchange(on) != on)
+void YunPlayer::SetScreenCast(bool on, bool force) {
+    if (IsConnected() && (m_casting.exchange(on) != on || force))
         DataSource().screenCast(on ? 1 : 0);
 }
 
@@ -182,8 +181,8 @@ void YunPlayer::OnConnected() {
     PostToMain(WM_PC_PLAYER_CONNECTED, m_pad.padId);
 }
 
-void YunPlayer::OnEnded(int code) {
+void YunPlayer::OnEnded() {
     m_ended = true;
     SetConnected(false);
-    PostToMain(WM_PC_PLAYER_DISCONNECTED, code, m_pad.padId);
+    PostToMain(WM_PC_PLAYER_DISCONNECTED, static_cast<WPARAM>(m_type), m_pad.padId);
 }

@@ -5,9 +5,8 @@
 #include "player/StreamPlayer.h"
 #include "player/TouchTransform.h"
 #include "service/PadDataManager.h"
+#include "shell/WindowMessages.h"
 #include "stream/VideoDisplayWinBase.h"
-
-enum class UIType { Capture = 2, Follower = 3 };
 
 // False for a device that is faulty, expired or under maintenance.
 bool CanPlayInClient(const PadInfo& pad);
@@ -24,8 +23,8 @@ public:
     // Neither connected nor ended yet.
     bool IsConnecting() const { return !IsConnected() && !m_ended; }
 
-    // Pauses or resumes the video of a connected player, unless it is so already.
-    void SetScreenCast(bool on);
+    // Pauses or resumes the video of a connected player, unless it is so already; with force, asks again.
+    void SetScreenCast(bool on, bool force = false);
     // The size in which a follower's device expects touches.
     player::Size GetVideoSize() const { return m_videoSize; }
     // Tells the device that the player is still there; a connection with no input at all is ended as idle.
@@ -40,7 +39,7 @@ private:
     void SetCapturePlayInfo(const CaptureEndpoint& endpoint);
     void SetPlayInfo();
     void OnConnected();
-    void OnEnded(int code);
+    void OnEnded();
 
     const PadInfo m_pad;
     const UIType m_type;

@@ -3,6 +3,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 class Thumbnails : public test::ClientTest {
 protected:
     Thumbnails() : ClientTest(40) { simulator.SetKnobs(R"({"previews": true})"); }
@@ -11,6 +13,17 @@ protected:
         return std::ranges::any_of(simulator.Get("/sim/devices/" + padCode + "/input"), [](const Json::Value& record) {
             return record["kind"] == "screenCast" && record["value"] == 0;
         });
+    }
+
+    // Screenshot lists, paas tokens and pictures asked of the service so far.
+    size_t Fetches() const {
+        const std::set<std::string> fetches{"/app/screenshot", "/paasScreenshotToken", "/screen/picture",
+                                            "/screen/paas"};
+        return static_cast<size_t>(
+            std::ranges::count_if(simulator.Get("/sim/requests"), [&](const Json::Value& request) {
+                return std::ranges::any_of(
+                    fetches, [&](const std::string& path) { return request["path"].asString().ends_with(path); });
+            }));
     }
 
     // Only streamed frames are numbered, so screenshots all count as one.
@@ -46,6 +59,9 @@ TEST_F(Thumbnails, TilesInViewShowTheirPhonesFromEverySource) {
 
     ShowWindow(ui.Wait("btn_sync").window, SW_MINIMIZE);
     EXPECT_TRUE(test::WaitFor([&] { return WasPaused("PAD0001"); }));
+    // Over two periods of either kind of screenshot, nothing is asked for nor downloaded.
+    const size_t fetchedBefore = Fetches();
+    EXPECT_FALSE(test::WaitFor([&] { return Fetches() > fetchedBefore; }, 5s));
 }
 
 } // namespace

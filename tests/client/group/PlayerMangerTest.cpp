@@ -1,0 +1,31 @@
+#include "group/PlayerManger.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The main window's stream ends and the window connects again: the group goes on as the user began it.
+TEST(GroupRestart, AReconnectedGroupKeepsTheControlItBeganWith) {
+    const struct {
+        SyncSettings settings;
+        bool delayed;
+    } cases[] = {
+        {{.delayed = true, .maxDelay = 30s, .exitTip = true}, true},
+        {{}, false},
+    };
+    for (const auto& each : cases) {
+        PlayerManger players;
+        players.LoadSyncReportConfig(each.settings);
+        players.EndSyncControl();
+        EXPECT_FALSE(players.IsRecording());
+        players.RestartSyncControl();
+        EXPECT_EQ(players.IsRecording(), each.delayed);
+        // Restarting a group that goes on changes nothing.
+        players.RestartSyncControl();
+        EXPECT_EQ(players.IsRecording(), each.delayed);
+    }
+}
+
+} // namespace

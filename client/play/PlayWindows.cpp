@@ -10,11 +10,12 @@ namespace {
 constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS;
 constexpr UINT kAnswerTimeMs = 200;
 
-bool IsAnswering(HWND window) {
-    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeMs, nullptr) != 0;
-}
-
 } // namespace
+
+HWND AnsweringOwner(HWND window) {
+    const bool answers = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeMs, nullptr) != 0;
+    return answers ? window : GetMainHwnd();
+}
 
 void Raise(HWND window) {
     ShowWindowAsync(window, SW_RESTORE);
@@ -49,8 +50,7 @@ void ShowTipBox(HWND window, std::string text) {
     if (!IsWindow(window))
         return;
     CMessageWindow::instance().PostTask(window, [window, text = std::move(text)] {
-        // A modal box disables its owner, and that waits for the owner's thread.
-        ShowMsgBox(IsAnswering(window) ? window : GetMainHwnd(), {.text = text, .title = "提示"});
+        ShowMsgBox(AnsweringOwner(window), {.text = text, .title = "提示"});
     });
 }
 

@@ -17,6 +17,10 @@ void PlaceOnTop(HWND window, const RECT& rect);
 // As it is when not minimised.
 SIZE NormalSize(HWND window);
 
+// What a box or dialog over the play window is owned by: the window itself, or the main window when the play window
+// does not answer (a modal one disables its owner, and that waits for the owner's thread). Waits a moment at most.
+HWND AnsweringOwner(HWND window);
+
 // A notice over the play window, or over the main window when that one does not answer. Both calls return at once.
 void ShowTipBox(HWND window, std::string text);
 // A notice over the main window.

@@ -31,11 +31,12 @@ DeviceTools::~DeviceTools() = default;
 void DeviceTools::Stop() {
     m_lifetime.End();
     m_shots.Stop();
-    for (const auto& [window, entry] : m_boards) {
-        if (entry.alive.Alive())
-            entry.board->Close();
-    }
+    for (const auto& [window, entry] : m_boards)
+        entry.Close();
     m_boards.clear();
+    for (const auto& [window, entry] : m_dropped)
+        entry.Close();
+    m_dropped.clear();
 }
 
 void DeviceTools::ReqScreenShot(const std::string& padCode, int windowType, int rotation) {
@@ -57,6 +58,12 @@ void DeviceTools::ShowClipboard(const std::string& padCode, int padId, int scree
         // A board for another device than the last one begins a paste of its own.
         if (IsGroup() && padId != SecondWindowPadId())
             clipboard_note::Post(WM_PC_CLIP_OTHER_PAD, 0, 0);
+        // At most one board over a window: one dropped in group control goes when the window gets a new one.
+        std::erase_if(m_dropped, [window](const auto& dropped) {
+            if (dropped.first == window)
+                dropped.second.Close();
+            return dropped.first == window;
+        });
         PasteBoard* board = ui::CWindowWnd::KeepUntilClosed(
             std::make_unique<PasteBoard>(window, padCode, padId, simple && !IsGroup(), *this));
         if (!board)
@@ -71,16 +78,30 @@ void DeviceTools::RefreshClipboard(const std::string& padCode, int screenDirect)
         board->ShowPasteBoard(screenDirect);
 }
 
+void DeviceTools::Board::Close() const {
+    if (alive.Alive())
+        board->Close();
+}
+
 // By the device's code: the play manager may have forgotten its window already. At once, so that a device switch
 // that follows retargets the right board.
 void DeviceTools::ClosePasteBoard(const std::string& padCode) {
-    std::erase_if(m_boards, [](const auto& entry) { return !entry.second.alive.Alive(); });
+    const auto gone = [](const auto& entry) { return !entry.second.alive.Alive(); };
+    std::erase_if(m_boards, gone);
+    std::erase_if(m_dropped, gone);
     const auto found =
         std::ranges::find_if(m_boards, [&](const auto& entry) { return entry.second.board->GetPadCode() == padCode; });
     if (found == m_boards.end())
         return;
-    found->second.board->Close();
+    const auto [window, entry] = *found;
     m_boards.erase(found);
+    // In group control the board stays with the user, who may still paste to the rest of the group; the window's
+    // next request opens a fresh one. Without its window there is nothing left to place it by.
+    if (IsGroup() && IsWindow(window)) {
+        m_dropped.emplace_back(window, entry);
+        return;
+    }
+    entry.Close();
     if (!IsGroup() && m_noteAlive.Alive()) {
         m_note->Close();
         m_note = nullptr;

@@ -10,6 +10,8 @@
 #include <windows.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class PasteBoard;
 class PasteNote;
@@ -43,6 +45,9 @@ private:
     struct Board {
         PasteBoard* board;
         base::LifetimeToken alive;
+
+        // Harmless once the user has closed it.
+        void Close() const;
     };
 
     PasteBoard* BoardOf(HWND window) const;
@@ -52,6 +57,8 @@ private:
 
     PlayShots m_shots;
     std::map<HWND, Board> m_boards;
+    // Boards that group control let go of while their windows stayed; still open, and closed at the end.
+    std::vector<std::pair<HWND, Board>> m_dropped;
     PasteNote* m_note = nullptr;
     base::LifetimeToken m_noteAlive;
     base::Lifetime m_lifetime;

@@ -148,7 +148,12 @@ std::variant<int, std::string> PlayShots::Download(const PadScreenshotInfo& entr
         return reply.status;
     if (const int code = shots::PictureCode(reply.body); code != 0)
         return code;
-    return std::move(reply.body);
+    std::optional<std::string> png = shots::AsPng(std::move(reply.body));
+    if (!png) {
+        TS_LOG_ERROR("%s:the picture cannot be read", entry.padCode.c_str());
+        return -1;
+    }
+    return std::move(*png);
 }
 
 bool PlayShots::Save(const PadScreenshotInfo& entry, const std::string& picture, bool batch, std::string& path) const {

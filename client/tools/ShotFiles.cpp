@@ -2,12 +2,14 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "uikit/render/Bitmap.h"
 
 namespace shots {
 namespace {
 
 // Two digits while they suffice, so that the names of a day sort in the order they were taken.
 constexpr int kFirstThreeDigitNumber = 100;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 
 } // namespace
 
@@ -37,6 +39,16 @@ int PictureCode(std::string_view body) {
     const Json::Value& code = (*reply)["resultCode"];
     // Whatever it says, a JSON text is no picture.
     return code.isInt() && code.asInt() != 0 ? code.asInt() : -1;
+}
+
+std::optional<std::string> AsPng(std::string picture) {
+    const std::optional<ui::Bitmap> bitmap = ui::Bitmap::Decode(picture);
+    if (!bitmap)
+        return std::nullopt;
+    if (picture.starts_with(kPngSignature))
+        return picture;
+    std::string png = bitmap->EncodePng();
+    return png.empty() ? std::nullopt : std::optional(std::move(png));
 }
 
 } // namespace shots

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,9 @@ std::string NextShotPath(const std::string& folder, const std::string& prefix, c
 // 0 for a picture. An empty body is -1, and a JSON object (the service's refusal) its "resultCode", or -1 when that
 // is missing or 0.
 int PictureCode(std::string_view body);
+
+// The picture as the bytes of a PNG file: unchanged when it is one, else decoded and written anew. Nothing when it
+// cannot be decoded.
+std::optional<std::string> AsPng(std::string picture);
 
 } // namespace shots

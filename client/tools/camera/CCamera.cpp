@@ -60,8 +60,10 @@ std::string CCamera::GetPadCode() const {
 void CCamera::QueryFrame(std::stop_token stop, const Capture& capture) {
     // Made by the first frame, and gone with the capture.
     std::unique_ptr<H264Encoder> encoder;
+    bool started = false;
     while (!stop.stop_requested()) {
-        const std::optional<RgbFrame> frame = m_source->WaitFrame(stop, kFrameWait);
+        const std::optional<RgbFrame> frame = m_source->WaitFrame(stop, started ? kFrameWait : kFirstFrameWait);
+        started = true;
         if (stop.stop_requested())
             return;
         if (!frame)

@@ -23,6 +23,9 @@ public:
 
     // A camera that sends nothing for this long has gone.
     static constexpr std::chrono::milliseconds kFrameWait{3000};
+    // Before its first frame a camera powers up and settles its exposure and focus, which takes several seconds on
+    // some USB cameras; only a camera that is still silent after this long has failed to start.
+    static constexpr std::chrono::milliseconds kFirstFrameWait{10000};
     // Between frames that did not have to be enlarged.
     static constexpr std::chrono::milliseconds kFramePause{50};
 

@@ -3,6 +3,7 @@
 #include "base/IniFile.h"
 #include "base/Log.h"
 #include "base/Path.h"
+#include "play/PlayWindows.h"
 #include "shell/MsgBoxes.h"
 
 namespace {
@@ -16,8 +17,8 @@ base::IniFile Settings() {
     return base::IniFile(util::Path::GetUserSystemIniPath());
 }
 
-void Tell(HWND playWindow, const char* text) {
-    ShowMsgBox(playWindow, MsgBoxParam{.text = text, .width = 300, .height = 180});
+void Tell(HWND owner, const char* text) {
+    ShowMsgBox(owner, MsgBoxParam{.text = text, .width = 300, .height = 180});
 }
 
 } // namespace
@@ -30,29 +31,31 @@ camera::CameraSettings ReadCameraSettings() {
 }
 
 void OpenCamera(HWND playWindow, const CameraRequest& request, camera::CCamera& camera) {
+    // The play window may belong to a viewer that has hung; what is shown then goes over the main window.
+    const HWND owner = play_window::AnsweringOwner(playWindow);
     std::vector<camera::CameraDevice> cameras = camera.EnumCapDrv();
     const camera::OpeningChoice choice = camera::ChooseOpening(cameras, ReadCameraSettings());
     using enum camera::OpeningChoice::Kind;
     switch (choice.kind) {
     case NoCamera:
-        Tell(playWindow, "未检测到摄像头，无法使用该功能");
+        Tell(owner, "未检测到摄像头，无法使用该功能");
         return;
     case Refused:
-        Tell(playWindow, "检测到摄像头权限未开启，可在系统设置-常用设置-管理云手机权限中开启。");
+        Tell(owner, "检测到摄像头权限未开启，可在系统设置-常用设置-管理云手机权限中开启。");
         return;
     case StartRemembered:
         camera.Start(request.padCode, choice.index, request.selector, request.width, request.height);
         return;
     case ShowList:
         Settings().SetInt(kSkipSection, "close", 0);
-        CameraUI(playWindow, request, std::move(cameras), camera).DoModal();
+        CameraUI(owner, request, std::move(cameras), camera).DoModal();
         return;
     }
 }
 
-CameraUI::CameraUI(HWND playWindow, CameraRequest request, std::vector<camera::CameraDevice> cameras,
+CameraUI::CameraUI(HWND owner, CameraRequest request, std::vector<camera::CameraDevice> cameras,
                    camera::CCamera& camera)
-    : XBaseUI(playWindow, "PadViewer/xml/CameraUI.xml", "CameraUI"),
+    : XBaseUI(owner, "PadViewer/xml/CameraUI.xml", "CameraUI"),
       m_request(std::move(request)),
       m_cameras(std::move(cameras)),
       m_camera(camera) {}

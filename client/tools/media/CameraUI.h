@@ -21,8 +21,8 @@ void OpenCamera(HWND playWindow, const CameraRequest& request, camera::CCamera& 
 
 class CameraUI : public XBaseUI {
 public:
-    CameraUI(HWND playWindow, CameraRequest request, std::vector<camera::CameraDevice> cameras,
-             camera::CCamera& camera);
+    // `owner` answers: the play window, or the main window in its place.
+    CameraUI(HWND owner, CameraRequest request, std::vector<camera::CameraDevice> cameras, camera::CCamera& camera);
 
 private:
     void InitWnd() override;

@@ -5,6 +5,7 @@
 #include "base/MessageWindow.h"
 #include "base/Path.h"
 #include "media/CameraUI.h"
+#include "play/PlayWindows.h"
 #include "shell/MsgBoxes.h"
 
 namespace {
@@ -95,7 +96,8 @@ void MediaTools::OnCameraFailed(const std::string& padCode, std::uint64_t sessio
             return;
         m_camera.Stop();
         if (const HWND window = m_devices.WindowOf(padCode); IsWindow(window))
-            ShowMsgBox(window, MsgBoxParam{.text = "检测到摄像头断开连接，请重新连接", .width = 300, .height = 180});
+            ShowMsgBox(play_window::AnsweringOwner(window),
+                       MsgBoxParam{.text = "检测到摄像头断开连接，请重新连接", .width = 300, .height = 180});
     });
 }
 

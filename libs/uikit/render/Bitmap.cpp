@@ -6,6 +6,7 @@
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_resize.h>
+#include <stb/stb_image_write.h>
 
 namespace ui {
 namespace {
@@ -49,6 +50,32 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, Color mask) {
         source += kChannels;
     }
     return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height)
+        return {};
+    const int channels = hasAlpha ? 4 : 3;
+    std::vector<unsigned char> rows;
+    rows.reserve(pixels.size() * channels);
+    for (const Pixel pixel : pixels) {
+        const unsigned alpha = hasAlpha ? AlphaOf(pixel) : 255;
+        // Back from premultiplied, rounding to nearest; a clear pixel keeps no colour.
+        const auto channel = [&](int shift) {
+            const unsigned value = pixel >> shift & 0xFF;
+            return static_cast<unsigned char>(alpha == 0 ? 0 : std::min(255U, (value * 255 + alpha / 2) / alpha));
+        };
+        rows.insert(rows.end(), {channel(16), channel(8), channel(0)});
+        if (hasAlpha)
+            rows.push_back(static_cast<unsigned char>(alpha));
+    }
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, channels, rows.data(), width * channels))
+        return {};
+    return png;
 }
 
 Bitmap Bitmap::Resized(int newWidth, int newHeight) const {

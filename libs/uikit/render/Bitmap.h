@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct UIKIT_API Bitmap {
 
     // PNG, JPEG, BMP or GIF, told by the bytes. Pixels of the mask colour (unless it is 0) become transparent.
     static std::optional<Bitmap> Decode(std::string_view bytes, Color mask = 0);
+    // The bytes of a PNG file; without alpha when the picture has none. Empty when it has no pixels.
+    std::string EncodePng() const;
 
     Bitmap Resized(int newWidth, int newHeight) const;
     // Clockwise.

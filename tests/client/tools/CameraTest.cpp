@@ -105,6 +105,27 @@ TEST_F(Camera, ACameraThatGoesQuietIsReportedOnceAndStopFreesIt) {
     EXPECT_EQ(failures.Lock()->size(), 1U);
 }
 
+TEST_F(Camera, ACameraGetsLongerForItsFirstFrameThanBetweenFrames) {
+    const struct {
+        std::chrono::milliseconds firstFrameAfter;
+        bool starts;
+    } cases[] = {{CCamera::kFrameWait + std::chrono::seconds(1), true},
+                 {CCamera::kFirstFrameWait + std::chrono::seconds(1), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstFrameAfter.count());
+        sent.Exchange({});
+        driver.firstFrameAfter = c.firstFrameAfter;
+        ASSERT_TRUE(camera.Start("PAD0001", 0, 212, 640, 480));
+        if (c.starts)
+            EXPECT_TRUE(WaitForPictures(3));
+        else
+            EXPECT_TRUE(WaitFor([&] { return !failures.Lock()->empty(); }));
+        camera.Stop();
+        EXPECT_EQ(failures.Lock()->size(), c.starts ? 0U : 1U);
+        EXPECT_EQ(sent.Lock()->empty(), !c.starts);
+    }
+}
+
 TEST_F(Camera, AFrameShortOfItsRowsIsAFailureAndNoOverrun) {
     driver.missingBytes = 1;
     ASSERT_TRUE(camera.Start("PAD0001", 0, 212, 640, 480));

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <mutex>
+
 using driver::Driver;
 
 namespace {
@@ -19,6 +22,29 @@ public:
     Owner() : XBaseUI(nullptr, "PadViewer/xml/PlayCloseMsgBox.xml", "Owner") { CreateWnd(); }
 };
 
+// A play window whose thread has stopped answering, until it is let go.
+class HungWindow {
+public:
+    HungWindow() { m_created.wait(); }
+    ~HungWindow() { LetGo(); }
+    HWND Handle() const { return m_window; }
+    void LetGo() {
+        std::call_once(m_once, [this] { m_letGo.count_down(); });
+    }
+
+private:
+    HWND m_window = nullptr;
+    std::latch m_created{1};
+    std::latch m_letGo{1};
+    std::once_flag m_once;
+    std::jthread m_thread{[this] {
+        m_window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 40, 40, nullptr, nullptr, nullptr, nullptr);
+        m_created.count_down();
+        m_letGo.wait();
+        DestroyWindow(m_window);
+    }};
+};
+
 class CameraChooser : public testing::Test {
 protected:
     CameraChooser() { base::SetCurrentUser({7, "demo user"}); }
@@ -26,7 +52,7 @@ protected:
     static base::IniFile Settings() { return base::IniFile(util::Path::GetUserSystemIniPath()); }
 
     // Opens the camera for a device while `steps` work the windows from another thread.
-    void Open(const std::function<void(const Driver&)>& steps) {
+    void Open(const std::function<void(const Driver&)>& steps, HWND playWindow = nullptr) {
         std::atomic<bool> done = false;
         std::jthread user([&] {
             try {
@@ -36,7 +62,7 @@ protected:
             }
             done = true;
         });
-        OpenCamera(owner.GetHWND(), {"PAD0001", 199, 640, 480}, camera);
+        OpenCamera(playWindow ? playWindow : owner.GetHWND(), {"PAD0001", 199, 640, 480}, camera);
         EXPECT_TRUE(test::WaitFor([&] { return done.load(); }));
     }
 
@@ -61,6 +87,28 @@ TEST_F(CameraChooser, TellsWhenThereIsNoCameraOrItIsNotAllowed) {
     Open(Telling("未检测到摄像头，无法使用该功能"));
     driver.cameras = {{"usb#a}", "摄像头", 0}};
     Open(Telling("检测到摄像头权限未开启，可在系统设置-常用设置-管理云手机权限中开启。"));
+    EXPECT_EQ(driver.opened, 0);
+}
+
+TEST_F(CameraChooser, APlayWindowThatDoesNotAnswerOwnsNothing) {
+    ASSERT_TRUE(Settings().SetInt("Camera", "open", 1));
+    // The chooser, then the notice of a PC without a camera.
+    const std::pair<const char*, const char*> cases[] = {{"text=外接摄像头", "btn_cancer"},
+                                                         {"text=未检测到摄像头，无法使用该功能", "yes_button"}};
+    driver.cameras = {{"usb#a}", "外接摄像头", 0}};
+    for (const auto& [shown, answer] : cases) {
+        HungWindow hung;
+        Open(
+            [&, shown = shown, answer = answer](const Driver& ui) {
+                const HWND window = ui.Wait(shown).window;
+                EXPECT_NE(GetWindow(window, GW_OWNER), hung.Handle());
+                // Owned by the hung window, it would answer no click until that one answers again.
+                hung.LetGo();
+                ui.InWindow(window).Click(answer);
+            },
+            hung.Handle());
+        driver.cameras.clear();
+    }
     EXPECT_EQ(driver.opened, 0);
 }
 

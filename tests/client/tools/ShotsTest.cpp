@@ -1,5 +1,6 @@
 #include "tools/PlayShots.h"
 #include "tools/ShotFiles.h"
+#include "uikit/render/Bitmap.h"
 
 #include <gmock/gmock.h>
 
@@ -37,6 +38,27 @@ TEST(ShotFiles, OnlyABodyThatIsNoJsonIsAPicture) {
     };
     for (const auto& each : cases)
         EXPECT_EQ(PictureCode(each.body), each.code) << each.body;
+}
+
+TEST(ShotFiles, APictureIsSavedAsPngWhateverItCameAs) {
+    // Two pixels, red then blue, as a BMP file: rows of 32 bits, bottom first.
+    const BITMAPINFOHEADER info{.biSize = sizeof(info), .biWidth = 2, .biHeight = 1, .biPlanes = 1, .biBitCount = 32};
+    const BITMAPFILEHEADER file{.bfType = 0x4D42, .bfOffBits = sizeof(file) + sizeof(info)};
+    std::string bmp(reinterpret_cast<const char*>(&file), sizeof(file));
+    bmp.append(reinterpret_cast<const char*>(&info), sizeof(info));
+    bmp.append("\x00\x00\xFF\xFF\xFF\x00\x00\xFF", 8);
+
+    const std::optional<std::string> png = AsPng(bmp);
+    ASSERT_TRUE(png);
+    EXPECT_TRUE(png->starts_with("\x89PNG\r\n\x1A\n"));
+    const std::optional<ui::Bitmap> saved = ui::Bitmap::Decode(*png);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->pixels, (std::vector<ui::Pixel>{0xFFFF0000, 0xFF0000FF}));
+    // A PNG is kept as it came.
+    EXPECT_EQ(AsPng(*png), png);
+
+    for (const std::string& unreadable : {std::string("no picture"), png->substr(0, 40), bmp.substr(0, 30)})
+        EXPECT_FALSE(AsPng(unreadable)) << unreadable.size();
 }
 
 TEST(ShotFiles, ATaskTakesOnlyThePicturesOfItsOwnRequest) {

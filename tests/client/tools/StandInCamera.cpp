@@ -14,6 +14,8 @@ public:
     camera::CaptureSize Size() const override { return m_camera.size; }
 
     std::optional<camera::RgbFrame> WaitFrame(std::stop_token stop, std::chrono::milliseconds limit) override {
+        if (m_frames == 0 && (m_waited += limit) < m_camera.firstFrameAfter)
+            return std::nullopt;
         if (m_camera.framesLeft-- <= 0) {
             std::mutex mutex;
             std::condition_variable_any never;
@@ -33,6 +35,7 @@ public:
 private:
     StandInCamera& m_camera;
     int m_frames = 0;
+    std::chrono::milliseconds m_waited{0};
 };
 
 } // namespace

@@ -19,6 +19,9 @@ public:
     std::atomic<bool> opens = true;
     // Frames that come before the camera goes quiet.
     std::atomic<int> framesLeft = 1 << 30;
+    // How long the camera takes to deliver its first frame. Its clock is the waits it is asked for: a wait that ends
+    // sooner returns nothing at once, as if that time had passed.
+    std::chrono::milliseconds firstFrameAfter{0};
     std::atomic<int> opened = 0;
     std::atomic<int> open = 0;
 

@@ -142,7 +142,8 @@ TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     window.Click("btn_shutcut");
     const std::string first = "88010001\\云手机01_PAD0001\\" + Today() + "01.png";
     ASSERT_TRUE(test::WaitFor([&] { return Shots() == std::vector{first}; })) << testing::PrintToString(Shots());
-    EXPECT_EQ(base::ReadFileBytes(test::Client::DataFolder() + "ScreenShot\\" + first)->substr(0, 2), "\xFF\xD8");
+    EXPECT_EQ(base::ReadFileBytes(test::Client::DataFolder() + "ScreenShot\\" + first)->substr(0, 8),
+              "\x89PNG\r\n\x1A\n");
 
     // The tiles fetch their pictures there too.
     simulator.Override("/screen/picture", R"({"status": 404, "times": -1})");

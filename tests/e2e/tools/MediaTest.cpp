@@ -69,7 +69,7 @@ TEST_F(Media, TheMicrophoneFeedsEveryPhoneThatAsksUntilItsWindowCloses) {
     EXPECT_TRUE(WaitForLog("StopRecord"));
 }
 
-TEST_F(Media, ThePhoneThatLeadsAGroupHearsTheMicrophoneToo) {
+TEST_F(Media, EveryPhoneOfAGroupHearsTheMicrophoneOfTheOneThatLeads) {
     SetAllowed("MicroPhone", 1);
     LogInAsDemo();
     ui.Wait(OnTile(1));
@@ -77,8 +77,10 @@ TEST_F(Media, ThePhoneThatLeadsAGroupHearsTheMicrophoneToo) {
     ui.Click("btn_sync");
     WaitForVideo(1);
     Ask(1, R"({"kind":"microphone"})");
-    ASSERT_TRUE(WaitForSound(1, 3));
-    EXPECT_EQ(DecodeAac(Received(1, "audio")).errors, 0);
+    for (int number = 1; number <= 3; ++number) {
+        ASSERT_TRUE(WaitForSound(number, 3)) << number;
+        EXPECT_EQ(DecodeAac(Received(number, "audio")).errors, 0) << number;
+    }
 
     Ask(1, R"({"kind":"microphone","open":0})");
     EXPECT_TRUE(WaitForLog("StopRecord"));

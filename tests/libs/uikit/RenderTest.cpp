@@ -81,6 +81,24 @@ TEST_F(KitRender, AScaleNearOneResizesThePixelsToo) {
     EXPECT_FALSE(Bitmap::Decode("no picture"));
 }
 
+TEST(KitBitmap, APngKeepsEveryPixelAndAlphaOnlyWhereThereIsSome) {
+    // Premultiplied: a clear pixel and a half-covered dark red next to opaque ones.
+    const Bitmap opaque{3, 1, false, {kRed, kGreen, kBlue}};
+    const Bitmap translucent{2, 2, true, {kRed, 0, 0x80400000, kBlue}};
+    for (const Bitmap& bitmap : {opaque, translucent}) {
+        const std::string png = bitmap.EncodePng();
+        ASSERT_TRUE(png.starts_with("\x89PNG\r\n\x1A\n"));
+        // The colour type: 2 is RGB, 6 RGBA.
+        EXPECT_EQ(png[25], bitmap.hasAlpha ? 6 : 2);
+        const std::optional<Bitmap> decoded = Bitmap::Decode(png);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(std::tuple(decoded->width, decoded->height, decoded->hasAlpha),
+                  std::tuple(bitmap.width, bitmap.height, bitmap.hasAlpha));
+        EXPECT_EQ(decoded->pixels, bitmap.pixels);
+    }
+    EXPECT_EQ(Bitmap{}.EncodePng(), "");
+}
+
 TEST_F(KitRender, FilesOutsideTheSkinAndNamedBitmapsCanChange) {
     const std::string path = m_skin.File("o'clock");
     const std::string image = "file='" + path + "' dest='0,0,10,60'";

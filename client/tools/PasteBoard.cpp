@@ -120,7 +120,7 @@ void PasteBoard::ShowPasteBoard(int direction) {
         }
         // Enter then pastes the selected text, unless the user has begun to type meanwhile.
         CMessageWindow::instance().PostDelayTask(Token(), kFocusDelay, this, [this] {
-            if (!GetManager().GetFocus())
+            if (IsShown() && !GetManager().GetFocus())
                 Find("copytomobile_btn")->SetFocus();
         });
     }

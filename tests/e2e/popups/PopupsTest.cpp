@@ -118,6 +118,31 @@ TEST_F(Popups, TheSeriesGoesOnWhenItsRequestsFail) {
     EXPECT_EQ(simulator.Requests("/listExpiringSoonPadInfo").size(), 1u);
 }
 
+TEST_F(Popups, DueNoticesPopUpInTheirTurnOnceEvenWhenTheirListComesLate) {
+    simulator.SetKnobs(kExpiring);
+    simulator.SetKnobs(R"({"notices": {"notices": [
+        {"noticeId": 31, "noticeTitle": "维护公告", "noticeContent": "今晚两点维护一小时。", "popStatus": "1"}]}})");
+    // The list comes well after the advert step is over.
+    simulator.Override("/tsr/resource/post/findUserNoticePage", R"({"delayMs": 2000})");
+    LogInAsDemo();
+    const driver::Driver notice = ui.InWindow(ui.InWindow("PopupDialogUI").Wait("label_title").window);
+    EXPECT_EQ(notice.Wait("label_title").text, "维护公告");
+    // Nothing further of the series stands or is asked for while the notice does.
+    EXPECT_FALSE(ui.InWindow("PadTimeExpireUI").Has("content_pay_btn"));
+    EXPECT_TRUE(simulator.Requests("/listExpiringSoonPadInfo").empty());
+    ui.SaveShot("notice-popup");
+    notice.Click("btn_close");
+    notice.WaitNoWindow();
+
+    const driver::Driver expiring = ui.InWindow(ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn").window);
+    expiring.Click("close_btn");
+    expiring.WaitNoWindow();
+    ui.Wait("tab_main");
+    EXPECT_FALSE(ui.InWindow("PopupDialogUI").Has("label_title"));
+    EXPECT_EQ(simulator.Requests("/listExpiringSoonPadInfo").size(), 1u);
+    EXPECT_EQ(simulator.Requests("/findUserNoticePage").size(), 1u);
+}
+
 TEST_F(Popups, DevicesAreReplacedOneAfterAnotherAndAFailureShowsOnItsRow) {
     for (const char* padCode : {"PAD0001", "PAD0002", "PAD0003"})
         simulator.ChangeDevice(padCode, R"({"replaceable": true, "padStatus": 0})");

@@ -232,6 +232,6 @@ void CDeviceStateUI::OnFaultsReported(const Reply<>& reply) {
         rows->RemoveAt(i);
     }
     PostMessageW(m_owner, WM_PC_ABNORMAL_CHANGED, 2, 0);
-    if (IsWindowVisible(GetHWND()))
+    if (IsWindowVisible(GetHWND()) && !reply.message.empty())
         ShowMsgBox(GetHWND(), reply.message);
 }

@@ -58,8 +58,10 @@ public:
     virtual bool ShowHomeAd(const AdInfo& /*advert*/, bool /*forced*/) { return true; }
     // True once for each account: the series goes on after the first advert result only.
     virtual bool TakeAdvertTurn() { return true; }
-    // Outside the series after the login, they show only once that is complete.
-    virtual void QueueNoticePopups(bool /*afterLogin*/) {}
+    // The advert step is over (`afterLogin`), or the notice list has loaded or failed to (otherwise). The notices pop
+    // up once both have happened, and outside the series only once that is complete. True when the series goes on
+    // to the gift box now.
+    virtual bool QueueNoticePopups(bool afterLogin) { return afterLogin; }
     // Answers with WM_PC_GIFT_BOX_DATA, whose wParam comes back here.
     virtual void RequestTreasureActivityInfo() {}
     virtual void OnGiftBoxData(WPARAM /*ticket*/) {}

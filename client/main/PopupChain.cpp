@@ -36,11 +36,11 @@ bool PopupChain::PrepareHomeAd(bool forced) {
 void PopupChain::ContinueAfterAdvert(bool afterLogin) {
     const base::LifetimeToken open = m_parts.window.Token();
     api::RequestFindUser().PostTo(m_parts.Hwnd());
-    m_parts.popups->QueueNoticePopups(afterLogin);
+    const bool goesOn = m_parts.popups->QueueNoticePopups(afterLogin);
     if (!open.Alive())
         return;
     UpdateUnreadBadge();
-    if (afterLogin)
+    if (goesOn)
         m_parts.popups->RequestTreasureActivityInfo();
 }
 

@@ -49,6 +49,8 @@ void NoticeItemView::OnList(const ServiceResult& result, const std::vector<Recor
             ShowPlaceholder(Placeholder::Failed);
         if (m_hooks.isShown() && !result.IsForPage())
             ShowTip(GetPaintWindow(), result.message);
+        if (m_hooks.failed)
+            m_hooks.failed(m_kind);
         return;
     }
     ClearRows();

@@ -12,6 +12,8 @@ public:
         std::function<bool()> isShown;
         // After each list that arrived. Not after a failure.
         std::function<void(NoticeKind)> loaded;
+        // After each failed load; may be empty.
+        std::function<void(NoticeKind)> failed;
         // The user has opened an entry that was unread.
         std::function<void()> read;
     };

@@ -38,6 +38,7 @@ void CNoticeUI::InitWnd() {
     const NoticeItemView::Hooks hooks{
         .isShown = [this] { return IsWindowVisible(GetHWND()) != FALSE; },
         .loaded = [this](NoticeKind kind) { OnLoaded(kind); },
+        .failed = [this](NoticeKind kind) { OnFailed(kind); },
         .read = [this] { m_observer.UpdateUnreadBadge(); },
     };
     for (const NoticeKind kind : kNoticeKinds) {
@@ -51,6 +52,7 @@ void CNoticeUI::InitWnd() {
 
 void CNoticeUI::StartAccount() {
     m_account.Renew();
+    m_noticesSettled = false;
     for (NoticeItemView* page : m_pages)
         page->Refresh();
     RequestInterval();
@@ -125,6 +127,7 @@ void CNoticeUI::SelectKind(NoticeKind kind) {
 
 void CNoticeUI::OnLoaded(NoticeKind kind) {
     if (kind == NoticeKind::Notices) {
+        m_noticesSettled = true;
         m_otherTimerWanted = true;
         if (m_running)
             StartOtherTimer();
@@ -132,6 +135,12 @@ void CNoticeUI::OnLoaded(NoticeKind kind) {
     } else {
         m_observer.UpdateUnreadBadge();
     }
+}
+
+void CNoticeUI::OnFailed(NoticeKind kind) {
+    // The pop-ups after the login wait for the first answer about the notices, whatever it is.
+    if (kind == NoticeKind::Notices && !std::exchange(m_noticesSettled, true))
+        m_observer.ContinueAfterAdvert(false);
 }
 
 void CNoticeUI::RequestInterval() {

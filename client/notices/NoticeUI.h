@@ -34,6 +34,7 @@ private:
 
     void SelectKind(NoticeKind kind);
     void OnLoaded(NoticeKind kind);
+    void OnFailed(NoticeKind kind);
     void RequestInterval();
     void StartMessageTimer();
     void StartOtherTimer();
@@ -51,5 +52,7 @@ private:
     bool m_messageTimerWanted = false;
     bool m_otherTimerWanted = false;
     bool m_running = false;
+    // The notices of this account have loaded, or failed to, at least once.
+    bool m_noticesSettled = false;
     base::Lifetime m_account;
 };

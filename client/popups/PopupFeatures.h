@@ -15,8 +15,8 @@ struct PopupFeatures : vokt::singleton<PopupFeatures> {
     std::function<void(HWND mainWindow)> requestHomeAd;
     // Modal. The picture is that of the advert loader.
     std::function<void(HWND owner, const AdInfo& advert, bool forced)> showHomeAd;
-    // Modal; shows the unread system notices, if there are any.
-    std::function<void(HWND owner)> showNoticePopup;
+    // Modal; shows the unread system notices, if there are any. False when there were none.
+    std::function<bool(HWND owner)> showNoticePopup;
     // Answers the main window with WM_PC_GIFT_BOX_DATA.
     std::function<void(HWND mainWindow)> requestGiftBox;
     // Modal. Nothing when the offer did not allow a showing; otherwise whether the user took a coupon.

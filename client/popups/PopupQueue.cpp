@@ -14,12 +14,22 @@ bool PopupQueue::TakeAdvertTurn() {
     return !std::exchange(m_advertTaken, true);
 }
 
-void PopupQueue::QueueNoticePopups(bool afterLogin) {
-    if (m_stage == PopupStage::None || (!afterLogin && m_stage != PopupStage::Complete))
-        return;
-    Raise(PopupStage::Notices);
-    if (m_presenter->HasOwner())
-        m_presenter->ShowNoticePopup();
+bool PopupQueue::QueueNoticePopups(bool afterLogin) {
+    if (!afterLogin)
+        m_noticesLoaded = true;
+    else if (m_stage != PopupStage::None) {
+        Raise(PopupStage::Notices);
+        m_noticesDue = true;
+    }
+    const bool inTurn = m_noticesDue && m_noticesLoaded;
+    if (!inTurn && (afterLogin || m_stage != PopupStage::Complete))
+        return false;
+    m_noticesDue = false;
+    if (!m_presenter->HasOwner())
+        return false;
+    if (!m_noticesShown)
+        m_noticesShown = m_presenter->ShowNoticePopup();
+    return inTurn && m_presenter->HasOwner();
 }
 
 void PopupQueue::OnGiftBoxOffer() {
@@ -40,7 +50,7 @@ void PopupQueue::ShowFreeSpeed(int minutes, bool granted) {
     m_stage = PopupStage::FreeSpeed;
     m_freeMinutes = minutes;
     m_freeGranted = granted;
-    m_freeSpeedWaits = minutes > 0 && granted && m_speedSwitch && m_page != kPadPage;
+    m_freeSpeedWaits = minutes > 0 && granted && m_speedSwitch && m_page != kPadPage && m_presenter->CanShowFreeSpeed();
     if (!m_freeSpeedWaits)
         RunFreeSpeed();
 }

@@ -38,9 +38,12 @@ public:
     virtual bool ShowAgreements(const UserProtocolList& agreements) = 0;
     // False when nothing was shown.
     virtual bool ShowHomeAd(const AdInfo& advert, bool forced) = 0;
-    virtual void ShowNoticePopup() = 0;
+    // False when there was nothing to show.
+    virtual bool ShowNoticePopup() = 0;
     // Nothing when no offer was shown; otherwise whether the user took it.
     virtual std::optional<bool> ShowGiftBox() = 0;
+    // False while the grant has no window: its step then waits for nothing.
+    virtual bool CanShowFreeSpeed() const = 0;
     virtual void ShowFreeSpeed(int minutes) = 0;
     virtual void ShowCloudDiskNotice(int padCount, const std::string& text) = 0;
     virtual void ShowKeyConflict() = 0;
@@ -63,8 +66,12 @@ public:
     bool ShowHomeAd(const AdInfo& advert, bool forced);
     // True once per account: only one advert result may lead on.
     bool TakeAdvertTurn();
-    // Outside the series after the login, notices pop up only once it is complete.
-    void QueueNoticePopups(bool afterLogin);
+    // The notice step, reached once the advert step is over (`afterLogin`) and the notice list has first loaded or
+    // failed to (otherwise), in either order. Its pop-up shows at most once; outside the series, only once that is
+    // complete. True when the series goes on to the gift box now.
+    bool QueueNoticePopups(bool afterLogin);
+    // The series stands at the notice step until the notice list has first loaded.
+    bool WaitsForNotices() const { return m_noticesDue; }
     // An offer that waits for the device or the purchase page, if another is shown.
     void OnGiftBoxOffer();
     void ShowFreeSpeed(int minutes, bool granted);
@@ -88,6 +95,9 @@ private:
     PopupStage m_stage = PopupStage::None;
     int m_page = kPadPage;
     bool m_advertTaken = false;
+    bool m_noticesDue = false;
+    bool m_noticesLoaded = false;
+    bool m_noticesShown = false;
     bool m_giftWaits = false;
     bool m_freeSpeedWaits = false;
     bool m_speedSwitch = false;

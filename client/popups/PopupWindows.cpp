@@ -13,6 +13,8 @@
 #include "telemetry/Report.h"
 #include "widgets/MsgBox.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kExpireRemindTimes[] = "config_about_to_expire_remind_time";
@@ -71,9 +73,12 @@ bool PopupWindows::ShowHomeAd(const AdInfo& advert, bool forced) {
     return true;
 }
 
-void PopupWindows::ShowNoticePopup() {
-    if (Features().showNoticePopup)
-        Features().showNoticePopup(m_main);
+bool PopupWindows::ShowNoticePopup() {
+    return Features().showNoticePopup && Features().showNoticePopup(m_main);
+}
+
+bool PopupWindows::CanShowFreeSpeed() const {
+    return static_cast<bool>(Features().showFreeSpeed);
 }
 
 std::optional<bool> PopupWindows::ShowGiftBox() {
@@ -103,9 +108,12 @@ void PopupWindows::ShowKeyConflict() {
         return;
     util::Report::instance().ReportStatInfo("keyconflictdialog_show");
     const MainMask mask(m_main);
+    // Each conflict takes a line of its own, for which the box grows.
+    const auto lines = static_cast<int>(std::ranges::count(conflicts, '\n')) + (conflicts.ends_with('\n') ? 0 : 1);
     widgets::CMsgBox box(m_main, kKeyConflictBox,
                          {.text = "检测到以下快捷键被占用：\n\n" + conflicts,
                           .type = MsgBoxType::Confirm,
+                          .height = kKeyConflictBox.minimum.cy + lines * 30 - 10,
                           .textLeft = true,
                           .withOption = true});
     const base::LifetimeToken alive = m_lifetime.Token();

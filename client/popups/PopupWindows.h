@@ -19,7 +19,8 @@ public:
     bool HasOwner() const override { return IsWindow(m_main); }
     bool ShowAgreements(const UserProtocolList& agreements) override;
     bool ShowHomeAd(const AdInfo& advert, bool forced) override;
-    void ShowNoticePopup() override;
+    bool ShowNoticePopup() override;
+    bool CanShowFreeSpeed() const override;
     std::optional<bool> ShowGiftBox() override;
     void ShowFreeSpeed(int minutes) override;
     void ShowCloudDiskNotice(int padCount, const std::string& text) override;

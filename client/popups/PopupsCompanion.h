@@ -22,7 +22,7 @@ public:
     void RequestHomeAd() override { m_windows.RequestHomeAd(); }
     bool ShowHomeAd(const AdInfo& advert, bool forced) override { return m_queue.ShowHomeAd(advert, forced); }
     bool TakeAdvertTurn() override { return m_queue.TakeAdvertTurn(); }
-    void QueueNoticePopups(bool afterLogin) override { m_queue.QueueNoticePopups(afterLogin); }
+    bool QueueNoticePopups(bool afterLogin) override { return m_queue.QueueNoticePopups(afterLogin); }
     void RequestTreasureActivityInfo() override { m_windows.RequestGiftBox(); }
     void OnGiftBoxData(WPARAM ticket) override;
     void ShowFreeSpeed(int minutes, bool granted) override { m_queue.ShowFreeSpeed(minutes, granted); }

@@ -17,6 +17,12 @@ bool KeepsIcon() {
     return base::IniFile(util::Path::GetUserSystemIniPath()).GetInt("System Settings", "NotifyIcon", -1) == 1;
 }
 
+// Sent to every top-level window when the shell has started again, as after it crashed.
+UINT ShellRestartedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
 } // namespace
 
 MainTray::MainTray(HWND mainWindow, PlayWindowsForTray play)
@@ -46,6 +52,8 @@ void MainTray::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnBossKey();
     else if (message == WM_CLIPBOARDUPDATE)
         m_clipboard.OnClipboardChanged();
+    else if (message != 0 && message == ShellRestartedMessage())
+        m_icon.AddAgain();
 }
 
 void MainTray::RestoreFromTray() {

@@ -26,6 +26,11 @@ bool TrayIcon::Add() {
     return m_shown;
 }
 
+void TrayIcon::AddAgain() {
+    if (m_shown)
+        m_shown = Shell_NotifyIconW(NIM_ADD, &m_data) != FALSE;
+}
+
 void TrayIcon::Remove() {
     if (std::exchange(m_shown, false))
         Shell_NotifyIconW(NIM_DELETE, &m_data);

@@ -16,6 +16,8 @@ public:
     // False when the shell refused it.
     bool Add();
     void Remove();
+    // A restarted shell has forgotten every icon: this one comes back if it was there.
+    void AddAgain();
     bool IsShown() const { return m_shown; }
 
 private:

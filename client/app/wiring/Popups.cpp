@@ -9,6 +9,6 @@
 const app::Feature kPopups({.wire = [] {
     MainFeatures::instance().popups = [](HWND mainWindow) { return std::make_unique<PopupsCompanion>(mainWindow); };
     PopupFeatures::instance().showNoticePopup = [](HWND owner) {
-        notices::ShowNoticePopup(owner, notices::CollectPopupNotices());
+        return notices::ShowNoticePopup(owner, notices::CollectPopupNotices());
     };
 }});

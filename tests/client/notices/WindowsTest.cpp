@@ -142,14 +142,15 @@ TEST_F(Notices, ADeviceMessageOffersItsDevice) {
     Detail("check_pad_btn")->Activate();
 }
 
-TEST_F(Notices, AFailedListChangesNothingAndCanBeRetried) {
+TEST_F(Notices, AFailedListChangesNothingButLetsThePopupsGoOnAndCanBeRetried) {
     m_sim.FailNext("/tsr/resource/post/findUserNoticePage", 1100002, "服务繁忙");
     m_sim.SetKnobs(R"({"notices": {"notices": [{"noticeId": 1, "noticeTitle": "公告"}]}})");
     m_centre.emplace(m_main.GetHWND(), m_observer);
     m_centre->StartAccount();
     ASSERT_TRUE(test::WaitFor([this] { return m_observer.badges == 2; }));
     Drain();
-    EXPECT_EQ(m_observer.continued, 0);
+    // The first failure lets the pop-ups after the login go on, which wait for it.
+    EXPECT_EQ(m_observer.continued, 1);
     NoticeItemView& notices = m_centre->Page(NoticeKind::Notices);
     EXPECT_EQ(List(NoticeKind::Notices).GetCount(), 0);
     EXPECT_TRUE(notices.Find("list_failed")->IsVisible());
@@ -158,7 +159,7 @@ TEST_F(Notices, AFailedListChangesNothingAndCanBeRetried) {
     m_centre->ShowNotice();
     m_centre->Find("option_notice")->Activate();
     notices.Find("btn_retry")->Activate();
-    ASSERT_TRUE(test::WaitFor([this] { return m_observer.continued == 1; }));
+    ASSERT_TRUE(test::WaitFor([this] { return m_observer.continued == 2; }));
     EXPECT_EQ(List(NoticeKind::Notices).GetCount(), 1);
     EXPECT_TRUE(List(NoticeKind::Notices).IsVisible());
     EXPECT_FALSE(notices.Find("list_failed")->IsVisible());

@@ -13,7 +13,8 @@ public:
     bool HasOwner() const override { return owner; }
     bool ShowAgreements(const UserProtocolList&) override { return Note("agreements", !refuses); }
     bool ShowHomeAd(const AdInfo&, bool) override { return Note("advert", true); }
-    void ShowNoticePopup() override { Note("notices"); }
+    bool ShowNoticePopup() override { return Note("notices", hasNotices); }
+    bool CanShowFreeSpeed() const override { return freeSpeedWindow; }
     std::optional<bool> ShowGiftBox() override {
         Note("gift");
         return buysGift;
@@ -35,6 +36,8 @@ public:
     bool refuses = false;
     std::optional<bool> buysGift = false;
     bool expiringAllowed = true;
+    bool hasNotices = true;
+    bool freeSpeedWindow = true;
     std::vector<std::string> calls;
 };
 
@@ -51,6 +54,7 @@ struct PopupQueueTest : testing::Test {
         queue.OnAgreements({{.messageId = 1}});
         queue.ShowHomeAd({.sixSixPictureUrl = "https://x/ad.png"}, false);
         queue.QueueNoticePopups(true);
+        queue.QueueNoticePopups(false);
         queue.OnGiftBoxOffer();
         queue.ShowFreeSpeed(granted ? 30 : 0, granted);
     }
@@ -100,8 +104,51 @@ TEST_F(PopupQueueTest, NoticesPopUpBeforeTheSeriesStartsOrMidwayOnlyWhenItSaysSo
     EXPECT_THAT(windows.calls, ElementsAre("notices"));
 }
 
+TEST_F(PopupQueueTest, TheNoticeStepWaitsForTheFirstNoticeListAndShowsItOnce) {
+    queue.OnAgreements({});
+    queue.ShowHomeAd({}, false);
+    windows.calls.clear();
+    // The advert step is over before the notices have come.
+    EXPECT_FALSE(queue.QueueNoticePopups(true));
+    EXPECT_TRUE(queue.WaitsForNotices());
+    EXPECT_THAT(windows.calls, IsEmpty());
+
+    EXPECT_TRUE(queue.QueueNoticePopups(false));
+    EXPECT_FALSE(queue.WaitsForNotices());
+    EXPECT_THAT(windows.calls, ElementsAre("notices"));
+
+    // Each later reload of the list, in the series or after it, shows nothing more.
+    EXPECT_FALSE(queue.QueueNoticePopups(false));
+    queue.OnGiftBoxOffer();
+    queue.ShowFreeSpeed(0, false);
+    queue.ShowExpiringPads(Expiring());
+    EXPECT_FALSE(queue.QueueNoticePopups(false));
+    EXPECT_THAT(windows.calls,
+                ElementsAre("notices", "gift", "request 179", "key conflict", "request 207", "expiring"));
+}
+
+TEST_F(PopupQueueTest, NoticesThatCameFirstShowInTheirTurnAndNoneAtFirstMayShowOnceTheSeriesIsComplete) {
+    windows.hasNotices = false;
+    queue.QueueNoticePopups(false);
+    queue.OnAgreements({});
+    EXPECT_TRUE(queue.QueueNoticePopups(true));
+    EXPECT_THAT(windows.calls, ElementsAre("notices"));
+
+    windows.hasNotices = true;
+    // While the series is running, a reload waits for its end.
+    EXPECT_FALSE(queue.QueueNoticePopups(false));
+    queue.OnGiftBoxOffer();
+    queue.ShowFreeSpeed(0, false);
+    queue.ShowExpiringPads(Expiring());
+    EXPECT_FALSE(queue.QueueNoticePopups(false));
+    EXPECT_FALSE(queue.QueueNoticePopups(false));
+    EXPECT_THAT(windows.calls,
+                ElementsAre("notices", "gift", "request 179", "key conflict", "request 207", "expiring", "notices"));
+}
+
 TEST_F(PopupQueueTest, AGiftBoxOnAnotherPageWaitsForTheDeviceOrPurchasePageOnce) {
     queue.OnAgreements({});
+    queue.QueueNoticePopups(false);
     queue.QueueNoticePopups(true);
     queue.SetCurrentPage(4);
     queue.OnGiftBoxOffer();
@@ -134,6 +181,15 @@ TEST_F(PopupQueueTest, AFreeSpeedUpGrantWaitsForTheDevicePageAndComesOnce) {
     queue.SetCurrentPage(kPadPage);
     EXPECT_THAT(windows.calls,
                 ElementsAre("agreements", "advert", "notices", "free speed", "key conflict", "request 207"));
+}
+
+TEST_F(PopupQueueTest, AGrantWithoutItsWindowHoldsUpNothingOnAnotherPage) {
+    windows.freeSpeedWindow = false;
+    queue.SetSpeedSwitch(true);
+    queue.SetCurrentPage(kBuyPage);
+    RunToFreeSpeed(true);
+    EXPECT_EQ(queue.Stage(), PopupStage::KeyConflict);
+    EXPECT_THAT(windows.calls, testing::Contains("request 207"));
 }
 
 TEST_F(PopupQueueTest, WithoutTheServerSwitchTheGrantIsPassedOver) {

@@ -118,6 +118,59 @@ TEST_F(Popups, TheSeriesGoesOnWhenItsRequestsFail) {
     EXPECT_EQ(simulator.Requests("/listExpiringSoonPadInfo").size(), 1u);
 }
 
+TEST_F(Popups, DueNoticesPopUpInTheirTurnOnceEvenWhenTheirListComesLate) {
+    simulator.SetKnobs(kExpiring);
+    simulator.SetKnobs(R"({"notices": {"notices": [
+        {"noticeId": 31, "noticeTitle": "维护公告", "noticeContent": "今晚两点维护一小时。", "popStatus": "1"}]}})");
+    // The list comes well after the advert step is over.
+    simulator.Override("/tsr/resource/post/findUserNoticePage", R"({"delayMs": 2000})");
+    LogInAsDemo();
+    const driver::Driver notice = ui.InWindow(ui.InWindow("PopupDialogUI").Wait("label_title").window);
+    EXPECT_EQ(notice.Wait("label_title").text, "维护公告");
+    // Nothing further of the series stands or is asked for while the notice does.
+    EXPECT_FALSE(ui.InWindow("PadTimeExpireUI").Has("content_pay_btn"));
+    EXPECT_TRUE(simulator.Requests("/listExpiringSoonPadInfo").empty());
+    ui.SaveShot("notice-popup");
+    notice.Click("btn_close");
+    notice.WaitNoWindow();
+
+    const driver::Driver expiring = ui.InWindow(ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn").window);
+    expiring.Click("close_btn");
+    expiring.WaitNoWindow();
+    ui.Wait("tab_main");
+    EXPECT_FALSE(ui.InWindow("PopupDialogUI").Has("label_title"));
+    EXPECT_EQ(simulator.Requests("/listExpiringSoonPadInfo").size(), 1u);
+    EXPECT_EQ(simulator.Requests("/findUserNoticePage").size(), 1u);
+}
+
+TEST_F(Popups, TheKeyConflictBoxGrowsWithEveryKeyHeldElsewhere) {
+    using util::HotKeyKind;
+    ActAsDemo();
+    ASSERT_TRUE(base::IniFile(util::Path::GetUserSystemIniPath()).SetInt("System Settings", "HotKeyRemind", 1));
+    ASSERT_TRUE(util::HotKeyManger::SaveUserHotKey(HotKeyKind::Boss, {MOD_CONTROL | MOD_ALT, 'B'}));
+    ASSERT_TRUE(util::HotKeyManger::SaveUserHotKey(HotKeyKind::Screenshot, {MOD_CONTROL | MOD_ALT, 'S'}));
+    const base::ScopeExit forget([] {
+        util::HotKeyManger::SaveUserHotKey(HotKeyKind::Boss, {});
+        util::HotKeyManger::SaveUserHotKey(HotKeyKind::Screenshot, {});
+    });
+    const HWND rival = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    const base::ScopeExit destroy([rival] { DestroyWindow(rival); });
+    const std::pair<UINT, UINT> held[] = {
+        {MOD_CONTROL | MOD_ALT, 'B'}, {MOD_CONTROL | MOD_ALT, 'S'}, {MOD_CONTROL, VK_UP}, {MOD_CONTROL, VK_DOWN}};
+    for (int id = 0; const auto& [modifiers, key] : held)
+        ASSERT_TRUE(RegisterHotKey(rival, ++id, modifiers, key));
+    LogInAsDemo();
+
+    const driver::Driver box = ui.InWindow(ui.InWindow("MsgBox").Wait("text=去设置").window);
+    const driver::Control text = box.Wait("Msg");
+    EXPECT_THAT(text.text, HasSubstr("下一台：Ctrl + Down"));
+    // The last line of the four stands above the check option.
+    EXPECT_LE(text.rect.bottom, box.Wait("opt_sel").rect.top);
+    ui.SaveShot("key-conflicts");
+    box.Click("cancel_button");
+    box.WaitNoWindow();
+}
+
 TEST_F(Popups, DevicesAreReplacedOneAfterAnotherAndAFailureShowsOnItsRow) {
     for (const char* padCode : {"PAD0001", "PAD0002", "PAD0003"})
         simulator.ChangeDevice(padCode, R"({"replaceable": true, "padStatus": 0})");

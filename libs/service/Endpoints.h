@@ -44,6 +44,11 @@ constexpr Endpoint kPadGradeCount{73, Query, "/tsr/pad/post/padGradeCount"};
 constexpr Endpoint kCheckUserProtocol{74, Query, "/tsr/information/post/checkUserProtocol"};
 constexpr Endpoint kUpdateMsgStatus{75, Command, "/tsr/information/post/updateMsgStatus"};
 constexpr Endpoint kFindPadInfo{77, Query, "/tsr/pad/post/findPadInfo"};
+// The user's favourite places. Changing one is an older form.
+constexpr Endpoint kSaveLbsCollect{78, Command, "/tsr/resource/post/saveLbsCollect", Protection::None};
+constexpr Endpoint kUpdateLbsCollect{79, Command, "/tsr/resource/post/updateLbsCollect", Protection::None};
+constexpr Endpoint kDelLbsCollect{80, Command, "/tsr/resource/post/delLbsCollect", Protection::None};
+constexpr Endpoint kFindLbsCollect{81, Query, "/tsr/resource/post/findLbsCollect"};
 constexpr Endpoint kPadStatistic{89, Query, "/tsr/pad/post/findPadStatisticInfoNew"};
 constexpr Endpoint kPreviewUp{90, Query, "/tsr/resource/post/previewUp"};
 constexpr Endpoint kBindMobilePhone{100, Command, "/tsr/user/post/bindMobilePhone"};

@@ -8,6 +8,7 @@ namespace sim {
 Routes AccountRoutes();
 Routes HomeRoutes();
 Routes KefuRoutes();
+Routes LocationRoutes();
 Routes LoginRoutes();
 Routes PadCommandRoutes();
 Routes PadRoutes();
@@ -20,6 +21,7 @@ inline constexpr std::array kAreas{
     AccountRoutes,
     HomeRoutes,
     KefuRoutes,
+    LocationRoutes,
     LoginRoutes,
     PadCommandRoutes,
     PadRoutes,

@@ -28,6 +28,10 @@ struct Shake {
     float x, y, z;
 };
 
-using Command = std::variant<Touch, Key, Text, Paste, Shake>;
+struct Location {
+    float longitude, latitude;
+};
+
+using Command = std::variant<Touch, Key, Text, Paste, Shake, Location>;
 
 } // namespace group

@@ -18,6 +18,7 @@ struct Sender {
     void operator()(const group::Text& typed) const { player.SendInputString(typed.text); }
     void operator()(const group::Paste& pasted) const { player.CopyToRemote(pasted.text); }
     void operator()(const group::Shake& shake) const { player.SendInputAccelerometer(shake.x, shake.y, shake.z); }
+    void operator()(const group::Location& place) const { player.SendInputLocation({place.longitude, place.latitude}); }
 };
 
 } // namespace

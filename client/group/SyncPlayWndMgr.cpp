@@ -75,6 +75,12 @@ bool SyncPlayWndMgr::IsReachable(const std::string& padCode) const {
 
 void SyncPlayWndMgr::Send(const std::string& padCode, const to_viewer::Any& message) {
     std::visit(Relay{*this, padCode.c_str()}, message);
+    // A place given to the main window's device is given to the group.
+    if (const auto* place = std::get_if<to_viewer::InputLocation>(&message)) {
+        const auto pad = std::ranges::find(m_members, padCode, &PadInfo::padCode);
+        if (pad != m_members.end() && pad->padId == GetMainPlayPadId())
+            m_players.Send(group::Location{place->body.first, place->body.second});
+    }
 }
 
 void SyncPlayWndMgr::Close(const std::string& padCode) {

@@ -8,6 +8,7 @@
 #include "shell/WindowMessages.h"
 #include "tools/PasteBoard.h"
 #include "tools/PasteNote.h"
+#include "tools/location/LocationWindow.h"
 
 namespace {
 
@@ -42,6 +43,16 @@ void DeviceTools::ShowCamera(const std::string& padCode, const channel::CameraRe
 
 void DeviceTools::ShowMicroPhone(const std::string& padCode, const channel::MicrophoneRequest& request) {
     m_media->ShowMicroPhone(padCode, request);
+}
+
+void DeviceTools::ShowGps(const std::string& padCode) {
+    const HWND window = LiveWindowOf(padCode);
+    if (!window)
+        return;
+    CMessageWindow::instance().PostTask(m_lifetime, [this, window, padCode] {
+        if (IsWindow(window))
+            LocationWindow(padCode, window, *this).DoModal();
+    });
 }
 
 void DeviceTools::ReqScreenShot(const std::string& padCode, int windowType, int rotation) {
@@ -142,6 +153,10 @@ void DeviceTools::SendClipboardTexts(int padId, const std::string& padCode, cons
         return;
     }
     SendToGroup(padId, padCode, texts, false);
+}
+
+void DeviceTools::SendLocation(const std::string& padCode, float longitude, float latitude) {
+    Windows().SendInputLocation(padCode, longitude, latitude);
 }
 
 void DeviceTools::SendToGroup(int padId, const std::string& padCode, const std::map<int, std::string>& texts,

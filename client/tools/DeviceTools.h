@@ -1,6 +1,6 @@
-// The tools that the client opens over a play window: the paste board, with its note in group control, and
-// screenshots. The camera, the microphone and the location tool are other objects'; until they are plugged in, what
-// play windows ask of them goes nowhere. UI thread.
+// The tools that the client opens over a play window: the paste board, with its note in group control, screenshots
+// and the location window. The camera and the microphone are other objects'; until they are plugged in, what play
+// windows ask of them goes nowhere. UI thread.
 #pragma once
 
 #include "play/PlayPeers.h"
@@ -26,9 +26,11 @@ public:
 
     // PlayTools
     bool IsAvailable() const override { return true; }
+    bool IsGpsAvailable() const override { return true; }
     void ShowCamera(const std::string& padCode, const channel::CameraRequest& request) override;
     void ShowMicroPhone(const std::string& padCode, const channel::MicrophoneRequest& request) override;
     void StopCamera(const std::string& padCode) override { m_media->StopCamera(padCode); }
+    void ShowGps(const std::string& padCode) override;
     void ReqScreenShot(const std::string& padCode, int windowType, int rotation) override;
     void ShowClipboard(const std::string& padCode, int padId, int screenDirect) override;
     void RefreshClipboard(const std::string& padCode, int screenDirect) override;
@@ -40,6 +42,7 @@ public:
     int SecondWindowPadId() const override;
     void SendClipboardText(int padId, const std::string& padCode, const std::string& text) override;
     void SendClipboardTexts(int padId, const std::string& padCode, const std::map<int, std::string>& texts) override;
+    void SendLocation(const std::string& padCode, float longitude, float latitude) override;
 
 private:
     struct Board {

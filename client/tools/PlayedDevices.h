@@ -22,5 +22,8 @@ public:
     // A text for each device.
     virtual void SendClipboardTexts(int padId, const std::string& padCode, const std::map<int, std::string>& texts) = 0;
 
+    // Longitude first. From the window that leads a group, every device that follows it moves there as well.
+    virtual void SendLocation(const std::string& padCode, float longitude, float latitude) = 0;
+
     bool IsGroup() const { return !Group().empty(); }
 };

@@ -103,11 +103,6 @@ TEST_F(DeviceTools, TextCopiedOnThePcReachesThePhoneFromThePasteBoard) {
 
 TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     const driver::Driver window = Play(1);
-    // The client offers no location tool yet.
-    window.Click("btn_more_bar");
-    driver::Driver().InWindow("MoreBarWnd").WaitEnabled("btn_gps", false);
-    window.Click("btn_more_bar");
-
     window.Click("btn_shutcut");
     const std::string first = "88010001\\云手机01_PAD0001\\" + Today() + "01.png";
     ASSERT_TRUE(test::WaitFor([&] { return Shots() == std::vector{first}; })) << testing::PrintToString(Shots());

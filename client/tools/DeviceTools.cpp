@@ -29,6 +29,8 @@ DeviceTools::~DeviceTools() = default;
 
 void DeviceTools::Stop() {
     m_lifetime.End();
+    if (m_location.alive.Alive())
+        m_location.window->Close(IDCANCEL);
     m_shots.Stop();
     for (const auto& [window, entry] : m_boards) {
         if (entry.alive.Alive())
@@ -50,8 +52,17 @@ void DeviceTools::ShowGps(const std::string& padCode) {
     if (!window)
         return;
     CMessageWindow::instance().PostTask(m_lifetime, [this, window, padCode] {
-        if (IsWindow(window))
-            LocationWindow(padCode, window, *this).DoModal();
+        // One at a time, however often it is asked for.
+        if (m_location.alive.Alive()) {
+            m_location.window->ShowWnd();
+            return;
+        }
+        if (!IsWindow(window))
+            return;
+        LocationWindow location(padCode, window, *this);
+        m_location = {&location, location.Token(), window};
+        location.DoModal();
+        m_location = {};
     });
 }
 
@@ -91,6 +102,8 @@ void DeviceTools::RefreshClipboard(const std::string& padCode, int screenDirect)
 void DeviceTools::ClosePasteBoard(const std::string& padCode) {
     const HWND window = Windows().GetWndHandle(padCode);
     CMessageWindow::instance().PostTask(m_lifetime, [this, window] {
+        if (m_location.alive.Alive() && m_location.playWindow == window)
+            m_location.window->Close(IDCANCEL);
         const auto found = m_boards.find(window);
         if (found == m_boards.end())
             return;

@@ -11,6 +11,7 @@
 
 #include <map>
 
+class LocationWindow;
 class PasteBoard;
 class PasteNote;
 
@@ -58,6 +59,12 @@ private:
     std::unique_ptr<PlayTools> m_media = std::make_unique<PlayTools>();
     PlayShots m_shots;
     std::map<HWND, Board> m_boards;
+    // While it is open; it is modal, and goes with its play window.
+    struct {
+        LocationWindow* window = nullptr;
+        base::LifetimeToken alive;
+        HWND playWindow = nullptr;
+    } m_location;
     PasteNote* m_note = nullptr;
     base::LifetimeToken m_noteAlive;
     base::Lifetime m_lifetime;

@@ -22,12 +22,7 @@ protected:
 
     driver::Driver StartGroup() {
         LogInAsDemo();
-        ui.Wait(test::OnTile(1));
-        ui.Click("opt_sel_all");
-        ui.Click("btn_sync");
-        test::WaitForVideo(1);
-        ui.WaitGone("lab_load");
-        return test::PlayWindowOf(1);
+        return test::PlayAllInGroup(ui);
     }
 
     // What the phone was last given to paste, once it has been given `count` texts.

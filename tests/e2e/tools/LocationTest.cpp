@@ -78,6 +78,13 @@ class Location : public test::ClientTest {
 protected:
     explicit Location(int devices = 2) : ClientTest(devices) {}
 
+    driver::Driver PlayFirst() {
+        LogInAsDemo();
+        ui.Click(test::OnTile(1));
+        test::WaitForVideo(1);
+        return test::PlayWindowOf(1);
+    }
+
     driver::Driver OpenLocation(const driver::Driver& window) const {
         // A window that is still being put in its place closes its more bar as it moves.
         const driver::Driver moreBar = driver::Driver().InWindow("MoreBarWnd");
@@ -117,10 +124,7 @@ protected:
 } // namespace
 
 TEST_F(Location, APointMarkedOnTheMapReachesThePhoneAndIsOfferedAgainNextTime) {
-    LogInAsDemo();
-    ui.Click(test::OnTile(1));
-    test::WaitForVideo(1);
-    const driver::Driver window = test::PlayWindowOf(1);
+    const driver::Driver window = PlayFirst();
     driver::Driver dialog = OpenLocation(window);
     const RECT page = dialog.Wait("web_gps").rect;
     MapPage map;
@@ -155,10 +159,7 @@ TEST_F(Location, APointMarkedOnTheMapReachesThePhoneAndIsOfferedAgainNextTime) {
 }
 
 TEST_F(Location, FavouritesAreSavedRenamedAndDeletedOnTheService) {
-    LogInAsDemo();
-    ui.Click(test::OnTile(1));
-    test::WaitForVideo(1);
-    const driver::Driver window = test::PlayWindowOf(1);
+    const driver::Driver window = PlayFirst();
     driver::Driver dialog = OpenLocation(window);
     RECT page = dialog.Wait("web_gps").rect;
     auto map = std::make_unique<MapPage>();
@@ -207,12 +208,7 @@ struct GroupLocation : Location {
 
 TEST_F(GroupLocation, ThePointGoesToEveryPhoneOfTheGroup) {
     LogInAsDemo();
-    ui.Wait(test::OnTile(1));
-    ui.Click("opt_sel_all");
-    ui.Click("btn_sync");
-    test::WaitForVideo(1);
-    ui.WaitGone("lab_load");
-    const driver::Driver dialog = OpenLocation(test::PlayWindowOf(1));
+    const driver::Driver dialog = OpenLocation(test::PlayAllInGroup(ui));
     const RECT page = dialog.Wait("web_gps").rect;
     MapPage map;
     TypeInPage(dialog, map.Centre(page, "#coords"), "113.264385, 23.129112");

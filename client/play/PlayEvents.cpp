@@ -14,6 +14,8 @@ namespace {
 
 namespace to_client = channel::to_client;
 
+constexpr int kSimpleBoardWindow = 4;
+
 // One overload per message; a message without one does not compile.
 struct Handlers : PlayEvents {
     const std::string& padCode;
@@ -91,7 +93,7 @@ struct Handlers : PlayEvents {
     }
     void operator()(const to_client::ShowClipboard& m) const {
         if (const auto entry = windows.Find(padCode))
-            peers.tools->ShowClipboard(padCode, entry->padId, m.body);
+            peers.tools->ShowClipboard(padCode, entry->padId, m.body, entry->uType == kSimpleBoardWindow);
     }
     void operator()(const to_client::LoadingProgress& m) const {
         if (std::string path = peers.loadingImage(m.body); !path.empty())

@@ -49,7 +49,8 @@ public:
     virtual void ShowGps(const std::string& /*padCode*/) {}
     // `windowType` is the window's uType.
     virtual void ReqScreenShot(const std::string& /*padCode*/, int /*windowType*/, int /*rotation*/) {}
-    virtual void ShowClipboard(const std::string& /*padCode*/, int /*padId*/, int /*screenDirect*/) {}
+    // A simple board has the saved texts alone, without the editor of many lines.
+    virtual void ShowClipboard(const std::string& /*padCode*/, int /*padId*/, int /*screenDirect*/, bool /*simple*/) {}
     // A paste board that is showing reads the saved texts again.
     virtual void RefreshClipboard(const std::string& /*padCode*/, int /*screenDirect*/) {}
     virtual void ClosePasteBoard(const std::string& /*padCode*/) {}

@@ -11,7 +11,7 @@
 struct PlayWndInfo {
     std::string padCode;
     int padId = -1;
-    // 1 for a further window of synchronised play.
+    // 1 for a further window of synchronised play, 4 for one whose paste board is simple.
     int uType = 0;
     // Opened to record a macro.
     bool recording = false;

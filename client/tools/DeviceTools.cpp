@@ -10,6 +10,8 @@
 #include "tools/PasteNote.h"
 #include "tools/location/LocationWindow.h"
 
+#include <algorithm>
+
 namespace {
 
 PlayWndMgr& Windows() {
@@ -60,7 +62,7 @@ void DeviceTools::ShowGps(const std::string& padCode) {
         if (!IsWindow(window))
             return;
         LocationWindow location(padCode, window, *this);
-        m_location = {&location, location.Token(), window};
+        m_location = {&location, location.Token(), padCode};
         location.DoModal();
         m_location = {};
     });
@@ -75,18 +77,18 @@ PasteBoard* DeviceTools::BoardOf(HWND window) const {
     return found != m_boards.end() && found->second.alive.Alive() ? found->second.board : nullptr;
 }
 
-void DeviceTools::ShowClipboard(const std::string& padCode, int padId, int screenDirect) {
+void DeviceTools::ShowClipboard(const std::string& padCode, int padId, int screenDirect, bool simple) {
     const HWND window = LiveWindowOf(padCode);
     if (!window)
         return;
-    CMessageWindow::instance().PostTask(m_lifetime, [this, window, padCode, padId, screenDirect] {
+    CMessageWindow::instance().PostTask(m_lifetime, [this, window, padCode, padId, screenDirect, simple] {
         if (PasteBoard* board = BoardOf(window))
             return board->ShowPasteBoard(screenDirect);
         // A board for another device than the last one begins a paste of its own.
         if (IsGroup() && padId != SecondWindowPadId())
             clipboard_note::Post(WM_PC_CLIP_OTHER_PAD, 0, 0);
-        PasteBoard* board =
-            ui::CWindowWnd::KeepUntilClosed(std::make_unique<PasteBoard>(window, padCode, padId, *this));
+        PasteBoard* board = ui::CWindowWnd::KeepUntilClosed(
+            std::make_unique<PasteBoard>(window, padCode, padId, simple && !IsGroup(), *this));
         if (!board)
             return;
         m_boards[window] = {board, board->Token()};
@@ -99,22 +101,22 @@ void DeviceTools::RefreshClipboard(const std::string& padCode, int screenDirect)
         board->ShowPasteBoard(screenDirect);
 }
 
+// By the device's code: the play manager may have forgotten its window already. At once, so that a device switch
+// that follows retargets the right board.
 void DeviceTools::ClosePasteBoard(const std::string& padCode) {
-    const HWND window = Windows().GetWndHandle(padCode);
-    CMessageWindow::instance().PostTask(m_lifetime, [this, window] {
-        if (m_location.alive.Alive() && m_location.playWindow == window)
-            m_location.window->Close(IDCANCEL);
-        const auto found = m_boards.find(window);
-        if (found == m_boards.end())
-            return;
-        if (found->second.alive.Alive())
-            found->second.board->Close();
-        m_boards.erase(found);
-        if (!IsGroup() && m_noteAlive.Alive()) {
-            m_note->Close();
-            m_note = nullptr;
-        }
-    });
+    if (m_location.alive.Alive() && m_location.padCode == padCode)
+        m_location.window->Close(IDCANCEL);
+    std::erase_if(m_boards, [](const auto& entry) { return !entry.second.alive.Alive(); });
+    const auto found =
+        std::ranges::find_if(m_boards, [&](const auto& entry) { return entry.second.board->GetPadCode() == padCode; });
+    if (found == m_boards.end())
+        return;
+    found->second.board->Close();
+    m_boards.erase(found);
+    if (!IsGroup() && m_noteAlive.Alive()) {
+        m_note->Close();
+        m_note = nullptr;
+    }
 }
 
 void DeviceTools::UpdatePadInfo(const std::string& formerCode, const std::string& padCode) {

@@ -33,7 +33,7 @@ public:
     void StopCamera(const std::string& padCode) override { m_media->StopCamera(padCode); }
     void ShowGps(const std::string& padCode) override;
     void ReqScreenShot(const std::string& padCode, int windowType, int rotation) override;
-    void ShowClipboard(const std::string& padCode, int padId, int screenDirect) override;
+    void ShowClipboard(const std::string& padCode, int padId, int screenDirect, bool simple) override;
     void RefreshClipboard(const std::string& padCode, int screenDirect) override;
     void ClosePasteBoard(const std::string& padCode) override;
     void UpdatePadInfo(const std::string& formerCode, const std::string& padCode) override;
@@ -63,7 +63,7 @@ private:
     struct {
         LocationWindow* window = nullptr;
         base::LifetimeToken alive;
-        HWND playWindow = nullptr;
+        std::string padCode;
     } m_location;
     PasteNote* m_note = nullptr;
     base::LifetimeToken m_noteAlive;

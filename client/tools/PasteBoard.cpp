@@ -43,12 +43,13 @@ std::optional<base::IniFile> Settings() {
 
 } // namespace
 
-PasteBoard::PasteBoard(HWND playWindow, std::string padCode, int padId, PlayedDevices& devices)
+PasteBoard::PasteBoard(HWND playWindow, std::string padCode, int padId, bool simple, PlayedDevices& devices)
     : LayoutWindow(playWindow, "Tools/PasteBoard.xml", "clipboard", WS_POPUP, WS_EX_TOOLWINDOW),
       m_parent(playWindow),
       m_devices(devices),
       m_padCode(std::move(padCode)),
-      m_padId(padId) {
+      m_padId(padId),
+      m_simple(simple) {
     if (CreateWnd())
         ResetPasswordHelper::instance().AddWindow(*this);
 }
@@ -100,19 +101,28 @@ void PasteBoard::ShowPasteBoard(int direction) {
     if (!IsShown()) {
         Report("pasteboarddialog_show");
         m_direction = direction;
-        m_editor->Open();
-        LoadPanelState();
+        if (!m_simple) {
+            m_editor->Open();
+            LoadPanelState();
+        }
         m_size = {Scale(kNarrowWidth), Scale(direction == 1 ? kLandscapeHeight : kPortraitHeight)};
         RECT parent{};
         ::GetWindowRect(m_parent, &parent);
         m_offset = {(ui::Width(parent) - m_size.cx) / 2, (ui::Height(parent) - m_size.cy) / 2};
         ShowWnd(true);
         Place(m_size.cx);
-        const std::size_t devices = std::max<std::size_t>(1, m_devices.Group().size());
-        Find("btn_dev_num")->SetText(base::Format("设备数量：%zu", devices));
-        TogglePanel();
-        CMessageWindow::instance().PostDelayTask(Token(), kFocusDelay, this,
-                                                 [this] { Find("copytomobile_btn")->SetFocus(); });
+        if (m_simple) {
+            m_contract->SetVisible(false);
+        } else {
+            const std::size_t devices = std::max<std::size_t>(1, m_devices.Group().size());
+            Find("btn_dev_num")->SetText(base::Format("设备数量：%zu", devices));
+            TogglePanel();
+        }
+        // Enter then pastes the selected text, unless the user has begun to type meanwhile.
+        CMessageWindow::instance().PostDelayTask(Token(), kFocusDelay, this, [this] {
+            if (!GetManager().GetFocus())
+                Find("copytomobile_btn")->SetFocus();
+        });
     }
     RefreshHistory();
 }
@@ -123,8 +133,10 @@ void PasteBoard::Hide() {
     if (m_deviceList)
         PostMessageW(m_deviceList, WM_CLOSE, 0, 0);
     ShowIntro(false);
-    m_editor->Close();
-    SavePanelState();
+    if (!m_simple) {
+        m_editor->Close();
+        SavePanelState();
+    }
     ShowWindow(false);
 }
 
@@ -140,7 +152,8 @@ LRESULT PasteBoard::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void PasteBoard::OnFinalMessage(HWND /*window*/) {
-    SavePanelState();
+    if (!m_simple)
+        SavePanelState();
     if (m_limitBox)
         PostMessageW(m_limitBox, WM_CLOSE, 0, 0);
     if (m_deviceList)

@@ -11,7 +11,8 @@ class PasteIntro;
 
 class PasteBoard : public widgets::LayoutWindow {
 public:
-    PasteBoard(HWND playWindow, std::string padCode, int padId, PlayedDevices& devices);
+    // A simple board has no editor.
+    PasteBoard(HWND playWindow, std::string padCode, int padId, bool simple, PlayedDevices& devices);
     ~PasteBoard() override;
 
     // Shows the board over its play window, or refreshes it when it shows. 1 is landscape.
@@ -52,6 +53,7 @@ private:
     PlayedDevices& m_devices;
     std::string m_padCode;
     int m_padId;
+    const bool m_simple;
     int m_direction = -1;
     // Offsets from the play window's corner, in device pixels.
     POINT m_offset{};

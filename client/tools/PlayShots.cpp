@@ -82,6 +82,9 @@ bool PlayShots::ReqShotImages(const std::string& padCode, int windowType, int ro
 }
 
 void PlayShots::OnShotReply(const Shot& shot, const Reply<std::vector<PadScreenshotInfo>>& reply) {
+    // A lost session or a service under maintenance is told by the current page.
+    if (reply.IsForPage())
+        return;
     if (!reply.Ok()) {
         play_window::ShowTipBox(PlayWndMgr::instance().GetWndHandle(shot.padCode),
                                 reply.message + " 错误码：" + std::to_string(reply.code));

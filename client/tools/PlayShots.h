@@ -13,6 +13,7 @@
 #include <functional>
 #include <mutex>
 #include <stop_token>
+#include <variant>
 
 // Where the saved picture goes next; the device is told nothing while it is empty.
 using ShotUpload = std::function<void(const std::string& padCode, const std::string& path)>;

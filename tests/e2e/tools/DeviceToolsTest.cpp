@@ -92,8 +92,39 @@ TEST_F(DeviceTools, TextCopiedOnThePcReachesThePhoneFromThePasteBoard) {
     board.WaitText("lab_char_amount", "当前行数：2");
     board.Wait(Target("edit_text").Having("text=2、第二行"));
     ui.SaveShot("paste-board");
+
+    // Outside group control a paste reaches this device alone.
+    board.Click("btn_dev_num");
+    const driver::Driver devices = ui.InWindow("ClipDevListUI");
+    devices.Wait("text=云手机01");
+    EXPECT_EQ(devices.FindAll("kind=Label").size(), 3u) << "the title, the number and the name";
+    devices.Click("btn_close1");
+    devices.WaitNoWindow();
+
     board.Click("btn_direct_copy");
     EXPECT_EQ(Pasted(1, 2).back(), "第一行\n第二行\n");
+
+    // The board goes with its play window.
+    window.Click("btn_clipboard");
+    board.Wait("title_context");
+    window.Click("close_btn");
+    board.WaitNoWindow();
+}
+
+TEST_F(DeviceTools, APlayWindowThatSwitchesDevicePastesToTheNewOne) {
+    const driver::Driver first = Play(1);
+    first.Click("btn_clipboard");
+    const driver::Driver board = ui.InWindow("clipboard");
+    board.Click("close_btn");
+    board.WaitNoWindow();
+
+    first.Click("btn_next_dev");
+    const driver::Driver second = test::PlayWindowOf(2);
+    test::WaitForVideo(2);
+    second.Click("btn_clipboard");
+    TypeLines(board, {"给第二台"});
+    board.Click("btn_direct_copy");
+    EXPECT_EQ(Pasted(2).back(), "给第二台\n");
 }
 
 TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
@@ -106,7 +137,12 @@ TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     // The tiles fetch their pictures there too.
     simulator.Override("/screen/picture", R"({"status": 404, "times": -1})");
     window.Click("btn_shutcut");
-    ui.InWindow("MsgBox").Wait("text=截图失败，错误码404，请稍后重试");
+    ConfirmBox("截图失败，错误码404，请稍后重试");
+    EXPECT_EQ(Shots(), std::vector{first});
+
+    simulator.FailNext("/tsr/pad/post/app/screenshot", 1003, "设备繁忙", -1);
+    window.Click("btn_shutcut");
+    ConfirmBox("设备繁忙 错误码：1003");
     EXPECT_EQ(Shots(), std::vector{first});
 }
 
@@ -132,4 +168,35 @@ TEST_F(GroupTools, LinesGoOneToEachPhoneAndTheNoteTellsHowItWent) {
     window.Click("btn_shutcut");
     ui.InWindow("MsgBox").Wait("text=成功：3, 失败：0");
     EXPECT_EQ(Shots().size(), 3u);
+}
+
+TEST_F(GroupTools, OneTextGoesToEveryPhoneAndARefusalIsTold) {
+    const driver::Driver window = StartGroup();
+    simulator.Post("/sim/devices/PAD0002/events", base::JsonObject({{"kind", "copyResult"}, {"result", 5}}));
+    ASSERT_TRUE(util::ClipBoard::SetClipBoardText(nullptr, "群发文字"));
+    window.Click("btn_clipboard");
+    const driver::Driver board = ui.InWindow("clipboard");
+    board.Click(Target("label_content").Having("text=群发文字"));
+    board.Click("copytomobile_btn");
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(Pasted(number).back(), "群发文字") << number;
+
+    const driver::Driver note = ui.InWindow("ClipboardNoteUI");
+    note.WaitText("label_failed_count", "1台");
+    EXPECT_EQ(note.Wait("label_success_count").text, "2台");
+    EXPECT_FALSE(note.Has("label_content_count")) << "one text for all leaves no device without one";
+    EXPECT_EQ(note.FindAll(Target("lab_result").Having("text=粘贴失败")).size(), 1u);
+}
+
+TEST_F(GroupTools, APhoneThatNeverAnswersFailsWhenTimeIsUp) {
+    const driver::Driver window = StartGroup();
+    simulator.Post("/sim/devices/PAD0003/events", base::JsonObject({{"kind", "stall"}}));
+    window.Click("btn_clipboard");
+    const driver::Driver board = ui.InWindow("clipboard");
+    TypeLines(board, {"等待回音"});
+    board.Click("btn_direct_copy");
+
+    const driver::Driver note = ui.InWindow("ClipboardNoteUI").Within(std::chrono::seconds(30));
+    note.WaitText("label_failed_count", "1台");
+    EXPECT_EQ(note.Wait("label_success_count").text, "2台");
 }

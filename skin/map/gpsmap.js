@@ -21,7 +21,16 @@
       const context = tile.getContext('2d');
       context.fillStyle = '#FBFCFE';
       context.fillRect(0, 0, size.x, size.y);
-      context.strokeStyle = '#E7E8EE';
+      context.strokeStyle = '#F0F1F5';
+      for (let line = size.x / 4; line < size.x; line += size.x / 4) {
+        context.beginPath();
+        context.moveTo(line + 0.5, 0);
+        context.lineTo(line + 0.5, size.y);
+        context.moveTo(0, line + 0.5);
+        context.lineTo(size.x, line + 0.5);
+        context.stroke();
+      }
+      context.strokeStyle = '#E2E4EC';
       context.strokeRect(0.5, 0.5, size.x, size.y);
       const corner = map.wrapLatLng(map.unproject(coords.scaleBy(size), coords.z));
       context.fillStyle = '#9A9CAA';

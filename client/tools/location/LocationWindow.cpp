@@ -10,6 +10,7 @@
 #include "service/PadDataManager.h"
 #include "service/api/Location.h"
 #include "shell/ResetPasswordHelper.h"
+#include "tools/location/ApplyTargets.h"
 
 #include <algorithm>
 
@@ -170,18 +171,9 @@ void LocationWindow::Apply() {
     if (!m_point)
         return;
     const PageMessage point = *m_point;
-    const std::vector<PadInfo> group = m_devices.Group();
-    const int second = m_devices.SecondWindowPadId();
-    const auto own = std::ranges::find(group, m_padCode, &PadInfo::padCode);
-    // A device taken out of the group into a window of its own moves alone.
-    const bool leadsGroup = !group.empty() && (own == group.end() || own->padId != second);
-
-    std::vector<PadInfo> targets;
-    if (leadsGroup)
-        std::ranges::copy_if(group, std::back_inserter(targets),
-                             [&](const PadInfo& pad) { return pad.padId != second; });
-    else
-        targets.push_back(PadDataManager::instance().FindByPadCode(m_padCode).value_or(PadInfo{.padCode = m_padCode}));
+    const std::vector<PadInfo> targets =
+        ApplyTargets(m_devices.Group(), m_devices.SecondWindowPadId(),
+                     PadDataManager::instance().FindByPadCode(m_padCode).value_or(PadInfo{.padCode = m_padCode}));
 
     const std::string time = Now();
     for (const PadInfo& pad : targets) {

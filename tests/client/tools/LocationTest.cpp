@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "support/TempFolder.h"
+#include "tools/location/ApplyTargets.h"
 #include "tools/location/LocationRecords.h"
 #include "tools/location/MapPage.h"
 
@@ -181,4 +182,19 @@ TEST(LocationHistory, ADamagedOrEmptyFileGivesNoRecordsAndNoneAreWrittenAsNull) 
         EXPECT_EQ(history.Format(), "null");
     }
     EXPECT_EQ(HistoryTime(2024, 9, 1, 8, 5), "2024.9.1 08:05");
+}
+
+TEST(ApplyTargets, TheLeadingWindowNotesTheWholeGroupButTheSecondWindowOnlyItsOwnDevice) {
+    const std::vector<PadInfo> group{
+        {.padCode = "PAD0001", .padId = 1}, {.padCode = "PAD0002", .padId = 2}, {.padCode = "PAD0003", .padId = 3}};
+    const auto codes = [](const std::vector<PadInfo>& pads) {
+        std::string joined;
+        for (const PadInfo& pad : pads)
+            joined += pad.padCode + " ";
+        return joined;
+    };
+    EXPECT_EQ(codes(ApplyTargets({}, -1, group[1])), "PAD0002 ");
+    EXPECT_EQ(codes(ApplyTargets(group, -1, group[0])), "PAD0001 PAD0002 PAD0003 ");
+    EXPECT_EQ(codes(ApplyTargets(group, 3, group[0])), "PAD0001 PAD0002 ");
+    EXPECT_EQ(codes(ApplyTargets(group, 3, group[2])), "PAD0003 ");
 }

@@ -2,10 +2,13 @@
 
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/Text.h"
 #include "base/Threads.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -42,6 +45,30 @@ std::string PathFor(const std::string& program, const std::string& path) {
         return path;
     const base::Owned<char, FreeFromProcessHeap> name(WineUnixName()(U2W(path).c_str()));
     return name ? name.get() : path;
+}
+
+// Set by the browser that has started.
+bool g_browserOfHost = false;
+
+bool IsLocalPath(const std::string& url) {
+    return url.size() > 3 && std::isalpha(static_cast<unsigned char>(url[0])) && url[1] == ':' &&
+           (url[2] == '\\' || url[2] == '/');
+}
+
+std::string FileUrlOf(const std::string& path) {
+    std::string url = "file://";
+    if (!path.starts_with('/'))
+        url += '/';
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\')
+            url += '/';
+        else if (std::isalnum(byte) || std::strchr("/:-._~", c))
+            url += c;
+        else
+            url += base::Format("%%%02X", byte);
+    }
+    return url;
 }
 
 std::string ProfileFolder(const std::string& dataFolder, int number) {
@@ -83,6 +110,12 @@ std::unique_ptr<DevToolsLink> AwaitPort(const std::string& portFile, const base:
 
 } // namespace
 
+std::string BrowserAddress(const std::string& url) {
+    if (!IsLocalPath(url))
+        return url;
+    return FileUrlOf(g_browserOfHost ? PathFor("/", url) : url);
+}
+
 std::optional<std::string> FindBrowser(const std::string& named) {
     std::vector<std::string> candidates;
     for (const char* program :
@@ -118,6 +151,7 @@ std::unique_ptr<BrowserProcess> BrowserProcess::Start(const BrowserCommand& comm
     // In place of the start page, which would go to the network.
     arguments.emplace_back("about:blank");
     const auto process = base::StartProcess(command.program, arguments, &browser->m_group);
+    g_browserOfHost = command.program.starts_with('/') && WineUnixName();
     if (!process)
         return nullptr;
     browser->m_portFile = PortFile(profile);

@@ -13,6 +13,10 @@ struct BrowserCommand {
     std::vector<std::string> arguments;
 };
 
+// A local file such as C:\\pages\\a.html as an address for the browser that runs; any other address as it is.
+// The engine's thread.
+std::string BrowserAddress(const std::string& url);
+
 // The named program if it exists; without a name Edge or Chrome, and under Wine the host's Chromium. Any thread.
 std::optional<std::string> FindBrowser(const std::string& named);
 

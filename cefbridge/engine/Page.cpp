@@ -1,6 +1,7 @@
 #include "cefbridge/engine/Page.h"
 
 #include "base/BinaryText.h"
+#include "cefbridge/engine/BrowserProcess.h"
 #include "cefbridge/engine/FrameScript.h"
 #include "cefbridge/engine/PageWindow.h"
 
@@ -32,7 +33,7 @@ void Page::Navigate(const std::string& url) {
         return Revive();
     if (!m_tab->loads)
         return;
-    Send("Page.navigate", JsonObject({{"url", url}}), [this, url](const Json::Value& result) {
+    Send("Page.navigate", JsonObject({{"url", BrowserAddress(url)}}), [this, url](const Json::Value& result) {
         // What is no address at all is refused before there is a load that could fail.
         if (!result.isNull())
             return;

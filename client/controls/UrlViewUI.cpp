@@ -67,6 +67,11 @@ void CUrlViewUI::SetOwner(HWND owner, std::string browserName) {
     m_browserName = std::move(browserName);
 }
 
+// Out of line: inlined into a caller with a short literal, GCC 12 warns of a copy past the string's end.
+void CUrlViewUI::AddClientFunction(std::string name) {
+    m_clientFunctions.push_back(std::move(name));
+}
+
 void CUrlViewUI::LoadUrl(const std::string& url) {
     m_url = url;
     if (m_awaitedUrl || Reload(url))

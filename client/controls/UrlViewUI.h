@@ -22,7 +22,7 @@ public:
     void SetJsCallback(ScriptCallback callback) { m_onScript = std::move(callback); }
     void SetFocusCallback(std::function<void()> callback) { m_onFocus = std::move(callback); }
     // Both before LoadUrl: a name that the page may call, and a script for the first document.
-    void AddClientFunction(std::string name) { m_clientFunctions.push_back(std::move(name)); }
+    void AddClientFunction(std::string name);
     void QueueScript(std::string script) { m_queuedScripts.push_back(std::move(script)); }
 
     // Makes the control's browser, or uses the one that it has.

@@ -8,6 +8,7 @@
 #include "shell/WindowMessages.h"
 #include "tools/PasteBoard.h"
 #include "tools/PasteNote.h"
+#include "tools/location/LocationWindow.h"
 
 #include <algorithm>
 
@@ -30,6 +31,8 @@ DeviceTools::~DeviceTools() = default;
 
 void DeviceTools::Stop() {
     m_lifetime.End();
+    if (m_location.alive.Alive())
+        m_location.window->Close(IDCANCEL);
     m_shots.Stop();
     for (const auto& [window, entry] : m_boards)
         entry.Close();
@@ -37,6 +40,25 @@ void DeviceTools::Stop() {
     for (const auto& [window, entry] : m_dropped)
         entry.Close();
     m_dropped.clear();
+}
+
+void DeviceTools::ShowGps(const std::string& padCode) {
+    const HWND window = LiveWindowOf(padCode);
+    if (!window)
+        return;
+    CMessageWindow::instance().PostTask(m_lifetime, [this, window, padCode] {
+        // One at a time, however often it is asked for.
+        if (m_location.alive.Alive()) {
+            m_location.window->ShowWnd();
+            return;
+        }
+        if (!IsWindow(window))
+            return;
+        LocationWindow location(padCode, window, *this);
+        m_location = {&location, location.Token(), padCode};
+        location.DoModal();
+        m_location = {};
+    });
 }
 
 void DeviceTools::ReqScreenShot(const std::string& padCode, int windowType, int rotation) {
@@ -86,6 +108,8 @@ void DeviceTools::Board::Close() const {
 // By the device's code: the play manager may have forgotten its window already. At once, so that a device switch
 // that follows retargets the right board.
 void DeviceTools::ClosePasteBoard(const std::string& padCode) {
+    if (m_location.alive.Alive() && m_location.padCode == padCode)
+        m_location.window->Close(IDCANCEL);
     const auto gone = [](const auto& entry) { return !entry.second.alive.Alive(); };
     std::erase_if(m_boards, gone);
     std::erase_if(m_dropped, gone);
@@ -169,6 +193,10 @@ void DeviceTools::SendClipboardTexts(int padId, const std::string& padCode, cons
         return;
     }
     SendToGroup(padId, padCode, texts, false);
+}
+
+void DeviceTools::SendLocation(const std::string& padCode, float longitude, float latitude) {
+    Windows().SendInputLocation(padCode, longitude, latitude);
 }
 
 void DeviceTools::SendToGroup(int padId, const std::string& padCode, const std::map<int, std::string>& texts,

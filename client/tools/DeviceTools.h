@@ -1,6 +1,5 @@
-// The tools that the client opens over a play window: the paste board, with its note in group control, and
-// screenshots. The camera and the microphone are PlayMedia's; until the location tool is plugged in, what play windows
-// ask of it goes nowhere. UI thread.
+// The tools that the client opens over a play window: the paste board, with its note in group control, screenshots
+// and the location window. The camera and the microphone are PlayMedia's. UI thread.
 #pragma once
 
 #include "play/PlayPeers.h"
@@ -13,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class LocationWindow;
 class PasteBoard;
 class PasteNote;
 
@@ -26,6 +26,8 @@ public:
 
     // PlayTools
     bool IsAvailable() const override { return true; }
+    bool IsGpsAvailable() const override { return true; }
+    void ShowGps(const std::string& padCode) override;
     void ReqScreenShot(const std::string& padCode, int windowType, int rotation) override;
     void ShowClipboard(const std::string& padCode, int padId, int screenDirect, bool simple) override;
     void RefreshClipboard(const std::string& padCode, int screenDirect) override;
@@ -40,6 +42,7 @@ public:
     HWND WindowOf(const std::string& padCode) const override;
     void SendVideo(const std::string& padCode, int kind, std::string_view frame) override;
     void SendAudio(const std::string& padCode, int kind, std::string_view frame) override;
+    void SendLocation(const std::string& padCode, float longitude, float latitude) override;
 
 private:
     struct Board {
@@ -59,6 +62,12 @@ private:
     std::map<HWND, Board> m_boards;
     // Boards that group control let go of while their windows stayed; still open, and closed at the end.
     std::vector<std::pair<HWND, Board>> m_dropped;
+    // While it is open; it is modal, and goes with its play window.
+    struct {
+        LocationWindow* window = nullptr;
+        base::LifetimeToken alive;
+        std::string padCode;
+    } m_location;
     PasteNote* m_note = nullptr;
     base::LifetimeToken m_noteAlive;
     base::Lifetime m_lifetime;

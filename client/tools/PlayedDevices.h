@@ -31,5 +31,8 @@ public:
     virtual void SendVideo(const std::string& padCode, int kind, std::string_view frame) = 0;
     virtual void SendAudio(const std::string& padCode, int kind, std::string_view frame) = 0;
 
+    // Longitude first. From the window that leads a group, every device that follows it moves there as well.
+    virtual void SendLocation(const std::string& padCode, float longitude, float latitude) = 0;
+
     bool IsGroup() const { return !Group().empty(); }
 };

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 struct PadCountInfo {
     int padCount = 0;
@@ -50,6 +51,23 @@ struct PaasScreenshotToken {
     }
 };
 
+// One of the user's favourite places.
+struct LbsCollect {
+    int64_t userId = 0;
+    int collectId = 0;
+    float longitude = 0;
+    float latitude = 0;
+    std::string alias;
+
+    void Fields(auto& field) {
+        field("userId", userId);
+        field("collectId", collectId);
+        field("longitude", longitude);
+        field("latitude", latitude);
+        field("alias", alias);
+    }
+};
+
 struct AccountData {
     PadCountInfo padCount;
     PadStatistics statistics;
@@ -65,6 +83,8 @@ struct AccountData {
     // For the customer-service page.
     std::string kefuAuthCode;
     std::string kefuTicket;
+    // In the service's order; replaced whole by each list that arrives.
+    std::vector<LbsCollect> favourites;
 
     UserAssets assets;
     int waitingRewardCount = 0;

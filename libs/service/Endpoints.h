@@ -53,6 +53,11 @@ constexpr Endpoint kCheckUserProtocol{74, Query, "/tsr/information/post/checkUse
 constexpr Endpoint kUpdateMsgStatus{75, Command, "/tsr/information/post/updateMsgStatus"};
 constexpr Endpoint kFindPadInfo{77, Query, "/tsr/pad/post/findPadInfo"};
 constexpr Endpoint kAddFaultTag{86, Command, "/tsr/pad/post/addFaultTag"};
+// The user's favourite places. Changing one is an older form.
+constexpr Endpoint kSaveLbsCollect{78, Command, "/tsr/resource/post/saveLbsCollect", Protection::None};
+constexpr Endpoint kUpdateLbsCollect{79, Command, "/tsr/resource/post/updateLbsCollect", Protection::None};
+constexpr Endpoint kDelLbsCollect{80, Command, "/tsr/resource/post/delLbsCollect", Protection::None};
+constexpr Endpoint kFindLbsCollect{81, Query, "/tsr/resource/post/findLbsCollect"};
 constexpr Endpoint kPadStatistic{89, Query, "/tsr/pad/post/findPadStatisticInfoNew"};
 constexpr Endpoint kPreviewUp{90, Query, "/tsr/resource/post/previewUp"};
 constexpr Endpoint kBindMobilePhone{100, Command, "/tsr/user/post/bindMobilePhone"};

@@ -104,7 +104,7 @@ void PlayToolbar::RightBarHand(ToolKind kind) {
     case ToolKind::Reboot:           return m_window.Host().RequestRebootOptions();
     case ToolKind::FactoryReset:     return m_device.FactoryReset();
     case ToolKind::Shake:            return m_device.Shake();
-    case ToolKind::Gps:              return m_window.Host().ShowGps();
+    case ToolKind::Gps:              return ShowGps();
     case ToolKind::Keyboard:         return m_device.SwitchKeyboard();
     case ToolKind::PreviousPad:      return m_switch.SwitchPlayNextDev(SwitchDirection::Previous);
     case ToolKind::NextPad:          return m_switch.SwitchPlayNextDev(SwitchDirection::Next);
@@ -149,6 +149,12 @@ void PlayToolbar::ShowKeySwitch() {
 void PlayToolbar::HideKeySwitch() {
     if (m_keySwitch)
         m_keySwitch->HideKeySwitch();
+}
+
+void PlayToolbar::ShowGps() {
+    // The more bar stays above other windows, and would cover the host's location window.
+    HideSidePopups();
+    m_window.Host().ShowGps();
 }
 
 void PlayToolbar::ShowTextInput() {

@@ -61,6 +61,7 @@ private:
     void ToggleMoreBar();
     void ShowKeySwitch();
     void HideKeySwitch();
+    void ShowGps();
     void ShowTextInput();
     void ShowIosKeys();
 

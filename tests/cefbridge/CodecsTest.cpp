@@ -1,5 +1,6 @@
 #include "base/BinaryText.h"
 #include "base/Text.h"
+#include "cefbridge/engine/BrowserProcess.h"
 #include "cefbridge/engine/LoadErrors.h"
 #include "cefbridge/engine/WebSocketCodec.h"
 
@@ -43,4 +44,12 @@ TEST(LoadErrors, TheErrorPageCarriesNoMarkupOfTheAddress) {
         url = util::StringU::ReplaceAll(url, code, character);
     EXPECT_THAT(CommonUtil::Base64Decode(url.substr(url.find(',') + 1)).value_or(""),
                 testing::HasSubstr("Failed to load URL http://a/&#60;script&#62; with error ERR_ABORTED (-3)."));
+}
+
+TEST(BrowserAddress, ALocalFileBecomesAFileAddressAndOthersStayAsTheyAre) {
+    // No browser has started, so the file is named as Windows names it.
+    EXPECT_EQ(engine::BrowserAddress("C:\\Program Files\\页面\\a#1.html"),
+              "file:///C:/Program%20Files/%E9%A1%B5%E9%9D%A2/a%231.html");
+    for (const char* url : {"https://a.example/x?y=1", "about:blank", "file:///C:/a.html", "C:", "页面.html"})
+        EXPECT_EQ(engine::BrowserAddress(url), url);
 }

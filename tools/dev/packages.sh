@@ -5,7 +5,7 @@ packages=(
     g++-mingw-w64-x86-64-posix cmake ninja-build make nasm ccache pkg-config perl python3
     dpkg-dev xz-utils libstb-dev clang-format clang-tidy
     wine wine64 xvfb xauth openbox xcompmgr locales fonts-noto-cjk
-    librsvg2-bin bootstrap-icons imagemagick curl openssl chromium procps zip unzip
+    librsvg2-bin bootstrap-icons imagemagick curl openssl chromium procps zip unzip libjs-leaflet
     clang libclang-rt-14-dev libjsoncpp-dev libssl-dev
 )
 

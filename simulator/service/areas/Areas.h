@@ -8,6 +8,7 @@ namespace sim {
 Routes AccountRoutes();
 Routes HomeRoutes();
 Routes KefuRoutes();
+Routes LocationRoutes();
 Routes LoginRoutes();
 Routes NoticeRoutes();
 Routes PadCommandRoutes();
@@ -21,6 +22,7 @@ inline constexpr std::array kAreas{
     AccountRoutes,
     HomeRoutes,
     KefuRoutes,
+    LocationRoutes,
     LoginRoutes,
     NoticeRoutes,
     PadCommandRoutes,

@@ -30,6 +30,7 @@ public:
     int SecondWindowPadId() const override { return -1; }
     void SendClipboardText(int, const std::string&, const std::string&) override {}
     void SendClipboardTexts(int, const std::string&, const std::map<int, std::string>&) override {}
+    void SendLocation(const std::string&, float, float) override {}
 
     std::string Video() const { return m_video.Snapshot(); }
 

@@ -19,12 +19,7 @@ protected:
     // Returns the main window, once it takes input.
     driver::Driver StartGroup() {
         LogInAsDemo();
-        ui.Wait(test::OnTile(1));
-        ui.Click("opt_sel_all");
-        ui.Click("btn_sync");
-        test::WaitForVideo(1);
-        ui.WaitGone("lab_load");
-        return test::PlayWindowOf(1);
+        return test::PlayAllInGroup(ui);
     }
 
     static std::string PathOf(int number) { return base::Format("/sim/devices/PAD%04d", number); }

@@ -40,4 +40,14 @@ inline driver::Window WaitForVideo(int number) {
     return window.WaitWindow();
 }
 
+// From the device centre: every device of the list in one group. Returns the main window once it takes input.
+inline driver::Driver PlayAllInGroup(const driver::Driver& ui) {
+    ui.Wait(OnTile(1));
+    ui.Click("opt_sel_all");
+    ui.Click("btn_sync");
+    WaitForVideo(1);
+    ui.WaitGone("lab_load");
+    return PlayWindowOf(1);
+}
+
 } // namespace test

@@ -22,12 +22,7 @@ protected:
 
     driver::Driver StartGroup() {
         LogInAsDemo();
-        ui.Wait(test::OnTile(1));
-        ui.Click("opt_sel_all");
-        ui.Click("btn_sync");
-        test::WaitForVideo(1);
-        ui.WaitGone("lab_load");
-        return test::PlayWindowOf(1);
+        return test::PlayAllInGroup(ui);
     }
 
     // What the phone was last given to paste, once it has been given `count` texts.
@@ -134,11 +129,6 @@ TEST_F(DeviceTools, APlayWindowThatSwitchesDevicePastesToTheNewOne) {
 
 TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     const driver::Driver window = Play(1);
-    // The client offers no location tool yet.
-    window.Click("btn_more_bar");
-    driver::Driver().InWindow("MoreBarWnd").WaitEnabled("btn_gps", false);
-    window.Click("btn_more_bar");
-
     window.Click("btn_shutcut");
     const std::string first = "88010001\\云手机01_PAD0001\\" + Today() + "01.png";
     ASSERT_TRUE(test::WaitFor([&] { return Shots() == std::vector{first}; })) << testing::PrintToString(Shots());

@@ -45,13 +45,21 @@ std::int64_t LastArrival(const test::Simulator& simulator, int phones, const std
     return last;
 }
 
+// A press and a lift where the pointer is.
+void Tap() {
+    INPUT inputs[2]{};
+    inputs[0] = {.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTDOWN}};
+    inputs[1] = {.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTUP}};
+    bench::Require(SendInput(2, inputs, sizeof(INPUT)) == 2, "the tap could not be sent");
+}
+
 struct GroupFigures {
     double connectMs = 0;
     double tapMs = 0;
 };
 
 // From the press of the button until every follower is connected; then, for taps, from the moment the tap is given
-// to the main window until the last follower has received the press. The window mirrors a touch to the followers
+// to the system until the last follower has received the press. The window mirrors a touch to the followers
 // before it sends it to its own phone, so the figure holds the whole cost of the fan-out.
 GroupFigures MeasureGroup(int phones) {
     const test::Simulator simulator(phones);
@@ -73,8 +81,10 @@ GroupFigures MeasureGroup(int phones) {
 
     std::vector<double> taps;
     for (int tap = 1; tap <= kTaps; ++tap) {
+        // The pointer is there first, so that the driver's finding and moving stay out of the figure.
+        window.Hover(driver::Target("video").At(0.2 + 0.04 * tap, 0.5));
         const std::int64_t given = NowMs();
-        window.Click(driver::Target("video").At(0.2 + 0.04 * tap, 0.5));
+        Tap();
         // Each tap is a press and a lift; the press is measured.
         const std::int64_t last = LastArrival(simulator, phones, "touch", 2 * tap - 1);
         taps.push_back(static_cast<double>(last - given));

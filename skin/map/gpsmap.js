@@ -150,6 +150,7 @@
       });
       list.append(item);
     }
+    $('favourites-loading').hidden = true;
     $('no-favourites').hidden = favourites.length > 0;
     highlight();
   }
@@ -214,6 +215,7 @@
     case kind.favourites:
       favourites = (message.collectItems || []).map(placeOf);
       renderFavourites();
+      $('favourites-failed').hidden = message.hasSuccess !== '0';
       break;
     case kind.save:
       saving = false;

@@ -71,9 +71,10 @@ void LocationWindow::InitWnd() {
         AddHistoryRow(record);
     Find("history_empty")->SetVisible(m_history.Records().empty());
 
-    api::RequestLbsCollects().Send(Token(), [this](const Reply<LbsCollectList>&) {
-        // A list that failed leaves the one from before.
+    api::RequestLbsCollects().Send(Token(), [this](const Reply<LbsCollectList>& reply) {
+        // A list that failed leaves the one from before, and the page says that it could not be had.
         m_favouritesArrived = true;
+        m_favouritesFailed = !reply.Ok();
         if (m_pageLoaded)
             SendFavourites();
     });
@@ -123,9 +124,7 @@ void LocationWindow::SendSavedPosition() const {
 }
 
 void LocationWindow::SendFavourites() const {
-    const std::vector<LbsCollect> favourites = CDataManager::instance().Data()->favourites;
-    if (!favourites.empty())
-        SendToPage(FavouritesJson(favourites));
+    SendToPage(FavouritesJson(CDataManager::instance().Data()->favourites, !m_favouritesFailed));
 }
 
 void LocationWindow::SendToPage(const std::string& json) const {
@@ -140,6 +139,9 @@ void LocationWindow::OnPageMessage(const std::string& argument) {
         Find("label_gps_address")->SetText(kAddressPrefix + message->address);
     if (auto request = FavouriteRequestOf(*message))
         RunFavouriteRequest(message->type, std::move(*request));
+    // Renaming or deleting a favourite before any point is marked tells of no point.
+    if (!HasPoint(*message))
+        return;
     const ConfirmLook look = ConfirmLookAfter(*message, m_applied);
     m_confirm->SetEnabled(look.enabled);
     if (look.text)

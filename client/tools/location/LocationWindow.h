@@ -45,5 +45,6 @@ private:
     std::optional<location::PageMessage> m_point;
     std::pair<std::string, std::string> m_applied;
     bool m_pageLoaded = false;
+    bool m_favouritesFailed = false;
     bool m_favouritesArrived = false;
 };

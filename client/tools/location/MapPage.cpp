@@ -64,7 +64,7 @@ std::string ToJson(const PositionMessage& message) {
     return base::WriteJson(Members(message));
 }
 
-std::string FavouritesJson(const std::vector<LbsCollect>& favourites) {
+std::string FavouritesJson(const std::vector<LbsCollect>& favourites, bool succeeded) {
     Json::Value items(Json::arrayValue);
     for (const LbsCollect& place : favourites) {
         items.append(base::JsonObject({{"collectId", std::to_string(place.collectId)},
@@ -72,8 +72,8 @@ std::string FavouritesJson(const std::vector<LbsCollect>& favourites) {
                                        {"latitude", FormatCoordinate(place.latitude)},
                                        {"alias", place.alias}}));
     }
-    return base::WriteJson(
-        base::JsonObject({{"collectItems", items}, {"hasSuccess", "1"}, {"msgType", kind::kFavourites}}));
+    return base::WriteJson(base::JsonObject(
+        {{"collectItems", items}, {"hasSuccess", succeeded ? "1" : "0"}, {"msgType", kind::kFavourites}}));
 }
 
 std::string ReceiveDataScript(const std::string& json) {
@@ -133,6 +133,10 @@ std::optional<PositionMessage> FavouriteRequestOf(const PageMessage& message) {
     if (message.type != kind::kDelete)
         request.alias = message.remarkName;
     return request;
+}
+
+bool HasPoint(const PageMessage& message) {
+    return !message.mapLongitude.empty() || !message.address.empty();
 }
 
 ConfirmLook ConfirmLookAfter(const PageMessage& message, const std::pair<std::string, std::string>& applied) {

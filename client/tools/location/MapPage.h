@@ -62,7 +62,8 @@ struct PageMessage {
 std::string FormatCoordinate(float value);
 
 std::string ToJson(const PositionMessage& message);
-std::string FavouritesJson(const std::vector<LbsCollect>& favourites);
+// With `succeeded` false the page says that the list could not be had, and shows the places it was given.
+std::string FavouritesJson(const std::vector<LbsCollect>& favourites, bool succeeded = true);
 // The script that hands a JSON text to the page's receiveData.
 std::string ReceiveDataScript(const std::string& json);
 
@@ -78,6 +79,8 @@ struct ConfirmLook {
     const char* text = nullptr;
 };
 // `applied` is the point last given to the device, as its two texts; empty before the first.
+// False for a message that tells of no marked point, as a favourite's rename before any point is marked.
+bool HasPoint(const PageMessage& message);
 ConfirmLook ConfirmLookAfter(const PageMessage& message, const std::pair<std::string, std::string>& applied);
 
 } // namespace location

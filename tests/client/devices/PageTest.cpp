@@ -112,7 +112,7 @@ TEST_F(PadCenter, PicturesAreWantedForTilesInViewOnly) {
     EXPECT_THAT(wishes.previews, ElementsAre(kPad1, kPad2));
     EXPECT_TRUE(wishes.screenshots.empty());
 
-    SendMessageW(window.GetHWND(), WM_PC_PLAYER_DISCONNECTED, 0, kPad2);
+    SendMessageW(window.GetHWND(), WM_PC_PLAYER_DISCONNECTED, static_cast<WPARAM>(UIType::Capture), kPad2);
     ASSERT_TRUE(test::WaitFor([&] { return wishes.screenshots.size() == 1; }));
     EXPECT_EQ(wishes.screenshots[0].padCode, "PAD0002");
     EXPECT_THAT(wishes.previews, ElementsAre(kPad1));

@@ -56,6 +56,9 @@ TEST(MapPage, AMarkedPointIsReadWithItsAddressAndItsCoordinatesAsTheDeviceKeepsT
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->longitudeText, "0.000000");
     EXPECT_EQ(bare->mapLongitude, "");
+    // A rename before any point is marked tells of none, and so offers nothing to confirm.
+    EXPECT_FALSE(HasPoint(*ReadPageMessage(Wrapped(R"({"type": "3", "lng": 0, "lat": 0, "gdlnglat": null})"))));
+    EXPECT_TRUE(HasPoint(*message));
 }
 
 TEST(MapPage, AMessageThatCannotBeReadIsNone) {
@@ -137,6 +140,8 @@ TEST(MapPage, ThePageReceivesExactlyTheJsonTextOfEachMessage) {
         FavouritesJson({{.collectId = 42, .longitude = 116.39743f, .latitude = 39.90923f, .alias = "家"}}));
     EXPECT_EQ(base::WriteJson(*list), R"({"collectItems":[{"alias":"家","collectId":"42","latitude":"39.909229",)"
                                       R"("longitude":"116.397430"}],"hasSuccess":"1","msgType":"0"})");
+    // A list that could not be had still reaches the page, which says so.
+    EXPECT_EQ(FavouritesJson({}, false), R"({"collectItems":[],"hasSuccess":"0","msgType":"0"})");
 }
 
 TEST(PositionFile, KeepsTheLastPointOfEachDeviceAndNeedsBothCoordinates) {

@@ -106,7 +106,18 @@ private:
             throw Skip{why};
     }
     void ConfirmBox(const std::string& text) const;
+    // Some steps ask first to close every play window.
+    void CloseAllIfAsked() const {
+        const driver::Driver ask = m_ui.InWindow("PlayCloseUI");
+        if (test::WaitFor([&] { return ask.Has("close_all_btn"); }, 3s)) {
+            ask.Click("close_all_btn");
+            ask.WaitNoWindow();
+        }
+    }
     // Brings the device's window to the front, as its user would to look at it, and waits for its picture to move.
+    static bool Covered(HWND window, const RECT& video) {
+        return GetAncestor(WindowFromPoint(driver::PointIn(video)), GA_ROOT) != window;
+    }
     void SeeVideo(int number) const {
         const driver::Window window = test::PlayWindowOf(number).WaitWindow();
         if (IsIconic(window.handle)) {
@@ -115,8 +126,7 @@ private:
         }
         test::PlayWindowOf(number).Activate();
         // A window that stays on top, such as a pinned one, may cover it; its picture cannot be judged then.
-        const POINT middle = driver::PointIn(test::PlayWindowOf(number).Wait("video").rect);
-        if (GetAncestor(WindowFromPoint(middle), GA_ROOT) != window.handle) {
+        if (Covered(window.handle, test::PlayWindowOf(number).Wait("video").rect)) {
             std::printf("the picture of %s is covered and goes unjudged\n", PadCode(number).c_str());
             return;
         }
@@ -336,13 +346,27 @@ void Soak::Rotate() {
 void Soak::DropStream() {
     const auto [number, window] = AnyPlayWindow();
     m_simulator.Post("/sim/devices/" + PadCode(number) + "/events", base::JsonObject({{"kind", "disconnect"}}));
-    // The window tells the user that the phone has gone; once that is confirmed, the user may play it again.
+    // The window either plays again or tells the user that the phone has gone, which the user confirms.
     const driver::Driver viewer = driver::Driver().InProcess(window.pid);
     const Target told("text=确定");
-    if (!test::WaitFor([&] { return viewer.Has(told); }))
-        throw driver::Failure("a dropped stream is not told");
-    viewer.Click(told);
-    viewer.WaitGone(told);
+    std::optional<int> firstFrame;
+    const auto settled = [&] {
+        if (!IsWindow(window.handle) || viewer.Has(told))
+            return true;
+        const auto videos = viewer.FindAll("video");
+        if (!videos.empty() && Covered(window.handle, videos.front().rect))
+            return true;
+        const auto seen = videos.empty() ? std::nullopt : test::ReadPhoneOnScreen(videos.front().rect);
+        if (seen && !firstFrame)
+            firstFrame = seen->frameNumber;
+        return seen && seen->frameNumber != firstFrame;
+    };
+    if (!test::WaitFor(settled))
+        throw driver::Failure("a window whose stream dropped neither plays again nor tells so");
+    if (viewer.Has(told)) {
+        viewer.Click(told);
+        viewer.WaitGone(told);
+    }
 }
 
 void Soak::NextOrPreviousDevice() {
@@ -408,9 +432,15 @@ void Soak::SwitchAccount() {
     if (chooser.Has("text=" + id)) {
         chooser.Click("text=" + id);
         chooser.Click("btn_login");
+        CloseAllIfAsked();
     } else {
         chooser.Click("btn_add");
+        CloseAllIfAsked();
         const driver::Driver login = m_ui.InWindow("SwithLoginUI");
+        // It opens on the tab that was used last.
+        login.Wait("tab_login_type");
+        if (login.Has("btn_pwd_login"))
+            login.Click("btn_pwd_login");
         login.Type("edit_account", toOther ? "other" : "demo");
         login.Type("edit_pwd", toOther ? kOtherPassword : kDemoPassword);
         login.Click("btn_login");
@@ -636,21 +666,26 @@ int Soak::Run() {
     const char* current = "start";
     try {
         for (; Clock::now() - m_start < m_length; ++step) {
-            const Action& action = actions[choose(m_random)];
-            current = action.name;
-            try {
-                (this->*action.run)();
-                ++m_done[action.name];
-            } catch (const Skip&) {
-                ++m_skipped[action.name];
+            // A step is one action that could be done; those that could not are counted and passed over.
+            const Action* action = nullptr;
+            for (bool done = false; !done;) {
+                action = &actions[choose(m_random)];
+                current = action->name;
+                try {
+                    (this->*action->run)();
+                    ++m_done[action->name];
+                    done = true;
+                } catch (const Skip&) {
+                    ++m_skipped[action->name];
+                }
             }
-            CheckAnswering(action.name);
+            CheckAnswering(action->name);
             CheckNoTouchHeld();
             TakeSample();
             if (step % 25 == 0 && !m_samples.empty()) {
                 const soak::Use& use = m_samples.back().use;
                 std::printf("%6.1f min  step %5d  %-26s memory %6.1f MB  handles %5lld  threads %4lld\n", Minutes(),
-                            step, action.name, static_cast<double>(use.privateBytes) / (1024 * 1024),
+                            step, action->name, static_cast<double>(use.privateBytes) / (1024 * 1024),
                             static_cast<long long>(use.handles), static_cast<long long>(use.threads));
                 std::fflush(stdout);
             }

@@ -451,6 +451,8 @@ void Soak::SwitchAccount() {
 
 void Soak::KillViewer() {
     const auto [number, window] = AnyPlayWindow();
+    // The window of group control belongs to the client itself.
+    Need(std::ranges::count(ViewerProcesses(), window.pid) > 0, "the window is the client's own");
     const base::UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, window.pid));
     Need(process != nullptr, "the viewer has gone");
     TerminateProcess(process.get(), 1);

@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "base/Handles.h"
 #include "base/Text.h"
+#include "support/HostFiles.h"
 #include "support/Wait.h"
 
 #include <psapi.h>
@@ -11,18 +12,6 @@ namespace soak {
 namespace {
 
 constexpr char kProc[] = "Z:\\proc\\";
-
-// The host's files there announce no size, so they are read to their end.
-std::string ReadHostFile(const std::string& path) {
-    const base::UniqueHandle file = base::AdoptFile(
-        CreateFileW(U2W(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    std::string text;
-    char chunk[4096];
-    DWORD read = 0;
-    while (file && ReadFile(file.get(), chunk, sizeof chunk, &read, nullptr) && read > 0)
-        text.append(chunk, read);
-    return text;
-}
 
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
@@ -39,7 +28,7 @@ std::vector<std::string> Entries(const std::string& folder) {
 }
 
 bool Running(const std::string& pid) {
-    const std::string status = ReadHostFile(kProc + pid + "\\status");
+    const std::string status = test::ReadHostFile(kProc + pid + "\\status");
     // A zombie has ended too.
     return !status.empty() && status.find("State:\tZ") == std::string::npos;
 }
@@ -95,7 +84,7 @@ std::vector<std::string> HostProcesses(const std::vector<std::string>& texts) {
     for (const std::string& pid : Entries(kProc)) {
         if (pid.empty() || !isdigit(static_cast<unsigned char>(pid[0])))
             continue;
-        std::string line = ReadHostFile(kProc + pid + "\\cmdline");
+        std::string line = test::ReadHostFile(kProc + pid + "\\cmdline");
         std::replace(line.begin(), line.end(), '\0', ' ');
         const bool matches =
             std::ranges::all_of(texts, [&](const std::string& text) { return line.find(text) != std::string::npos; });
@@ -120,9 +109,9 @@ std::optional<Use> UseOf(HANDLE process, const std::string& program) {
         use.handles = *listed;
     // The Wine process is the host process whose command line starts with the program's path.
     for (const std::string& pid : HostProcesses({program})) {
-        if (!ReadHostFile(kProc + pid + "\\cmdline").starts_with(program))
+        if (!test::ReadHostFile(kProc + pid + "\\cmdline").starts_with(program))
             continue;
-        const std::string status = ReadHostFile(kProc + pid + "\\status");
+        const std::string status = test::ReadHostFile(kProc + pid + "\\status");
         use.threads = StatusField(status, "Threads");
         // Wine leaves another process's commit at zero; the host's resident data is the nearest figure.
         if (use.privateBytes == 0) {

@@ -8,6 +8,8 @@
 
 #include <psapi.h>
 
+#include <algorithm>
+
 namespace soak {
 namespace {
 

@@ -18,9 +18,12 @@
 
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -350,11 +353,12 @@ void Soak::DropStream() {
     const driver::Driver viewer = driver::Driver().InProcess(window.pid);
     const Target told("text=确定");
     std::optional<int> firstFrame;
+    const HWND handle = window.handle;
     const auto settled = [&] {
-        if (!IsWindow(window.handle) || viewer.Has(told))
+        if (!IsWindow(handle) || viewer.Has(told))
             return true;
         const auto videos = viewer.FindAll("video");
-        if (!videos.empty() && Covered(window.handle, videos.front().rect))
+        if (!videos.empty() && Covered(handle, videos.front().rect))
             return true;
         const auto seen = videos.empty() ? std::nullopt : test::ReadPhoneOnScreen(videos.front().rect);
         if (seen && !firstFrame)
@@ -375,10 +379,11 @@ void Soak::NextOrPreviousDevice() {
     const driver::Driver viewer = driver::Driver().InProcess(window.pid);
     ClickTool(viewer, Pick(0, 1) == 0 ? "btn_next_dev" : "btn_front_dev");
     // The window either shows another device or tells that there is none further.
+    const int former = number;
     const bool settled = test::WaitFor(
         [&] {
             const auto windows = PlayWindows();
-            return !windows.contains(number) || viewer.Has("text=当前已是第一台") ||
+            return !windows.contains(former) || viewer.Has("text=当前已是第一台") ||
                    viewer.Has("text=当前已是最后一台");
         },
         10s);
@@ -397,7 +402,8 @@ void Soak::CloseWindow() {
     const auto [number, window] = AnyPlayWindow();
     const driver::Driver viewer = driver::Driver().InWindow(window.handle);
     viewer.Click("close_btn");
-    if (test::WaitFor([&] { return m_ui.Has("text=关闭主控云机") || !IsWindow(window.handle); }) &&
+    const HWND handle = window.handle;
+    if (test::WaitFor([&] { return m_ui.Has("text=关闭主控云机") || !IsWindow(handle); }) &&
         m_ui.Has("text=关闭主控云机"))
         m_ui.Click("btn_ok");
     viewer.WaitNoWindow();
@@ -457,7 +463,8 @@ void Soak::KillViewer() {
     Need(process != nullptr, "the viewer has gone");
     TerminateProcess(process.get(), 1);
     WaitForSingleObject(process.get(), 10000);
-    if (!test::WaitFor([&] { return !m_ui.Has(test::OnTile(number, "lab_play_ico")); }))
+    const Target playing = test::OnTile(number, "lab_play_ico");
+    if (!test::WaitFor([&] { return !m_ui.Has(playing); }))
         throw driver::Failure("the tile of a killed viewer's device still plays");
 }
 

@@ -395,7 +395,10 @@ void Soak::NextOrPreviousDevice() {
 
 void Soak::Arrange() {
     const auto [number, window] = AnyPlayWindow();
-    ClickTool(driver::Driver().InProcess(window.pid), "btn_rank");
+    // The window offers it only when there is something to arrange.
+    const driver::Driver viewer = driver::Driver().InProcess(window.pid);
+    Need(viewer.Has("btn_rank"), "nothing to arrange");
+    viewer.Click("btn_rank");
 }
 
 void Soak::CloseWindow() {

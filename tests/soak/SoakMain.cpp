@@ -109,6 +109,10 @@ private:
             throw Skip{why};
     }
     void ConfirmBox(const std::string& text) const;
+    void WaitLoggedIn() const {
+        m_ui.WaitGone("tab_login_type");
+        m_ui.Wait("btn_header");
+    }
     // Some steps ask first to close every play window.
     void CloseAllIfAsked() const {
         const driver::Driver ask = m_ui.InWindow("PlayCloseUI");
@@ -247,7 +251,7 @@ void Soak::LogInByPassword() {
     Need(OnLoginPage(), "not on the login page");
     const bool demo = Pick(0, 2) != 0;
     m_client->SubmitLogin(demo ? "demo" : "other", demo ? kDemoPassword : kOtherPassword);
-    m_client->WaitLoggedIn();
+    WaitLoggedIn();
     m_account = demo ? "demo" : "other";
 }
 
@@ -264,7 +268,7 @@ void Soak::LogInBySms() {
     }
     m_ui.Type("edit_sms_code", "123456");
     m_ui.Click("btn_login_by_phone");
-    m_client->WaitLoggedIn();
+    WaitLoggedIn();
     m_account = demo ? "demo" : "other";
 }
 
@@ -291,7 +295,7 @@ void Soak::LogInOutside() {
     }
     m_ui.Click(driver::PointIn(m_ui.Wait(kWeChat.page).rect));
     m_ui.InWindow(kWeChat.window).WaitNoWindow();
-    m_client->WaitLoggedIn();
+    WaitLoggedIn();
     m_account = "demo";
 }
 
@@ -664,7 +668,8 @@ int Soak::Run() {
     std::discrete_distribution<size_t> choose(weights.begin(), weights.end());
 
     m_client.emplace();
-    m_ui = m_client->Ui();
+    // Under heap checking the main window may stay busy for half a minute after a login.
+    m_ui = m_client->Ui().Within(60s);
     m_ui.Wait("tab_login_type");
     TakeSample();
     if (!m_samples.empty()) {

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "bench/Bench.h"
 #include "e2e/Client.h"
+#include "support/HostFiles.h"
 #include "support/Simulator.h"
 #include "support/Wait.h"
 
@@ -15,18 +16,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kSettle = 3s;
 constexpr auto kWatched = 10s;
-
-// The host's files there announce no size, so they are read to their end.
-std::string ReadHostFile(const std::string& path) {
-    const base::UniqueHandle file = base::AdoptFile(
-        CreateFileW(U2W(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    std::string text;
-    char chunk[4096];
-    DWORD read = 0;
-    while (file && ReadFile(file.get(), chunk, sizeof chunk, &read, nullptr) && read > 0)
-        text.append(chunk, read);
-    return text;
-}
 
 // Wine counts no processor time for other processes, so this reads the host's account of the client's process:
 // the Linux process whose command line names the program in this bench's own folder.
@@ -38,7 +27,7 @@ std::optional<std::string> HostProcessFolder() {
     std::optional<std::string> found;
     do {
         const std::string folder = "Z:\\proc\\" + W2U(entry.cFileName) + "\\";
-        if (iswdigit(entry.cFileName[0]) && ReadHostFile(folder + "cmdline").starts_with(program))
+        if (iswdigit(entry.cFileName[0]) && test::ReadHostFile(folder + "cmdline").starts_with(program))
             found = folder;
     } while (!found && FindNextFileW(search, &entry));
     FindClose(search);
@@ -47,7 +36,7 @@ std::optional<std::string> HostProcessFolder() {
 
 // User and system time, in milliseconds.
 double ProcessorMs(const std::string& hostFolder) {
-    const std::string stat = ReadHostFile(hostFolder + "stat");
+    const std::string stat = test::ReadHostFile(hostFolder + "stat");
     bench::Require(stat.find(')') != std::string::npos, "the client's times are unknown");
     // The fields after the command's name; utime and stime are the 12th and 13th of them, in ticks of 10 ms.
     const std::vector<std::string> fields = util::StringU::Split(stat.substr(stat.rfind(')') + 2), " ");

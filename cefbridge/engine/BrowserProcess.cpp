@@ -26,6 +26,8 @@ constexpr std::array kSwitches{
     "--disable-component-update",
     "--disable-sync",
     "--remote-debugging-port=0",
+    // Pages hand over logins and sessions: the profile keeps no copy of what they answered.
+    "--disk-cache-size=1",
 };
 
 // Null on Windows itself.

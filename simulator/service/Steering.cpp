@@ -58,6 +58,8 @@ void AddWorldPaths(httplib::Server& server, Service& service) {
         service.LockWorld()->sessions.clear();
         return kDone;
     });
+    AddSteeringPath(server, Route::Get, "/sim/secrets",
+                    [&](Name, Body) { return base::ToJson(service.LockWorld()->secrets); });
     AddSteeringPath(server, Route::Post, "/sim/config", [&](Name, Body body) {
         const auto world = service.LockWorld();
         Json::Value config = base::ToJson(world->config);

@@ -99,8 +99,10 @@ World::World(int deviceCount)
     Account& demo = AddAccount("demo", "demo1234", "13800000000");
     demo.nickName = "演示用户";
     AddAccount("other", "other1234", "13800000001").nickName = "另一位用户";
-    for (int number = 1; number <= deviceCount; ++number)
+    for (int number = 1; number <= deviceCount; ++number) {
         devices.push_back(MakeDevice(number, demo.userId));
+        secrets.push_back(devices.back()["sessionId"].asString());
+    }
 }
 
 Account* World::FindAccount(const std::string& name) {
@@ -117,7 +119,11 @@ Account& World::AddAccount(const std::string& userName, const std::string& passw
 }
 
 std::string World::OpenSession(const Account& account) {
-    return sessions.emplace(NewToken(), account.userId).first->first;
+    return sessions.emplace(NewSecret(), account.userId).first->first;
+}
+
+std::string World::NewSecret() {
+    return secrets.emplace_back(NewToken());
 }
 
 Account* World::AccountOfSession(const std::string& sessionId) {

@@ -67,6 +67,8 @@ public:
     Account* FindAccount(const std::string& name);
     Account& AddAccount(const std::string& userName, const std::string& password, const std::string& mobilePhone);
     std::string OpenSession(const Account& account);
+    // A new token that is noted among the secrets handed out.
+    std::string NewSecret();
     Account* AccountOfSession(const std::string& sessionId);
 
     // By "padCode", "padId" or "userPadId".
@@ -89,6 +91,8 @@ public:
 
     std::deque<Account> accounts;
     std::map<std::string, int64_t> sessions;
+    // Every session id and token handed out since the start, so that tests can look for them where they must not be.
+    std::vector<std::string> secrets;
     std::vector<Device> devices;
     std::map<std::string, std::string> config;
     // Whatever POST /sim/knobs has set; handlers take their unusual answers from here.

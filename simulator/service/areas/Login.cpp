@@ -127,8 +127,8 @@ Answer FindUser(Call& call) {
 Json::Value OpenLogin(World& world, const Account& account) {
     return JsonObject({{"userId", account.userId},
                        {"sessionId", world.OpenSession(account)},
-                       {"accessToken", NewToken()},
-                       {"refreshToken", NewToken()},
+                       {"accessToken", world.NewSecret()},
+                       {"refreshToken", world.NewSecret()},
                        {"mobilePhone", account.mobilePhone},
                        {"opid", account.Opid()}});
 }

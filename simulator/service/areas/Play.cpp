@@ -28,7 +28,7 @@ Answer RefreshPaasSession(Call& call) {
     std::vector<Device*> devices;
     for (const Json::Value& pad : base::ParseJson(call.Param("pads")).value_or(Json::Value())) {
         if (Device* device = call.OwnDevice("padId", JsonField<std::string>(pad, "padId"))) {
-            (*device)["sessionId"] = NewToken();
+            (*device)["sessionId"] = call.world.NewSecret();
             devices.push_back(device);
         }
     }

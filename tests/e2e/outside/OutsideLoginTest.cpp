@@ -6,6 +6,8 @@
 #include "cefbridge/engine/DevToolsLink.h"
 #include "e2e/ClientTest.h"
 
+#include <filesystem>
+
 namespace {
 
 struct Provider {
@@ -66,6 +68,15 @@ TEST_F(OutsideLogin, EachProviderEndsInTheMainWindow) {
     const std::string reports = base::WriteJson(base::ToJson(simulator.Requests("/report/events")));
     EXPECT_THAT(reports, testing::HasSubstr("webview_page_finish"));
     EXPECT_THAT(reports + test::Client::Log(), testing::Not(testing::HasSubstr(code)));
+    // The consent pages handed the logins over; the browser's profile keeps none of their sessions.
+    const Json::Value secrets = simulator.Get("/sim/secrets");
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(base::FsPath(base::ProgramFolder() + "tempCef"))) {
+        const std::string bytes =
+            file.is_regular_file() ? base::ReadFileBytes(W2U(file.path().wstring())).value_or("") : "";
+        for (const Json::Value& secret : secrets)
+            EXPECT_EQ(bytes.find(secret.asString()), std::string::npos) << W2U(file.path().wstring());
+    }
 
     ui.Wait("tab_login_type");
     const auto browser = WatchBrowser();

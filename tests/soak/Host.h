@@ -1,0 +1,36 @@
+// What the host knows of the programs that run under Wine, which Wine itself does not tell about other processes.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace soak {
+
+// A process's costs at one moment.
+struct Use {
+    int64_t privateBytes = 0;
+    int64_t handles = 0;
+    int64_t threads = 0;
+    // Whether handles are the host's open files, since Windows did not count them.
+    bool handlesFromHost = false;
+    bool memoryFromHost = false;
+};
+
+// Memory from Windows; handles from Windows when it counts them, else the host's open files; threads from the host.
+// Nothing when the process has ended.
+std::optional<Use> UseOf(HANDLE process, const std::string& program);
+
+// The host's process ids whose command lines hold every one of these texts.
+std::vector<std::string> HostProcesses(const std::vector<std::string>& texts);
+
+// Ends a host process at once; false when it still runs a while later.
+bool KillHostProcess(const std::string& pid);
+
+// The host's path of a Windows path on the drive that maps its root; nothing for another drive.
+std::optional<std::string> HostPath(const std::string& path);
+
+} // namespace soak

@@ -1,0 +1,766 @@
+// Long use of the real client against the simulator: actions picked at random, with weights, from a seed that is
+// printed first, so that `--seed N` plays the same choices again. After every action the client must answer, no
+// phone may have a touch held down, and the client's costs are noted; at the end they must have levelled off, and no
+// file that the run wrote, nor any report, may hold a password, a session id, a token or a typed text.
+//
+//     soak [--minutes M] [--seed N]
+
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Process.h"
+#include "base/Text.h"
+#include "e2e/Client.h"
+#include "e2e/Playing.h"
+#include "soak/Host.h"
+#include "support/Simulator.h"
+#include "support/Wait.h"
+
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+using namespace std::chrono_literals;
+using driver::Target;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDevices = 12;
+// Tiles of the demo account that show without scrolling.
+constexpr int kPlayable = 6;
+constexpr int kMostWindows = 4;
+constexpr char kDemoPassword[] = "demo1234";
+constexpr char kOtherPassword[] = "other1234";
+constexpr char kPlayer[] = "TessarunePlayer.exe";
+constexpr char kViewer[] = "PadViewer.exe";
+
+// A precondition that does not hold: the action is skipped.
+struct Skip {
+    std::string why;
+};
+
+struct Sample {
+    double minutes;
+    soak::Use use;
+};
+
+struct Provider {
+    const char* button;
+    const char* window;
+    const char* page;
+    driver::Rgb colour;
+};
+constexpr Provider kWeChat{"btn_login_weixin", "WeChatLoginUI", "web_weixin", 0x07A854};
+
+std::string PadCode(int number) {
+    return base::Format("PAD%04d", number);
+}
+
+std::vector<DWORD> ViewerProcesses() {
+    const base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    std::vector<DWORD> found;
+    PROCESSENTRY32W entry{.dwSize = sizeof entry};
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
+        if (std::wstring_view(entry.szExeFile) == U2W(kViewer))
+            found.push_back(entry.th32ProcessID);
+    }
+    return found;
+}
+
+class Soak {
+public:
+    Soak(uint64_t seed, std::chrono::minutes length) : m_seed(seed), m_length(length), m_random(seed) {
+        m_simulator.SetKnobs(R"({"previews": false})");
+        m_start = Clock::now();
+        m_startFileTime = NowAsFileTime();
+    }
+
+    int Run();
+
+private:
+    struct Action {
+        const char* name;
+        int weight;
+        void (Soak::*run)();
+    };
+    static const std::vector<Action>& Actions();
+
+    // The state of the client, as its windows show it.
+    bool OnLoginPage() const { return m_ui.Has("tab_login_type"); }
+    bool InMainWindow() const { return m_ui.Has("btn_header") && !OnLoginPage(); }
+    bool InGroup() const {
+        const auto sync = m_ui.FindAll("btn_sync");
+        return !sync.empty() && sync.front().selected;
+    }
+    // The play windows on the screen, by device number.
+    std::map<int, driver::Window> PlayWindows() const;
+    std::pair<int, driver::Window> AnyPlayWindow();
+
+    int Pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+    double Fraction(double low, double high) { return std::uniform_real_distribution(low, high)(m_random); }
+    void Need(bool holds, const std::string& why) const {
+        if (!holds)
+            throw Skip{why};
+    }
+    void ConfirmBox(const std::string& text) const;
+    void WaitLoggedIn() const {
+        m_ui.WaitGone("tab_login_type");
+        m_ui.Wait("btn_header");
+    }
+    // Some steps ask first to close every play window.
+    void CloseAllIfAsked() const {
+        const driver::Driver ask = m_ui.InWindow("PlayCloseUI");
+        if (test::WaitFor([&] { return ask.Has("close_all_btn"); }, 3s)) {
+            ask.Click("close_all_btn");
+            ask.WaitNoWindow();
+        }
+    }
+    // Brings the device's window to the front, as its user would to look at it, and waits for its picture to move.
+    static bool Covered(HWND window, const RECT& video) {
+        return GetAncestor(WindowFromPoint(driver::PointIn(video)), GA_ROOT) != window;
+    }
+    void SeeVideo(int number) const {
+        const driver::Window window = test::PlayWindowOf(number).WaitWindow();
+        if (IsIconic(window.handle)) {
+            std::printf("the window of %s was minimised; its tile brings it back\n", PadCode(number).c_str());
+            m_ui.Click(test::OnTile(number));
+        }
+        test::PlayWindowOf(number).Activate();
+        // A window that stays on top, such as a pinned one, may cover it; its picture cannot be judged then.
+        if (Covered(window.handle, test::PlayWindowOf(number).Wait("video").rect)) {
+            std::printf("the picture of %s is covered and goes unjudged\n", PadCode(number).c_str());
+            return;
+        }
+        test::WaitForVideo(number);
+    }
+    // A tool that does not fit into the bar is behind its last button.
+    static void ClickTool(const driver::Driver& viewer, const char* name) {
+        if (!viewer.Has(name))
+            viewer.Click("btn_more_bar");
+        viewer.Click(name);
+    }
+    bool ShowsConsent() const { return driver::Screenshot(m_ui.Wait(kWeChat.page).rect).Count(kWeChat.colour) > 5000; }
+
+    // Actions.
+    void LogInByPassword();
+    void LogInBySms();
+    void LogInOutside();
+    void LogOut();
+    void Play();
+    void TypeText();
+    void Tap();
+    void Swipe();
+    void Rotate();
+    void DropStream();
+    void NextOrPreviousDevice();
+    void Arrange();
+    void CloseWindow();
+    void StartGroup();
+    void EndGroup();
+    void SwitchAccount();
+    void KillViewer();
+    void KillBrowser();
+    void MinimiseAndRestore();
+
+    // Checks after each action.
+    void CheckAnswering(const char* after);
+    void CheckNoTouchHeld() const;
+    void TakeSample();
+
+    // At the end.
+    bool LevelsOff() const;
+    bool LeavesNoSecret();
+    static FILETIME NowAsFileTime();
+
+    double Minutes() const { return std::chrono::duration<double, std::ratio<60>>(Clock::now() - m_start).count(); }
+    std::optional<std::string> BrowserFolder() const;
+
+    const uint64_t m_seed;
+    const std::chrono::minutes m_length;
+    std::mt19937_64 m_random;
+    test::Simulator m_simulator{kDevices};
+    std::optional<test::Client> m_client;
+    driver::Driver m_ui;
+    std::string m_account;
+    Clock::time_point m_start;
+    FILETIME m_startFileTime{};
+    std::set<int> m_touched;
+    std::vector<std::string> m_typed;
+    std::vector<Sample> m_samples;
+    std::map<std::string, int> m_done, m_skipped;
+    int m_slow = 0;
+};
+
+const std::vector<Soak::Action>& Soak::Actions() {
+    static const std::vector<Soak::Action> actions{
+        {"log in by password", 6, &Soak::LogInByPassword},
+        {"log in by SMS", 3, &Soak::LogInBySms},
+        {"log in through the browser", 2, &Soak::LogInOutside},
+        {"log out", 2, &Soak::LogOut},
+        {"play", 10, &Soak::Play},
+        {"type text", 6, &Soak::TypeText},
+        {"tap", 8, &Soak::Tap},
+        {"swipe", 5, &Soak::Swipe},
+        {"rotate", 4, &Soak::Rotate},
+        {"drop a stream", 2, &Soak::DropStream},
+        {"next or previous device", 4, &Soak::NextOrPreviousDevice},
+        {"arrange", 2, &Soak::Arrange},
+        {"close a play window", 5, &Soak::CloseWindow},
+        {"start group control", 2, &Soak::StartGroup},
+        {"end group control", 3, &Soak::EndGroup},
+        {"switch account", 2, &Soak::SwitchAccount},
+        {"kill a viewer", 3, &Soak::KillViewer},
+        {"kill the browser", 1, &Soak::KillBrowser},
+        {"minimise and restore", 2, &Soak::MinimiseAndRestore},
+    };
+    return actions;
+}
+
+std::map<int, driver::Window> Soak::PlayWindows() const {
+    std::map<int, driver::Window> windows;
+    for (const driver::Window& window : driver::Driver().Windows()) {
+        for (int number = 1; number <= kDevices; ++number) {
+            if (window.isKit && window.title == test::PadName(number))
+                windows.emplace(number, window);
+        }
+    }
+    return windows;
+}
+
+std::pair<int, driver::Window> Soak::AnyPlayWindow() {
+    const auto windows = PlayWindows();
+    Need(!windows.empty(), "no play window");
+    auto chosen = windows.begin();
+    std::advance(chosen, Pick(0, static_cast<int>(windows.size()) - 1));
+    return *chosen;
+}
+
+void Soak::ConfirmBox(const std::string& text) const {
+    const driver::Driver box = m_ui.InWindow(m_ui.InWindow("MsgBox").Wait("text=" + text).window);
+    box.Click("yes_button");
+    box.WaitNoWindow();
+}
+
+void Soak::LogInByPassword() {
+    Need(OnLoginPage(), "not on the login page");
+    const bool demo = Pick(0, 2) != 0;
+    m_client->SubmitLogin(demo ? "demo" : "other", demo ? kDemoPassword : kOtherPassword);
+    WaitLoggedIn();
+    m_account = demo ? "demo" : "other";
+}
+
+void Soak::LogInBySms() {
+    Need(OnLoginPage(), "not on the login page");
+    m_ui.Wait("tab_login_type");
+    if (m_ui.Has("btn_sms_login"))
+        m_ui.Click("btn_sms_login");
+    const bool demo = Pick(0, 2) != 0;
+    m_ui.Type("edit_phone", demo ? "13800000000" : "13800000001");
+    if (m_ui.Wait("btn_get_sms").enabled) {
+        m_ui.Click("btn_get_sms");
+        m_ui.InWindow("MsgTip").Wait("text=短信发送成功");
+    }
+    m_ui.Type("edit_sms_code", "123456");
+    m_ui.Click("btn_login_by_phone");
+    WaitLoggedIn();
+    m_account = demo ? "demo" : "other";
+}
+
+// Through a provider's consent page in the browser; now and then the browser is killed on the way, and a click on
+// the page that says so loads it again.
+void Soak::LogInOutside() {
+    Need(OnLoginPage(), "not on the login page");
+    m_ui.Click(kWeChat.button);
+    if (!test::WaitFor([&] { return ShowsConsent(); }))
+        throw driver::Failure("the consent page does not show");
+    const auto folder = BrowserFolder();
+    if (folder && Pick(0, 2) == 0) {
+        for (const std::string& pid : soak::HostProcesses({"--remote-debugging-port", *folder}))
+            soak::KillHostProcess(pid);
+        m_ui.InWindow(kWeChat.window).SaveShot("soak-browser-killed");
+        // A corner, since the page's middle agrees once it is back.
+        bool reloaded = false;
+        for (int tries = 0; tries < 3 && !reloaded; ++tries) {
+            m_ui.Click(Target(kWeChat.page).At(0.1, 0.1));
+            reloaded = test::WaitFor([&] { return ShowsConsent(); }, 10s);
+        }
+        if (!reloaded)
+            throw driver::Failure("the consent page does not come back after the browser ended");
+    }
+    m_ui.Click(driver::PointIn(m_ui.Wait(kWeChat.page).rect));
+    m_ui.InWindow(kWeChat.window).WaitNoWindow();
+    WaitLoggedIn();
+    m_account = "demo";
+}
+
+void Soak::LogOut() {
+    Need(InMainWindow(), "not in the main window");
+    m_ui.Click("btn_logout");
+    ConfirmBox("是否需要退出当前账号？");
+    m_ui.Wait("tab_login_type");
+    m_account.clear();
+}
+
+void Soak::Play() {
+    Need(InMainWindow() && m_account == "demo", "no devices to play");
+    Need(PlayWindows().size() < kMostWindows, "enough windows play");
+    const int number = Pick(1, kPlayable);
+    m_ui.Click(test::OnTile(number));
+    test::WaitForVideo(number);
+    m_touched.insert(number);
+}
+
+void Soak::TypeText() {
+    const auto [number, window] = AnyPlayWindow();
+    static constexpr std::string_view kLetters = "abcdefghijkmnpqrstuvwxyz";
+    std::string text = "q";
+    for (int i = 0; i < 9; ++i)
+        text += kLetters[Pick(0, kLetters.size() - 1)];
+    if (Pick(0, 1) == 0)
+        text += "云端输入";
+    m_typed.push_back(text);
+    const driver::Driver viewer = driver::Driver().InWindow(window.handle);
+    viewer.Click("video");
+    viewer.TypeText(text);
+}
+
+void Soak::Tap() {
+    const auto [number, window] = AnyPlayWindow();
+    driver::Driver().InWindow(window.handle).Click(Target("video").At(Fraction(0.1, 0.9), Fraction(0.1, 0.9)));
+}
+
+void Soak::Swipe() {
+    const auto [number, window] = AnyPlayWindow();
+    const double x = Fraction(0.2, 0.8);
+    driver::Driver()
+        .InWindow(window.handle)
+        .Drag(Target("video").At(x, Fraction(0.6, 0.9)), Target("video").At(x, Fraction(0.1, 0.4)));
+}
+
+void Soak::Rotate() {
+    const auto [number, window] = AnyPlayWindow();
+    m_simulator.Post("/sim/devices/" + PadCode(number) + "/events",
+                     base::JsonObject({{"kind", "rotate"}, {"rotation", Pick(0, 3)}}));
+    SeeVideo(number);
+}
+
+void Soak::DropStream() {
+    const auto [number, window] = AnyPlayWindow();
+    m_simulator.Post("/sim/devices/" + PadCode(number) + "/events", base::JsonObject({{"kind", "disconnect"}}));
+    // The window either plays again or tells the user that the phone has gone, which the user confirms.
+    const driver::Driver viewer = driver::Driver().InProcess(window.pid);
+    const Target told("text=确定");
+    std::optional<int> firstFrame;
+    const HWND handle = window.handle;
+    const auto settled = [&] {
+        if (!IsWindow(handle) || viewer.Has(told))
+            return true;
+        const auto videos = viewer.FindAll("video");
+        if (!videos.empty() && Covered(handle, videos.front().rect))
+            return true;
+        const auto seen = videos.empty() ? std::nullopt : test::ReadPhoneOnScreen(videos.front().rect);
+        if (seen && !firstFrame)
+            firstFrame = seen->frameNumber;
+        return seen && seen->frameNumber != firstFrame;
+    };
+    if (!test::WaitFor(settled))
+        throw driver::Failure("a window whose stream dropped neither plays again nor tells so");
+    if (viewer.Has(told)) {
+        viewer.Click(told);
+        viewer.WaitGone(told);
+    }
+}
+
+void Soak::NextOrPreviousDevice() {
+    const auto [number, window] = AnyPlayWindow();
+    Need(!InGroup(), "group control");
+    const driver::Driver viewer = driver::Driver().InProcess(window.pid);
+    ClickTool(viewer, Pick(0, 1) == 0 ? "btn_next_dev" : "btn_front_dev");
+    // The window either shows another device or tells that there is none further.
+    const int former = number;
+    const bool settled = test::WaitFor(
+        [&] {
+            const auto windows = PlayWindows();
+            return !windows.contains(former) || viewer.Has("text=当前已是第一台") ||
+                   viewer.Has("text=当前已是最后一台");
+        },
+        10s);
+    if (settled) {
+        for (const auto& [shown, _] : PlayWindows())
+            m_touched.insert(shown);
+    }
+}
+
+void Soak::Arrange() {
+    const auto [number, window] = AnyPlayWindow();
+    // The window offers it only when there is something to arrange.
+    const driver::Driver viewer = driver::Driver().InProcess(window.pid);
+    Need(viewer.Has("btn_rank"), "nothing to arrange");
+    viewer.Click("btn_rank");
+}
+
+void Soak::CloseWindow() {
+    const auto [number, window] = AnyPlayWindow();
+    const driver::Driver viewer = driver::Driver().InWindow(window.handle);
+    viewer.Click("close_btn");
+    const HWND handle = window.handle;
+    if (test::WaitFor([&] { return m_ui.Has("text=关闭主控云机") || !IsWindow(handle); }) &&
+        m_ui.Has("text=关闭主控云机"))
+        m_ui.Click("btn_ok");
+    viewer.WaitNoWindow();
+}
+
+void Soak::StartGroup() {
+    Need(InMainWindow() && m_account == "demo", "no devices to control");
+    Need(!InGroup() && PlayWindows().empty(), "windows play already");
+    m_ui.Wait(test::OnTile(1));
+    if (!m_ui.Wait("opt_sel_all").selected)
+        m_ui.Click("opt_sel_all");
+    m_ui.Click("btn_sync");
+    test::WaitForVideo(1);
+    m_ui.WaitGone("lab_load");
+    for (int number = 1; number <= kDevices; ++number)
+        m_touched.insert(number);
+}
+
+void Soak::EndGroup() {
+    Need(InMainWindow() && InGroup(), "no group control");
+    m_ui.Click("btn_sync");
+    m_ui.WaitSelected("btn_sync", false);
+}
+
+void Soak::SwitchAccount() {
+    Need(InMainWindow() && !m_account.empty(), "not in the main window");
+    const bool toOther = m_account == "demo";
+    m_ui.Click("btn_header");
+    const driver::Driver chooser = m_ui.InWindow("SwitchAccountUI");
+    chooser.Wait("btn_login");
+    const std::string id = toOther ? "ID: 88010002" : "ID: 88010001";
+    if (chooser.Has("text=" + id)) {
+        chooser.Click("text=" + id);
+        chooser.Click("btn_login");
+        CloseAllIfAsked();
+    } else {
+        chooser.Click("btn_add");
+        CloseAllIfAsked();
+        const driver::Driver login = m_ui.InWindow("SwithLoginUI");
+        // It opens on the tab that was used last.
+        login.Wait("tab_login_type");
+        if (login.Has("btn_pwd_login"))
+            login.Click("btn_pwd_login");
+        login.Type("edit_account", toOther ? "other" : "demo");
+        login.Type("edit_pwd", toOther ? kOtherPassword : kDemoPassword);
+        login.Click("btn_login");
+    }
+    m_ui.WaitText("lab_user_name", toOther ? "另一位用户" : "演示用户");
+    m_account = toOther ? "other" : "demo";
+}
+
+void Soak::KillViewer() {
+    const auto [number, window] = AnyPlayWindow();
+    // The window of group control belongs to the client itself.
+    Need(std::ranges::count(ViewerProcesses(), window.pid) > 0, "the window is the client's own");
+    const base::UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, window.pid));
+    Need(process != nullptr, "the viewer has gone");
+    TerminateProcess(process.get(), 1);
+    WaitForSingleObject(process.get(), 10000);
+    const Target playing = test::OnTile(number, "lab_play_ico");
+    if (!test::WaitFor([&] { return !m_ui.Has(playing); }))
+        throw driver::Failure("the tile of a killed viewer's device still plays");
+}
+
+void Soak::KillBrowser() {
+    const auto folder = BrowserFolder();
+    Need(folder.has_value(), "the browser's folder is unknown");
+    const auto browsers = soak::HostProcesses({"--remote-debugging-port", *folder});
+    Need(!browsers.empty(), "no browser runs");
+    for (const std::string& pid : browsers) {
+        if (!soak::KillHostProcess(pid))
+            throw driver::Failure("the browser does not end");
+    }
+}
+
+void Soak::MinimiseAndRestore() {
+    Need(InMainWindow(), "not in the main window");
+    const HWND main = m_ui.Wait("btn_header").window;
+    m_ui.Click("btn_min");
+    if (!test::WaitFor([&] { return IsIconic(main) != FALSE; }))
+        throw driver::Failure("the main window does not minimise");
+    PostMessageW(main, WM_SYSCOMMAND, SC_RESTORE, 0);
+    if (!test::WaitFor([&] { return IsIconic(main) == FALSE; }))
+        throw driver::Failure("the main window does not come back");
+    m_ui.Wait("btn_header");
+}
+
+void Soak::CheckAnswering(const char* after) {
+    if (!m_client->Process().IsRunning())
+        throw driver::Failure("the client has ended");
+    const std::vector<DWORD> viewers = ViewerProcesses();
+    const auto silent = [&] {
+        std::string names;
+        for (const driver::Window& window : driver::Driver().Windows()) {
+            const bool ours = window.pid == m_client->Process().Id() || std::ranges::count(viewers, window.pid);
+            if (ours && window.isKit && !window.answered)
+                names += " " + window.className + " '" + window.title + "'";
+        }
+        return names;
+    };
+    std::string names;
+    const auto asked = Clock::now();
+    if (!test::WaitFor([&] { return (names = silent()).empty(); }, 60s))
+        throw driver::Failure("windows do not answer for a minute:" + names);
+    if (const auto silence = Clock::now() - asked; silence > 5s) {
+        ++m_slow;
+        std::printf("slow: windows answered %.1f s late after %s\n", std::chrono::duration<double>(silence).count(),
+                    after);
+    }
+}
+
+void Soak::CheckNoTouchHeld() const {
+    std::string held;
+    const auto balanced = [&] {
+        held.clear();
+        for (const int number : m_touched) {
+            bool down = false;
+            for (const Json::Value& record : m_simulator.Get("/sim/devices/" + PadCode(number) + "/input")) {
+                if (record["kind"].asString() != "touch")
+                    continue;
+                const Json::Value& action = record["action"];
+                if (action == 0 || action == "down" || action == "Down")
+                    down = true;
+                else if (action == 1 || action == "up" || action == "Up")
+                    down = false;
+            }
+            if (down)
+                held += " " + PadCode(number);
+        }
+        return held.empty();
+    };
+    if (!test::WaitFor(balanced, 5s))
+        throw driver::Failure("a touch is held on" + held);
+}
+
+void Soak::TakeSample() {
+    if (const auto use = soak::UseOf(m_client->Process().Handle(), base::ProgramFolder() + kPlayer))
+        m_samples.push_back({Minutes(), *use});
+}
+
+std::optional<std::string> Soak::BrowserFolder() const {
+    const auto folder = soak::HostPath(base::ProgramFolder());
+    return folder ? std::optional(*folder + "tempCef") : std::nullopt;
+}
+
+FILETIME Soak::NowAsFileTime() {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return now;
+}
+
+// The mean of the last third of the samples against that of the middle third, for each figure. Memory may grow
+// by a tenth and 16 MB, handles by a tenth and 64, threads by 6: more is a leak, not the ebb and flow of use.
+bool Soak::LevelsOff() const {
+    const size_t third = m_samples.size() / 3;
+    if (third < 3) {
+        std::printf("too few samples to judge: %zu\n", m_samples.size());
+        return false;
+    }
+    const auto mean = [&](size_t from, int64_t soak::Use::*figure) {
+        double sum = 0;
+        for (size_t i = from; i < from + third; ++i)
+            sum += static_cast<double>(m_samples[i].use.*figure);
+        return sum / static_cast<double>(third);
+    };
+    struct Figure {
+        const char* name;
+        int64_t soak::Use::*member;
+        double scale;
+        double slack;
+        const char* unit;
+    };
+    const Figure figures[]{{"private memory", &soak::Use::privateBytes, 1.10, 16.0 * 1024 * 1024, "MB"},
+                           {"handles", &soak::Use::handles, 1.10, 64, ""},
+                           {"threads", &soak::Use::threads, 1.0, 6, ""}};
+    bool level = true;
+    const auto shown = [](double value, const char* unit) { return *unit ? value / (1024 * 1024) : value; };
+    for (const Figure& figure : figures) {
+        const double first = mean(0, figure.member), middle = mean(third, figure.member),
+                     last = mean(m_samples.size() - third, figure.member);
+        const bool ok = last <= middle * figure.scale + figure.slack;
+        std::printf("%-15s first third %8.1f%s, middle %8.1f%s, last %8.1f%s: %s\n", figure.name,
+                    shown(first, figure.unit), figure.unit, shown(middle, figure.unit), figure.unit,
+                    shown(last, figure.unit), figure.unit, ok ? "level" : "GROWS");
+        level = level && ok;
+    }
+    return level;
+}
+
+bool Soak::LeavesNoSecret() {
+    std::vector<std::string> secrets{kDemoPassword, kOtherPassword};
+    for (const Json::Value& secret : m_simulator.Get("/sim/secrets"))
+        secrets.push_back(secret.asString());
+    const size_t handedOut = secrets.size() - 2;
+    secrets.insert(secrets.end(), m_typed.begin(), m_typed.end());
+    // Wide text too, as Windows writes it.
+    std::vector<std::pair<std::string, std::string>> needles;
+    for (const std::string& secret : secrets) {
+        needles.emplace_back(secret, secret);
+        const std::wstring wide = U2W(secret);
+        needles.emplace_back(secret, std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2));
+    }
+    bool clean = true;
+    const auto look = [&](const std::string& where, const std::string& text) {
+        for (const auto& [secret, bytes] : needles) {
+            if (text.find(bytes) != std::string::npos) {
+                std::printf("SECRET '%s' in %s\n", secret.c_str(), where.c_str());
+                clean = false;
+            }
+        }
+    };
+
+    // Every file written since the start, here and in the places that programs keep their data.
+    size_t files = 0;
+    std::vector<std::string> roots{base::ProgramFolder()};
+    for (const char* variable : {"TEMP", "APPDATA", "LOCALAPPDATA"}) {
+        if (const std::string folder = base::EnvironmentVariable(variable); !folder.empty())
+            roots.push_back(folder);
+    }
+    for (const std::string& root : roots) {
+        std::error_code error;
+        for (auto entry = std::filesystem::recursive_directory_iterator(
+                 base::FsPath(root), std::filesystem::directory_options::skip_permission_denied, error);
+             !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+            if (!entry->is_regular_file(error))
+                continue;
+            const std::string path = W2U(entry->path().wstring());
+            WIN32_FILE_ATTRIBUTE_DATA attributes{};
+            if (!GetFileAttributesExW(entry->path().c_str(), GetFileExInfoStandard, &attributes) ||
+                CompareFileTime(&attributes.ftLastWriteTime, &m_startFileTime) < 0)
+                continue;
+            ++files;
+            look(path, base::ReadFileBytes(path).value_or(""));
+        }
+    }
+    // What the client reported to the service.
+    size_t reports = 0;
+    for (const Json::Value& request : m_simulator.Get("/sim/requests")) {
+        const std::string path = request["path"].asString();
+        if (path.find("report") != std::string::npos || path.find("metric") != std::string::npos) {
+            ++reports;
+            look("the report " + path, base::WriteJson(request["params"]));
+        }
+    }
+    std::printf("looked for %zu secrets (%zu handed out, %zu typed) in %zu files and %zu reports: %s\n", secrets.size(),
+                handedOut, m_typed.size(), files, reports, clean ? "none found" : "FOUND");
+    return clean;
+}
+
+int Soak::Run() {
+    const auto& actions = Actions();
+    std::vector<int> weights;
+    for (const Action& action : actions)
+        weights.push_back(action.weight);
+    std::discrete_distribution<size_t> choose(weights.begin(), weights.end());
+
+    m_client.emplace();
+    // Under heap checking the main window may stay busy for half a minute after a login.
+    m_ui = m_client->Ui().Within(60s);
+    m_ui.Wait("tab_login_type");
+    TakeSample();
+    if (!m_samples.empty()) {
+        std::printf("memory: %s; handles: %s; threads: the host's\n",
+                    m_samples[0].use.memoryFromHost ? "the host's resident data" : "Windows' private bytes",
+                    m_samples[0].use.handlesFromHost ? "the host's open files" : "Windows' count");
+    }
+    std::printf("simulator restarts: left out, since the simulator takes new ports at each start\n");
+
+    int step = 0;
+    const char* current = "start";
+    try {
+        for (; Clock::now() - m_start < m_length; ++step) {
+            // A step is one action that could be done; those that could not are counted and passed over.
+            const Action* action = nullptr;
+            for (bool done = false; !done;) {
+                action = &actions[choose(m_random)];
+                current = action->name;
+                try {
+                    (this->*action->run)();
+                    ++m_done[action->name];
+                    done = true;
+                } catch (const Skip&) {
+                    ++m_skipped[action->name];
+                }
+            }
+            CheckAnswering(action->name);
+            CheckNoTouchHeld();
+            TakeSample();
+            if (step % 25 == 0 && !m_samples.empty()) {
+                const soak::Use& use = m_samples.back().use;
+                std::printf("%6.1f min  step %5d  %-26s memory %6.1f MB  handles %5lld  threads %4lld\n", Minutes(),
+                            step, action->name, static_cast<double>(use.privateBytes) / (1024 * 1024),
+                            static_cast<long long>(use.handles), static_cast<long long>(use.threads));
+                std::fflush(stdout);
+            }
+        }
+    } catch (const std::exception& failure) {
+        std::printf("FAILED at step %d (%s), seed %llu:\n%s\n", step, current, static_cast<unsigned long long>(m_seed),
+                    failure.what());
+        const std::string shot = base::Format("soak-%llu-step-%d", static_cast<unsigned long long>(m_seed), step);
+        try {
+            driver::Driver().Within(5s).SaveShot(shot);
+            std::printf("screenshot: build/shots/%s.png\n", shot.c_str());
+        } catch (const std::exception&) {
+            // A window that does not answer has left its own screenshot, named in the failure.
+        }
+        return 1;
+    }
+
+    std::printf("\n%d steps in %.1f minutes, seed %llu; windows were slow to answer after %d\n", step, Minutes(),
+                static_cast<unsigned long long>(m_seed), m_slow);
+    for (const Action& action : actions)
+        std::printf("  %-28s done %4d  skipped %4d\n", action.name, m_done[action.name], m_skipped[action.name]);
+    if (!m_samples.empty()) {
+        for (const Sample* sample : {&m_samples.front(), &m_samples[m_samples.size() / 2], &m_samples.back()}) {
+            std::printf("at %5.1f min: memory %6.1f MB, handles %5lld, threads %4lld\n", sample->minutes,
+                        static_cast<double>(sample->use.privateBytes) / (1024 * 1024),
+                        static_cast<long long>(sample->use.handles), static_cast<long long>(sample->use.threads));
+        }
+    }
+    const bool level = LevelsOff();
+    // The client ends first, so that all it writes is written.
+    PostMessageW(m_client->WaitForPage(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (!m_client->WaitForExit())
+        std::printf("the client did not end when asked\n");
+    m_client.reset();
+    const bool clean = LeavesNoSecret();
+    std::fflush(stdout);
+    return level && clean ? 0 : 1;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    uint64_t seed = std::random_device()() * 0x100000000ULL + std::random_device()();
+    int minutes = 20;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::wstring name = argv[i];
+        if (name == L"--seed")
+            seed = std::wcstoull(argv[i + 1], nullptr, 10);
+        else if (name == L"--minutes")
+            minutes = _wtoi(argv[i + 1]);
+    }
+    std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
+    try {
+        return Soak(seed, std::chrono::minutes(minutes)).Run();
+    } catch (const std::exception& failure) {
+        std::printf("FAILED before the first step, seed %llu: %s\n", static_cast<unsigned long long>(seed),
+                    failure.what());
+        return 1;
+    }
+}

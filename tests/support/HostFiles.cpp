@@ -1,0 +1,19 @@
+#include "support/HostFiles.h"
+
+#include "base/Encoding.h"
+#include "base/Handles.h"
+
+namespace test {
+
+std::string ReadHostFile(const std::string& path) {
+    const base::UniqueHandle file = base::AdoptFile(
+        CreateFileW(U2W(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    std::string text;
+    char chunk[4096];
+    DWORD read = 0;
+    while (file && ReadFile(file.get(), chunk, sizeof chunk, &read, nullptr) && read > 0)
+        text.append(chunk, read);
+    return text;
+}
+
+} // namespace test

@@ -118,9 +118,10 @@ void PasteBoard::ShowPasteBoard(int direction) {
             Find("btn_dev_num")->SetText(base::Format("设备数量：%zu", devices));
             TogglePanel();
         }
-        // Enter then pastes the selected text, unless the user has begun to type meanwhile.
+        // Enter then pastes the selected text, unless the user has begun to type or gone on to another window
+        // meanwhile: under Wine the focus would take the activation from that window, and a click under way there.
         CMessageWindow::instance().PostDelayTask(Token(), kFocusDelay, this, [this] {
-            if (IsShown() && !GetManager().GetFocus())
+            if (IsShown() && GetForegroundWindow() == GetHWND() && !GetManager().GetFocus())
                 Find("copytomobile_btn")->SetFocus();
         });
     }

@@ -104,10 +104,11 @@ TEST_F(DeviceTools, TextCopiedOnThePcReachesThePhoneFromThePasteBoard) {
     board.Click("btn_direct_copy");
     EXPECT_EQ(Pasted(1, 2).back(), "第一行\n第二行\n");
 
-    // The board goes with its play window.
+    // The board goes with its play window, closed as Alt+F4 closes it.
     window.Click("btn_clipboard");
     board.Wait("title_context");
-    window.Click("close_btn");
+    PostMessageW(window.WaitWindow().handle, WM_CLOSE, 0, 0);
+    window.WaitNoWindow();
     board.WaitNoWindow();
 }
 

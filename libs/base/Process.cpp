@@ -38,6 +38,10 @@ std::optional<Process> StartProcess(const std::string& program, const std::vecto
     if (!CreateProcessW(U2W(program).c_str(), U2W(commandLine).data(), nullptr, nullptr, FALSE,
                         group ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &started))
         return std::nullopt;
+    // Wine starts a program of its host with no process of its own: the handle is null and the rest of the answer is
+    // left as it was, so its thread "handle" may name an object of ours.
+    if (!started.hProcess)
+        return Process(UniqueHandle(), 0);
 
     const UniqueHandle thread(started.hThread);
     if (group) {

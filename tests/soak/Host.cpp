@@ -2,6 +2,7 @@
 
 #include "base/Encoding.h"
 #include "base/Handles.h"
+#include "base/Process.h"
 #include "base/Text.h"
 #include "support/HostFiles.h"
 #include "support/Wait.h"
@@ -129,16 +130,7 @@ std::optional<Use> UseOf(HANDLE process, const std::string& program) {
 }
 
 bool KillHostProcess(const std::string& pid) {
-    std::wstring command = L"/bin/kill -KILL " + U2W(pid);
-    STARTUPINFOW startup{.cb = sizeof startup};
-    PROCESS_INFORMATION started{};
-    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
-                       &started)) {
-        if (started.hProcess)
-            CloseHandle(started.hProcess);
-        if (started.hThread)
-            CloseHandle(started.hThread);
-    }
+    base::StartProcess("/bin/kill", {"-KILL", pid});
     return test::WaitFor([&] { return !Running(pid); });
 }
 

@@ -35,7 +35,7 @@ public:
     // Read by the next start.
     void setBusinessType(int type);
     int setPlayParams(const PlayParams& params);
-    // `ip` is a numeric IPv4 or IPv6 address: looking a name up could not be given a time limit.
+    // `ip` is a host name or a numeric IPv4 or IPv6 address; a name is looked up within the time limit of `start`.
     int setLoginParams(std::string_view ip, std::uint16_t port, std::int64_t userId, std::string_view sessionId,
                        std::string_view padCode);
     // Whether a connection that broke is tried again a few times before it counts as lost.

@@ -19,7 +19,6 @@ public:
     void ShowPasteBoard(int direction);
     void SetPadInfo(std::string padCode, int padId);
     const std::string& GetPadCode() const { return m_padCode; }
-    int GetPadId() const { return m_padId; }
     bool IsShown() const { return GetHWND() && IsWindowVisible(GetHWND()); }
     void Hide();
 

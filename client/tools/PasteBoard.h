@@ -27,6 +27,7 @@ private:
     void PlaceWnd() override {}
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnFinalMessage(HWND window) override;
+    void CloseBoxes() const;
 
     // The saved texts.
     void RefreshHistory();

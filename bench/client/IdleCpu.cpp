@@ -10,6 +10,8 @@
 #include "support/Simulator.h"
 #include "support/Wait.h"
 
+#include <thread>
+
 namespace {
 
 using namespace std::chrono_literals;

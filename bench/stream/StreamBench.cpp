@@ -5,6 +5,8 @@
 #include "session/PlayControl.h"
 #include "stream/VideoDisplayWinBase.h"
 
+#include <algorithm>
+#include <functional>
 #include <future>
 
 namespace {

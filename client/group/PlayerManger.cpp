@@ -5,6 +5,8 @@
 #include "service/api/PadCommands.h"
 #include "service/api/Play.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Sender {

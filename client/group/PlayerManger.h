@@ -37,7 +37,6 @@ public:
     int GetNotConnectedCount() const;
     // While players that were closed are still stopping.
     bool IsClosing() const { return m_players.IsClosing(); }
-    int GetPlayerCount() const { return static_cast<int>(m_players.GetPlayers().size()); }
 
     // Recorded while delayed control is on, apart from camera and microphone frames.
     void Send(const group::Command& command);

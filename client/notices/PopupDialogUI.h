@@ -10,8 +10,6 @@ public:
     CPopupDialogUI(std::vector<SystemNoticeInfo> notices, HWND owner);
     ~CPopupDialogUI() override;
 
-    int CurrentIndex() const { return m_index; }
-
 private:
     void InitWnd() override;
     void PlaceWnd() override;

@@ -19,8 +19,6 @@ public:
 
     CVerInfoUI(HWND owner, GuideType type);
 
-    int Ticks() const { return m_ticks; }
-
 private:
     void InitWnd() override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

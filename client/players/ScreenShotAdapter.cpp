@@ -7,8 +7,8 @@
 #include "shell/WindowMessages.h"
 #include "telemetry/ReportHelper.h"
 
+#include <algorithm>
 #include <cstring>
-#include <ranges>
 
 namespace {
 
@@ -74,7 +74,7 @@ void ScreenShotAdapter::SetPadList(std::vector<PadThumbItem> pads) {
 void ScreenShotAdapter::RequestPaasTokens() const {
     std::vector<int> padIds;
     const auto send = [&] { api::RequestPaasScreenshotTokens(std::exchange(padIds, {}), false).PostTo(GetMainHwnd()); };
-    for (const int padId : m_paas | std::views::keys) {
+    for (const auto& [padId, padCode] : m_paas) {
         if (!TokenOf(padId))
             padIds.push_back(padId);
         if (padIds.size() == kTokensPerRequest)
@@ -101,8 +101,10 @@ void ScreenShotAdapter::ScreenshotPass() {
         return m_screenshotTimer.Start(kHiddenPeriod, [this] { ScreenshotPass(); });
 
     m_screenshotTimer.Stop();
-    const auto codes = m_service | std::views::values;
-    api::RequestScreenshots({codes.begin(), codes.end()}).Send(m_listing, [this](const auto& reply) {
+    std::vector<std::string> codes;
+    for (const auto& [padId, padCode] : m_service)
+        codes.push_back(padCode);
+    api::RequestScreenshots(codes).Send(m_listing, [this](const auto& reply) {
         OnScreenshots(reply.value);
         m_screenshotTimer.Start(m_period.value_or(kDefaultPeriod), [this] { ScreenshotPass(); });
     });

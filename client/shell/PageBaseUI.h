@@ -14,9 +14,6 @@ public:
     virtual void OnShowPage(ShowReason /*reason*/) {}
     void ClosePage(UINT code = 1) { Close(code); }
 
-    // False once the switcher has gone on to another page.
-    bool IsCurrentPage() const { return CPageManage::instance().GetPage(m_id) == this; }
-
 protected:
     void InitWindow() final;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

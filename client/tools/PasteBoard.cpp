@@ -129,10 +129,7 @@ void PasteBoard::ShowPasteBoard(int direction) {
 }
 
 void PasteBoard::Hide() {
-    if (m_limitBox)
-        PostMessageW(m_limitBox, WM_CLOSE, 0, 0);
-    if (m_deviceList)
-        PostMessageW(m_deviceList, WM_CLOSE, 0, 0);
+    CloseBoxes();
     ShowIntro(false);
     if (!m_simple) {
         m_editor->Close();
@@ -155,6 +152,10 @@ LRESULT PasteBoard::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void PasteBoard::OnFinalMessage(HWND /*window*/) {
     if (!m_simple)
         SavePanelState();
+    CloseBoxes();
+}
+
+void PasteBoard::CloseBoxes() const {
     if (m_limitBox)
         PostMessageW(m_limitBox, WM_CLOSE, 0, 0);
     if (m_deviceList)

@@ -19,7 +19,6 @@ public:
     void ShowPasteBoard(int direction);
     void SetPadInfo(std::string padCode, int padId);
     const std::string& GetPadCode() const { return m_padCode; }
-    int GetPadId() const { return m_padId; }
     bool IsShown() const { return GetHWND() && IsWindowVisible(GetHWND()); }
     void Hide();
 
@@ -28,6 +27,7 @@ private:
     void PlaceWnd() override {}
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnFinalMessage(HWND window) override;
+    void CloseBoxes() const;
 
     // The saved texts.
     void RefreshHistory();

@@ -114,10 +114,6 @@ bool IniFile::Remove(const std::string& section, const std::string& key) const {
     return Write(section, OneLine(key).c_str(), nullptr);
 }
 
-bool IniFile::RemoveSection(const std::string& section) const {
-    return Write(section, nullptr, nullptr);
-}
-
 bool IniFile::ReplaceWithSection(const std::string& section, const std::map<std::string, std::string>& entries) const {
     std::wstring text = L'[' + OneLine(section) + L"]\r\n";
     for (const auto& [key, value] : entries) {

@@ -23,7 +23,6 @@ public:
     bool SetText(const std::string& section, const std::string& key, const std::string& value) const;
     bool SetInt(const std::string& section, const std::string& key, int64_t value) const;
     bool Remove(const std::string& section, const std::string& key) const;
-    bool RemoveSection(const std::string& section) const;
     // Makes this section the whole file, in one step. Entries whose key the format cannot hold are left out.
     bool ReplaceWithSection(const std::string& section, const std::map<std::string, std::string>& entries) const;
 

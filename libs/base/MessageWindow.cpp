@@ -3,6 +3,7 @@
 #include "base/Threads.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -49,10 +50,11 @@ void CMessageWindow::CancelDelayTask(base::TaskKey key) {
     // Tasks are destroyed outside the lock: what they hold may post another as it goes.
     std::vector<Delayed> dropped;
     auto state = m_state.Lock();
-    const auto matching =
-        std::ranges::stable_partition(state->delayed, [&](const Delayed& pending) { return pending.key != key; });
-    std::ranges::move(matching, std::back_inserter(dropped));
-    state->delayed.erase(matching.begin(), matching.end());
+    auto& delayed = state->delayed;
+    const auto matching = std::stable_partition(delayed.begin(), delayed.end(),
+                                                [&](const Delayed& pending) { return pending.key != key; });
+    std::move(matching, delayed.end(), std::back_inserter(dropped));
+    delayed.erase(matching, delayed.end());
 }
 
 void CMessageWindow::ClearTasks() {

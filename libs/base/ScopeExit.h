@@ -12,16 +12,10 @@ public:
     ScopeExit(const ScopeExit&) = delete;
     ScopeExit& operator=(const ScopeExit&) = delete;
 
-    ~ScopeExit() {
-        if (m_armed)
-            m_action();
-    }
-
-    void Dismiss() { m_armed = false; }
+    ~ScopeExit() { m_action(); }
 
 private:
     Action m_action;
-    bool m_armed = true;
 };
 
 } // namespace base

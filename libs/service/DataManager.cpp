@@ -10,6 +10,8 @@
 #include "telemetry/MainReport.h"
 #include "telemetry/Report.h"
 
+#include <algorithm>
+
 namespace {
 
 // A user id alone, as the first step of a login leaves it, is nobody yet.

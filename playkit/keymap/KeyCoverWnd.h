@@ -30,7 +30,6 @@ public:
 
     // The picture, in screen pixels, and how the window stands. Markers follow it to the same spots of the device.
     void SetCoverArea(const RECT& picture, bool landscape);
-    const RECT& Area() const { return m_area; }
 
     // Adds the markers of a list to those shown.
     void InitCloudKeys(const std::vector<MappedKey>& keys);
@@ -44,7 +43,6 @@ public:
 
     // The keys to save; none when names clash.
     std::optional<std::vector<MappedKey>> BuildKeyList() const { return m_layout.Build(m_landscape); }
-    const KeyLayout& Layout() const { return m_layout; }
 
 private:
     void OnSingleNamed(int id, const std::string& name) override;

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace sim {
 namespace {

@@ -11,7 +11,6 @@ public:
 
     // Closing the window otherwise neither accepts nor refuses.
     bool IsRefused() const { return m_refused; }
-    bool IsAgreed() const { return m_agreed; }
 
 private:
     void InitWnd() override;

@@ -125,14 +125,6 @@ public:
             FailFind(name);
         return found;
     }
-    // The nearest T around this control, itself included, or null.
-    template <class T>
-    T* FindAncestor() {
-        CControlUI* control = this;
-        while (control && !dynamic_cast<T*>(control))
-            control = control->Outer();
-        return dynamic_cast<T*>(control);
-    }
     // The innermost control at the point that takes the pointer.
     virtual CControlUI* HitTest(POINT point);
 

@@ -89,11 +89,9 @@ public:
     std::string_view GetKind() const override { return "RichEdit"; }
     bool SetAttribute(std::string_view name, std::string_view value) override;
     void SetText(std::string_view text) override;
-    void AppendText(std::string_view text) { SetText(GetText() + std::string(text)); }
 
     // In device pixels; it scrolls by whole lines.
     void SetScrollPos(SIZE position);
-    void EndDown() { SetScrollPos({0, INT_MAX}); }
 
 protected:
     void DoEvent(const TEventUI& event) override;

@@ -139,11 +139,6 @@ void CContainerUI::ForEachChildInView(const std::function<void(CControlUI&)>& vi
         visit(*child);
 }
 
-std::vector<CControlUI*> CContainerUI::GetItemsInView() {
-    FinishLayout();
-    return m_inView;
-}
-
 void CContainerUI::SetInset(const RECT& inset) {
     m_inset = inset;
     NeedParentUpdate();

@@ -69,15 +69,12 @@ public:
     SIZE GetScrollRange();
     void SetScrollPos(SIZE position);
     void HomeUp() { SetScrollPos({}); }
-    void EndDown() { SetScrollPos({GetScrollPos().cx, INT_MAX}); }
     // There is something to scroll, and it has been scrolled all the way down.
     bool IsScrolledToEnd();
     // Scrolls just enough to show a child.
     void EnsureVisible(const CControlUI* child);
     // Unscaled pixels for one notch of the wheel.
     void SetScrollStepSize(int step) { m_scrollStep = step; }
-    // The children that are at least partly in view, in order.
-    std::vector<CControlUI*> GetItemsInView();
 
     void ForEachChild(const std::function<void(CControlUI&)>& visit) const override;
     // The same for the children that the last layout placed in view.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kSection[] = "Expire";
 constexpr char kSentence[] =
-    "您有<c #FF015B>%d台</c>设备即将在<c #FF015B>%d小时</c>到期，到期后设备<c #FF015B>数据将被清除并自动回收</c>"
+    "您有<c accent>%d台</c>设备即将在<c accent>%d小时</c>到期，到期后设备<c accent>数据将被清除并自动回收</c>"
     "，为避免服务中断及数据清除，请及时续费！";
 
 constexpr int kWidth = 320;

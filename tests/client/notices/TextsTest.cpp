@@ -17,8 +17,8 @@ TEST(NoticeText, WebAddressesBecomeLinksAndTheRestStaysText) {
     const std::pair<std::string, std::string> cases[] = {
         {"没有链接 <b>&", "没有链接 &lt;b&gt;&amp;"},
         {"请看 http://a.test/p?x=1&y=2 了解",
-         "请看 <c #FF015B><a \"http://a.test/p?x=1&y=2\">http://a.test/p?x=1&amp;y=2</a></c> 了解"},
-        {longAddress, "<c #FF015B><a \"" + longAddress + "\">" + longAddress.substr(0, 300) + "...</a></c>"},
+         "请看 <c accent><a \"http://a.test/p?x=1&y=2\">http://a.test/p?x=1&amp;y=2</a></c> 了解"},
+        {longAddress, "<c accent><a \"" + longAddress + "\">" + longAddress.substr(0, 300) + "...</a></c>"},
         // A browser is given web addresses only.
         {"ftp://a.test/f", "ftp://a.test/f"},
     };

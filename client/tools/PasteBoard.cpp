@@ -169,6 +169,9 @@ void PasteBoard::RefreshHistory() {
         AddRow(entry.text, entry.locked);
     Find("clipboard_list")->SetVisible(!entries.empty());
     Find("clipboard_empty")->SetVisible(entries.empty());
+    // Rows come back unselected, and only a selected one can be pasted.
+    Find("clean_btn")->SetEnabled(!entries.empty());
+    Find("copytomobile_btn")->SetEnabled(false);
     Find("title_context")->SetText(base::Format("最近复制/剪切过的文字(%d/10)", m_history->GetCount()));
 }
 
@@ -194,6 +197,7 @@ void PasteBoard::SelectRow(ui::CControlUI* row) {
         each->Find<ui::COptionUI>("checkbox_item")->SetSelectedQuietly(each == row);
     }
     m_history->SelectItemQuietly(m_history->GetItemIndex(row));
+    Find("copytomobile_btn")->SetEnabled(true);
 }
 
 void PasteBoard::DeleteRow(ui::CControlUI* row) {

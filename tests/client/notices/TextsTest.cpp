@@ -73,11 +73,18 @@ TEST(NoticeBoard, ANoticeThatHasPoppedUpHereLeavesTheBadgeButNotTheDot) {
 }
 
 TEST(NoticeRecord, EachKindShowsItsOwnFields) {
-    const NoticeDetailData message = DetailOf(SystemMessageInfo{
-        .id = 4, .content = "c", .title = "t", .notifyType = 20, .createTime = 0, .userPadId = 9, .padCode = "P"});
-    EXPECT_EQ(message.timeText, "1970-01-01 08:00:00");
+    const NoticeDetailData message = DetailOf(SystemMessageInfo{.id = 4,
+                                                                .content = "c",
+                                                                .title = "t",
+                                                                .notifyType = 20,
+                                                                .createTime = 1767225600000,
+                                                                .userPadId = 9,
+                                                                .padCode = "P"});
+    EXPECT_EQ(message.timeText, "2026-01-01 08:00:00");
     EXPECT_EQ(message.padCode, "P");
     EXPECT_EQ(message.notifyType, 20);
+    // An entry without a time shows none.
+    EXPECT_EQ(DetailOf(SystemNoticeInfo{.noticeId = 6, .noticeTitle = "n"}).timeText, "");
 
     const NoticeDetailData activity = DetailOf(SystemActivityInfo{.informationId = 5,
                                                                   .informationTitle = "a",

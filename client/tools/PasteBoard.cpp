@@ -205,7 +205,10 @@ void PasteBoard::DeleteRow(ui::CControlUI* row) {
         return ShowTip(GetHWND(), "请先解锁被锁定的内容");
     const std::string text = row->GetUserData();
     const base::LifetimeToken alive = Token();
-    if (!ShowMsgBox(GetHWND(), {.text = "删除的剪贴板信息将无法恢复", .title = "提示", .type = MsgBoxType::Confirm}) ||
+    if (!ShowMsgBox(GetHWND(), {.text = "删除的剪贴板信息将无法恢复",
+                                .title = "提示",
+                                .type = MsgBoxType::Confirm,
+                                .destructive = true}) ||
         !alive.Alive())
         return;
     if (util::ClipBoard::instance().RemoveData(text))
@@ -214,7 +217,10 @@ void PasteBoard::DeleteRow(ui::CControlUI* row) {
 
 void PasteBoard::Clear() {
     const base::LifetimeToken alive = Token();
-    if (!ShowMsgBox(GetHWND(), {.text = "是否确认清空剪贴板？", .title = "清空剪贴板", .type = MsgBoxType::Confirm}) ||
+    if (!ShowMsgBox(GetHWND(), {.text = "是否确认清空剪贴板？",
+                                .title = "清空剪贴板",
+                                .type = MsgBoxType::Confirm,
+                                .destructive = true}) ||
         !alive.Alive())
         return;
     for (const util::ClipBoardEntry& entry : util::ClipBoard::instance().GetEntries())

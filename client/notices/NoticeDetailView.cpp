@@ -35,6 +35,7 @@ void NoticeDetailView::ShowDetail(const NoticeDetailData& detail, NoticeKind kin
     m_content->SetVisible(true);
     m_title->SetText(detail.title);
     m_time->SetText(detail.timeText);
+    m_time->SetVisible(!detail.timeText.empty());
     m_picture->SetUrl(activity ? detail.bigPicture : std::string());
     m_picture->SetVisible(activity && !detail.bigPicture.empty());
     m_picture->SetCursor(m_detailLink.empty() ? ui::Cursor::Arrow : ui::Cursor::Hand);

@@ -13,6 +13,11 @@ Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 constexpr char kTimeFormat[] = "%Y-%m-%d %H:%M:%S";
 
+// The service leaves the time out of some entries; those show none rather than 1970.
+std::string TimeText(int64_t milliseconds) {
+    return milliseconds > 0 ? util::time::FormatTime(milliseconds, kTimeFormat) : std::string();
+}
+
 } // namespace
 
 NoticeKind KindOf(const NoticeRecord& record) {
@@ -52,12 +57,12 @@ NoticeDetailData DetailOf(const NoticeRecord& record) {
     std::visit(Overloaded{[&](const SystemMessageInfo& message) {
                               detail.userPadId = message.userPadId;
                               detail.notifyType = message.notifyType;
-                              detail.timeText = util::time::FormatTime(message.createTime, kTimeFormat);
+                              detail.timeText = TimeText(message.createTime);
                               detail.content = message.content;
                               detail.padCode = message.padCode;
                           },
                           [&](const SystemNoticeInfo& notice) {
-                              detail.timeText = util::time::FormatTime(notice.createTime, kTimeFormat);
+                              detail.timeText = TimeText(notice.createTime);
                               detail.content = notice.noticeContent;
                           },
                           [&](const SystemActivityInfo& activity) {

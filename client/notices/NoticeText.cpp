@@ -41,7 +41,7 @@ std::string LinkifyNoticeText(std::string_view text) {
         const std::string url = match->str();
         const std::string caption = url.size() > kLongestCaption ? url.substr(0, kLongestCaption) + "..." : url;
         markup += Escape(std::string_view(&*rest, match->position() - (rest - whole.cbegin())));
-        markup += "<c #FF015B><a \"" + url + "\">" + Escape(caption) + "</a></c>";
+        markup += "<c accent><a \"" + url + "\">" + Escape(caption) + "</a></c>";
         rest = whole.cbegin() + match->position() + match->length();
     }
     return markup + Escape(std::string_view(whole).substr(rest - whole.cbegin()));

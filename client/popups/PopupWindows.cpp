@@ -136,10 +136,11 @@ bool PopupWindows::CanShowExpiringToday() const {
 void PopupWindows::ShowExpiringPads(const PadExpireData& data) {
     RestoreMain();
     const MainMask mask(m_main);
-    PadTimeExpireUI dialog(m_main, data, [](bool renew, const std::string& parameters) {
-        if (renew)
-            MainBridge::instance().JumpToBuyCenter(parameters);
-    });
+    PadTimeExpireUI dialog(m_main, data, MainBridge::instance().CanBuy(),
+                           [](bool renew, const std::string& parameters) {
+                               if (renew)
+                                   MainBridge::instance().JumpToBuyCenter(parameters);
+                           });
     dialog.DoModal();
 }
 

@@ -170,6 +170,9 @@ void PasteBoard::RefreshHistory() {
         AddRow(entry.text, entry.locked);
     Find("clipboard_list")->SetVisible(!entries.empty());
     Find("clipboard_empty")->SetVisible(entries.empty());
+    // Rows come back unselected, and only a selected one can be pasted.
+    Find("clean_btn")->SetEnabled(!entries.empty());
+    Find("copytomobile_btn")->SetEnabled(false);
     Find("title_context")->SetText(base::Format("最近复制/剪切过的文字(%d/10)", m_history->GetCount()));
 }
 
@@ -195,6 +198,7 @@ void PasteBoard::SelectRow(ui::CControlUI* row) {
         each->Find<ui::COptionUI>("checkbox_item")->SetSelectedQuietly(each == row);
     }
     m_history->SelectItemQuietly(m_history->GetItemIndex(row));
+    Find("copytomobile_btn")->SetEnabled(true);
 }
 
 void PasteBoard::DeleteRow(ui::CControlUI* row) {
@@ -202,7 +206,10 @@ void PasteBoard::DeleteRow(ui::CControlUI* row) {
         return ShowTip(GetHWND(), "请先解锁被锁定的内容");
     const std::string text = row->GetUserData();
     const base::LifetimeToken alive = Token();
-    if (!ShowMsgBox(GetHWND(), {.text = "删除的剪贴板信息将无法恢复", .title = "提示", .type = MsgBoxType::Confirm}) ||
+    if (!ShowMsgBox(GetHWND(), {.text = "删除的剪贴板信息将无法恢复",
+                                .title = "提示",
+                                .type = MsgBoxType::Confirm,
+                                .destructive = true}) ||
         !alive.Alive())
         return;
     if (util::ClipBoard::instance().RemoveData(text))
@@ -211,7 +218,10 @@ void PasteBoard::DeleteRow(ui::CControlUI* row) {
 
 void PasteBoard::Clear() {
     const base::LifetimeToken alive = Token();
-    if (!ShowMsgBox(GetHWND(), {.text = "是否确认清空剪贴板？", .title = "清空剪贴板", .type = MsgBoxType::Confirm}) ||
+    if (!ShowMsgBox(GetHWND(), {.text = "是否确认清空剪贴板？",
+                                .title = "清空剪贴板",
+                                .type = MsgBoxType::Confirm,
+                                .destructive = true}) ||
         !alive.Alive())
         return;
     for (const util::ClipBoardEntry& entry : util::ClipBoard::instance().GetEntries())

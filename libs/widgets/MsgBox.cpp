@@ -30,6 +30,8 @@ void CMsgBox::InitWnd() {
     }
     if (!m_param.confirmCaption.empty())
         Find("yes_button")->SetText(m_param.confirmCaption);
+    if (m_param.destructive)
+        Find("yes_button")->SetAttribute("style", "danger");
     Find("cancel_button")->SetVisible(m_param.type == MsgBoxType::Confirm);
     Find("option_row")->SetVisible(m_param.withOption);
     SetAnswers({{"yes_button", IDOK}, {"cancel_button", IDCANCEL}, {"close_button", IDCANCEL}});

@@ -20,6 +20,8 @@ struct MsgBoxParam {
     bool titleLeft = false;
     // Shows the layout's check box.
     bool withOption = false;
+    // The confirm button warns, for what cannot be undone.
+    bool destructive = false;
 };
 
 namespace widgets {

@@ -26,6 +26,10 @@ bool AskPlayMsgBox(HWND owner, const std::string& text, const std::string& title
     return RunBox(owner, {.text = text, .title = title, .type = MsgBoxType::Confirm});
 }
 
+bool AskBeforeLoss(HWND owner, const std::string& text, const std::string& title) {
+    return RunBox(owner, {.text = text, .title = title, .type = MsgBoxType::Confirm, .destructive = true});
+}
+
 void ShowToast(HWND owner, const std::string& text) {
     widgets::ShowToast({.owner = owner, .text = text, .fadesOut = true, .className = "Toast"});
 }

@@ -99,7 +99,7 @@ void DeviceCommands::FactoryReset() {
     const std::string padCode = m_window.State().pad.padCode;
     const base::LifetimeToken window = m_window.Token();
     const bool confirmed =
-        AskPlayMsgBox(m_window.Handle(),
+        AskBeforeLoss(m_window.Handle(),
                       "恢复出厂设置将清除云手机内所有数据，请谨慎使用，恢复出厂设置期间云手机将无法操作。", "恢复出厂");
     if (confirmed && window.Alive() && m_window.State().pad.padCode == padCode)
         m_window.Host().FactoryReset();

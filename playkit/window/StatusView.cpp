@@ -3,20 +3,18 @@
 namespace playkit {
 namespace {
 
-constexpr ui::Color kMainWindowColor = 0xFFFF015B;
-constexpr ui::Color kSecondWindowColor = 0xFF4060FF;
 constexpr std::chrono::seconds kCopiedNoteTime{1};
 
 struct Signal {
     int maxDelay;
-    ui::Color color;
+    const char* color;
     const char* image;
 };
 
 constexpr Signal kSignals[] = {
-    {60, 0xFF04D1B5, "PadViewer/img/net_1.png"},
-    {150, 0xFFF5A623, "PadViewer/img/net_2.png"},
-    {INT_MAX, 0xFFF96D6F, "PadViewer/img/net_3.png"},
+    {60, "success", "PadViewer/img/net_1.png"},
+    {150, "warning", "PadViewer/img/net_2.png"},
+    {INT_MAX, "danger", "PadViewer/img/net_3.png"},
 };
 
 } // namespace
@@ -39,7 +37,7 @@ void StatusView::ShowPad(const PlayState& state) {
         header.role->SetVisible(state.syncMode);
         if (state.syncMode) {
             header.role->SetBkImage(isSecond ? "PadViewer/img/second.png" : "PadViewer/img/main.png");
-            header.name->SetTextColor(isSecond ? kSecondWindowColor : kMainWindowColor);
+            header.name->SetTextColor(ui::NamedColor(isSecond ? "info" : "accent"));
         }
     }
     ShowWatchingOnly(false);
@@ -56,7 +54,7 @@ void StatusView::ShowNetworkDelay(std::optional<int> milliseconds) {
     const Signal& signal = *std::ranges::lower_bound(kSignals, milliseconds.value_or(0), {}, &Signal::maxDelay);
     for (const Header& header : m_headers) {
         header.delay->SetText(milliseconds ? std::to_string(*milliseconds) + "ms" : "");
-        header.delay->SetTextColor(signal.color);
+        header.delay->SetTextColor(ui::NamedColor(signal.color));
         header.signal->SetBkImage(milliseconds ? signal.image : "");
     }
 }

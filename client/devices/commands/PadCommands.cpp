@@ -183,7 +183,8 @@ void PadCommands::AskAndReset(const PadInfo& pad) {
     const MsgBoxParam question{.text =
                                    "恢复出厂设置将清除云手机内所有数据，请谨慎使用，恢复出厂设置期间云手机将无法操作。",
                                .title = "恢复出厂",
-                               .type = MsgBoxType::Confirm};
+                               .type = MsgBoxType::Confirm,
+                               .destructive = true};
     if (ShowMsgBox(Window(), question) && account.Alive())
         m_restarts.FactoryReset({pad});
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kSection[] = "Expire";
 constexpr char kSentence[] =
-    "您有<c #FF015B>%d台</c>设备即将在<c #FF015B>%d小时</c>到期，到期后设备<c #FF015B>数据将被清除并自动回收</c>"
+    "您有<c accent>%d台</c>设备即将在<c accent>%d小时</c>到期，到期后设备<c accent>数据将被清除并自动回收</c>"
     "，为避免服务中断及数据清除，请及时续费！";
 
 constexpr int kWidth = 320;
@@ -29,9 +29,10 @@ ShowingCount ReadCount(const base::IniFile& file) {
 
 } // namespace
 
-PadTimeExpireUI::PadTimeExpireUI(HWND owner, PadExpireData data, DoneCallback done)
+PadTimeExpireUI::PadTimeExpireUI(HWND owner, PadExpireData data, bool canRenew, DoneCallback done)
     : XBaseUI(owner, "MainUI/xml/PadTimeExpireUI.xml", "PadTimeExpireUI"),
       m_data(std::move(data)),
+      m_canRenew(canRenew),
       m_renewParameters(MakeRenewParameters(m_data)),
       m_done(std::move(done)) {
     util::Report::instance().ReportStatInfo("cmexpiredialog_show",
@@ -55,7 +56,13 @@ void PadTimeExpireUI::InitWnd() {
     ResizeClient({kWidth, layout.contentHeight});
     AddTiles(layout);
     Find("close_btn")->OnClick([this] { CloseDialog(false); });
-    Find("content_pay_btn")->OnClick([this] {
+    ui::CControlUI* const pay = Find("content_pay_btn");
+    if (!m_canRenew) {
+        pay->SetText("我知道了");
+        pay->OnClick([this] { CloseDialog(false); });
+        return;
+    }
+    pay->OnClick([this] {
         Json::Value params(Json::objectValue);
         params["cmexpireNum"] = m_data.padNum;
         params["status"] = 0;

@@ -10,7 +10,8 @@ public:
     // `renew` is true for the renew button; `parameters` go to the cashier.
     using DoneCallback = std::function<void(bool renew, const std::string& parameters)>;
 
-    PadTimeExpireUI(HWND owner, PadExpireData data, DoneCallback done);
+    // Without a cashier to renew at, the box only tells, and its button closes it.
+    PadTimeExpireUI(HWND owner, PadExpireData data, bool canRenew, DoneCallback done);
 
     // Counts the showings in the user's settings; without a user it always may.
     static bool CanShowToday();
@@ -23,6 +24,7 @@ private:
     void CloseDialog(bool renew);
 
     const PadExpireData m_data;
+    const bool m_canRenew;
     const std::string m_renewParameters;
     DoneCallback m_done;
     bool m_closed = false;

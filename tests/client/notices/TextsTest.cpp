@@ -17,8 +17,8 @@ TEST(NoticeText, WebAddressesBecomeLinksAndTheRestStaysText) {
     const std::pair<std::string, std::string> cases[] = {
         {"没有链接 <b>&", "没有链接 &lt;b&gt;&amp;"},
         {"请看 http://a.test/p?x=1&y=2 了解",
-         "请看 <c #FF015B><a \"http://a.test/p?x=1&y=2\">http://a.test/p?x=1&amp;y=2</a></c> 了解"},
-        {longAddress, "<c #FF015B><a \"" + longAddress + "\">" + longAddress.substr(0, 300) + "...</a></c>"},
+         "请看 <c accent><a \"http://a.test/p?x=1&y=2\">http://a.test/p?x=1&amp;y=2</a></c> 了解"},
+        {longAddress, "<c accent><a \"" + longAddress + "\">" + longAddress.substr(0, 300) + "...</a></c>"},
         // A browser is given web addresses only.
         {"ftp://a.test/f", "ftp://a.test/f"},
     };
@@ -73,11 +73,18 @@ TEST(NoticeBoard, ANoticeThatHasPoppedUpHereLeavesTheBadgeButNotTheDot) {
 }
 
 TEST(NoticeRecord, EachKindShowsItsOwnFields) {
-    const NoticeDetailData message = DetailOf(SystemMessageInfo{
-        .id = 4, .content = "c", .title = "t", .notifyType = 20, .createTime = 0, .userPadId = 9, .padCode = "P"});
-    EXPECT_EQ(message.timeText, "1970-01-01 08:00:00");
+    const NoticeDetailData message = DetailOf(SystemMessageInfo{.id = 4,
+                                                                .content = "c",
+                                                                .title = "t",
+                                                                .notifyType = 20,
+                                                                .createTime = 1767225600000,
+                                                                .userPadId = 9,
+                                                                .padCode = "P"});
+    EXPECT_EQ(message.timeText, "2026-01-01 08:00:00");
     EXPECT_EQ(message.padCode, "P");
     EXPECT_EQ(message.notifyType, 20);
+    // An entry without a time shows none.
+    EXPECT_EQ(DetailOf(SystemNoticeInfo{.noticeId = 6, .noticeTitle = "n"}).timeText, "");
 
     const NoticeDetailData activity = DetailOf(SystemActivityInfo{.informationId = 5,
                                                                   .informationTitle = "a",

@@ -90,7 +90,8 @@ TEST_F(Notices, OpeningTheCentreReadsItsFirstEntryOnce) {
     centre.ShowNotice();
     EXPECT_FALSE(IsWindowEnabled(m_main.GetHWND()));
     EXPECT_EQ(Shown("title_label"), "续费提醒");
-    EXPECT_EQ(Shown("time_label"), "1970-01-01 08:00:00");
+    // The service gave no time.
+    EXPECT_FALSE(Detail("time_label")->IsVisible());
     EXPECT_THAT(Shown("notify_label"), HasSubstr("<c accent>2</c>"));
     EXPECT_EQ(centre.GetUnreadCount(), 1);
     EXPECT_EQ(m_observer.badges, 3);

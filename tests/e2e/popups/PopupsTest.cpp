@@ -74,7 +74,9 @@ TEST_F(Popups, AgreementsArePagedAndAcceptedAtOnceAndTheExpiringDevicesComeOnceA
     const driver::Driver expiring = ui.InWindow(ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn").window);
     expiring.Wait("text=安卓12");
     ui.SaveShot("expiring-devices");
-    expiring.Click("close_btn");
+    // Nothing can be bought here, so the box only tells.
+    expiring.WaitText("content_pay_btn", "我知道了");
+    expiring.Click("content_pay_btn");
     expiring.WaitNoWindow();
 
     // The agreements were read, and today's reminder was given.

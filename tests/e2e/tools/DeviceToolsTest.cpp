@@ -81,6 +81,7 @@ TEST_F(DeviceTools, TextCopiedOnThePcReachesThePhoneFromThePasteBoard) {
     window.Click("btn_clipboard");
     const driver::Driver board = ui.InWindow("clipboard");
     board.WaitText("title_context", "最近复制/剪切过的文字(1/10)");
+    board.WaitEnabled("copytomobile_btn", false);
     board.Click(Target("label_content").Having("text=从电脑复制的文字"));
     board.Click("copytomobile_btn");
     EXPECT_EQ(Pasted(1).back(), "从电脑复制的文字");

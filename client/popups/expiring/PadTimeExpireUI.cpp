@@ -57,11 +57,8 @@ void PadTimeExpireUI::InitWnd() {
     AddTiles(layout);
     Find("close_btn")->OnClick([this] { CloseDialog(false); });
     ui::CControlUI* const pay = Find("content_pay_btn");
-    if (!m_canRenew) {
-        pay->SetText("我知道了");
-        pay->OnClick([this] { CloseDialog(false); });
-        return;
-    }
+    // Renewing needs the cashier, which this client does not have: the box then only tells.
+    pay->SetEnabled(m_canRenew);
     pay->OnClick([this] {
         Json::Value params(Json::objectValue);
         params["cmexpireNum"] = m_data.padNum;

@@ -10,7 +10,7 @@ public:
     // `renew` is true for the renew button; `parameters` go to the cashier.
     using DoneCallback = std::function<void(bool renew, const std::string& parameters)>;
 
-    // Without a cashier to renew at, the box only tells, and its button closes it.
+    // Without a cashier to renew at, the renew button is disabled.
     PadTimeExpireUI(HWND owner, PadExpireData data, bool canRenew, DoneCallback done);
 
     // Counts the showings in the user's settings; without a user it always may.

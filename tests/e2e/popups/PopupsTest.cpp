@@ -75,8 +75,8 @@ TEST_F(Popups, AgreementsArePagedAndAcceptedAtOnceAndTheExpiringDevicesComeOnceA
     expiring.Wait("text=安卓12");
     ui.SaveShot("expiring-devices");
     // Nothing can be bought here, so the box only tells.
-    expiring.WaitText("content_pay_btn", "我知道了");
-    expiring.Click("content_pay_btn");
+    expiring.WaitEnabled("content_pay_btn", false);
+    expiring.Click("close_btn");
     expiring.WaitNoWindow();
 
     // The agreements were read, and today's reminder was given.

@@ -1,0 +1,221 @@
+// Each request on the way from the start to a playing device in turn fails, stalls or answers with wrongly typed
+// members. The client must say so or carry on with what it has, keep answering, and take the same way again once
+// the service behaves.
+
+#include "e2e/ClientTest.h"
+#include "e2e/Playing.h"
+
+#include <cstdio>
+
+using namespace test;
+
+namespace {
+
+// Where on the way a request is made, which decides when its fault is set and what the user does next.
+enum class Stage { Start, Login, Main, Tile, Play };
+
+struct Road {
+    Stage stage;
+    const char* path;
+};
+
+constexpr Road kRoad[] = {
+    {Stage::Start, "/tsr/config/get/domainRule"},
+    {Stage::Start, "/runelogin/user/getKey.html"},
+    {Stage::Start, "/tsr/market/post/checkNewVersion"},
+    {Stage::Start, "/tsr/config/get/selectByConfigCodes"},
+    {Stage::Start, "/runeauth/ad/getAd.html"},
+    {Stage::Start, "/tsr/resource/post/listGlobalPadGrades"},
+    {Stage::Login, "/tsr/oauth/get/authCode"},
+    {Stage::Login, "/tsr/oauth/post/checkLogin"},
+    {Stage::Login, "/tsr/user/post/checkBindMobilePhoneRemind"},
+    {Stage::Main, "/tsr/pad/post/allPadList"},
+    {Stage::Main, "/tsr/information/post/messageList"},
+    {Stage::Main, "/tsr/pad/post/findP2pInfo"},
+    {Stage::Main, "/tsr/resource/post/findUserNoticePage"},
+    {Stage::Main, "/tsr/pad/post/findPadStatisticInfoNew"},
+    {Stage::Main, "/tsr/resource/post/getInformationList"},
+    {Stage::Main, "/tsr/information/post/checkUserProtocol"},
+    {Stage::Main, "/tsr/config/get/configValue"},
+    {Stage::Main, "/tsr/pad/post/padGradeCount"},
+    {Stage::Main, "/tsr/user/post/findUser"},
+    {Stage::Main, "/tsr/assets/post/findUserAssets"},
+    {Stage::Main, "/tsr/information/post/rbcWaitReceiveList"},
+    {Stage::Main, "/tsr/activity/post/findSigninTask"},
+    {Stage::Main, "/tsr/resource/post/panEntrance"},
+    {Stage::Main, "/tsr/pad/post/padCount"},
+    {Stage::Main, "/tsr/pad/post/expirePadList"},
+    {Stage::Main, "/tsr/resource/post/getCustomerServiceAddress"},
+    {Stage::Main, "/tsr/resource/post/goodsList"},
+    {Stage::Main, "/tsr/resource/post/findFreeAccelerator"},
+    {Stage::Main, "/tsr/pad/post/listExpiringSoonPadInfo"},
+    {Stage::Tile, "/tsr/pad/post/app/screenshot"},
+    {Stage::Tile, "/screen/picture"},
+    {Stage::Play, "/tsr/pad/post/getPictureQualityStrategy"},
+};
+
+struct Fault {
+    const char* name;
+    const char* how;
+};
+
+// The stall outlasts the client's own limit of a minute, but the test never waits that long.
+constexpr Fault kFaults[] = {
+    {"Status500", R"({"times": -1, "status": 500})"},
+    {"Dropped", R"({"times": -1, "drop": true})"},
+    {"Stalled", R"({"times": -1, "delayMs": 75000})"},
+    {"WrongScalars", R"({"times": -1, "mistype": "scalars"})"},
+    {"WrongContainers", R"({"times": -1, "mistype": "containers"})"},
+};
+
+// Without a session nothing further can be had, so these must never lead to the main window.
+bool IsNeededForTheSession(const std::string& path) {
+    return path.ends_with("/getKey.html") || path.ends_with("/authCode") || path.ends_with("/checkLogin");
+}
+
+class BadReplies : public ClientTest, public testing::WithParamInterface<std::tuple<Road, Fault>> {
+protected:
+    const Road road = std::get<0>(GetParam());
+    const Fault fault = std::get<1>(GetParam());
+
+    void Spoil() const { simulator.Override(road.path, fault.how); }
+    void Heal() const { simulator.Override(road.path, R"({"times": 0})"); }
+
+    // Every window of the client takes the driver's questions, and the process still runs.
+    void ExpectAnswering() const {
+        EXPECT_TRUE(WaitFor([&] {
+            const driver::Scene scene = ui.Windows();
+            return !scene.empty() && std::ranges::all_of(scene, [](const driver::Window& w) { return w.answered; });
+        })) << road.path << " " << fault.name;
+        ASSERT_FALSE(client->Process().Wait(std::chrono::milliseconds(0))) << "the client ended";
+    }
+
+    // Confirms whatever boxes stand.
+    void DismissBoxes() const {
+        while (ui.InWindow("MsgBox").Has("yes_button")) {
+            const driver::Driver box = ui.InWindow(ui.InWindow("MsgBox").Wait("yes_button").window);
+            box.Click("yes_button");
+            box.WaitNoWindow();
+        }
+    }
+
+    static std::string Texts(const driver::Driver& window) {
+        std::string all;
+        for (const driver::Window& shown : window.Windows()) {
+            for (const driver::Control& control : shown.controls)
+                all += control.text.empty() ? "" : control.text + " ";
+        }
+        return all;
+    }
+
+    // After a login was asked for: the main window, a box, a tip or the login's wait, whichever comes first.
+    std::string LoginOutcome() const {
+        std::string seen;
+        const bool told = WaitFor([&] {
+            if (ui.Has("tab_main"))
+                seen = "main window";
+            else if (ui.InWindow("MsgBox").Has("yes_button"))
+                seen = "box: " + Texts(ui.InWindow("MsgBox"));
+            else if (!ui.InWindow("MsgTip").Windows().empty())
+                seen = "tip: " + Texts(ui.InWindow("MsgTip"));
+            else if (ui.InWindow("Animation").Has("close_btn"))
+                seen = "waiting";
+            return !seen.empty();
+        });
+        EXPECT_TRUE(told) << road.path << " " << fault.name << ": nothing was said";
+        return seen;
+    }
+
+    void ShowsTheDevices() const {
+        ui.WaitText("lab_user_name", "演示用户");
+        ui.Wait(OnTile(1));
+    }
+
+    void LogOutAndIn() const {
+        ui.Click("btn_logout");
+        ConfirmBox("是否需要退出当前账号？");
+        ui.WaitGone("tab_main");
+        client->SubmitLogin("demo", "demo1234");
+        client->WaitLoggedIn();
+    }
+
+    void Record(const std::string& outcome) const {
+        RecordProperty("outcome", outcome);
+        std::printf("%s %s: %s\n", road.path, fault.name, outcome.c_str());
+    }
+};
+
+TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
+    std::string shot = std::string("bad_") + testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(shot, '/', '_');
+    if (road.stage == Stage::Start)
+        Spoil();
+    StartClient();
+    ui.Wait("tab_login_type");
+    if (road.stage == Stage::Login)
+        Spoil();
+
+    if (road.stage <= Stage::Login) {
+        client->SubmitLogin("demo", "demo1234");
+        const std::string outcome = LoginOutcome();
+        ui.SaveShot(shot);
+        Record(outcome);
+        if (IsNeededForTheSession(road.path)) {
+            EXPECT_NE(outcome, "main window") << road.path << " " << fault.name;
+        }
+        ExpectAnswering();
+        Heal();
+        if (outcome == "waiting") {
+            // The stalled request holds the page until the client's limit: a new run must get through.
+            StartClient();
+            client->SubmitLogin("demo", "demo1234");
+        } else if (outcome != "main window") {
+            DismissBoxes();
+            ui.Click(ui.Has("btn_login") ? "btn_login" : "btn_login_by_phone");
+        }
+        client->WaitLoggedIn();
+        ShowsTheDevices();
+        return;
+    }
+
+    if (road.stage != Stage::Play)
+        Spoil();
+    LogInAsDemo();
+    if (road.stage == Stage::Play) {
+        ui.Click(OnTile(1));
+        EXPECT_TRUE(WaitFor(
+            [&] { return !PlayWindowOf(1).Windows().empty() || ui.InWindow("MsgBox").Has("yes_button"); }));
+    } else {
+        // Whatever the main window could not get, it shows itself and its lists.
+        ui.Wait("tab_main");
+    }
+    ExpectAnswering();
+    ui.SaveShot(shot);
+    Record(ui.InWindow("MsgBox").Has("yes_button") ? "box" : "went on");
+    Heal();
+    DismissBoxes();
+
+    if (road.stage == Stage::Play) {
+        ui.Click(OnTile(1));
+        WaitForVideo(1);
+        return;
+    }
+    LogOutAndIn();
+    ShowsTheDevices();
+    if (road.stage == Stage::Tile) {
+        ui.Click(OnTile(1));
+        WaitForVideo(1);
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<BadReplies::ParamType>& info) {
+    std::string path = std::get<0>(info.param).path;
+    path = path.substr(path.find_last_of('/') + 1);
+    std::erase(path, '.');
+    return std::string(std::get<1>(info.param).name) + "_" + path;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BadReplies, testing::Combine(testing::ValuesIn(kRoad), testing::ValuesIn(kFaults)),
+                         CaseName);
+
+} // namespace

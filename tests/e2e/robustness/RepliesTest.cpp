@@ -19,6 +19,30 @@ struct Road {
     const char* path;
 };
 
+// The rest of what the main window asks for at first. Each costs a login, so these go wrong together.
+constexpr char kAllOfTheMainWindow[] = "/allOfTheMainWindow";
+constexpr const char* kMainWindowPaths[] = {
+    "/tsr/information/post/messageList",
+    "/tsr/pad/post/findP2pInfo",
+    "/tsr/resource/post/findUserNoticePage",
+    "/tsr/pad/post/findPadStatisticInfoNew",
+    "/tsr/resource/post/getInformationList",
+    "/tsr/information/post/checkUserProtocol",
+    "/tsr/config/get/configValue",
+    "/tsr/pad/post/padGradeCount",
+    "/tsr/user/post/findUser",
+    "/tsr/assets/post/findUserAssets",
+    "/tsr/information/post/rbcWaitReceiveList",
+    "/tsr/activity/post/findSigninTask",
+    "/tsr/resource/post/panEntrance",
+    "/tsr/pad/post/padCount",
+    "/tsr/pad/post/expirePadList",
+    "/tsr/resource/post/getCustomerServiceAddress",
+    "/tsr/resource/post/goodsList",
+    "/tsr/resource/post/findFreeAccelerator",
+    "/tsr/pad/post/listExpiringSoonPadInfo",
+};
+
 constexpr Road kRoad[] = {
     {Stage::Start, "/tsr/config/get/domainRule"},
     {Stage::Start, "/runelogin/user/getKey.html"},
@@ -30,25 +54,7 @@ constexpr Road kRoad[] = {
     {Stage::Login, "/tsr/oauth/post/checkLogin"},
     {Stage::Login, "/tsr/user/post/checkBindMobilePhoneRemind"},
     {Stage::Main, "/tsr/pad/post/allPadList"},
-    {Stage::Main, "/tsr/information/post/messageList"},
-    {Stage::Main, "/tsr/pad/post/findP2pInfo"},
-    {Stage::Main, "/tsr/resource/post/findUserNoticePage"},
-    {Stage::Main, "/tsr/pad/post/findPadStatisticInfoNew"},
-    {Stage::Main, "/tsr/resource/post/getInformationList"},
-    {Stage::Main, "/tsr/information/post/checkUserProtocol"},
-    {Stage::Main, "/tsr/config/get/configValue"},
-    {Stage::Main, "/tsr/pad/post/padGradeCount"},
-    {Stage::Main, "/tsr/user/post/findUser"},
-    {Stage::Main, "/tsr/assets/post/findUserAssets"},
-    {Stage::Main, "/tsr/information/post/rbcWaitReceiveList"},
-    {Stage::Main, "/tsr/activity/post/findSigninTask"},
-    {Stage::Main, "/tsr/resource/post/panEntrance"},
-    {Stage::Main, "/tsr/pad/post/padCount"},
-    {Stage::Main, "/tsr/pad/post/expirePadList"},
-    {Stage::Main, "/tsr/resource/post/getCustomerServiceAddress"},
-    {Stage::Main, "/tsr/resource/post/goodsList"},
-    {Stage::Main, "/tsr/resource/post/findFreeAccelerator"},
-    {Stage::Main, "/tsr/pad/post/listExpiringSoonPadInfo"},
+    {Stage::Main, kAllOfTheMainWindow},
     {Stage::Tile, "/tsr/pad/post/app/screenshot"},
     {Stage::Tile, "/screen/picture"},
     {Stage::Play, "/tsr/pad/post/getPictureQualityStrategy"},
@@ -78,8 +84,19 @@ protected:
     const Road road = std::get<0>(GetParam());
     const Fault fault = std::get<1>(GetParam());
 
-    void Spoil() const { simulator.Override(road.path, fault.how); }
-    void Heal() const { simulator.Override(road.path, R"({"times": 0})"); }
+    std::vector<std::string> Paths() const {
+        if (road.path != std::string_view(kAllOfTheMainWindow))
+            return {road.path};
+        return {std::begin(kMainWindowPaths), std::end(kMainWindowPaths)};
+    }
+    void Spoil() const {
+        for (const std::string& path : Paths())
+            simulator.Override(path, fault.how);
+    }
+    void Heal() const {
+        for (const std::string& path : Paths())
+            simulator.Override(path, R"({"times": 0})");
+    }
 
     // Every window of the client takes the driver's questions, and the process still runs.
     void ExpectAnswering() const {
@@ -112,7 +129,7 @@ protected:
     std::string LoginOutcome() const {
         std::string seen;
         const bool told = WaitFor([&] {
-            if (ui.Has("tab_main"))
+            if (ui.Has("btn_logout"))
                 seen = "main window";
             else if (ui.InWindow("MsgBox").Has("yes_button"))
                 seen = "box: " + Texts(ui.InWindow("MsgBox"));
@@ -134,7 +151,7 @@ protected:
     void LogOutAndIn() const {
         ui.Click("btn_logout");
         ConfirmBox("是否需要退出当前账号？");
-        ui.WaitGone("tab_main");
+        ui.WaitGone("btn_logout");
         client->SubmitLogin("demo", "demo1234");
         client->WaitLoggedIn();
     }
@@ -187,7 +204,7 @@ TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
             [&] { return !PlayWindowOf(1).Windows().empty() || ui.InWindow("MsgBox").Has("yes_button"); }));
     } else {
         // Whatever the main window could not get, it shows itself and its lists.
-        ui.Wait("tab_main");
+        ui.Wait("btn_logout");
     }
     ExpectAnswering();
     ui.SaveShot(shot);

@@ -22,7 +22,9 @@ Request<CheckLoginInfo> LoginRequest(const Endpoint& endpoint, const std::string
         .Param("padUnique", InstallUuid())
         .Param("machineName", util::CSysInfo::GetBiosSystemFamily())
         .Param("userName", userName)
-        .Timeout(kLoginTimeout);
+        .Timeout(kLoginTimeout)
+        // The user waits for it, while the start's own requests may still hold the general pool.
+        .OnPool(ServicePool::Second);
     if (!pictureCode.empty())
         request.Param("validCode", pictureCode);
     return request;
@@ -50,7 +52,7 @@ void StoreLogin(const CheckLoginInfo& login, const std::string& account) {
 }
 
 Request<AutoCodeInfo> RequestAuthCode(const std::string& userName) {
-    return Request<AutoCodeInfo>(endpoint::kAuthCode).Param("userName", userName);
+    return Request<AutoCodeInfo>(endpoint::kAuthCode).Param("userName", userName).OnPool(ServicePool::Second);
 }
 
 Request<CheckLoginInfo> RequestPasswordLogin(const std::string& userName, const std::string& signPwd,
@@ -91,7 +93,8 @@ Request<BindPhoneRemind> RequestBindPhoneRemind() {
             user.remindBindPhone = reply.remindFlag && !reply.isNewUser;
             user.forceBindPhone = user.remindBindPhone && reply.doneFlag;
         });
-    });
+    })
+        .OnPool(ServicePool::Second);
 }
 
 Request<Picture> RequestAccountPictureCode() {

@@ -107,6 +107,9 @@ protected:
         if (ui.Has("btn_pwd_login"))
             ui.Click("btn_pwd_login");
         ui.Wait("edit_account");
+        // The list's button shows only when there is something to list.
+        if (!ui.Has("opt_comb_account"))
+            return 0;
         const driver::Driver list = ui.InWindow("LoginCombUI");
         ui.Click("opt_comb_account");
         if (!WaitFor([&] { return list.Has("Label_UserName"); }, std::chrono::seconds(5)))
@@ -154,8 +157,12 @@ TEST_P(DamagedFiles, GiveDefaultsAndLoseNoSavedAccount) {
     ExpectAnswering();
 
     // Nothing that was saved went missing on the way, and what the damaged file held is whole again.
+    // A damaged list of accounts may have lost what could not be read, but no more.
     StartClient();
-    EXPECT_EQ(OfferedAccounts(), file.holds == Holds::Accounts ? 1u : 2u) << file.name;
+    if (file.holds == Holds::Accounts)
+        EXPECT_GE(OfferedAccounts(), std::max<size_t>(offered, 1)) << file.name;
+    else
+        EXPECT_EQ(OfferedAccounts(), 2u) << file.name;
 }
 
 std::string CaseName(const testing::TestParamInfo<DamagedFiles::ParamType>& info) {

@@ -75,8 +75,9 @@ constexpr Fault kFaults[] = {
 };
 
 // Without a session nothing further can be had, so these must never lead to the main window.
+// The key is fetched again by the first request that needs it, so a login can do without the start's.
 bool IsNeededForTheSession(const std::string& path) {
-    return path.ends_with("/getKey.html") || path.ends_with("/authCode") || path.ends_with("/checkLogin");
+    return path.ends_with("/authCode") || path.ends_with("/checkLogin");
 }
 
 class BadReplies : public ClientTest, public testing::WithParamInterface<std::tuple<Road, Fault>> {
@@ -135,7 +136,7 @@ protected:
                 seen = "box: " + Texts(ui.InWindow("MsgBox"));
             else if (!ui.InWindow("MsgTip").Windows().empty())
                 seen = "tip: " + Texts(ui.InWindow("MsgTip"));
-            else if (ui.InWindow("Animation").Has("close_btn"))
+            else if (ui.InWindow("Animation").Has("animation_label"))
                 seen = "waiting";
             return !seen.empty();
         });
@@ -168,7 +169,8 @@ TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
     if (road.stage == Stage::Start)
         Spoil();
     StartClient();
-    ui.Wait("tab_login_type");
+    // A stalled key holds the start for the key's own limit of 20 seconds.
+    ui.Within(kPatience).Wait("tab_login_type");
     if (road.stage == Stage::Login)
         Spoil();
 
@@ -179,6 +181,10 @@ TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
         Record(outcome);
         if (IsNeededForTheSession(road.path)) {
             EXPECT_NE(outcome, "main window") << road.path << " " << fault.name;
+        }
+        // What the start asks for in the background must not hold up the login.
+        if (road.stage == Stage::Start) {
+            EXPECT_NE(outcome, "waiting") << road.path << " " << fault.name;
         }
         ExpectAnswering();
         Heal();

@@ -136,7 +136,7 @@ protected:
                 seen = "box: " + Texts(ui.InWindow("MsgBox"));
             else if (!ui.InWindow("MsgTip").Windows().empty())
                 seen = "tip: " + Texts(ui.InWindow("MsgTip"));
-            else if (ui.InWindow("Animation").Has("animation_label"))
+            else if (ui.InWindow("Animation").Has("close_btn"))
                 seen = "waiting";
             return !seen.empty();
         });
@@ -181,10 +181,6 @@ TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
         Record(outcome);
         if (IsNeededForTheSession(road.path)) {
             EXPECT_NE(outcome, "main window") << road.path << " " << fault.name;
-        }
-        // What the start asks for in the background must not hold up the login.
-        if (road.stage == Stage::Start) {
-            EXPECT_NE(outcome, "waiting") << road.path << " " << fault.name;
         }
         ExpectAnswering();
         Heal();

@@ -87,13 +87,14 @@ Request<CheckLoginInfo> RequestThirdAutoLogin(const std::string& userName, const
 }
 
 Request<BindPhoneRemind> RequestBindPhoneRemind() {
-    return Request<BindPhoneRemind>(endpoint::kBindPhoneRemind).Store([](const BindPhoneRemind& reply) {
-        CDataManager::instance().UpdateUserInfo([&](UserInfo& user) {
-            user.needBindPhone = reply.remindFlag && reply.isNewUser;
-            user.remindBindPhone = reply.remindFlag && !reply.isNewUser;
-            user.forceBindPhone = user.remindBindPhone && reply.doneFlag;
-        });
-    })
+    return Request<BindPhoneRemind>(endpoint::kBindPhoneRemind)
+        .Store([](const BindPhoneRemind& reply) {
+            CDataManager::instance().UpdateUserInfo([&](UserInfo& user) {
+                user.needBindPhone = reply.remindFlag && reply.isNewUser;
+                user.remindBindPhone = reply.remindFlag && !reply.isNewUser;
+                user.forceBindPhone = user.remindBindPhone && reply.doneFlag;
+            });
+        })
         .OnPool(ServicePool::Second);
 }
 

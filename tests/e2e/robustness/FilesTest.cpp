@@ -1,8 +1,8 @@
 // Each file that the client reads at start or at login in turn is cut off half-way or filled with noise. The client
 // must start on its defaults, keep answering, log in and still offer the accounts that it had saved.
 
-#include "base/CurrentUser.h"
 #include "base/Files.h"
+#include "base/CurrentUser.h"
 #include "base/IniFile.h"
 #include "base/Path.h"
 #include "e2e/ClientTest.h"

@@ -85,6 +85,8 @@ protected:
     const Road road = std::get<0>(GetParam());
     const Fault fault = std::get<1>(GetParam());
 
+    bool IsStall() const { return fault.name == std::string_view("Stalled"); }
+
     std::vector<std::string> Paths() const {
         if (road.path != std::string_view(kAllOfTheMainWindow))
             return {road.path};
@@ -104,7 +106,8 @@ protected:
         EXPECT_TRUE(WaitFor([&] {
             const driver::Scene scene = ui.Windows();
             return !scene.empty() && std::ranges::all_of(scene, [](const driver::Window& w) { return w.answered; });
-        })) << road.path << " " << fault.name;
+        })) << road.path
+            << " " << fault.name;
         ASSERT_FALSE(client->Process().Wait(std::chrono::milliseconds(0))) << "the client ended";
     }
 
@@ -169,7 +172,7 @@ TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
     if (road.stage == Stage::Start)
         Spoil();
     StartClient();
-    // A stalled key holds the start for the key's own limit of 20 seconds.
+    // A stalled key or version check holds the start for the start's limit of 10 seconds, and no more.
     ui.Within(kPatience).Wait("tab_login_type");
     if (road.stage == Stage::Login)
         Spoil();
@@ -184,8 +187,9 @@ TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
         }
         ExpectAnswering();
         Heal();
-        if (outcome == "waiting") {
-            // The stalled request holds the page until the client's limit: a new run must get through.
+        if (outcome == "waiting" || IsStall()) {
+            // What stalled is still on its way, and holds the page or fails what waits for it until the client's
+            // limit: a new run must get through.
             StartClient();
             client->SubmitLogin("demo", "demo1234");
         } else if (outcome != "main window") {
@@ -202,8 +206,8 @@ TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
     LogInAsDemo();
     if (road.stage == Stage::Play) {
         ui.Click(OnTile(1));
-        EXPECT_TRUE(WaitFor(
-            [&] { return !PlayWindowOf(1).Windows().empty() || ui.InWindow("MsgBox").Has("yes_button"); }));
+        EXPECT_TRUE(
+            WaitFor([&] { return !PlayWindowOf(1).Windows().empty() || ui.InWindow("MsgBox").Has("yes_button"); }));
     } else {
         // Whatever the main window could not get, it shows itself and its lists.
         ui.Wait("btn_logout");

@@ -52,7 +52,11 @@ void StoreLogin(const CheckLoginInfo& login, const std::string& account) {
 }
 
 Request<AutoCodeInfo> RequestAuthCode(const std::string& userName) {
-    return Request<AutoCodeInfo>(endpoint::kAuthCode).Param("userName", userName).OnPool(ServicePool::Second);
+    // The first step of the login, which the user waits for as for the login itself.
+    return Request<AutoCodeInfo>(endpoint::kAuthCode)
+        .Param("userName", userName)
+        .Timeout(kLoginTimeout)
+        .OnPool(ServicePool::Second);
 }
 
 Request<CheckLoginInfo> RequestPasswordLogin(const std::string& userName, const std::string& signPwd,
@@ -95,6 +99,8 @@ Request<BindPhoneRemind> RequestBindPhoneRemind() {
                 user.forceBindPhone = user.remindBindPhone && reply.doneFlag;
             });
         })
+        // The last step of the login.
+        .Timeout(kLoginTimeout)
         .OnPool(ServicePool::Second);
 }
 

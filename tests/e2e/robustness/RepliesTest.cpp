@@ -129,7 +129,8 @@ protected:
         return all;
     }
 
-    // After a login was asked for: the main window, a box, a tip or the login's wait, whichever comes first.
+    // After a login was asked for: the main window, a box or a tip, whichever comes first. Every step of the login
+    // has the login's own limit, which is well within the patience.
     std::string LoginOutcome() const {
         std::string seen;
         const bool told = WaitFor([&] {
@@ -139,8 +140,6 @@ protected:
                 seen = "box: " + Texts(ui.InWindow("MsgBox"));
             else if (!ui.InWindow("MsgTip").Windows().empty())
                 seen = "tip: " + Texts(ui.InWindow("MsgTip"));
-            else if (ui.InWindow("Animation").Has("close_btn"))
-                seen = "waiting";
             return !seen.empty();
         });
         EXPECT_TRUE(told) << road.path << " " << fault.name << ": nothing was said";
@@ -187,7 +186,7 @@ TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
         }
         ExpectAnswering();
         Heal();
-        if (outcome == "waiting" || IsStall()) {
+        if (IsStall()) {
             // What stalled is still on its way, and holds the page or fails what waits for it until the client's
             // limit: a new run must get through.
             StartClient();

@@ -56,14 +56,15 @@ void StartDiagnostics() {
     TS_LOG_WARNING("****** %s start******", base::kVersion);
 }
 
-void StartService() {
+// False when the service did not answer.
+bool StartService() {
     // Replies come back through it, so it must exist, on this thread, before the first request.
     CMessageWindow::instance();
     util::regedit::GetInstallChannel();
     CDataManager::instance().Init();
     ReportHelper::instance().MarkAppStart();
     CServiceDataManage::instance().Init();
-    CServiceDataManage::instance().FetchDomainRule();
+    return CServiceDataManage::instance().FetchDomainRule();
 }
 
 void InitSkin(HINSTANCE instance) {
@@ -115,12 +116,12 @@ void RunClient(HINSTANCE instance) {
     // A second client is welcome: the mutex is for the installer and the updater.
     CreateClientMutex();
     StartDiagnostics();
-    StartService();
+    const bool serviceAnswered = StartService();
     // Logging in and playing need no web page, so the client goes on whatever comes of it.
     util::util_cef::instance().Init();
     InitSkin(instance);
     app::Feature::WireAll();
-    if (!VerCheck::Check())
+    if (!VerCheck::Check(serviceAnswered))
         RunPages();
     ShutDown();
 }

@@ -7,8 +7,8 @@
 #include "shell/Updater.h"
 #include "telemetry/Report.h"
 
-bool VerCheck::Check() {
-    const Reply<VersionInfo> reply = api::RequestCheckNewVersion().Run();
+bool VerCheck::Check(bool serviceAnswered) {
+    const Reply<VersionInfo> reply = api::RequestCheckNewVersion().Require(serviceAnswered).Run();
     util::CSysInfo::instance().InitUuid(reply->uuid);
     util::regedit::ResetInstallWay();
     if (util::regedit::ConsumeIniInstallWay()) {

@@ -4,7 +4,8 @@
 
 namespace VerCheck {
 
-// True when the client must stop: the updater has been started, or a required update declined.
-bool Check();
+// True when the client must stop: the updater has been started, or a required update declined. A service that did
+// not answer the start is not asked, so that the login page shows without a second wait.
+bool Check(bool serviceAnswered);
 
 } // namespace VerCheck

@@ -38,12 +38,13 @@ void AccountJobs::SendStartupRequests() {
     m_skipExpiryReminder = false;
     util::CSysInfo::instance().SetWalletLevel(true, 0);
 
+    // The user's own name comes first: the requests after it share its one thread, and any of them may be slow.
+    RefreshUser();
     const HWND window = m_parts.Hwnd();
     api::RequestCheckUserProtocol().PostTo(window);
     api::RequestP2pStreamModeConfig().PostTo(window);
     api::RequestClientConfigs().PostTo(window);
     api::RequestPadGradeCount().PostTo(window);
-    RefreshUser();
     api::RequestAcceleratorSwitchConfig().PostTo(window);
     api::RequestExpireRemindConfig().PostTo(window);
     api::RequestPanEntrance().Tag(api::kLoginTag).PostTo(window);

@@ -14,6 +14,9 @@ namespace {
 
 // The environments that have spare domains.
 constexpr std::array kFailOverEnvironments{0, 3, 9};
+constexpr int kBackgroundThreads = 3;
+// No window shows while the start waits for the key, so it waits no longer than for its other requests.
+constexpr std::chrono::seconds kStartKeyTimeout{10};
 
 void Perform(OPERATION_DATA& record, const std::stop_token& stop) {
     if (record.jsonBody.isNull())
@@ -73,16 +76,17 @@ void CServiceDataManage::StopAll() {
     m_stop.Exchange({});
 }
 
-void CServiceDataManage::FetchDomainRule() {
+bool CServiceDataManage::FetchDomainRule() {
     util::Interface::SetDomainRule({});
     ServiceWire::instance().ForgetServerKey();
 
+    // Start-up does not wait for a silent service twice: the first request that needs the key fetches it.
     if (std::ranges::count(kFailOverEnvironments, util::Interface::GetEnvironment()) > 0) {
-        // Start-up does not wait for a silent service twice: the first request that needs the key fetches it.
         if (api::RequestDomainRule().Run().code == result_code::kTransferFailed)
-            return;
+            return false;
     }
-    ServiceWire::instance().RefreshKey({}, m_stop.Snapshot().get_token());
+    return ServiceWire::instance().RefreshKey({}, m_stop.Snapshot().get_token(), kStartKeyTimeout).code !=
+           result_code::kTransferFailed;
 }
 
 void CServiceDataManage::AsyncReq(OPERATION_DATA record, ServicePool pool) {
@@ -103,6 +107,6 @@ void CServiceDataManage::SyncReq(OPERATION_DATA& record, const std::stop_token& 
 
 CThreadPool& CServiceDataManage::Started(ServicePool pool) {
     CThreadPool& chosen = m_pools[static_cast<size_t>(pool)];
-    chosen.init(1);
+    chosen.init(pool == ServicePool::Background ? kBackgroundThreads : 1);
     return chosen;
 }

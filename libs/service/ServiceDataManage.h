@@ -9,12 +9,14 @@
 #include <array>
 #include <stop_token>
 
-// Each pool is one thread, so its requests keep their order.
+// The general and the second pool are one thread each, so that their requests keep their order. A request holds its
+// pool until it is answered or times out, so whatever nobody waits for goes to the background, where nothing relies
+// on order and a few threads let one silent request hold up nothing else.
 enum class ServicePool {
     General,
     // For what the user is waiting for while the general pool may be busy with lists.
     Second,
-    // For downloads and other work that nobody waits for.
+    // For downloads, the start's extras and other work that nobody waits for.
     Background,
 };
 
@@ -26,8 +28,9 @@ public:
     void Init();
     // Aborts every transfer and frees the records that are still pending, undelivered. Later requests run as usual.
     void StopAll();
-    // Fetches the current environment's fail-over rule and a fresh key. Blocks.
-    void FetchDomainRule();
+    // Fetches the current environment's fail-over rule and a fresh key. Blocks, for a start's time limit at most.
+    // False when the service did not answer, which the start then does not wait for again.
+    bool FetchDomainRule();
 
     void AsyncReq(OPERATION_DATA record, ServicePool pool = ServicePool::General);
     // On the calling thread. The result stays with the caller: no window hears of it.

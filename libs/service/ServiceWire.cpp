@@ -12,7 +12,6 @@ namespace {
 
 constexpr char kKeyIdHeader[] = "X-Key-Id";
 constexpr char kWrappedKeyHeader[] = "X-Wrapped-Key";
-constexpr std::chrono::seconds kKeyTimeout{20};
 // The AES key, then the initialisation vector.
 constexpr size_t kSecretSize = 2 * base::kAesBlockSize;
 
@@ -111,9 +110,10 @@ void ServiceWire::ForgetServerKey() {
     server->key.reset();
 }
 
-ServiceResult ServiceWire::RefreshKey(const KeyId& stale, const std::stop_token& stop) {
+ServiceResult ServiceWire::RefreshKey(const KeyId& stale, const std::stop_token& stop, std::chrono::seconds limit) {
     {
         auto server = m_server.Lock();
+        const unsigned arrived = server->rounds;
         if (!m_refreshed.wait(server.Lock(), stop, [&] { return !server->refreshing; })) {
             ServiceResult aborted;
             aborted.Fail(result_code::kAborted);
@@ -121,21 +121,31 @@ ServiceResult ServiceWire::RefreshKey(const KeyId& stale, const std::stop_token&
         }
         if (server->key && server->id != stale)
             return {};
+        // Every thread that waited on a silent service would otherwise wait as long again, one after another.
+        if (server->rounds != arrived && server->last.code == result_code::kTransferFailed)
+            return server->last;
         server->refreshing = true;
     }
-    const base::ScopeExit done([this] {
-        m_server.Lock()->refreshing = false;
+    ServiceResult result;
+    const base::ScopeExit done([this, &result] {
+        {
+            auto server = m_server.Lock();
+            server->refreshing = false;
+            ++server->rounds;
+            server->last = {.code = result.code, .message = result.message};
+        }
         m_refreshed.notify_all();
     });
-    return FetchKey(stop);
+    result = FetchKey(stop, limit);
+    return result;
 }
 
-ServiceResult ServiceWire::FetchKey(const std::stop_token& stop) {
+ServiceResult ServiceWire::FetchKey(const std::stop_token& stop, std::chrono::seconds limit) {
     const auto own = OwnKey();
     Reply<KeyReply> reply = Request<KeyReply>(endpoint::kGetKey)
                                 .Require(own.has_value())
                                 .Param("publicKey", own ? own->PublicPem() : "")
-                                .Timeout(kKeyTimeout)
+                                .Timeout(limit)
                                 .Run(stop);
     if (!reply.Ok())
         return reply;

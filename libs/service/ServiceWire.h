@@ -8,6 +8,7 @@
 #include "base/Singleton.h"
 #include "service/ServiceResult.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <stop_token>
@@ -39,14 +40,21 @@ public:
     void PrepareKeyPair();
     KeyId CurrentKey() const;
     void ForgetServerKey();
-    // Asks the service for a key, unless another thread has replaced `stale` meanwhile. One request at a time.
-    ServiceResult RefreshKey(const KeyId& stale, const std::stop_token& stop);
+    // Asks the service for a key, unless another thread has replaced `stale` meanwhile. One request at a time: a thread
+    // that waited for another's request which found the service silent takes that failure rather than wait again.
+    ServiceResult RefreshKey(const KeyId& stale, const std::stop_token& stop, std::chrono::seconds limit = kKeyTimeout);
+
+    // How long a request for a key may take, unless its caller is in more of a hurry.
+    static constexpr std::chrono::seconds kKeyTimeout{20};
 
 private:
     struct ServerKey {
         KeyId id;
         std::optional<base::RsaKey> key;
         bool refreshing = false;
+        // Counts the requests for a key, with how the last one ended.
+        unsigned rounds = 0;
+        ServiceResult last;
     };
     struct SigningKey {
         std::string pem;
@@ -54,7 +62,7 @@ private:
     };
 
     std::optional<base::RsaKey> OwnKey();
-    ServiceResult FetchKey(const std::stop_token& stop);
+    ServiceResult FetchKey(const std::stop_token& stop, std::chrono::seconds limit);
 
     base::Guarded<std::optional<base::RsaKey>> m_own;
     base::Guarded<SigningKey> m_signing;

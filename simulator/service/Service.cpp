@@ -36,6 +36,37 @@ void WriteAnswer(const Answer& answer, const httplib::Request& request, httplib:
     response.set_content(base::WriteJson(envelope), "application/json");
 }
 
+// What a careless service might send in place of each value: every number as text, every text as an object and every
+// boolean as null; or every object as the array of its values, every array as an object keyed "0", "1", ..., and an
+// empty one as null. Shapes that a reader takes for granted break, while the values themselves stay where they were.
+Json::Value Mistyped(const Json::Value& value, const std::string& how) {
+    const bool scalars = how == "scalars";
+    if (value.isObject() || value.isArray()) {
+        if (!scalars && value.empty())
+            return Json::nullValue;
+        const bool keepKind = scalars;
+        Json::Value changed(keepKind == value.isObject() ? Json::objectValue : Json::arrayValue);
+        Json::ArrayIndex index = 0;
+        for (auto member = value.begin(); member != value.end(); ++member, ++index) {
+            Json::Value inner = Mistyped(*member, how);
+            if (changed.isArray())
+                changed.append(std::move(inner));
+            else
+                changed[value.isObject() ? member.name() : std::to_string(index)] = std::move(inner);
+        }
+        return changed;
+    }
+    if (!scalars)
+        return value;
+    if (value.isBool())
+        return Json::nullValue;
+    if (value.isNumeric())
+        return "?" + value.asString();
+    if (value.isString())
+        return base::JsonObject({{"text", value}});
+    return value;
+}
+
 void Spoil(const ReplyOverride& told, const httplib::Request& request, httplib::Response& response) {
     std::this_thread::sleep_for(std::chrono::milliseconds(told.delayMs));
     if (told.garble) {
@@ -89,6 +120,8 @@ void Service::Handle(const httplib::Request& request, const OpenedRequest& opene
     Answer answer = Answer::Ok();
     if (!told.ReplacesHandler())
         answer = Dispatch(request, opened);
+    if (!told.mistype.empty() && !answer.makeFile)
+        answer.response = Mistyped(answer.response, told.mistype);
     // After its effect, so that whoever sees a request in the list can count on that.
     Note(request, opened);
 
@@ -109,6 +142,14 @@ void Service::Note(const httplib::Request& request, const OpenedRequest& opened)
                                           {"encrypted", opened.staleKey || opened.clientKey}}));
     if (requests->size() > kMaxNotedRequests)
         requests->pop_front();
+}
+
+void Service::Override(ReplyOverride reply) {
+    auto overrides = m_overrides.Lock();
+    if (reply.times == 0)
+        std::erase_if(*overrides, [&](const ReplyOverride& told) { return told.path == reply.path; });
+    else
+        overrides->push_back(std::move(reply));
 }
 
 ReplyOverride Service::TakeOverride(const std::string& path) {

@@ -23,6 +23,8 @@ struct ReplyOverride {
     bool cut = false;
     // The reply claims to be encrypted but cannot be decrypted.
     bool garble = false;
+    // "scalars" or "containers": the reply's members come with the wrong JSON types (Service.cpp).
+    std::string mistype;
 
     bool ReplacesHandler() const { return !body.isNull() || status || drop; }
 
@@ -35,6 +37,7 @@ struct ReplyOverride {
         field("drop", drop);
         field("cut", cut);
         field("garble", garble);
+        field("mistype", mistype);
     }
 };
 
@@ -53,7 +56,8 @@ public:
     // For steering.
     base::Guarded<World>::Access<World> LockWorld();
     Json::Value Requests() const;
-    void Override(ReplyOverride reply) { m_overrides.Lock()->push_back(std::move(reply)); }
+    // One for no replies at all takes back those on its path.
+    void Override(ReplyOverride reply);
     void ExpireKeys() { m_wire.ForgetClients(); }
     void Reset();
 

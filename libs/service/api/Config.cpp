@@ -23,7 +23,9 @@ Request<ConfigItem> RequestConfigValue(const std::string& code) {
 Request<std::vector<ConfigItem>> RequestLoginConfigs() {
     return RequestConfigs({"config_open_multiple_customer_service", "config_open_multiple_customer_service_client_url",
                            "config_pc_wallet_show_threshold"})
-        .Tag("SERVICE_URL");
+        .Tag("SERVICE_URL")
+        // The login page asks for them as it opens, and nobody waits for them: they must not hold up the login's way.
+        .OnPool(ServicePool::Background);
 }
 
 Request<std::vector<ConfigItem>> RequestClientConfigs() {

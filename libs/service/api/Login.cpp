@@ -22,7 +22,9 @@ Request<CheckLoginInfo> LoginRequest(const Endpoint& endpoint, const std::string
         .Param("padUnique", InstallUuid())
         .Param("machineName", util::CSysInfo::GetBiosSystemFamily())
         .Param("userName", userName)
-        .Timeout(kLoginTimeout);
+        .Timeout(kLoginTimeout)
+        // The user waits for it, while the start's own requests may still hold the general pool.
+        .OnPool(ServicePool::Second);
     if (!pictureCode.empty())
         request.Param("validCode", pictureCode);
     return request;
@@ -50,7 +52,11 @@ void StoreLogin(const CheckLoginInfo& login, const std::string& account) {
 }
 
 Request<AutoCodeInfo> RequestAuthCode(const std::string& userName) {
-    return Request<AutoCodeInfo>(endpoint::kAuthCode).Param("userName", userName);
+    // The first step of the login, which the user waits for as for the login itself.
+    return Request<AutoCodeInfo>(endpoint::kAuthCode)
+        .Param("userName", userName)
+        .Timeout(kLoginTimeout)
+        .OnPool(ServicePool::Second);
 }
 
 Request<CheckLoginInfo> RequestPasswordLogin(const std::string& userName, const std::string& signPwd,
@@ -85,13 +91,17 @@ Request<CheckLoginInfo> RequestThirdAutoLogin(const std::string& userName, const
 }
 
 Request<BindPhoneRemind> RequestBindPhoneRemind() {
-    return Request<BindPhoneRemind>(endpoint::kBindPhoneRemind).Store([](const BindPhoneRemind& reply) {
-        CDataManager::instance().UpdateUserInfo([&](UserInfo& user) {
-            user.needBindPhone = reply.remindFlag && reply.isNewUser;
-            user.remindBindPhone = reply.remindFlag && !reply.isNewUser;
-            user.forceBindPhone = user.remindBindPhone && reply.doneFlag;
-        });
-    });
+    return Request<BindPhoneRemind>(endpoint::kBindPhoneRemind)
+        .Store([](const BindPhoneRemind& reply) {
+            CDataManager::instance().UpdateUserInfo([&](UserInfo& user) {
+                user.needBindPhone = reply.remindFlag && reply.isNewUser;
+                user.remindBindPhone = reply.remindFlag && !reply.isNewUser;
+                user.forceBindPhone = user.remindBindPhone && reply.doneFlag;
+            });
+        })
+        // The last step of the login.
+        .Timeout(kLoginTimeout)
+        .OnPool(ServicePool::Second);
 }
 
 Request<Picture> RequestAccountPictureCode() {

@@ -32,7 +32,11 @@ Request<std::vector<PlatformGrades>> RequestPadGrades() {
 }
 
 Request<> RequestLoginAd() {
-    return Request<>(endpoint::kLoginAd).Param("moduleCode", "AD").Param("client", "win");
+    // Shown when it comes; a silent one must not hold up the main window's requests.
+    return Request<>(endpoint::kLoginAd)
+        .Param("moduleCode", "AD")
+        .Param("client", "win")
+        .OnPool(ServicePool::Background);
 }
 
 } // namespace api

@@ -1,0 +1,177 @@
+// Each file that the client reads at start or at login in turn is cut off half-way or filled with noise. The client
+// must start on its defaults, keep answering, log in and still offer the accounts that it had saved.
+
+#include "base/Files.h"
+#include "base/CurrentUser.h"
+#include "base/IniFile.h"
+#include "base/Path.h"
+#include "e2e/ClientTest.h"
+#include "e2e/Playing.h"
+
+#include <functional>
+#include <random>
+
+using namespace test;
+
+namespace {
+
+enum class Holds { Accounts, AccountsOfTheOtherTab, Addresses, Other };
+
+struct File {
+    const char* name;
+    std::function<std::string()> path;
+    // What it holds when the two logins before left none: INI lines for an INI file, else the text itself.
+    const char* seed = "";
+    Holds holds = Holds::Other;
+};
+
+std::string Beside(const char* name) {
+    return base::ProgramFolder() + name;
+}
+
+std::string Saved(const char* name) {
+    return Client::DataFolder() + "User\\" + name;
+}
+
+const File kFiles[] = {
+    {"Settings", [] { return Beside("Settings.json"); }, "", Holds::Addresses},
+    {"SharedSystem", util::Path::GetGlobalSystemIniPath},
+    {"ExpiryReminder", [] { return Beside("config.ini"); }, "ExpireTime|Time|20260101"},
+    {"Crash", util::Path::GetCrashDataPath, "the last crash"},
+    {"CrashTime", util::Path::GetCrashTimePath, "Crash|Time|1767225600"},
+    {"PlayCrash", util::Path::GetPlayCrashPath, "the last crash of a viewer"},
+    {"LastPoints", [] { return Beside("GpsPostion.ini"); }, "PAD0001|Lng|116.397000"},
+    {"HiddenAdverts", util::Path::GetNoShowRecordFile, "7,8"},
+    {"Accounts", [] { return Saved("data_account_info.ini"); }, "", Holds::Accounts},
+    {"PhoneAccounts", [] { return Saved("data_phone_info.ini"); }, "", Holds::AccountsOfTheOtherTab},
+    {"SwitchAccounts", [] { return Saved("switchAcount"); }, "", Holds::AccountsOfTheOtherTab},
+    {"UserSystem", util::Path::GetUserSystemIniPath, "ClipBoard|direct|1"},
+    {"WindowPlaces", util::Path::GetWindowsDataIniPath},
+    {"KeyMapping", util::Path::GetKeySettingIniPath, "Key|Count|1"},
+    {"GivenPoints", util::Path::GetGpsIniPath,
+     R"([{"strTime": "2026-01-01 08:00:00", "strDeviceName": "云手机01", "strAddress": "北京", "strStatus": "成功"}])"},
+    {"ReadMessages", util::Path::GetPadMsgIdIniPath, "Msg|1|1"},
+    {"AbnormalDevices", util::Path::GetAbnormalDevicesPath, R"([{"padCode": "PAD0001"}])"},
+    {"FlaggedDevices", util::Path::GetSelNewPath, R"(["PAD0001"])"},
+    {"ClipBoard", util::Path::GetClipBoardDataPath},
+};
+
+enum class Damage { CutInHalf, Noise };
+
+class DamagedFiles : public ClientTest, public testing::WithParamInterface<std::tuple<File, Damage>> {
+protected:
+    const File file = std::get<0>(GetParam());
+    const Damage damage = std::get<1>(GetParam());
+
+    // Two saved accounts, "other" the latest, and the window places that a closed main window leaves.
+    void SaveTwoAccounts() {
+        LogInAsDemo();
+        StartClient();
+        client->SubmitLogin("other", "other1234");
+        client->WaitLoggedIn();
+        ASSERT_EQ(client->Close(), 0u);
+        base::SetCurrentUser({simulator.Device("PAD0001")["userId"].asInt64(), "demo"});
+    }
+
+    void Seed(const std::string& path) const {
+        const std::string seed = file.seed;
+        const size_t bar = seed.find('|');
+        if (bar == std::string::npos) {
+            ASSERT_TRUE(base::WriteFileSafe(path, seed));
+            return;
+        }
+        const size_t second = seed.find('|', bar + 1);
+        ASSERT_TRUE(base::IniFile(path).SetText(seed.substr(0, bar), seed.substr(bar + 1, second - bar - 1),
+                                                seed.substr(second + 1)));
+    }
+
+    // A file that neither the logins nor the seed made is filled with noise either way.
+    void Spoil(const std::string& path) const {
+        if (!base::FileExists(path) && *file.seed)
+            Seed(path);
+        std::string bytes = base::ReadFileBytes(path).value_or("");
+        if (damage == Damage::CutInHalf && !bytes.empty()) {
+            bytes.resize(bytes.size() / 2);
+        } else {
+            std::mt19937 random(static_cast<unsigned>(bytes.size()));
+            bytes.resize(std::max<size_t>(bytes.size(), 64));
+            for (char& byte : bytes)
+                byte = static_cast<char>(random());
+        }
+        ASSERT_TRUE(base::WriteFileSafe(path, bytes)) << path;
+    }
+
+    // The account tab, with what it offers.
+    size_t OfferedAccounts() const {
+        ui.Wait("tab_login_type");
+        if (ui.Has("btn_pwd_login"))
+            ui.Click("btn_pwd_login");
+        ui.Wait("edit_account");
+        // The list's button shows only when there is something to list.
+        if (!ui.Has("opt_comb_account"))
+            return 0;
+        const driver::Driver list = ui.InWindow("LoginCombUI");
+        ui.Click("opt_comb_account");
+        if (!WaitFor([&] { return list.Has("Label_UserName"); }, std::chrono::seconds(5)))
+            return 0;
+        const size_t count = list.FindAll("Label_UserName").size();
+        ui.Click("opt_comb_account");
+        list.WaitNoWindow();
+        return count;
+    }
+
+    void ExpectAnswering() const {
+        EXPECT_TRUE(WaitFor([&] {
+            const driver::Scene scene = ui.Windows();
+            return !scene.empty() && std::ranges::all_of(scene, [](const driver::Window& w) { return w.answered; });
+        })) << file.name;
+    }
+};
+
+TEST_P(DamagedFiles, GiveDefaultsAndLoseNoSavedAccount) {
+    SaveTwoAccounts();
+    const std::string path = file.path();
+    const std::string intact = base::ReadFileBytes(path).value_or("");
+    Spoil(path);
+
+    StartClient();
+    const size_t offered = OfferedAccounts();
+    ui.SaveShot(std::string("damaged_") + file.name + (damage == Damage::Noise ? "_noise" : "_cut"));
+    if (file.holds != Holds::Accounts) {
+        EXPECT_EQ(offered, 2u) << file.name;
+    }
+    ExpectAnswering();
+
+    client->SubmitLogin("demo", "demo1234");
+    if (file.holds == Holds::Addresses) {
+        // Without the service's address nothing can be reached, which the user is told.
+        ui.InWindow("MsgBox").Wait("yes_button");
+        ExpectAnswering();
+        ASSERT_TRUE(base::WriteFileSafe(path, intact));
+        StartClient();
+        client->SubmitLogin("demo", "demo1234");
+    }
+    client->WaitLoggedIn();
+    ui.WaitText("lab_user_name", "演示用户");
+    ui.Wait(OnTile(1));
+    ExpectAnswering();
+
+    // Nothing that was saved went missing on the way, and what the damaged file held is whole again.
+    // A damaged list of accounts may have lost what could not be read, but no more.
+    StartClient();
+    if (file.holds == Holds::Accounts)
+        EXPECT_GE(OfferedAccounts(), std::max<size_t>(offered, 1)) << file.name;
+    else
+        EXPECT_EQ(OfferedAccounts(), 2u) << file.name;
+}
+
+std::string CaseName(const testing::TestParamInfo<DamagedFiles::ParamType>& info) {
+    return std::string(std::get<0>(info.param).name) +
+           (std::get<1>(info.param) == Damage::Noise ? "_FilledWithNoise" : "_CutInHalf");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DamagedFiles,
+                         testing::Combine(testing::ValuesIn(kFiles), testing::Values(Damage::CutInHalf, Damage::Noise)),
+                         CaseName);
+
+} // namespace

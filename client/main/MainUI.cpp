@@ -22,6 +22,8 @@ Page* CMainUI::HostPage(std::string_view container, const std::function<std::uni
 void CMainUI::InitWnd() {
     // The system snaps only such a window to the screen's edges.
     SetWindowLongW(GetHWND(), GWL_STYLE, GetWindowLongW(GetHWND(), GWL_STYLE) | WS_MAXIMIZEBOX);
+    // While a page waits, the side bar stays usable: the user can go elsewhere or log out.
+    MoveWaiting({Find("vlay_left_bar")->GetFixedWidth(), GetAttributes().caption.bottom, 0, 0});
     m_main = std::make_unique<MainComponents>(*this);
     BindMainButtons(*m_main);
 

@@ -48,7 +48,9 @@ protected:
     // Returns when everything queued on the general pool before it has been delivered.
     static void Drain() {
         bool done = false;
-        api::RequestAuthCode("demo").Send(base::LifetimeToken::Forever(), [&](const auto&) { done = true; });
+        api::RequestAuthCode("demo")
+            .OnPool(ServicePool::General)
+            .Send(base::LifetimeToken::Forever(), [&](const auto&) { done = true; });
         ASSERT_TRUE(test::WaitFor([&] { return done; }));
         test::PumpMessages();
     }

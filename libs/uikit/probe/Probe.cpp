@@ -43,11 +43,14 @@ std::string DescribeWindow(CPaintManagerUI& manager) {
 }
 
 void Answer(CPaintManagerUI& manager, uint32_t asker, uint32_t serial) {
-    const base::UniqueHandle done(OpenEventW(EVENT_MODIFY_STATE, FALSE, EventName(asker, serial).c_str()));
+    const base::UniqueHandle taken(OpenEventW(EVENT_MODIFY_STATE, FALSE, TakenEventName(asker, serial).c_str()));
+    const base::UniqueHandle done(OpenEventW(EVENT_MODIFY_STATE, FALSE, DoneEventName(asker, serial).c_str()));
     const base::UniqueHandle mapping(OpenFileMappingW(FILE_MAP_WRITE, FALSE, MappingName(asker, serial).c_str()));
     const base::UniqueView view(MapViewOfFile(mapping.get(), FILE_MAP_WRITE, 0, 0, kAnswerCapacity));
-    if (!done || !view)
+    if (!taken || !done || !view)
         return;
+    // Describing a big window on a loaded machine may take seconds, for which the asker then keeps waiting.
+    SetEvent(taken.get());
     const std::string answer = DescribeWindow(manager);
     if (answer.size() < kAnswerCapacity)
         std::memcpy(view.get(), answer.c_str(), answer.size() + 1);

@@ -15,8 +15,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long one look waits for a window. A question that the window has taken is waited for again by the next look,
+// since a loaded machine under heap checking can make a big window take several seconds to describe itself.
 constexpr auto kAnswerTime = std::chrono::seconds(2);
-// A window may have lost the question in a nested message loop; one that is frozen gets one more every so often.
+// A question not even taken by then may have been lost in a nested message loop, or the window's thread is held up;
+// a frozen window gets one more every so often. One that was taken is answered, however long that takes.
 constexpr auto kAskAgainAfter = std::chrono::seconds(5);
 constexpr DWORD kDeathCheckMs = 20;
 
@@ -91,16 +94,20 @@ public:
         const uint32_t serial = ++lastSerial;
         m_mapping.reset(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, ui::probe::kAnswerCapacity,
                                            ui::probe::MappingName(asker, serial).c_str()));
-        m_done.reset(CreateEventW(nullptr, TRUE, FALSE, ui::probe::EventName(asker, serial).c_str()));
-        m_posted = m_mapping && m_done && PostMessageW(window, askMessage, asker, serial);
+        m_taken.reset(CreateEventW(nullptr, TRUE, FALSE, ui::probe::TakenEventName(asker, serial).c_str()));
+        m_done.reset(CreateEventW(nullptr, TRUE, FALSE, ui::probe::DoneEventName(asker, serial).c_str()));
+        m_posted = m_mapping && m_taken && m_done && PostMessageW(window, askMessage, asker, serial);
     }
 
     bool IsOpen() const { return m_posted && IsKitWindow(m_window) && !IsAnswered(); }
-    bool IsOld() const { return Clock::now() > m_deadline + kAskAgainAfter; }
+    bool IsLost() const { return !IsSet(m_taken) && Clock::now() > m_asked + kAskAgainAfter; }
 
-    // Fills in the window's controls; false when no answer comes in time.
-    bool AwaitAnswer(Window& window) const {
-        while (IsOpen() && Clock::now() < m_deadline)
+    // Fills in the window's controls; false when no answer comes by the deadline. A window that has not taken the
+    // question is frozen or busy with something else, and only the first look waits for it.
+    bool AwaitAnswer(Window& window, Clock::time_point deadline) {
+        if (std::exchange(m_awaited, true) && !IsSet(m_taken))
+            deadline = Clock::now();
+        while (IsOpen() && Clock::now() < deadline)
             WaitForSingleObject(m_done.get(), kDeathCheckMs);
         if (!IsAnswered())
             return false;
@@ -118,21 +125,25 @@ public:
     }
 
 private:
-    bool IsAnswered() const { return WaitForSingleObject(m_done.get(), 0) == WAIT_OBJECT_0; }
+    static bool IsSet(const base::UniqueHandle& event) { return WaitForSingleObject(event.get(), 0) == WAIT_OBJECT_0; }
+    bool IsAnswered() const { return IsSet(m_done); }
 
     HWND m_window;
-    Clock::time_point m_deadline = Clock::now() + kAnswerTime;
+    Clock::time_point m_asked = Clock::now();
     base::UniqueHandle m_mapping;
+    base::UniqueHandle m_taken;
     base::UniqueHandle m_done;
     bool m_posted = false;
+    bool m_awaited = false;
 };
 
 Desktop::Desktop() = default;
 Desktop::~Desktop() = default;
 
 Scene Desktop::Read(const std::function<bool(const Window&)>& wanted) {
-    // An answer that came between two calls is out of date.
-    std::erase_if(m_unanswered, [](const auto& entry) { return !entry.second->IsOpen() || entry.second->IsOld(); });
+    // An answer that came between two calls is out of date; one that comes during this call is not.
+    std::erase_if(m_unanswered, [](const auto& entry) { return !entry.second->IsOpen() || entry.second->IsLost(); });
+    const Clock::time_point deadline = Clock::now() + kAnswerTime;
 
     Scene scene;
     for (HWND handle : VisibleWindows()) {
@@ -146,7 +157,7 @@ Scene Desktop::Read(const std::function<bool(const Window&)>& wanted) {
     for (Window& window : scene) {
         if (!window.isKit)
             AddNativeControls(window);
-        else if (m_unanswered[window.handle]->AwaitAnswer(window))
+        else if (m_unanswered[window.handle]->AwaitAnswer(window, deadline))
             m_unanswered.erase(window.handle);
         else
             window.answered = false;

@@ -15,7 +15,8 @@ public:
     ~Desktop();
 
     // The visible windows that `wanted` accepts; it sees them before they have controls.
-    // A frozen window delays the first call that meets it, and then one every few seconds.
+    // A frozen window delays the first call that meets it, and then one every few seconds; one that is slow to
+    // describe itself delays each call until it has answered.
     Scene Read(const std::function<bool(const Window&)>& wanted);
 
 private:

@@ -19,12 +19,22 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kPollInterval = 15ms;
+constexpr auto kLongestRest = 2s;
 constexpr auto kSettleTime = 3s;
 constexpr auto kMoveInterval = 10ms;
 constexpr int kMoveSteps = 12;
 constexpr auto kRetakeInterval = 100ms;
 constexpr int kMostRetakes = 5;
 constexpr char kNotThere[] = "no such control is visible";
+
+// A look costs the windows about as long as it took, which heap checking on a loaded machine stretches to seconds.
+// Resting as long leaves them at least half of their time for the work that is waited for. A window that still owes
+// its answer is looked at again soon, since an answer that comes between two looks is out of date.
+Clock::duration RestAfter(const Scene& scene, Clock::duration look) {
+    if (!std::ranges::all_of(scene, &Window::answered))
+        return kPollInterval;
+    return std::clamp<Clock::duration>(look, kPollInterval, kLongestRest);
+}
 
 std::optional<std::string> FindSilentWindow(const Scene& scene) {
     const auto silent = std::ranges::find(scene, false, &Window::answered);
@@ -161,12 +171,15 @@ std::vector<Control> Driver::FindAll(const Target& target) const {
 void Driver::Await(const std::string& wish, const std::function<Obstacle(const Scene&)>& check) const {
     const auto deadline = Clock::now() + m_timeout;
     Obstacle obstacle;
-    for (bool isLate = false; !isLate; std::this_thread::sleep_for(kPollInterval)) {
+    for (bool isLate = false; !isLate;) {
         // The last look starts after the deadline: on a loaded machine we may be the ones who were held up.
-        isLate = Clock::now() >= deadline;
-        obstacle = check(Windows());
+        const auto lookStart = Clock::now();
+        isLate = lookStart >= deadline;
+        const Scene scene = Windows();
+        obstacle = check(scene);
         if (!obstacle)
             return;
+        std::this_thread::sleep_for(RestAfter(scene, Clock::now() - lookStart));
     }
     const Scene everything = m_shared->desktop.Read([](const Window&) { return true; });
     const std::string shot = SaveAsShot(Screenshot(), "failure-" + std::to_string(GetTickCount64()));

@@ -11,22 +11,27 @@
 namespace ui::probe {
 namespace {
 
+// Static names spare the members an allocation each, which counts when heap checking makes every one slow.
+const Json::StaticString kName("name"), kKind("kind"), kText("text"), kTooltip("tooltip"), kRect("rect"),
+    kEnabled("enabled"), kSelected("selected"), kFocused("focused"), kDepth("depth");
+
 void Describe(const CControlUI& control, POINT origin, int depth, Json::Value& controls) {
     const RECT visible = control.GetVisibleRect();
     if (IsEmpty(visible))
         return;
     Json::Value& entry = controls.append(Json::objectValue);
-    entry["name"] = control.GetName();
-    entry["kind"] = std::string(control.GetKind());
-    entry["text"] = control.GetShownText();
-    entry["tooltip"] = control.GetToolTip();
+    entry[kName] = control.GetName();
+    entry[kKind] = std::string(control.GetKind());
+    entry[kText] = control.GetShownText();
+    entry[kTooltip] = control.GetToolTip();
     const RECT rect = Offset(visible, origin.x, origin.y);
+    Json::Value& edges = entry[kRect];
     for (const int edge : {rect.left, rect.top, rect.right, rect.bottom})
-        entry["rect"].append(edge);
-    entry["enabled"] = control.IsEnabled();
-    entry["selected"] = control.IsSelected();
-    entry["focused"] = control.IsFocused();
-    entry["depth"] = depth;
+        edges.append(edge);
+    entry[kEnabled] = control.IsEnabled();
+    entry[kSelected] = control.IsSelected();
+    entry[kFocused] = control.IsFocused();
+    entry[kDepth] = depth;
     control.ForEachChild([&](const CControlUI& child) { Describe(child, origin, depth + 1, controls); });
 }
 
@@ -43,11 +48,14 @@ std::string DescribeWindow(CPaintManagerUI& manager) {
 }
 
 void Answer(CPaintManagerUI& manager, uint32_t asker, uint32_t serial) {
-    const base::UniqueHandle done(OpenEventW(EVENT_MODIFY_STATE, FALSE, EventName(asker, serial).c_str()));
+    const base::UniqueHandle taken(OpenEventW(EVENT_MODIFY_STATE, FALSE, TakenEventName(asker, serial).c_str()));
+    const base::UniqueHandle done(OpenEventW(EVENT_MODIFY_STATE, FALSE, DoneEventName(asker, serial).c_str()));
     const base::UniqueHandle mapping(OpenFileMappingW(FILE_MAP_WRITE, FALSE, MappingName(asker, serial).c_str()));
     const base::UniqueView view(MapViewOfFile(mapping.get(), FILE_MAP_WRITE, 0, 0, kAnswerCapacity));
-    if (!done || !view)
+    if (!taken || !done || !view)
         return;
+    // Describing a big window on a loaded machine may take seconds, for which the asker then keeps waiting.
+    SetEvent(taken.get());
     const std::string answer = DescribeWindow(manager);
     if (answer.size() < kAnswerCapacity)
         std::memcpy(view.get(), answer.c_str(), answer.size() + 1);

@@ -1,8 +1,9 @@
 // How another process asks a kit window for its controls. Shared by the probe and the UI driver.
 //
-// The asker makes a named mapping and a named event, and posts `kAskMessage` with its process id in wParam and a
-// serial number in lParam. The window writes zero-terminated JSON into the mapping and sets the event. An asker that
-// has given up has closed both, so a late answer goes nowhere.
+// The asker makes a named mapping and two named events, and posts `kAskMessage` with its process id in wParam and a
+// serial number in lParam. The window sets the first event when it takes the question, writes zero-terminated JSON
+// into the mapping and sets the second. An asker that has given up has closed all three, so a late question costs the
+// window nothing and a late answer goes nowhere.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +21,11 @@ inline std::wstring MappingName(std::uint32_t asker, std::uint32_t serial) {
     return L"Local\\TessaruneUiProbe." + std::to_wstring(asker) + L"." + std::to_wstring(serial);
 }
 
-inline std::wstring EventName(std::uint32_t asker, std::uint32_t serial) {
+inline std::wstring TakenEventName(std::uint32_t asker, std::uint32_t serial) {
+    return MappingName(asker, serial) + L".Taken";
+}
+
+inline std::wstring DoneEventName(std::uint32_t asker, std::uint32_t serial) {
     return MappingName(asker, serial) + L".Done";
 }
 

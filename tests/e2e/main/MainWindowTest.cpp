@@ -31,7 +31,7 @@ TEST_F(MainWindow, ManyExpiredRepliesGiveOneBoxAndTheLoginPage) {
     ui.WaitCount("text=登录已过期", 1);
     ConfirmBox("登录已过期");
 
-    ui.WaitGone("tab_main");
+    ui.Wait("tab_login_type");
     // A second box would stand in the way.
     client->SubmitLogin("demo", "demo1234");
     ui.WaitText("lab_user_name", "演示用户");
@@ -61,7 +61,7 @@ TEST_F(MainWindow, TheNextAccountSeesNothingOfTheFormer) {
 
     ui.Click("btn_logout");
     ConfirmBox("是否需要退出当前账号？");
-    ui.WaitGone("tab_main");
+    ui.Wait("tab_login_type");
     client->SubmitLogin("other", "other1234");
     ui.WaitText("lab_user_name", "13800000001");
     simulator.WaitForRequest("/goodsList", 2);

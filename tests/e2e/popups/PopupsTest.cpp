@@ -37,7 +37,7 @@ protected:
     void LogOutAndIn() {
         ui.Click("btn_logout");
         ConfirmBox("是否需要退出当前账号？");
-        ui.WaitGone("tab_main");
+        ui.Wait("tab_login_type");
         client->SubmitLogin("demo", "demo1234");
         client->WaitLoggedIn();
     }
@@ -264,7 +264,7 @@ TEST_F(Popups, CopiedTextJoinsTheSavedClipboardList) {
     // The list saves itself as the user leaves.
     ui.Click("btn_logout");
     ConfirmBox("是否需要退出当前账号？");
-    ui.WaitGone("tab_main");
+    ui.Wait("tab_login_type");
 
     ActAsDemo();
     util::ClipBoard& saved = util::ClipBoard::instance();

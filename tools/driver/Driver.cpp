@@ -19,6 +19,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kPollInterval = 15ms;
+// A look quicker than this costs the windows little, and resting longer would only delay what the caller waits for.
+constexpr auto kCheapLook = 100ms;
 constexpr auto kLongestRest = 2s;
 constexpr auto kSettleTime = 3s;
 constexpr auto kMoveInterval = 10ms;
@@ -31,7 +33,7 @@ constexpr char kNotThere[] = "no such control is visible";
 // Resting as long leaves them at least half of their time for the work that is waited for. A window that still owes
 // its answer is looked at again soon, since an answer that comes between two looks is out of date.
 Clock::duration RestAfter(const Scene& scene, Clock::duration look) {
-    if (!std::ranges::all_of(scene, &Window::answered))
+    if (look < kCheapLook || !std::ranges::all_of(scene, &Window::answered))
         return kPollInterval;
     return std::clamp<Clock::duration>(look, kPollInterval, kLongestRest);
 }

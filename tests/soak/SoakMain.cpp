@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -35,6 +36,8 @@ constexpr int kDevices = 12;
 // Tiles of the demo account that show without scrolling.
 constexpr int kPlayable = 6;
 constexpr int kMostWindows = 4;
+// How many steps a failure recalls.
+constexpr size_t kStepsRecalled = 12;
 constexpr char kDemoPassword[] = "demo1234";
 constexpr char kOtherPassword[] = "other1234";
 constexpr char kPlayer[] = "TessarunePlayer.exe";
@@ -103,6 +106,10 @@ private:
     std::pair<int, driver::Window> AnyPlayWindow();
 
     int Pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+    // What the current step did it to, for the account of the last steps that a failure prints.
+    void Note(const std::string& what) { m_note += (m_note.empty() ? "" : ", ") + what; }
+    void PrintLastSteps() const;
+    static void PrintWindows();
     double Fraction(double low, double high) { return std::uniform_real_distribution(low, high)(m_random); }
     void Need(bool holds, const std::string& why) const {
         if (!holds)
@@ -194,6 +201,8 @@ private:
     std::vector<std::string> m_typed;
     std::vector<Sample> m_samples;
     std::map<std::string, int> m_done, m_skipped;
+    std::string m_note;
+    std::deque<std::string> m_lastSteps;
     int m_slow = 0;
 };
 
@@ -238,6 +247,7 @@ std::pair<int, driver::Window> Soak::AnyPlayWindow() {
     Need(!windows.empty(), "no play window");
     auto chosen = windows.begin();
     std::advance(chosen, Pick(0, static_cast<int>(windows.size()) - 1));
+    Note(PadCode(chosen->first));
     return *chosen;
 }
 
@@ -311,6 +321,7 @@ void Soak::Play() {
     Need(InMainWindow() && m_account == "demo", "no devices to play");
     Need(PlayWindows().size() < kMostWindows, "enough windows play");
     const int number = Pick(1, kPlayable);
+    Note(PadCode(number) + (InGroup() ? " in group control" : ""));
     m_ui.Click(test::OnTile(number));
     test::WaitForVideo(number);
     m_touched.insert(number);
@@ -345,8 +356,10 @@ void Soak::Swipe() {
 
 void Soak::Rotate() {
     const auto [number, window] = AnyPlayWindow();
+    const int rotation = Pick(0, 3);
+    Note("to " + std::to_string(rotation));
     m_simulator.Post("/sim/devices/" + PadCode(number) + "/events",
-                     base::JsonObject({{"kind", "rotate"}, {"rotation", Pick(0, 3)}}));
+                     base::JsonObject({{"kind", "rotate"}, {"rotation", rotation}}));
     SeeVideo(number);
 }
 
@@ -496,6 +509,28 @@ void Soak::MinimiseAndRestore() {
     if (!test::WaitFor([&] { return IsIconic(main) == FALSE; }))
         throw driver::Failure("the main window does not come back");
     m_ui.Wait("btn_header");
+}
+
+void Soak::PrintLastSteps() const {
+    std::printf("the last steps:\n");
+    for (const std::string& step : m_lastSteps)
+        std::printf("  %s\n", step.c_str());
+}
+
+// Front to back, as they lie on the screen.
+void Soak::PrintWindows() {
+    const HWND front = GetForegroundWindow();
+    std::printf("the windows, frontmost first:\n");
+    for (const driver::Window& window : driver::Driver().Within(5s).Windows()) {
+        if (!window.isSolid || !IsWindowVisible(window.handle))
+            continue;
+        const LONG_PTR style = GetWindowLongPtrW(window.handle, GWL_EXSTYLE);
+        std::printf("  %s \"%s\" of process %lu at %ld,%ld %ldx%ld%s%s%s%s%s\n", window.className.c_str(),
+                    window.title.c_str(), window.pid, window.rect.left, window.rect.top, driver::Width(window.rect),
+                    driver::Height(window.rect), window.handle == front ? ", in front" : "",
+                    style & WS_EX_TOPMOST ? ", on top" : "", style & WS_EX_LAYERED ? ", layered" : "",
+                    IsIconic(window.handle) ? ", minimised" : "", window.answered ? "" : ", not answering");
+    }
 }
 
 void Soak::CheckAnswering(const char* after) {
@@ -688,6 +723,7 @@ int Soak::Run() {
             for (bool done = false; !done;) {
                 action = &actions[choose(m_random)];
                 current = action->name;
+                m_note.clear();
                 try {
                     (this->*action->run)();
                     ++m_done[action->name];
@@ -696,6 +732,10 @@ int Soak::Run() {
                     ++m_skipped[action->name];
                 }
             }
+            m_lastSteps.push_back(base::Format("%d at %.1f min: %s", step, Minutes(), action->name) +
+                                  (m_note.empty() ? "" : " (" + m_note + ")"));
+            if (m_lastSteps.size() > kStepsRecalled)
+                m_lastSteps.pop_front();
             CheckAnswering(action->name);
             CheckNoTouchHeld();
             TakeSample();
@@ -710,6 +750,9 @@ int Soak::Run() {
     } catch (const std::exception& failure) {
         std::printf("FAILED at step %d (%s), seed %llu:\n%s\n", step, current, static_cast<unsigned long long>(m_seed),
                     failure.what());
+        PrintLastSteps();
+        std::printf("  %d (%s)%s\n", step, current, m_note.empty() ? "" : (" (" + m_note + ")").c_str());
+        PrintWindows();
         const std::string shot = base::Format("soak-%llu-step-%d", static_cast<unsigned long long>(m_seed), step);
         try {
             driver::Driver().Within(5s).SaveShot(shot);

@@ -10,6 +10,8 @@
 #include "base/Json.h"
 #include "base/Process.h"
 #include "base/Text.h"
+#include "driver/Desktop.h"
+#include "driver/Report.h"
 #include "e2e/Client.h"
 #include "e2e/Playing.h"
 #include "soak/Host.h"
@@ -128,23 +130,66 @@ private:
             ask.WaitNoWindow();
         }
     }
-    // Brings the device's window to the front, as its user would to look at it, and waits for its picture to move.
-    static bool Covered(HWND window, const RECT& video) {
-        return GetAncestor(WindowFromPoint(driver::PointIn(video)), GA_ROOT) != window;
+    // The window that lies over the picture at its middle or near one of its corners, where its marks are; none when
+    // it lies open.
+    static HWND CoverOf(HWND window, const RECT& video) {
+        for (const auto& [x, y] : {std::pair{0.5, 0.5}, {0.1, 0.1}, {0.9, 0.1}, {0.1, 0.9}, {0.9, 0.9}}) {
+            if (const HWND over = GetAncestor(WindowFromPoint(driver::PointIn(video, x, y)), GA_ROOT); over != window)
+                return over;
+        }
+        return nullptr;
     }
+    static bool Covered(HWND window, const RECT& video) { return CoverOf(window, video) != nullptr; }
+    static bool StaysOnTop(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+    // Brings the device's window to the front, as its user would to look at it, and waits for its picture to move.
+    // The picture is read only while it lies open: the window may change its shape meanwhile, as when its phone
+    // turns, and so come partly under another, which the user answers by bringing it to the front again. A window
+    // that stays on top, such as a pinned one, may keep it covered; its picture cannot be judged then.
     void SeeVideo(int number) const {
-        const driver::Window window = test::PlayWindowOf(number).WaitWindow();
-        if (IsIconic(window.handle)) {
+        const driver::Driver viewer = test::PlayWindowOf(number);
+        const HWND window = viewer.WaitWindow().handle;
+        if (IsIconic(window)) {
             std::printf("the window of %s was minimised; its tile brings it back\n", PadCode(number).c_str());
             m_ui.Click(test::OnTile(number));
         }
-        test::PlayWindowOf(number).Activate();
-        // A window that stays on top, such as a pinned one, may cover it; its picture cannot be judged then.
-        if (Covered(window.handle, test::PlayWindowOf(number).Wait("video").rect)) {
-            std::printf("the picture of %s is covered and goes unjudged\n", PadCode(number).c_str());
+        viewer.Activate();
+        std::optional<int> firstSeen;
+        std::string cover;
+        bool onTop = false;
+        const bool moves = test::WaitFor([&] {
+            const RECT video = viewer.Wait("video").rect;
+            if (const HWND over = CoverOf(window, video)) {
+                onTop = StaysOnTop(over) && !StaysOnTop(window);
+                const std::string named = driver::Summarise(driver::DescribeWindow(over));
+                if (std::exchange(cover, named) != named && !onTop) {
+                    std::printf("the window of %s came under %s; it is brought to the front again\n",
+                                PadCode(number).c_str(), named.c_str());
+                }
+                firstSeen.reset();
+                if (!onTop) {
+                    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0,
+                                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+                    SetForegroundWindow(window);
+                }
+                return onTop;
+            }
+            cover.clear();
+            const auto seen = test::ReadPhoneOnScreen(video);
+            if (seen && !firstSeen)
+                firstSeen = seen->frameNumber;
+            return seen && seen->frameNumber != firstSeen;
+        });
+        if (onTop) {
+            std::printf("the picture of %s is covered by %s, which stays on top, and goes unjudged\n",
+                        PadCode(number).c_str(), cover.c_str());
             return;
         }
-        test::WaitForVideo(number);
+        if (!moves) {
+            throw driver::Failure("no moving picture of " + test::PadName(number) +
+                                  (!cover.empty() ? ": it stays under " + cover
+                                   : firstSeen    ? base::Format(": it stays at frame %d", *firstSeen)
+                                                  : ": no phone's picture is seen where its video is"));
+        }
     }
     // A tool that does not fit into the bar is behind its last button.
     static void ClickTool(const driver::Driver& viewer, const char* name) {

@@ -112,6 +112,7 @@ private:
     void Note(const std::string& what) { m_note += (m_note.empty() ? "" : ", ") + what; }
     void PrintLastSteps() const;
     static void PrintWindows();
+    static void SaveDesktopStacking(const std::string& name);
     double Fraction(double low, double high) { return std::uniform_real_distribution(low, high)(m_random); }
     void Need(bool holds, const std::string& why) const {
         if (!holds)
@@ -578,6 +579,23 @@ void Soak::PrintWindows() {
     }
 }
 
+// The stacking that the desktop itself keeps, which the screen shows. The windows' own order above is Wine's, which
+// the window manager may not have followed.
+void Soak::SaveDesktopStacking(const std::string& name) {
+    const auto folder = soak::HostPath(base::EnvironmentVariable("TESSARUNE_SHOTS"));
+    if (!folder)
+        return;
+    const std::string file = *folder + "/" + name + "-stacking.txt";
+    const std::string script =
+        "for w in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,//g'); do "
+        "echo \"$w $(xprop -id $w WM_NAME _NET_WM_STATE | tr '\\n' ' ') "
+        "$(xwininfo -id $w | grep -E 'Absolute|Map State' | awk '{print $NF}' | tr '\\n' ' ')\"; "
+        "done | tac > '" +
+        file + "'";
+    if (const auto shell = base::StartProcess("/bin/sh", {"-c", script}); shell && shell->Wait(10s))
+        std::printf("the desktop's stacking, frontmost first: build/shots/%s-stacking.txt\n", name.c_str());
+}
+
 void Soak::CheckAnswering(const char* after) {
     if (!m_client->Process().IsRunning())
         throw driver::Failure("the client has ended");
@@ -799,6 +817,7 @@ int Soak::Run() {
         std::printf("  %d (%s)%s\n", step, current, m_note.empty() ? "" : (" (" + m_note + ")").c_str());
         PrintWindows();
         const std::string shot = base::Format("soak-%llu-step-%d", static_cast<unsigned long long>(m_seed), step);
+        SaveDesktopStacking(shot);
         try {
             driver::Driver().Within(5s).SaveShot(shot);
             std::printf("screenshot: build/shots/%s.png\n", shot.c_str());

@@ -10,6 +10,8 @@
 #include "base/Json.h"
 #include "base/Process.h"
 #include "base/Text.h"
+#include "driver/Desktop.h"
+#include "driver/Report.h"
 #include "e2e/Client.h"
 #include "e2e/Playing.h"
 #include "soak/Host.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -35,6 +38,8 @@ constexpr int kDevices = 12;
 // Tiles of the demo account that show without scrolling.
 constexpr int kPlayable = 6;
 constexpr int kMostWindows = 4;
+// How many steps a failure recalls.
+constexpr size_t kStepsRecalled = 12;
 constexpr char kDemoPassword[] = "demo1234";
 constexpr char kOtherPassword[] = "other1234";
 constexpr char kPlayer[] = "TessarunePlayer.exe";
@@ -103,6 +108,11 @@ private:
     std::pair<int, driver::Window> AnyPlayWindow();
 
     int Pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+    // What the current step did it to, for the account of the last steps that a failure prints.
+    void Note(const std::string& what) { m_note += (m_note.empty() ? "" : ", ") + what; }
+    void PrintLastSteps() const;
+    static void PrintWindows();
+    static void SaveDesktopStacking(const std::string& name);
     double Fraction(double low, double high) { return std::uniform_real_distribution(low, high)(m_random); }
     void Need(bool holds, const std::string& why) const {
         if (!holds)
@@ -121,23 +131,66 @@ private:
             ask.WaitNoWindow();
         }
     }
-    // Brings the device's window to the front, as its user would to look at it, and waits for its picture to move.
-    static bool Covered(HWND window, const RECT& video) {
-        return GetAncestor(WindowFromPoint(driver::PointIn(video)), GA_ROOT) != window;
+    // The window that lies over the picture at its middle or near one of its corners, where its marks are; none when
+    // it lies open.
+    static HWND CoverOf(HWND window, const RECT& video) {
+        for (const auto& [x, y] : {std::pair{0.5, 0.5}, {0.1, 0.1}, {0.9, 0.1}, {0.1, 0.9}, {0.9, 0.9}}) {
+            if (const HWND over = GetAncestor(WindowFromPoint(driver::PointIn(video, x, y)), GA_ROOT); over != window)
+                return over;
+        }
+        return nullptr;
     }
+    static bool Covered(HWND window, const RECT& video) { return CoverOf(window, video) != nullptr; }
+    static bool StaysOnTop(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+    // Brings the device's window to the front, as its user would to look at it, and waits for its picture to move.
+    // The picture is read only while it lies open: the window may change its shape meanwhile, as when its phone
+    // turns, and so come partly under another, which the user answers by bringing it to the front again. A window
+    // that stays on top, such as a pinned one, may keep it covered; its picture cannot be judged then.
     void SeeVideo(int number) const {
-        const driver::Window window = test::PlayWindowOf(number).WaitWindow();
-        if (IsIconic(window.handle)) {
+        const driver::Driver viewer = test::PlayWindowOf(number);
+        const HWND window = viewer.WaitWindow().handle;
+        if (IsIconic(window)) {
             std::printf("the window of %s was minimised; its tile brings it back\n", PadCode(number).c_str());
             m_ui.Click(test::OnTile(number));
         }
-        test::PlayWindowOf(number).Activate();
-        // A window that stays on top, such as a pinned one, may cover it; its picture cannot be judged then.
-        if (Covered(window.handle, test::PlayWindowOf(number).Wait("video").rect)) {
-            std::printf("the picture of %s is covered and goes unjudged\n", PadCode(number).c_str());
+        viewer.Activate();
+        std::optional<int> firstSeen;
+        std::string cover;
+        bool onTop = false;
+        const bool moves = test::WaitFor([&] {
+            const RECT video = viewer.Wait("video").rect;
+            if (const HWND over = CoverOf(window, video)) {
+                onTop = StaysOnTop(over) && !StaysOnTop(window);
+                const std::string named = driver::Summarise(driver::DescribeWindow(over));
+                if (std::exchange(cover, named) != named && !onTop) {
+                    std::printf("the window of %s came under %s; it is brought to the front again\n",
+                                PadCode(number).c_str(), named.c_str());
+                }
+                firstSeen.reset();
+                if (!onTop) {
+                    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0,
+                                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+                    SetForegroundWindow(window);
+                }
+                return onTop;
+            }
+            cover.clear();
+            const auto seen = test::ReadPhoneOnScreen(video);
+            if (seen && !firstSeen)
+                firstSeen = seen->frameNumber;
+            return seen && seen->frameNumber != firstSeen;
+        });
+        if (onTop) {
+            std::printf("the picture of %s is covered by %s, which stays on top, and goes unjudged\n",
+                        PadCode(number).c_str(), cover.c_str());
             return;
         }
-        test::WaitForVideo(number);
+        if (!moves) {
+            throw driver::Failure("no moving picture of " + test::PadName(number) +
+                                  (!cover.empty() ? ": it stays under " + cover
+                                   : firstSeen    ? base::Format(": it stays at frame %d", *firstSeen)
+                                                  : ": no phone's picture is seen where its video is"));
+        }
     }
     // A tool that does not fit into the bar is behind its last button.
     static void ClickTool(const driver::Driver& viewer, const char* name) {
@@ -194,6 +247,8 @@ private:
     std::vector<std::string> m_typed;
     std::vector<Sample> m_samples;
     std::map<std::string, int> m_done, m_skipped;
+    std::string m_note;
+    std::deque<std::string> m_lastSteps;
     int m_slow = 0;
 };
 
@@ -238,6 +293,7 @@ std::pair<int, driver::Window> Soak::AnyPlayWindow() {
     Need(!windows.empty(), "no play window");
     auto chosen = windows.begin();
     std::advance(chosen, Pick(0, static_cast<int>(windows.size()) - 1));
+    Note(PadCode(chosen->first));
     return *chosen;
 }
 
@@ -311,6 +367,7 @@ void Soak::Play() {
     Need(InMainWindow() && m_account == "demo", "no devices to play");
     Need(PlayWindows().size() < kMostWindows, "enough windows play");
     const int number = Pick(1, kPlayable);
+    Note(PadCode(number) + (InGroup() ? " in group control" : ""));
     m_ui.Click(test::OnTile(number));
     test::WaitForVideo(number);
     m_touched.insert(number);
@@ -345,8 +402,10 @@ void Soak::Swipe() {
 
 void Soak::Rotate() {
     const auto [number, window] = AnyPlayWindow();
+    const int rotation = Pick(0, 3);
+    Note("to " + std::to_string(rotation));
     m_simulator.Post("/sim/devices/" + PadCode(number) + "/events",
-                     base::JsonObject({{"kind", "rotate"}, {"rotation", Pick(0, 3)}}));
+                     base::JsonObject({{"kind", "rotate"}, {"rotation", rotation}}));
     SeeVideo(number);
 }
 
@@ -496,6 +555,45 @@ void Soak::MinimiseAndRestore() {
     if (!test::WaitFor([&] { return IsIconic(main) == FALSE; }))
         throw driver::Failure("the main window does not come back");
     m_ui.Wait("btn_header");
+}
+
+void Soak::PrintLastSteps() const {
+    std::printf("the last steps:\n");
+    for (const std::string& step : m_lastSteps)
+        std::printf("  %s\n", step.c_str());
+}
+
+// Front to back, as they lie on the screen.
+void Soak::PrintWindows() {
+    const HWND front = GetForegroundWindow();
+    std::printf("the windows, frontmost first:\n");
+    for (const driver::Window& window : driver::Driver().Within(5s).Windows()) {
+        if (!window.isSolid || !IsWindowVisible(window.handle))
+            continue;
+        const LONG_PTR style = GetWindowLongPtrW(window.handle, GWL_EXSTYLE);
+        std::printf("  %s \"%s\" of process %lu at %ld,%ld %ldx%ld%s%s%s%s%s\n", window.className.c_str(),
+                    window.title.c_str(), window.pid, window.rect.left, window.rect.top, driver::Width(window.rect),
+                    driver::Height(window.rect), window.handle == front ? ", in front" : "",
+                    style & WS_EX_TOPMOST ? ", on top" : "", style & WS_EX_LAYERED ? ", layered" : "",
+                    IsIconic(window.handle) ? ", minimised" : "", window.answered ? "" : ", not answering");
+    }
+}
+
+// The stacking that the desktop itself keeps, which the screen shows. The windows' own order above is Wine's, which
+// the window manager may not have followed.
+void Soak::SaveDesktopStacking(const std::string& name) {
+    const auto folder = soak::HostPath(base::EnvironmentVariable("TESSARUNE_SHOTS"));
+    if (!folder)
+        return;
+    const std::string file = *folder + "/" + name + "-stacking.txt";
+    const std::string script =
+        "for w in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,//g'); do "
+        "echo \"$w $(xprop -id $w WM_NAME _NET_WM_STATE | tr '\\n' ' ') "
+        "$(xwininfo -id $w | grep -E 'Absolute|Map State' | awk '{print $NF}' | tr '\\n' ' ')\"; "
+        "done | tac > '" +
+        file + "'";
+    if (const auto shell = base::StartProcess("/bin/sh", {"-c", script}); shell && shell->Wait(10s))
+        std::printf("the desktop's stacking, frontmost first: build/shots/%s-stacking.txt\n", name.c_str());
 }
 
 void Soak::CheckAnswering(const char* after) {
@@ -688,6 +786,7 @@ int Soak::Run() {
             for (bool done = false; !done;) {
                 action = &actions[choose(m_random)];
                 current = action->name;
+                m_note.clear();
                 try {
                     (this->*action->run)();
                     ++m_done[action->name];
@@ -696,6 +795,10 @@ int Soak::Run() {
                     ++m_skipped[action->name];
                 }
             }
+            m_lastSteps.push_back(base::Format("%d at %.1f min: %s", step, Minutes(), action->name) +
+                                  (m_note.empty() ? "" : " (" + m_note + ")"));
+            if (m_lastSteps.size() > kStepsRecalled)
+                m_lastSteps.pop_front();
             CheckAnswering(action->name);
             CheckNoTouchHeld();
             TakeSample();
@@ -710,7 +813,11 @@ int Soak::Run() {
     } catch (const std::exception& failure) {
         std::printf("FAILED at step %d (%s), seed %llu:\n%s\n", step, current, static_cast<unsigned long long>(m_seed),
                     failure.what());
+        PrintLastSteps();
+        std::printf("  %d (%s)%s\n", step, current, m_note.empty() ? "" : (" (" + m_note + ")").c_str());
+        PrintWindows();
         const std::string shot = base::Format("soak-%llu-step-%d", static_cast<unsigned long long>(m_seed), step);
+        SaveDesktopStacking(shot);
         try {
             driver::Driver().Within(5s).SaveShot(shot);
             std::printf("screenshot: build/shots/%s.png\n", shot.c_str());

@@ -35,8 +35,11 @@ inline driver::Window WaitForVideo(int number) {
             firstSeen = seen->frameNumber;
         return seen && seen->frameNumber != firstSeen;
     });
-    if (!moves)
-        throw std::runtime_error("no moving picture of " + PadName(number));
+    if (!moves) {
+        throw std::runtime_error("no moving picture of " + PadName(number) +
+                                 (firstSeen ? base::Format(": it stays at frame %d", *firstSeen)
+                                            : ": no phone's picture is seen where its video is"));
+    }
     return window.WaitWindow();
 }
 

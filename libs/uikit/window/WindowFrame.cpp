@@ -175,6 +175,14 @@ std::optional<LRESULT> WindowFrame::HandleMessage(UINT message, WPARAM wParam, L
         if (wParam == HTCAPTION && m_attributes.maximizable)
             PostMessageW(m_window, WM_SYSCOMMAND, IsZoomed(m_window) ? SC_RESTORE : SC_MAXIMIZE, 0);
         return 0;
+    case WM_WINDOWPOSCHANGING:
+        // An X window manager is asked to raise a window only when no visible window lies above it, and its shadow,
+        // which it owns, always does: so the shadow steps aside while its owner moves, and comes back above it once
+        // the move is done. Otherwise the window could stay beneath others with its shadow alone on top.
+        if (m_shadow && !(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER) &&
+            IsWindowVisible(m_shadow->GetHWND()))
+            m_shadow->ShowWindow(false);
+        break;
     case WM_WINDOWPOSCHANGED:
         UpdateShape();
         UpdateShadow();

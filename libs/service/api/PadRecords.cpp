@@ -20,6 +20,9 @@ std::optional<PadPage> PadPage::Parse(const Json::Value& response) {
             page.padList.push_back(std::move(*pad));
         }
     }
+    // A device that cannot be read is passed over, but a page of which none could be read is no empty account.
+    if (!list.empty() && page.padList.empty())
+        return std::nullopt;
     return page;
 }
 

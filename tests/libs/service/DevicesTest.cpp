@@ -46,6 +46,10 @@ TEST_F(Devices, PagesMergeIntoTheStoreWithTheirEndpoints) {
     EXPECT_TRUE(m_store.GetRemoteList(Stored("PAD0002").padId).empty());
     // The page that came again had all its endpoints.
     EXPECT_EQ(Count(endpoint::kFindP2pInfo), 2u);
+
+    m_sim.Override(endpoint::kAllPadList.path, R"({"mistype": "scalars"})");
+    EXPECT_FALSE(api::RequestPadListWithPage(1).Run().Ok()) << "a page with not one readable device";
+    EXPECT_EQ(m_store.GetPadCount(), 129u);
 }
 
 TEST_F(Devices, CommandsChangeTheStoreAndTheNextList) {

@@ -18,7 +18,11 @@ bool VerCheck::Check(bool serviceAnswered) {
 
     if (!reply.Ok() || !IsNewerVersion(reply->versionCode))
         return false;
-    if (!ShowTipWnd(nullptr, "v" + reply->versionCode, reply->versionDesc))
+    if (!ShowTipWnd(nullptr, "v" + reply->versionCode, reply->versionDesc, reply->updateMust))
         return reply->updateMust;
-    return StartUpdater();
+    if (StartUpdater())
+        return true;
+    // The login page follows, but the user, who asked for the update, learns why it does not come.
+    ShowUpdaterMissing(nullptr);
+    return false;
 }

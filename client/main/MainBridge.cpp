@@ -25,6 +25,10 @@ bool MainBridge::CanUpload() const {
     return !!MainFeatures::instance().uploads;
 }
 
+bool MainBridge::CanOpenSettings() const {
+    return !!MainFeatures::instance().showSettings;
+}
+
 void MainBridge::JumpToBuyPage(const std::string& param) {
     if (MainComponents* main = Main()) {
         m_buyParam = param;

@@ -11,6 +11,7 @@ public:
     // Whether the calls for these lead anywhere.
     bool CanBuy() const;
     bool CanUpload() const;
+    bool CanOpenSettings() const;
 
     // The purchase page reads the parameter back.
     void JumpToBuyPage(const std::string& param = {});

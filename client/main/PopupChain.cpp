@@ -7,9 +7,21 @@
 void PopupChain::OnUserProtocols(const UserProtocolList& agreements) {
     if (!m_parts.popups->ShowUserProtocol(agreements))
         return;
-    const auto& showBindPhone = m_parts.features.showBindPhone;
-    if (m_parts.Hwnd() && (!showBindPhone || showBindPhone(m_parts.Hwnd())) && m_parts.Hwnd())
+    if (m_parts.Hwnd() && RemindToBindPhone() && m_parts.Hwnd())
         m_parts.popups->RequestHomeAd();
+}
+
+bool PopupChain::RemindToBindPhone() {
+    const auto& showBindPhone = m_parts.features.showBindPhone;
+    if (!showBindPhone)
+        return true;
+    // Darkened behind the reminder, as behind every other pop-up after a login.
+    const base::LifetimeToken open = m_parts.window.Token();
+    m_chrome.ShowMask(true);
+    const bool goesOn = showBindPhone(m_parts.Hwnd());
+    if (open.Alive())
+        m_chrome.ShowMask(false);
+    return goesOn;
 }
 
 void PopupChain::OnAdLoaded(AdPlace place) {

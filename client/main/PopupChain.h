@@ -20,6 +20,9 @@ public:
     void OnCloudDiskEntrance(const CloudDiskEntrance& entrance);
 
 private:
+    // False when the user has left the reminder in a way that ends the series.
+    bool RemindToBindPhone();
+
     MainParts& m_parts;
     MainChrome& m_chrome;
     AccountJobs& m_jobs;

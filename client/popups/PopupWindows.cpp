@@ -110,11 +110,14 @@ void PopupWindows::ShowKeyConflict() {
     const MainMask mask(m_main);
     // Each conflict takes a line of its own, for which the box grows.
     const auto lines = static_cast<int>(std::ranges::count(conflicts, '\n')) + (conflicts.ends_with('\n') ? 0 : 1);
+    // Without a settings window to change the keys in, the box only tells.
+    const bool canSet = MainBridge::instance().CanOpenSettings();
     widgets::CMsgBox box(m_main, kKeyConflictBox,
                          {.text = "检测到以下快捷键被占用：\n\n" + conflicts,
-                          .type = MsgBoxType::Confirm,
+                          .type = canSet ? MsgBoxType::Confirm : MsgBoxType::Notice,
                           .height = kKeyConflictBox.minimum.cy + lines * 30 - 10,
                           .textLeft = true,
+                          .confirmCaption = canSet ? "" : "知道了",
                           .withOption = true});
     const base::LifetimeToken alive = m_lifetime.Token();
     const bool confirmed = box.Ask();
@@ -122,7 +125,7 @@ void PopupWindows::ShowKeyConflict() {
         return;
     if (box.IsOptionChecked())
         util::HotKeyManger::instance().DismissConflicts();
-    if (confirmed) {
+    if (confirmed && canSet) {
         util::Report::instance().ReportStatInfo("keyconflictdialog_reset_click");
         MainBridge::instance().OpenSettings();
     }

@@ -47,14 +47,20 @@ private:
 
 class CTipWnd : public widgets::LayoutWindow {
 public:
-    explicit CTipWnd(HWND owner) : LayoutWindow(owner, "updateNormalTipWnd.xml", "TipBox") { SetWindowTitle("提示"); }
+    CTipWnd(HWND owner, bool required) : LayoutWindow(owner, "updateNormalTipWnd.xml", "TipBox"), m_required(required) {
+        SetWindowTitle("提示");
+    }
 
 private:
     void InitWnd() override {
         // At start-up it is the program's only window.
         SetIcon(kProgramIconId);
+        if (m_required)
+            Find("cancel_button")->SetText("退出");
         SetAnswers({{"btn_yes", IDOK}, {"cancel_button", IDCANCEL}, {"btn_close", IDCANCEL}});
     }
+
+    const bool m_required;
 };
 
 } // namespace
@@ -111,9 +117,9 @@ void ShowMaintainMsgBox(HWND owner, const std::optional<MaintenanceNotice>& noti
         ShowMsgBox(owner, "当前服务器维护, 请稍后再试!");
 }
 
-bool ShowTipWnd(HWND owner, const std::string& version, const std::string& notes) {
+bool ShowTipWnd(HWND owner, const std::string& version, const std::string& notes, bool required) {
     const int64_t openedAt = CommonUtil::GetTimeStampMs();
-    CTipWnd box(owner);
+    CTipWnd box(owner, required);
     if (!box.CreateWnd())
         return false;
     box.Find("lab_ver")->SetText(version);
@@ -121,4 +127,8 @@ bool ShowTipWnd(HWND owner, const std::string& version, const std::string& notes
     const bool accepted = box.DoModal() != IDCANCEL;
     ReportHelper::instance().MarkMainShow(CommonUtil::GetTimeStampMs() - openedAt);
     return accepted;
+}
+
+void ShowUpdaterMissing(HWND owner) {
+    ShowMsgBox(owner, "无法启动更新程序，请前往官网下载最新版本");
 }

@@ -25,5 +25,9 @@ std::optional<ReplacePadChoice> ShowReplacePadConfirm(HWND owner);
 // Without a notice it is a plain box that says that the service is under maintenance.
 void ShowMaintainMsgBox(HWND owner, const std::optional<MaintenanceNotice>& notice);
 
-// Offers a new version. False when the user declines it.
-bool ShowTipWnd(HWND owner, const std::string& version, const std::string& notes);
+// Offers a new version. False when the user declines it; declining a `required` one ends the program, and its
+// button says so.
+bool ShowTipWnd(HWND owner, const std::string& version, const std::string& notes, bool required = false);
+
+// For an update that the user accepted but that could not be started.
+void ShowUpdaterMissing(HWND owner);

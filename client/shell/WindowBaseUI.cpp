@@ -20,6 +20,8 @@ void EnforceUpdate(HWND window, const std::string& text) {
     ShowMsgBox(window, text);
     if (StartUpdater())
         QuitProgram();
+    else
+        ShowUpdaterMissing(window);
 }
 
 } // namespace

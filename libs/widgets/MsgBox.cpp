@@ -33,7 +33,11 @@ void CMsgBox::InitWnd() {
     if (m_param.destructive)
         Find("yes_button")->SetAttribute("style", "danger");
     Find("cancel_button")->SetVisible(m_param.type == MsgBoxType::Confirm);
-    Find("option_row")->SetVisible(m_param.withOption);
+    auto* option = Find("option_row");
+    option->SetVisible(m_param.withOption);
+    // The option lines up with a text that starts at the left.
+    if (m_param.textLeft)
+        option->SetAttribute("childalign", "left");
     SetAnswers({{"yes_button", IDOK}, {"cancel_button", IDCANCEL}, {"close_button", IDCANCEL}});
 
     SIZE size{std::max<int>(m_param.width, m_minimum.cx), std::max<int>(m_param.height, m_minimum.cy)};

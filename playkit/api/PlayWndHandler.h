@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,7 @@ private:
 
     void OnRecvOpen(class PlayWnd& window);
     void OnRecvClose(const std::string& padCode);
+    std::optional<RECT> LeaderRect() const;
 
     std::unique_ptr<Windows> m_windows;
     bool m_bClosingAll = false;

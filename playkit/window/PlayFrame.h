@@ -28,6 +28,7 @@ public:
 
 private:
     void SetScreenDefaultSize();
+    void KeepClearOfLeader();
     void ApplyScreenDirect();
     void ShowScreenDirect();
     void EnterFullScreen();

@@ -9,9 +9,9 @@ void PromptForUpdate(HWND owner, LoginOutcome outcome, const UpdateOffer& offer)
     if (checked && (!offer.updateMust || offer.updateUrl.empty() || !IsNewerVersion(offer.versionCode)))
         return;
 
-    const bool accepted = ShowTipWnd(owner, "v" + offer.versionCode, offer.versionDesc);
+    const bool accepted = ShowTipWnd(owner, "v" + offer.versionCode, offer.versionDesc, checked);
     if (accepted && !StartUpdater(offer.updateUrl))
-        ShowMsgBox(owner, "无法启动更新程序，请前往官网下载最新版本");
+        ShowUpdaterMissing(owner);
     else if (accepted || checked)
         QuitProgram();
 }

@@ -163,13 +163,16 @@ TEST_F(Popups, TheKeyConflictBoxGrowsWithEveryKeyHeldElsewhere) {
         ASSERT_TRUE(RegisterHotKey(rival, ++id, modifiers, key));
     LogInAsDemo();
 
-    const driver::Driver box = ui.InWindow(ui.InWindow("MsgBox").Wait("text=去设置").window);
+    const driver::Driver box = ui.InWindow(ui.InWindow("MsgBox").Wait("text=检测到以下快捷键被占用").window);
     const driver::Control text = box.Wait("Msg");
     EXPECT_THAT(text.text, HasSubstr("下一台：Ctrl + Down"));
     // The last line of the four stands above the check option.
     EXPECT_LE(text.rect.bottom, box.Wait("opt_sel").rect.top);
     ui.SaveShot("key-conflicts");
-    box.Click("cancel_button");
+    // There is no settings window to send the user to, so the box only tells.
+    EXPECT_FALSE(box.Has("text=去设置"));
+    box.WaitText("yes_button", "知道了");
+    box.Click("yes_button");
     box.WaitNoWindow();
 }
 

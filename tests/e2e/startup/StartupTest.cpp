@@ -73,10 +73,22 @@ TEST_F(Startup, AnOptionalUpdateMayBeDeclined) {
     EXPECT_EQ(client->Close(), 0u);
 }
 
+TEST_F(Startup, AnUpdateWhoseUpdaterIsMissingIsToldAndTheLoginFollows) {
+    OfferUpdate(false);
+    StartClient();
+    ui.Click("btn_yes");
+    ConfirmBox("无法启动更新程序，请前往官网下载最新版本");
+    client->WaitForPage();
+    EXPECT_EQ(client->Close(), 0u);
+}
+
 TEST_F(Startup, ARequiredUpdateEndsTheClientEitherWay) {
     test::InstallUpdater();
     OfferUpdate(true);
     StartClient();
+    // Declining ends the program, and the button says so.
+    ui.WaitText("cancel_button", "退出");
+    ui.SaveShot("update_required");
     ui.Click("btn_close");
     EXPECT_EQ(client->WaitForExit(), 0u);
     EXPECT_FALSE(base::FileExists(base::ProgramFolder() + "updater.txt"));

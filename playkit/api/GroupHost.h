@@ -50,7 +50,6 @@ public:
     }
     void OpenMicrophone(int type, int open) override { m_handler.OnRecvOpenMicrophone(Code(), type, open); }
 
-    std::optional<RECT> LeaderRect() const override { return Leads() ? std::nullopt : m_handler.LeaderRect(); }
     int NotConnectedCount() override;
     void OnConnectCheckDone() override;
     void OnPlayStopped() override { m_handler.OnRecvPlayStatus(Pad().padId, false); }

@@ -85,14 +85,6 @@ void PlayWndHandler::OnRecvOpen(PlayWnd& window) {
     }
 }
 
-std::optional<RECT> PlayWndHandler::LeaderRect() const {
-    const PlayWnd* const leader = m_windows->OfType(kMainWindow).link->Window();
-    RECT rect{};
-    if (!leader || !GetWindowRect(leader->Handle(), &rect))
-        return std::nullopt;
-    return rect;
-}
-
 void PlayWndHandler::OnRecvClose(const std::string& padCode) {
     const Windows::Entry entry = m_windows->Find(&Windows::Entry::padCode, padCode);
     if (entry.padCode.empty()) {

@@ -9,7 +9,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,7 +115,6 @@ private:
 
     void OnRecvOpen(class PlayWnd& window);
     void OnRecvClose(const std::string& padCode);
-    std::optional<RECT> LeaderRect() const;
 
     std::unique_ptr<Windows> m_windows;
     bool m_bClosingAll = false;

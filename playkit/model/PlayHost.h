@@ -8,7 +8,6 @@
 #include "model/VideoView.h"
 #include "stream/wire/Messages.h"
 
-#include <optional>
 #include <span>
 
 #include <windows.h>
@@ -54,8 +53,6 @@ public:
     virtual void OpenMicrophone(int type, int open) = 0;
 
     // For a host whose windows form a group. Every window calls these; the host picks those of the leading one.
-    // Where the leading window is, for another window of the group that has no place of its own and would hide it.
-    virtual std::optional<RECT> LeaderRect() const { return std::nullopt; }
     virtual int NotConnectedCount() { return 0; }
     virtual void OnConnectCheckDone() {}
     virtual void OnPlayStopped() {}

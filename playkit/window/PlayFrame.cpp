@@ -64,12 +64,10 @@ void PlayFrame::InitWindowPosition() {
         m_autoRotate || start == StartScreen::Portrait ? ScreenDirect::Portrait : ScreenDirect::Landscape;
 
     const SavedPosition saved = m_store.ReadPalyerUIPosition();
-    if (const auto fitted = saved.rect ? m_store.FitRect(*saved.rect, false) : std::nullopt) {
+    if (const auto fitted = saved.rect ? m_store.FitRect(*saved.rect, false) : std::nullopt)
         MoveTo(*fitted);
-    } else {
+    else
         SetScreenDefaultSize();
-        KeepClearOfLeader();
-    }
 
     m_state.rightBarExpanded = saved.rightBarExpanded;
     SetBtnExtendImage();
@@ -116,17 +114,6 @@ void PlayFrame::ApplyScreenDirect() {
         }
     }
     ShowScreenDirect();
-}
-
-// In the middle of the screen a second window of a group would lie right over the one that leads it.
-void PlayFrame::KeepClearOfLeader() {
-    const auto leader = m_window.Host().LeaderRect();
-    if (!leader)
-        return;
-    const RECT own = WindowRect();
-    const RECT workArea = MonitorOf(m_window.Handle()).rcWork;
-    if (const auto beside = BesideRect(*leader, {ui::Width(own), ui::Height(own)}, workArea))
-        MoveTo(*beside);
 }
 
 void PlayFrame::SetScreenDefaultSize() {

@@ -28,7 +28,6 @@ public:
 
 private:
     void SetScreenDefaultSize();
-    void KeepClearOfLeader();
     void ApplyScreenDirect();
     void ShowScreenDirect();
     void EnterFullScreen();

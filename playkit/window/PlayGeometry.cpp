@@ -14,15 +14,6 @@ RECT DefaultWindowRect(ScreenDirect direct, const RECT& workArea, ui::CDPI dpi) 
     return ui::CenteredIn(workArea, size);
 }
 
-std::optional<RECT> BesideRect(const RECT& other, SIZE size, const RECT& workArea) {
-    const int top = std::clamp<int>(other.top, workArea.top, std::max<int>(workArea.top, workArea.bottom - size.cy));
-    if (other.right + size.cx <= workArea.right)
-        return ui::RectAt(other.right, top, size.cx, size.cy);
-    if (other.left - size.cx >= workArea.left)
-        return ui::RectAt(other.left - size.cx, top, size.cx, size.cy);
-    return std::nullopt;
-}
-
 RECT TurnedRect(const RECT& rect) {
     return ui::CenteredIn(rect, {ui::Height(rect), ui::Width(rect)});
 }

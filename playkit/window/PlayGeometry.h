@@ -4,8 +4,6 @@
 #include "model/PlayState.h"
 #include "uikit/Dpi.h"
 
-#include <optional>
-
 namespace playkit {
 
 // Unscaled.
@@ -13,10 +11,6 @@ SIZE MinimumSize(ScreenDirect direct);
 
 // In the middle of the work area, and no higher than it allows.
 RECT DefaultWindowRect(ScreenDirect direct, const RECT& workArea, ui::CDPI dpi);
-
-// A window of `size` beside `other`, to its right or else to its left, within the work area; none when neither side
-// has room.
-std::optional<RECT> BesideRect(const RECT& other, SIZE size, const RECT& workArea);
 
 // Width and height swapped around the centre.
 RECT TurnedRect(const RECT& rect);

@@ -140,11 +140,6 @@ TEST_F(SmallGroup, ASecondWindowLeavesTheGroupAndClosingTheMainOneEndsIt) {
     ui.Click(test::OnTile(2));
     test::WaitForVideo(2);
     EXPECT_TRUE(WaitForReport("syncop_swmain"));
-    // It opens beside the leading window rather than over it.
-    const RECT leader = window.WaitWindow().rect;
-    const RECT second = test::PlayWindowOf(2).WaitWindow().rect;
-    RECT overlap{};
-    EXPECT_FALSE(IntersectRect(&overlap, &leader, &second));
     window.Click("video");
     ASSERT_TRUE(WaitForInput(3, "touch", 2));
     EXPECT_TRUE(Input(2, {"touch"}).empty());

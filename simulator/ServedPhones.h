@@ -14,6 +14,7 @@ public:
     void Attach(Service& service, httplib::Server& steering);
 
     StreamPorts Ports(const std::string& padCode) override;
+    void Prepare(const std::vector<std::string>& padCodes) override { m_farm.Prepare(padCodes); }
     std::string Screenshot(const std::string& padCode) override { return m_farm.Get(padCode).Screenshot(); }
     void Restart(const std::string& padCode) override { m_farm.Get(padCode).Restart(); }
     void Reset() override { m_farm.Reset(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace sim {
 
@@ -18,8 +19,10 @@ class IPhones {
 public:
     virtual ~IPhones() = default;
 
-    // Called while the world is locked, so it must not wait for anything that calls the service.
+    // Called while the world is locked, so they must not wait for anything that calls the service.
     virtual StreamPorts Ports(const std::string& padCode) = 0;
+    // Ahead of their ports: makes those of these phones that are not there yet, side by side.
+    virtual void Prepare(const std::vector<std::string>& padCodes) = 0;
     // A JPEG file.
     virtual std::string Screenshot(const std::string& padCode) = 0;
     virtual void Restart(const std::string& padCode) = 0;

@@ -29,6 +29,10 @@ Json::Value ControlItem(const Json::Value& code, int port, Json::Value entry = J
 Json::Value WithControlLists(const Call& call, const std::vector<Device*>& devices, Json::Value response) {
     const Json::Value capture = JsonObject({{"fps", 5}, {"gop", 25}, {"bitrate", "512"}, {"resolution", "4"}});
     response["controlList"] = response["captureControlList"] = Json::arrayValue;
+    std::vector<std::string> padCodes;
+    for (const Device* device : devices)
+        padCodes.push_back(JsonField<std::string>(*device, "padCode"));
+    call.phones.Prepare(padCodes);
     for (const Device* device : devices) {
         const StreamPorts ports = call.phones.Ports(JsonField<std::string>(*device, "padCode"));
         response["controlList"].append(ControlItem((*device)["controlCode"], ports.control));

@@ -38,7 +38,9 @@ TEST_F(KeyMappingWithService, SavedKeysComeBackFromTheService) {
     viewer.Click("btn_key_setting");
     viewer.InWindow("KeySwitchWnd").Click("btn_edit_key");
     viewer.RightClick(Target("video").At(0.5, 0.25));
-    viewer.InWindow("SingleKeyWnd").Wait("vlay_main");
+    // Keys go to the window in front, where the new marker asks to be; the window manager grants it in its own time.
+    const HWND marker = viewer.InWindow("SingleKeyWnd").WaitWindow().handle;
+    ASSERT_TRUE(test::WaitFor([&] { return GetForegroundWindow() == marker; })) << "the marker never had the keyboard";
     viewer.Press("q");
     viewer.InWindow("KeySettingWnd").Click("btn_save");
     viewer.Wait("text=保存成功");

@@ -28,11 +28,19 @@ protected:
         Bar().Wait("btn_save");
     }
 
+    // Keys go to the window in front, and a marker that waits for one asks to be there, which the window manager
+    // grants in its own time: a key sent before then is lost, and the marker goes on waiting.
+    static void PressInto(const driver::Driver& marker, const char* key) {
+        const HWND window = marker.WaitWindow().handle;
+        Require([&] { return GetForegroundWindow() == window; }, "the marker to have the keyboard");
+        marker.Press(key);
+    }
+
     // A new key, right-clicked onto the picture and named by a press.
     void PlaceKey(double across, double down, const char* key) {
         ui.RightClick(Target("video").At(across, down));
-        ui.InWindow("SingleKeyWnd").Wait("vlay_main");
-        ui.Press(key);
+        // The title of a marker ends with its key's name: the new one's with nothing.
+        PressInto(ui.InWindow("SingleKeyWnd "), key);
     }
 
     // The touches that a press of the key makes, from its first down to the last touch before its up; and then up.
@@ -125,10 +133,10 @@ TEST_F(KeyMapping, TwoKeysOnOneKeyAreRefused) {
     Bar().Click("btn_add_cross");
     const driver::Driver pad = ui.InWindow("CrossKeyWnd");
     pad.DoubleClick(Target("vlay_main").At(0.8, 0.5));
-    ui.Press("q");
+    PressInto(pad, "q");
     Bar().WaitEnabled("btn_save", false);
     pad.DoubleClick(Target("vlay_main").At(0.8, 0.5));
-    ui.Press("d");
+    PressInto(pad, "d");
     Bar().WaitEnabled("btn_save");
     EXPECT_TRUE(client.Heard<to_client::ReqSaveKeyMapping>().empty());
 }

@@ -112,8 +112,8 @@ protected:
             return 0;
         const driver::Driver list = ui.InWindow("LoginCombUI");
         ui.Click("opt_comb_account");
-        if (!WaitFor([&] { return list.Has("Label_UserName"); }, std::chrono::seconds(5)))
-            return 0;
+        // The button shows only for a list that has a row, and the rows are all made before the list shows.
+        list.Wait("Label_UserName");
         const size_t count = list.FindAll("Label_UserName").size();
         ui.Click("opt_comb_account");
         list.WaitNoWindow();

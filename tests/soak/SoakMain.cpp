@@ -74,6 +74,7 @@ struct Seen {
 // A message box of the client or of a viewer that is open.
 struct OpenBox {
     HWND window;
+    // With the title of the window that it is over.
     std::string text;
 };
 
@@ -349,8 +350,12 @@ std::vector<OpenBox> Soak::OpenBoxes() const {
         auto text = named("Msg");
         if (text == window.controls.end())
             text = named("rich_msg");
-        if (named("yes_button") != window.controls.end())
-            boxes.push_back({window.handle, text == window.controls.end() ? std::string() : text->text});
+        if (named("yes_button") == window.controls.end())
+            continue;
+        std::wstring over(256, L'\0');
+        over.resize(GetWindowTextW(GetWindow(window.handle, GW_OWNER), over.data(), static_cast<int>(over.size())));
+        boxes.push_back({window.handle, (text == window.controls.end() ? std::string() : text->text) +
+                                            (over.empty() ? "" : " over " + W2U(over))});
     }
     return boxes;
 }
@@ -644,7 +649,7 @@ void Soak::SettleAfterOutage(bool loggedIn) {
     const bool done = test::WaitFor(settled, loggedIn ? std::chrono::milliseconds(kSessionNews)
                                                       : std::chrono::milliseconds(test::kPatience));
     for (const std::string& text : told)
-        Note("told \"" + text + "\"");
+        Note("told " + text);
     std::printf("%6.1f min  the simulator was killed (%s); settled %.0f s after it came back\n", Minutes(),
                 m_note.c_str(), std::chrono::duration<double>(Clock::now() - asked).count());
     if (!done) {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr size_t kRequestsPerConnection = 1000;
+// A port that an ended run held is free again once the system has closed that run's sockets.
+constexpr auto kPortPatience = std::chrono::seconds(20);
+constexpr auto kPortRetry = std::chrono::milliseconds(100);
 
 // A fixed pool would be used up by idle connections and delayed replies.
 class ThreadPerConnection : public httplib::TaskQueue {
@@ -27,13 +30,25 @@ private:
     std::list<std::future<void>> m_connections;
 };
 
+int BindTo(httplib::Server& server, int port) {
+    if (port == 0)
+        return server.bind_to_any_port(kLoopback);
+    const auto giveUp = std::chrono::steady_clock::now() + kPortPatience;
+    while (!server.bind_to_port(kLoopback, port)) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return -1;
+        std::this_thread::sleep_for(kPortRetry);
+    }
+    return port;
+}
+
 } // namespace
 
-LoopbackServer::LoopbackServer(httplib::Server& server, const std::string& scheme) : m_server(server) {
+LoopbackServer::LoopbackServer(httplib::Server& server, const std::string& scheme, int port) : m_server(server) {
     // httplib takes over the queue.
     server.new_task_queue = [] { return std::make_unique<ThreadPerConnection>().release(); };
     server.set_tcp_nodelay(true).set_keep_alive_max_count(kRequestsPerConnection);
-    const int port = server.bind_to_any_port(kLoopback);
+    port = BindTo(server, port);
     if (port < 0)
         throw std::runtime_error("cannot listen for " + scheme);
     m_address = scheme + "://" + kLoopback + ':' + std::to_string(port);

@@ -1,4 +1,5 @@
-// Puts an HTTP or HTTPS server on a free loopback port and runs it on a thread of its own.
+// Puts an HTTP or HTTPS server on a loopback port, a free one or that of an earlier run, and runs it on a thread of
+// its own.
 #pragma once
 
 #include <httplib.h>
@@ -9,8 +10,9 @@ namespace sim {
 
 class LoopbackServer {
 public:
-    // Connections are accepted from here on, and wait for Start. Throws std::runtime_error without a port.
-    LoopbackServer(httplib::Server& server, const std::string& scheme);
+    // Connections are accepted from here on, and wait for Start. Port 0 takes a free one. Throws std::runtime_error
+    // without a port.
+    LoopbackServer(httplib::Server& server, const std::string& scheme, int port = 0);
     ~LoopbackServer();
 
     // "https://127.0.0.1:port"

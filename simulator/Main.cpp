@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Process.h"
 #include "base/Text.h"
+#include "simulator/EarlierRun.h"
 #include "simulator/LoopbackServer.h"
 #include "simulator/OutsidePages.h"
 #include "simulator/ServedPhones.h"
@@ -24,11 +25,17 @@ struct Options {
     int devices = 12;
     // The client's program folder.
     std::string folder = base::ProgramFolder();
+    // Back at the addresses and with the keys of the run before, as a service that restarts.
+    bool again = false;
 };
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
     Options options;
-    for (size_t i = 0; i < arguments.size(); i += 2) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--again") {
+            options.again = true;
+            continue;
+        }
         const std::string value = i + 1 < arguments.size() ? arguments[i + 1] : "";
         const int number = base::ParseNumber(value).value_or(-1);
         if (arguments[i] == "--devices" && number >= 0 && number <= kMostDevices)
@@ -37,6 +44,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
             options.folder = value.ends_with('\\') ? value : value + '\\';
         else
             return std::nullopt;
+        ++i;
     }
     return options;
 }
@@ -64,14 +72,19 @@ void WriteSettings(const std::string& folder, const sim::Addresses& addresses, c
 
 void Run(const Options& options) {
     base::RemoveFile(options.folder + kAddressFileName);
-    sim::ServedPhones phones;
-    sim::Service service(options.devices, phones);
+    // Its own folder, not the client's: the earlier run's record holds private keys.
+    const std::string ownFolder = base::ProgramFolder();
+    std::optional<sim::EarlierRun> before;
+    if (options.again && !(before = sim::ReadEarlierRun(ownFolder)))
+        throw std::runtime_error("no earlier run to take up in " + ownFolder);
 
-    const sim::Certificate certificate = sim::Certificate::Make();
+    sim::ServedPhones phones;
+    sim::Service service(options.devices, phones, before ? std::optional(before->signingKey) : std::nullopt);
+    const sim::Certificate certificate = before ? std::move(before->certificate) : sim::Certificate::Make();
     httplib::SSLServer secure(certificate.x509.get(), certificate.key.get());
     httplib::Server plain;
-    sim::LoopbackServer serviceListener(secure, "https");
-    sim::LoopbackServer webListener(plain, "http");
+    sim::LoopbackServer serviceListener(secure, "https", before ? before->servicePort : 0);
+    sim::LoopbackServer webListener(plain, "http", before ? before->webPort : 0);
     const sim::Addresses addresses{serviceListener.Address(), webListener.Address()};
 
     service.Attach(secure, addresses);
@@ -82,6 +95,7 @@ void Run(const Options& options) {
     serviceListener.Start();
     webListener.Start();
 
+    sim::KeepRun(ownFolder, addresses, certificate, service.SigningKeyPem());
     Write(options.folder + kCaFileName, certificate.Pem());
     WriteSettings(options.folder, addresses, service.SigningKeyPem());
     Write(options.folder + kAddressFileName, addresses.web);
@@ -95,7 +109,7 @@ void Run(const Options& options) {
 int wmain() {
     const std::optional<Options> options = ParseOptions(base::CommandLineArguments());
     if (!options) {
-        std::fputs("usage: TessaruneSim [--devices 0..9999] [--folder CLIENT_FOLDER]\n", stderr);
+        std::fputs("usage: TessaruneSim [--devices 0..9999] [--folder CLIENT_FOLDER] [--again]\n", stderr);
         return 2;
     }
     try {

@@ -6,6 +6,18 @@
 #include <stdexcept>
 
 namespace sim {
+namespace {
+
+std::string Written(const auto& write) {
+    const base::Owned<BIO, BIO_free> out(BIO_new(BIO_s_mem()));
+    if (!out || write(out.get()) != 1)
+        return {};
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(out.get(), &data);
+    return {data, static_cast<size_t>(size)};
+}
+
+} // namespace
 
 Certificate Certificate::Make() {
     constexpr long kDaySeconds = 24 * 60 * 60;
@@ -32,12 +44,27 @@ Certificate Certificate::Make() {
     return made;
 }
 
+std::optional<Certificate> Certificate::FromPem(const std::string& pem, const std::string& keyPem) {
+    const auto reader = [](const std::string& text) {
+        return base::Owned<BIO, BIO_free>(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
+    };
+    Certificate kept;
+    if (const auto in = reader(pem))
+        kept.x509.reset(PEM_read_bio_X509(in.get(), nullptr, nullptr, nullptr));
+    if (const auto in = reader(keyPem))
+        kept.key.reset(PEM_read_bio_PrivateKey(in.get(), nullptr, nullptr, nullptr));
+    if (!kept.x509 || !kept.key || X509_check_private_key(kept.x509.get(), kept.key.get()) != 1)
+        return std::nullopt;
+    return kept;
+}
+
 std::string Certificate::Pem() const {
-    const base::Owned<BIO, BIO_free> out(BIO_new(BIO_s_mem()));
-    PEM_write_bio_X509(out.get(), x509.get());
-    char* data = nullptr;
-    const long size = BIO_get_mem_data(out.get(), &data);
-    return {data, static_cast<size_t>(size)};
+    return Written([this](BIO* out) { return PEM_write_bio_X509(out, x509.get()); });
+}
+
+std::string Certificate::KeyPem() const {
+    return Written(
+        [this](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
 }
 
 } // namespace sim

@@ -87,8 +87,12 @@ void Spoil(const ReplyOverride& told, const httplib::Request& request, httplib::
 
 } // namespace
 
-Service::Service(int deviceCount, IPhones& phones)
-    : m_deviceCount(deviceCount), m_phones(phones), m_routes(AllRoutes()), m_world(World(deviceCount)) {}
+Service::Service(int deviceCount, IPhones& phones, std::optional<base::RsaKey> signingKey)
+    : m_deviceCount(deviceCount),
+      m_phones(phones),
+      m_wire(std::move(signingKey)),
+      m_routes(AllRoutes()),
+      m_world(World(deviceCount)) {}
 
 void Service::Attach(httplib::Server& server, Addresses addresses) {
     m_addresses = std::move(addresses);

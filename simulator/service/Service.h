@@ -43,7 +43,8 @@ struct ReplyOverride {
 
 class Service {
 public:
-    Service(int deviceCount, IPhones& phones);
+    // Without a signing key, one is made.
+    Service(int deviceCount, IPhones& phones, std::optional<base::RsaKey> signingKey = std::nullopt);
 
     // Answers every path of the server. Before the server listens.
     void Attach(httplib::Server& server, Addresses addresses);

@@ -39,7 +39,15 @@ std::string ValueOf(const httplib::Params& params, const char* name) {
 
 } // namespace
 
-Wire::Wire() : m_signingKey(MakeKey()), m_serviceKey(MakeKey()) {}
+Wire::Wire(std::optional<base::RsaKey> signingKey) : m_serviceKey(MakeKey()) {
+    if (!signingKey) {
+        m_signingKey = MakeKey();
+        return;
+    }
+    std::promise<base::RsaKey> given;
+    given.set_value(std::move(*signingKey));
+    m_signingKey = given.get_future().share();
+}
 
 Json::Value Wire::SwapKeys(const std::string& clientPem) {
     const auto clientKey = base::RsaKey::FromPem(clientPem);

@@ -24,8 +24,8 @@ struct OpenedRequest {
 
 class Wire {
 public:
-    // Both RSA keys are made in the background.
-    Wire();
+    // The RSA keys that are not given are made in the background.
+    explicit Wire(std::optional<base::RsaKey> signingKey = std::nullopt);
 
     // What the clients sign with.
     std::string SigningKeyPem() const { return m_signingKey.get().PrivatePem(); }

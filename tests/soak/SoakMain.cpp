@@ -1,7 +1,8 @@
 // Long use of the real client against the simulator: actions picked at random, with weights, from a seed that is
 // printed first, so that `--seed N` plays the same choices again. After every action the client must answer, no
-// phone may have a touch held down, and the client's costs are noted; at the end they must have levelled off, and no
-// file that the run wrote, nor any report, may hold a password, a session id, a token or a typed text.
+// phone may have a touch held down, and the client's costs are noted; at the end the client is closed as its user
+// closes it and must end, its costs must have levelled off, and no file that the run wrote, nor any report, may hold
+// a password, a session id, a token or a typed text.
 //
 //     soak [--minutes M] [--seed N]
 
@@ -44,6 +45,14 @@ constexpr char kDemoPassword[] = "demo1234";
 constexpr char kOtherPassword[] = "other1234";
 constexpr char kPlayer[] = "TessarunePlayer.exe";
 constexpr char kViewer[] = "PadViewer.exe";
+constexpr char kKnobs[] = R"({"previews": false})";
+// The longest outage of the simulator.
+constexpr int kMostOutageMs = 5000;
+// A client that was logged in learns that its login has gone when it next asks the service, which its main window
+// does every minute.
+constexpr auto kSessionNews = std::chrono::minutes(3);
+// How often the user tries to close the client before it counts as refusing to end.
+constexpr int kCloseTries = 5;
 
 // A precondition that does not hold: the action is skipped.
 struct Skip {
@@ -53,6 +62,20 @@ struct Skip {
 struct Sample {
     double minutes;
     soak::Use use;
+};
+
+// What the simulator saw of the client, kept over its restarts for the search for secrets.
+struct Seen {
+    std::vector<std::string> secrets;
+    // Each report's path and parameters.
+    std::vector<std::pair<std::string, std::string>> reports;
+};
+
+// A message box of the client or of a viewer that is open.
+struct OpenBox {
+    HWND window;
+    // With the title of the window that it is over.
+    std::string text;
 };
 
 struct Provider {
@@ -81,7 +104,7 @@ std::vector<DWORD> ViewerProcesses() {
 class Soak {
 public:
     Soak(uint64_t seed, std::chrono::minutes length) : m_seed(seed), m_length(length), m_random(seed) {
-        m_simulator.SetKnobs(R"({"previews": false})");
+        m_simulator.SetKnobs(kKnobs);
         m_start = Clock::now();
         m_startFileTime = NowAsFileTime();
     }
@@ -119,6 +142,9 @@ private:
             throw Skip{why};
     }
     void ConfirmBox(const std::string& text) const;
+    std::vector<OpenBox> OpenBoxes() const;
+    // Confirms every box that is open, as a user who has read it; returns their texts.
+    std::vector<std::string> ConfirmOpenBoxes() const;
     void WaitLoggedIn() const {
         m_ui.WaitGone("tab_login_type");
         m_ui.Wait("btn_header");
@@ -142,6 +168,14 @@ private:
     }
     static bool Covered(HWND window, const RECT& video) { return CoverOf(window, video) != nullptr; }
     static bool StaysOnTop(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+    // As its user does before acting in it. The window manager refuses a viewer that raises its window while the
+    // user works in the client, once the client's main window has come back from the taskbar, though Windows lets
+    // it; Wine then takes the viewer for the front window while the screen shows the main window over it. The user
+    // answers with a click on the window's taskbar button, which the window manager follows.
+    static void BringToFront(HWND window) {
+        if (!StaysOnTop(window))
+            soak::RaiseOnDesktop(window);
+    }
     // Brings the device's window to the front, as its user would to look at it, and waits for its picture to move.
     // The picture is read only while it lies open: the window may change its shape meanwhile, as when its phone
     // turns, and so come partly under another, which the user answers by bringing it to the front again. A window
@@ -153,6 +187,7 @@ private:
             std::printf("the window of %s was minimised; its tile brings it back\n", PadCode(number).c_str());
             m_ui.Click(test::OnTile(number));
         }
+        BringToFront(window);
         viewer.Activate();
         std::optional<int> firstSeen;
         std::string cover;
@@ -219,7 +254,10 @@ private:
     void SwitchAccount();
     void KillViewer();
     void KillBrowser();
+    void KillSimulator();
     void MinimiseAndRestore();
+
+    void SettleAfterOutage(bool loggedIn);
 
     // Checks after each action.
     void CheckAnswering(const char* after);
@@ -227,7 +265,9 @@ private:
     void TakeSample();
 
     // At the end.
+    void EndClient();
     bool LevelsOff() const;
+    void KeepWhatTheSimulatorSaw();
     bool LeavesNoSecret();
     static FILETIME NowAsFileTime();
 
@@ -246,6 +286,7 @@ private:
     std::set<int> m_touched;
     std::vector<std::string> m_typed;
     std::vector<Sample> m_samples;
+    Seen m_seen;
     std::map<std::string, int> m_done, m_skipped;
     std::string m_note;
     std::deque<std::string> m_lastSteps;
@@ -272,6 +313,7 @@ const std::vector<Soak::Action>& Soak::Actions() {
         {"switch account", 2, &Soak::SwitchAccount},
         {"kill a viewer", 3, &Soak::KillViewer},
         {"kill the browser", 1, &Soak::KillBrowser},
+        {"kill the simulator", 1, &Soak::KillSimulator},
         {"minimise and restore", 2, &Soak::MinimiseAndRestore},
     };
     return actions;
@@ -294,6 +336,7 @@ std::pair<int, driver::Window> Soak::AnyPlayWindow() {
     auto chosen = windows.begin();
     std::advance(chosen, Pick(0, static_cast<int>(windows.size()) - 1));
     Note(PadCode(chosen->first));
+    BringToFront(chosen->second.handle);
     return *chosen;
 }
 
@@ -301,6 +344,47 @@ void Soak::ConfirmBox(const std::string& text) const {
     const driver::Driver box = m_ui.InWindow(m_ui.InWindow("MsgBox").Wait("text=" + text).window);
     box.Click("yes_button");
     box.WaitNoWindow();
+}
+
+std::vector<OpenBox> Soak::OpenBoxes() const {
+    const std::vector<DWORD> viewers = ViewerProcesses();
+    std::vector<OpenBox> boxes;
+    for (const driver::Window& window : driver::Driver().Windows()) {
+        const bool ours = window.pid == m_client->Process().Id() || std::ranges::count(viewers, window.pid);
+        if (!ours || !window.isKit)
+            continue;
+        const auto named = [&](const char* name) {
+            return std::ranges::find(window.controls, std::string(name), &driver::Control::name);
+        };
+        // Its text is in one of the two, whichever it shows.
+        auto text = named("Msg");
+        if (text == window.controls.end())
+            text = named("rich_msg");
+        if (named("yes_button") == window.controls.end())
+            continue;
+        std::wstring over(256, L'\0');
+        over.resize(GetWindowTextW(GetWindow(window.handle, GW_OWNER), over.data(), static_cast<int>(over.size())));
+        boxes.push_back({window.handle, (text == window.controls.end() ? std::string() : text->text) +
+                                            (over.empty() ? "" : " over " + W2U(over))});
+    }
+    return boxes;
+}
+
+std::vector<std::string> Soak::ConfirmOpenBoxes() const {
+    std::vector<std::string> texts;
+    for (const OpenBox& box : OpenBoxes()) {
+        texts.push_back(box.text);
+        try {
+            const driver::Driver inBox = driver::Driver().Within(10s).InWindow(box.window);
+            inBox.Click("yes_button");
+            inBox.WaitNoWindow();
+        } catch (const driver::Failure&) {
+            // It may have closed by itself meanwhile, as a play window's does when the main window ends play.
+            if (IsWindow(box.window) && IsWindowVisible(box.window))
+                throw;
+        }
+    }
+    return texts;
 }
 
 void Soak::LogInByPassword() {
@@ -368,7 +452,10 @@ void Soak::Play() {
     Need(PlayWindows().size() < kMostWindows, "enough windows play");
     const int number = Pick(1, kPlayable);
     Note(PadCode(number) + (InGroup() ? " in group control" : ""));
+    const auto shown = PlayWindows();
     m_ui.Click(test::OnTile(number));
+    if (const auto former = shown.find(number); former != shown.end())
+        BringToFront(former->second.handle);
     test::WaitForVideo(number);
     m_touched.insert(number);
 }
@@ -545,6 +632,47 @@ void Soak::KillBrowser() {
     }
 }
 
+// An outage of the service and its phones: the simulator ends at once and comes back a moment later at the same
+// addresses, having forgotten every session and every phone's stream.
+void Soak::KillSimulator() {
+    const bool loggedIn = InMainWindow() || !m_account.empty();
+    const size_t playing = PlayWindows().size();
+    KeepWhatTheSimulatorSaw();
+    m_simulator.Kill();
+    const int outageMs = Pick(0, kMostOutageMs);
+    Note(base::Format("down for %.1f s, ", outageMs / 1000.0) +
+         (loggedIn ? base::Format("logged in, %zu playing", playing) : "on the login page"));
+    // The outage itself, not a wait for something to happen.
+    Sleep(static_cast<DWORD>(outageMs));
+    m_simulator.Restart();
+    m_simulator.SetKnobs(kKnobs);
+    SettleAfterOutage(loggedIn);
+}
+
+// Settled is the login page with no box and no play window: a client that was logged in has to tell its user, when
+// it next asks the service, that the login has gone, and end its play. Boxes are confirmed as they come.
+void Soak::SettleAfterOutage(bool loggedIn) {
+    std::vector<std::string> told;
+    const auto settled = [&] {
+        for (std::string& text : ConfirmOpenBoxes())
+            told.push_back(std::move(text));
+        return !m_client->Process().IsRunning() || (OnLoginPage() && OpenBoxes().empty() && PlayWindows().empty());
+    };
+    const auto asked = Clock::now();
+    const bool done = test::WaitFor(settled, loggedIn ? std::chrono::milliseconds(kSessionNews)
+                                                      : std::chrono::milliseconds(test::kPatience));
+    for (const std::string& text : told)
+        Note("told " + text);
+    std::printf("%6.1f min  the simulator was killed (%s); settled %.0f s after it came back\n", Minutes(),
+                m_note.c_str(), std::chrono::duration<double>(Clock::now() - asked).count());
+    if (!done) {
+        throw driver::Failure(base::Format("after the outage the client shows %s with %zu play windows and %zu boxes",
+                                           OnLoginPage() ? "its login page" : "no login page", PlayWindows().size(),
+                                           OpenBoxes().size()));
+    }
+    m_account.clear();
+}
+
 void Soak::MinimiseAndRestore() {
     Need(InMainWindow(), "not in the main window");
     const HWND main = m_ui.Wait("btn_header").window;
@@ -698,10 +826,40 @@ bool Soak::LevelsOff() const {
     return level;
 }
 
-bool Soak::LeavesNoSecret() {
-    std::vector<std::string> secrets{kDemoPassword, kOtherPassword};
+// As its user ends it: the main window by its close button, which ends play first, the login page by closing it,
+// whatever box the client asks confirmed. A user whom the client asks to close play windows first tries again.
+void Soak::EndClient() {
+    for (int tries = 0; tries < kCloseTries; ++tries) {
+        ConfirmOpenBoxes();
+        if (InMainWindow())
+            m_ui.InWindow(m_ui.Wait("btn_header").window).Click("btn_close");
+        else if (OnLoginPage())
+            m_ui.InWindow(m_ui.Wait("tab_login_type").window).Click("close_btn");
+        const bool ended = test::WaitFor([&] {
+            ConfirmOpenBoxes();
+            return !m_client->Process().IsRunning();
+        });
+        if (ended)
+            return;
+        std::printf("the client did not end when closed; it is closed again\n");
+    }
+    throw driver::Failure(base::Format("the client does not end when it is closed %d times", kCloseTries));
+}
+
+void Soak::KeepWhatTheSimulatorSaw() {
     for (const Json::Value& secret : m_simulator.Get("/sim/secrets"))
-        secrets.push_back(secret.asString());
+        m_seen.secrets.push_back(secret.asString());
+    for (const Json::Value& request : m_simulator.Get("/sim/requests")) {
+        const std::string path = request["path"].asString();
+        if (path.find("report") != std::string::npos || path.find("metric") != std::string::npos)
+            m_seen.reports.emplace_back(path, base::WriteJson(request["params"]));
+    }
+}
+
+bool Soak::LeavesNoSecret() {
+    KeepWhatTheSimulatorSaw();
+    std::vector<std::string> secrets{kDemoPassword, kOtherPassword};
+    secrets.insert(secrets.end(), m_seen.secrets.begin(), m_seen.secrets.end());
     const size_t handedOut = secrets.size() - 2;
     secrets.insert(secrets.end(), m_typed.begin(), m_typed.end());
     // Wide text too, as Windows writes it.
@@ -745,16 +903,10 @@ bool Soak::LeavesNoSecret() {
         }
     }
     // What the client reported to the service.
-    size_t reports = 0;
-    for (const Json::Value& request : m_simulator.Get("/sim/requests")) {
-        const std::string path = request["path"].asString();
-        if (path.find("report") != std::string::npos || path.find("metric") != std::string::npos) {
-            ++reports;
-            look("the report " + path, base::WriteJson(request["params"]));
-        }
-    }
+    for (const auto& [path, params] : m_seen.reports)
+        look("the report " + path, params);
     std::printf("looked for %zu secrets (%zu handed out, %zu typed) in %zu files and %zu reports: %s\n", secrets.size(),
-                handedOut, m_typed.size(), files, reports, clean ? "none found" : "FOUND");
+                handedOut, m_typed.size(), files, m_seen.reports.size(), clean ? "none found" : "FOUND");
     return clean;
 }
 
@@ -775,7 +927,6 @@ int Soak::Run() {
                     m_samples[0].use.memoryFromHost ? "the host's resident data" : "Windows' private bytes",
                     m_samples[0].use.handlesFromHost ? "the host's open files" : "Windows' count");
     }
-    std::printf("simulator restarts: left out, since the simulator takes new ports at each start\n");
 
     int step = 0;
     const char* current = "start";
@@ -840,13 +991,18 @@ int Soak::Run() {
     }
     const bool level = LevelsOff();
     // The client ends first, so that all it writes is written.
-    PostMessageW(m_client->WaitForPage(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    if (!m_client->WaitForExit())
-        std::printf("the client did not end when asked\n");
+    bool ended = true;
+    try {
+        EndClient();
+    } catch (const std::exception& failure) {
+        std::printf("FAILED at the end, seed %llu:\n%s\n", static_cast<unsigned long long>(m_seed), failure.what());
+        PrintWindows();
+        ended = false;
+    }
     m_client.reset();
     const bool clean = LeavesNoSecret();
     std::fflush(stdout);
-    return level && clean ? 0 : 1;
+    return level && clean && ended ? 0 : 1;
 }
 
 } // namespace

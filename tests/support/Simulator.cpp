@@ -14,13 +14,15 @@ std::string AddressFile() {
     return base::ProgramFolder() + "Simulator.address";
 }
 
-base::Process Start(int devices, const base::ProcessGroup& group) {
+base::Process Start(int devices, const base::ProcessGroup& group, bool again = false) {
     base::RemoveFile(AddressFile());
+    std::vector<std::string> arguments{"--devices", std::to_string(devices)};
+    if (again)
+        arguments.emplace_back("--again");
     // Wine's heap checking is for the code under test; it would make the simulator's cryptography several times slower.
     const std::string debugChannels = base::EnvironmentVariable("WINEDEBUG");
     SetEnvironmentVariableA("WINEDEBUG", "-all");
-    auto process =
-        base::StartProcess(base::ProgramFolder() + "TessaruneSim.exe", {"--devices", std::to_string(devices)}, &group);
+    auto process = base::StartProcess(base::ProgramFolder() + "TessaruneSim.exe", arguments, &group);
     SetEnvironmentVariableA("WINEDEBUG", debugChannels.c_str());
     if (!process)
         throw std::runtime_error("TessaruneSim.exe does not start");
@@ -43,7 +45,19 @@ Json::Value Send(const base::HttpCall& call) {
 
 } // namespace
 
-Simulator::Simulator(int devices) : m_process(Start(devices, m_group)) {
+Simulator::Simulator(int devices) : m_devices(devices), m_process(Start(devices, m_group)) {
+    WaitUntilUp();
+}
+
+void Simulator::Restart() {
+    const std::string before = m_address;
+    m_process = Start(m_devices, m_group, true);
+    WaitUntilUp();
+    if (m_address != before)
+        throw std::runtime_error("the simulator came back at " + m_address + ", not at " + before);
+}
+
+void Simulator::WaitUntilUp() {
     const auto settled = [this] {
         m_address = base::ReadFileBytes(AddressFile()).value_or("");
         return !m_address.empty() || !m_process.IsRunning();

@@ -41,8 +41,14 @@ public:
     std::string PictureCode() const { return Get("/sim/picture-code")["code"].asString(); }
     // As an outage: from here on nothing listens at the service's addresses.
     void Kill() const;
+    // After Kill: the simulator comes back at the same addresses with the same certificate and keys, but with no
+    // memory of sessions, devices, requests or knobs. Returns once it answers; throws when it does not.
+    void Restart();
 
 private:
+    void WaitUntilUp();
+
+    int m_devices;
     base::ProcessGroup m_group;
     base::Process m_process;
     std::string m_address;

@@ -14,6 +14,7 @@
 
 using namespace test;
 using driver::Target;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -235,6 +236,32 @@ TEST_F(Launch, TheClientsBoxLiesOverThePlayWindowAndSurvivesIt) {
     driver::Driver().SaveShot("launch-box");
     ProcessOf(window).Kill();
     ConfirmBox("键位没有保存");
+    Play(1);
+}
+
+TEST_F(Launch, AnOutageWhileAPhonePlaysEndsPlayAndTheLoginAndSaysSo) {
+    LogInAsDemo();
+    Play(1);
+    simulator.Kill();
+    simulator.Restart();
+    simulator.SetKnobs(R"({"previews": false})");
+
+    // The play window may say so as well, until the main window ends it.
+    const Target told("text=登录状态已失效，请重新登录");
+    const bool settled = WaitFor([&] {
+        if (const auto boxes = driver::Driver().FindAll(told); !boxes.empty()) {
+            try {
+                driver::Driver().Within(5s).InWindow(boxes.front().window).Click("yes_button");
+            } catch (const driver::Failure&) {
+                // It ended with its play window.
+            }
+        }
+        return ui.Has("tab_login_type") && !driver::Driver().Has(told);
+    });
+    ASSERT_TRUE(settled);
+    EXPECT_TRUE(ViewersComeTo(0));
+    client->SubmitLogin("demo", "demo1234");
+    client->WaitLoggedIn();
     Play(1);
 }
 

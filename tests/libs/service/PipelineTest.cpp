@@ -204,3 +204,20 @@ TEST_F(Pipeline, TheSimulatorChecksPasswordsCodesAndSessions) {
     EXPECT_EQ(api::RequestFindUser().Run()->userMobilePhone, "13800000001");
     EXPECT_FALSE(api::RequestPadReboot({500001}).Run().Ok());
 }
+
+TEST_F(Pipeline, ARestartedSimulatorIsReachedAsBeforeAndHasForgottenTheSessions) {
+    LogIn();
+    ASSERT_TRUE(api::RequestFindUser().Run().Ok());
+    const auto file = [](const char* name) { return base::ReadFileBytes(base::ProgramFolder() + name).value_or(""); };
+    const std::string settings = file(base::kSettingsFileName), ca = file("SimulatorCa.pem");
+
+    m_sim.Kill();
+    EXPECT_NE(api::RequestFindUser().Run().code, kOk);
+    m_sim.Restart();
+    EXPECT_EQ(file(base::kSettingsFileName), settings);
+    EXPECT_EQ(file("SimulatorCa.pem"), ca);
+    // The key that the client swapped is gone too; the retry after a new one still signs as before.
+    EXPECT_EQ(api::RequestFindUser().Run().code, kSessionExpired);
+    LogIn();
+    EXPECT_EQ(api::RequestFindUser().Run()->userMobilePhone, "13800000000");
+}

@@ -134,17 +134,6 @@ bool KillHostProcess(const std::string& pid) {
     return test::WaitFor([&] { return !Running(pid); });
 }
 
-bool RaiseOnDesktop(HWND window) {
-    const auto tools = HostPath(base::EnvironmentVariable("TESSARUNE_DESKTOP_TOOLS"));
-    // Wine keeps the X window of each of its windows there.
-    const auto desktopWindow = reinterpret_cast<uintptr_t>(GetPropW(window, L"__wine_x11_whole_window"));
-    if (!tools || desktopWindow == 0)
-        return false;
-    const auto raise =
-        base::StartProcess("/usr/bin/python3", {*tools + "/raise-window.py", std::to_string(desktopWindow)});
-    return raise && raise->Wait(std::chrono::seconds(10)) == 0u;
-}
-
 std::optional<std::string> HostPath(const std::string& path) {
     if (path.size() < 2 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':')
         return std::nullopt;

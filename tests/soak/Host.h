@@ -33,8 +33,4 @@ bool KillHostProcess(const std::string& pid);
 // The host's path of a Windows path on the drive that maps its root; nothing for another drive.
 std::optional<std::string> HostPath(const std::string& path);
 
-// Asks the desktop to bring the window to the front as a taskbar does when its user clicks the window's button.
-// False when it could not be asked.
-bool RaiseOnDesktop(HWND window);
-
 } // namespace soak

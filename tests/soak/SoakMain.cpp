@@ -168,14 +168,6 @@ private:
     }
     static bool Covered(HWND window, const RECT& video) { return CoverOf(window, video) != nullptr; }
     static bool StaysOnTop(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
-    // As its user does before acting in it. The window manager refuses a viewer that raises its window while the
-    // user works in the client, once the client's main window has come back from the taskbar, though Windows lets
-    // it; Wine then takes the viewer for the front window while the screen shows the main window over it. The user
-    // answers with a click on the window's taskbar button, which the window manager follows.
-    static void BringToFront(HWND window) {
-        if (!StaysOnTop(window))
-            soak::RaiseOnDesktop(window);
-    }
     // Brings the device's window to the front, as its user would to look at it, and waits for its picture to move.
     // The picture is read only while it lies open: the window may change its shape meanwhile, as when its phone
     // turns, and so come partly under another, which the user answers by bringing it to the front again. A window
@@ -187,7 +179,6 @@ private:
             std::printf("the window of %s was minimised; its tile brings it back\n", PadCode(number).c_str());
             m_ui.Click(test::OnTile(number));
         }
-        BringToFront(window);
         viewer.Activate();
         std::optional<int> firstSeen;
         std::string cover;
@@ -336,7 +327,6 @@ std::pair<int, driver::Window> Soak::AnyPlayWindow() {
     auto chosen = windows.begin();
     std::advance(chosen, Pick(0, static_cast<int>(windows.size()) - 1));
     Note(PadCode(chosen->first));
-    BringToFront(chosen->second.handle);
     return *chosen;
 }
 
@@ -452,10 +442,7 @@ void Soak::Play() {
     Need(PlayWindows().size() < kMostWindows, "enough windows play");
     const int number = Pick(1, kPlayable);
     Note(PadCode(number) + (InGroup() ? " in group control" : ""));
-    const auto shown = PlayWindows();
     m_ui.Click(test::OnTile(number));
-    if (const auto former = shown.find(number); former != shown.end())
-        BringToFront(former->second.handle);
     test::WaitForVideo(number);
     m_touched.insert(number);
 }

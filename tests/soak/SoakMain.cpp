@@ -253,12 +253,15 @@ private:
     // Checks after each action.
     void CheckAnswering(const char* after);
     void CheckNoTouchHeld() const;
-    void TakeSample();
+    bool TakeSample();
+    // Counts the change of private memory since the sample before towards the action of this step.
+    void BlameGrowth(const char* action);
 
     // At the end.
     void EndClient();
     bool LevelsOff() const;
     void KeepWhatTheSimulatorSaw();
+    void PrintGrowthByAction() const;
     bool LeavesNoSecret();
     static FILETIME NowAsFileTime();
 
@@ -282,6 +285,11 @@ private:
     std::string m_note;
     std::deque<std::string> m_lastSteps;
     int m_slow = 0;
+    struct Growth {
+        int64_t bytes = 0;
+        int steps = 0;
+    };
+    std::map<std::string, Growth> m_growth;
 };
 
 const std::vector<Soak::Action>& Soak::Actions() {
@@ -759,9 +767,32 @@ void Soak::CheckNoTouchHeld() const {
         throw driver::Failure("a touch is held on" + held);
 }
 
-void Soak::TakeSample() {
-    if (const auto use = soak::UseOf(m_client->Process().Handle(), base::ProgramFolder() + kPlayer))
+bool Soak::TakeSample() {
+    const auto use = soak::UseOf(m_client->Process().Handle(), base::ProgramFolder() + kPlayer);
+    if (use)
         m_samples.push_back({Minutes(), *use});
+    return use.has_value();
+}
+
+void Soak::BlameGrowth(const char* action) {
+    if (m_samples.size() < 2)
+        return;
+    Growth& growth = m_growth[action];
+    growth.bytes += m_samples.back().use.privateBytes - m_samples[m_samples.size() - 2].use.privateBytes;
+    ++growth.steps;
+}
+
+// Which actions the memory grew with, most first: a leak shows as one action whose sum keeps rising with its count,
+// while the ebb and flow of use cancels out.
+void Soak::PrintGrowthByAction() const {
+    std::vector<std::pair<std::string, Growth>> rows(m_growth.begin(), m_growth.end());
+    std::ranges::sort(rows, [](const auto& a, const auto& b) { return a.second.bytes > b.second.bytes; });
+    std::printf("private memory by action:\n");
+    for (const auto& [name, growth] : rows) {
+        const double megabytes = static_cast<double>(growth.bytes) / (1024 * 1024);
+        std::printf("  %-28s %+8.1f MB over %4d steps, %+6.2f MB each\n", name.c_str(), megabytes, growth.steps,
+                    megabytes / growth.steps);
+    }
 }
 
 std::optional<std::string> Soak::BrowserFolder() const {
@@ -939,7 +970,8 @@ int Soak::Run() {
                 m_lastSteps.pop_front();
             CheckAnswering(action->name);
             CheckNoTouchHeld();
-            TakeSample();
+            if (TakeSample())
+                BlameGrowth(action->name);
             if (step % 25 == 0 && !m_samples.empty()) {
                 const soak::Use& use = m_samples.back().use;
                 std::printf("%6.1f min  step %5d  %-26s memory %6.1f MB  handles %5lld  threads %4lld\n", Minutes(),
@@ -976,6 +1008,7 @@ int Soak::Run() {
                         static_cast<long long>(sample->use.handles), static_cast<long long>(sample->use.threads));
         }
     }
+    PrintGrowthByAction();
     const bool level = LevelsOff();
     // The client ends first, so that all it writes is written.
     bool ended = true;

@@ -368,17 +368,25 @@ std::vector<OpenBox> Soak::OpenBoxes() const {
     return boxes;
 }
 
+// The frontmost first, and the boxes are looked at again after each: one that comes meanwhile may lie over another.
 std::vector<std::string> Soak::ConfirmOpenBoxes() const {
+    constexpr int kMostBoxes = 12;
     std::vector<std::string> texts;
-    for (const OpenBox& box : OpenBoxes()) {
+    for (int confirmed = 0; confirmed < kMostBoxes; ++confirmed) {
+        const std::vector<OpenBox> boxes = OpenBoxes();
+        if (boxes.empty())
+            break;
+        const OpenBox& box = boxes.front();
         texts.push_back(box.text);
         try {
             const driver::Driver inBox = driver::Driver().Within(10s).InWindow(box.window);
             inBox.Click("yes_button");
             inBox.WaitNoWindow();
         } catch (const driver::Failure&) {
-            // It may have closed by itself meanwhile, as a play window's does when the main window ends play.
-            if (IsWindow(box.window) && IsWindowVisible(box.window))
+            // It may have closed by itself meanwhile, as a play window's does when the main window ends play, or
+            // another box may have come over it.
+            const std::vector<OpenBox> now = OpenBoxes();
+            if (IsWindow(box.window) && IsWindowVisible(box.window) && !now.empty() && now.front().window == box.window)
                 throw;
         }
     }

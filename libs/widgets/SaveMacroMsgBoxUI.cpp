@@ -36,6 +36,17 @@ std::string CheckFileName(Page page, const std::string& name) {
     return {};
 }
 
+// Only a window of this process can read the name.
+bool OwnerHasScheme(HWND owner, const std::string& name) {
+    DWORD process = 0;
+    if (!owner || !GetWindowThreadProcessId(owner, &process) || process != GetCurrentProcessId())
+        return false;
+    int answer = 0;
+    SendMessageW(owner, CSaveMacroMsgBoxUI::kSchemeNameExists, reinterpret_cast<WPARAM>(&name),
+                 reinterpret_cast<LPARAM>(&answer));
+    return answer == 1;
+}
+
 } // namespace
 
 CSaveMacroMsgBoxUI::CSaveMacroMsgBoxUI(HWND owner, Page page)
@@ -111,12 +122,16 @@ void CSaveMacroMsgBoxUI::ConfirmName() {
     std::string complaint = CheckFileName(m_page, name);
     if (complaint.empty() && m_check)
         complaint = m_check(name);
+    const base::LifetimeToken box = Token();
+    if (complaint.empty() && m_page == Page::SchemeName && OwnerHasScheme(GetParentWnd(), name))
+        complaint = "该方案名称已存在";
+    if (!box.Alive())
+        return;
     if (complaint.empty()) {
         m_name = name;
         return End(m_result);
     }
     if (m_page == Page::SchemeName) {
-        const base::LifetimeToken box = Token();
         CMsgBox(GetHWND(), kComplaintBox, {.text = complaint}).Ask();
         if (!box.Alive())
             return;

@@ -15,6 +15,10 @@ public:
     enum class Result { Cancelled, Discard, Save, Confirmed };
     // What is wrong with a name, as the user is told; empty when the name will do.
     using NameCheck = std::function<std::string(const std::string& name)>;
+    // Sent to the owner, when it belongs to this process, before a scheme name is taken: wParam points to the name
+    // (a const std::string) for the time of the call, lParam to an int that the owner sets to 1 when a scheme of that
+    // name exists. The login windows take the same number for something else and must not own the box.
+    static constexpr UINT kSchemeNameExists = 21047;
 
     explicit CSaveMacroMsgBoxUI(HWND owner, Page page = Page::RecordName);
 

@@ -1,5 +1,6 @@
 #include "popups/TextInputUI.h"
 
+#include "base/Log.h"
 #include "input/InputSink.h"
 #include "popups/MaskedText.h"
 #include "popups/PlayBoxes.h"
@@ -17,12 +18,20 @@ int CountAfterCaret(HWND edit) {
     return GetWindowTextLengthW(edit) - static_cast<int>(caret);
 }
 
+// Pure black, which nothing of the layout paints, is where the window lets what lies behind it show and be clicked.
+void KeyOutBlack(HWND window) {
+    SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_LAYERED);
+    if (!SetLayeredWindowAttributes(window, RGB(0, 0, 0), 255, LWA_COLORKEY | LWA_ALPHA))
+        TS_LOG_ERROR("SetLayeredWindowAttributes 失败了!");
+}
+
 } // namespace
 
 CTextInputUI::CTextInputUI(PlayWindow& window)
     : BaseWnd(window.Handle(), "PadViewer/xml/textinput.xml", "CTextInputUI"), m_window(window) {}
 
 void CTextInputUI::InitWnd() {
+    KeyOutBlack(GetHWND());
     m_field = Find<ui::CEditUI>("edit_text_input");
     m_hide = Find<ui::COptionUI>("opt_hide");
     Find("lab_title")->SetText("辅助输入(" + m_window.State().pad.padName + ")");

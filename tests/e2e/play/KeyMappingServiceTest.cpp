@@ -1,5 +1,6 @@
 // Key mapping through the real client, which keeps the keys with the simulated service.
 #include "e2e/ClientTest.h"
+#include "e2e/Keyboard.h"
 #include "e2e/Playing.h"
 
 using driver::Target;
@@ -38,10 +39,7 @@ TEST_F(KeyMappingWithService, SavedKeysComeBackFromTheService) {
     viewer.Click("btn_key_setting");
     viewer.InWindow("KeySwitchWnd").Click("btn_edit_key");
     viewer.RightClick(Target("video").At(0.5, 0.25));
-    // Keys go to the window in front, where the new marker asks to be; the window manager grants it in its own time.
-    const HWND marker = viewer.InWindow("SingleKeyWnd").WaitWindow().handle;
-    ASSERT_TRUE(test::WaitFor([&] { return GetForegroundWindow() == marker; })) << "the marker never had the keyboard";
-    viewer.Press("q");
+    test::PressInto(viewer.InWindow("SingleKeyWnd"), "q");
     viewer.InWindow("KeySettingWnd").Click("btn_save");
     viewer.Wait("text=保存成功");
     EXPECT_EQ(simulator.WaitForRequest("saveKeyMapping")["keys"][0]["key"], 'Q');

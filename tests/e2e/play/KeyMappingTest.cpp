@@ -4,6 +4,7 @@
 #include "base/IniFile.h"
 #include "base/Json.h"
 #include "base/Path.h"
+#include "e2e/Keyboard.h"
 
 using namespace test;
 using driver::Target;
@@ -26,14 +27,6 @@ protected:
         WaitForMessage<to_client::ReqListKeyMapping>(asked + 1);
         client.Send(to_viewer::ListKeyMapping{list});
         Bar().Wait("btn_save");
-    }
-
-    // Keys go to the window in front, and a marker that waits for one asks to be there, which the window manager
-    // grants in its own time: a key sent before then is lost, and the marker goes on waiting.
-    static void PressInto(const driver::Driver& marker, const char* key) {
-        const HWND window = marker.WaitWindow().handle;
-        Require([&] { return GetForegroundWindow() == window; }, "the marker to have the keyboard");
-        marker.Press(key);
     }
 
     // A new key, right-clicked onto the picture and named by a press.

@@ -261,6 +261,13 @@ TEST_F(PlayToolbar, AnIosDeviceTakesAHiddenTextWhole) {
     EXPECT_FALSE(ui.Has("back_btn") || ui.Has("btn_volume_add") || ui.Has("btn_more_bar"));
     ui.Click("task_btn");
     ui.Click("btn_text_input");
+    COLORREF key = 1;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(ui.InWindow("CTextInputUI").WaitWindow().handle, &key, &alpha, &flags));
+    EXPECT_EQ(key, RGB(0, 0, 0));
+    EXPECT_EQ(alpha, 255);
+    EXPECT_EQ(flags, static_cast<DWORD>(LWA_COLORKEY | LWA_ALPHA));
     ui.Click("btn_ok");
     ui.Wait("text=请先输入内容");
     ui.Click("yes_button");

@@ -1,4 +1,5 @@
 // The boxes that only a group of windows or a recording opens, each on a UI thread of its own.
+#include "base/Handles.h"
 #include "driver/Driver.h"
 #include "popups/QPSelMsgBoxWnd.h"
 #include "widgets/SaveMacroMsgBoxUI.h"
@@ -22,6 +23,14 @@ auto RunSaveBox(
         const SaveBox::Result result = box.Run();
         return std::pair(result, box.GetName());
     });
+}
+
+// An owner that has one scheme, "每日任务".
+LRESULT CALLBACK OwnerOfOneScheme(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != SaveBox::kSchemeNameExists)
+        return DefWindowProcW(window, message, wParam, lParam);
+    *reinterpret_cast<int*>(lParam) = *reinterpret_cast<const std::string*>(wParam) == "每日任务" ? 1 : 0;
+    return 0;
 }
 
 } // namespace
@@ -76,6 +85,26 @@ TEST(PlayBoxes, SavingASchemeGoesOnToItsName) {
     ui.Type("edit_name", "方案一");
     ui.Click("btn_ok");
     EXPECT_EQ(outcome.get(), std::pair(SaveBox::Result::Save, std::string("方案一")));
+}
+
+TEST(PlayBoxes, ASchemeNameThatTheOwnerHasIsRefused) {
+    auto outcome = std::async(std::launch::async, [] {
+        const WNDCLASSW type{.lpfnWndProc = OwnerOfOneScheme, .lpszClassName = L"OwnerOfOneScheme"};
+        RegisterClassW(&type);
+        const base::UniqueWindow owner(CreateWindowW(type.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 100, 100, 400, 300,
+                                                     nullptr, nullptr, nullptr, nullptr));
+        SaveBox box(owner.get(), SaveBox::Page::SchemeName);
+        box.Run();
+        return box.GetName();
+    });
+    const driver::Driver ui;
+    ui.Type("edit_name", "每日任务");
+    ui.Click("btn_ok");
+    ui.Wait("text=该方案名称已存在");
+    ui.Click("yes_button");
+    ui.Type("edit_name", "每日任务二");
+    ui.Click("btn_ok");
+    EXPECT_EQ(outcome.get(), "每日任务二");
 }
 
 TEST(PlayBoxes, TheClosingQuestionAndTheVersionNoticeEndWithTheirButtons) {

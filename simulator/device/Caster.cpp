@@ -29,7 +29,7 @@ const wire::Bytes kUndecodable = {0x00, 0x00, 0x00, 0x01, 0x41, 0x98, 0x02, 0xAA
 
 } // namespace
 
-Caster::Caster(net::Link& link, const base::Guarded<PhoneState>& phone)
+Caster::Caster(net::Link& link, base::Guarded<PhoneState>& phone)
     : m_link(link),
       m_phone(phone),
       m_thread(base::StartThread("phone_caster", [this](const std::stop_token& stop) { Run(stop); })) {}
@@ -98,18 +98,41 @@ void Caster::SendFrame() {
         m_pipeline.emplace(*orders.video);
 
     const Scene scene = m_phone.Lock()->scene;
+    const bool opening = m_frameNumber == 0 && !orders.damage;
+    const wire::Bytes sent = opening ? SendReadyOpening(*orders.video, scene) : wire::Bytes();
     wire::VideoFrame frame =
         m_pipeline->encoder.Encode(m_pipeline->screen.Render(scene, ++m_frameNumber), orders.keyFrame);
     if (frame.data.empty())
         return;
+    if (opening) {
+        m_phone.Lock()->opening = OpeningFrame{*orders.video, scene, frame};
+        // The encoder makes the same picture from the same screen, so this one is on its way already; were it
+        // another, it goes too, and the viewer starts again from it.
+        if (frame.data == sent)
+            return;
+    }
     if (orders.damage)
         frame.data = kUndecodable;
-    if (std::exchange(m_sentRotation, scene.rotation) != scene.rotation)
-        m_link.Send(wire::Encode(wire::Rotation{scene.rotation}));
+    Send(frame, scene.rotation, m_frameNumber);
+}
 
+wire::Bytes Caster::SendReadyOpening(const wire::VideoRequest& video, const Scene& scene) {
+    std::optional<wire::VideoFrame> ready;
+    if (const auto phone = m_phone.Lock();
+        phone->opening && phone->opening->video == video && phone->opening->scene == scene)
+        ready = phone->opening->frame;
+    if (!ready)
+        return {};
+    Send(*ready, scene.rotation, m_frameNumber + 1);
+    return std::move(ready->data);
+}
+
+void Caster::Send(const wire::VideoFrame& frame, int rotation, std::uint16_t frameNumber) {
+    if (std::exchange(m_sentRotation, rotation) != rotation)
+        m_link.Send(wire::Encode(wire::Rotation{rotation}));
     const wire::Bytes packet = wire::Encode(frame);
     if (const auto observer = m_phone.Lock()->observers.onFrame)
-        observer(m_frameNumber, frame);
+        observer(frameNumber, frame);
     m_link.Send(packet);
 }
 

@@ -11,7 +11,7 @@ namespace sim {
 
 class Caster {
 public:
-    Caster(net::Link& link, const base::Guarded<PhoneState>& phone);
+    Caster(net::Link& link, base::Guarded<PhoneState>& phone);
 
     // The first request starts the video.
     void Request(const wire::VideoRequest& video);
@@ -43,9 +43,12 @@ private:
 
     void Run(const std::stop_token& stop);
     void SendFrame();
+    // Sends the phone's opening frame when it shows what this viewer would see first; the data sent, or none.
+    wire::Bytes SendReadyOpening(const wire::VideoRequest& video, const Scene& scene);
+    void Send(const wire::VideoFrame& frame, int rotation, std::uint16_t frameNumber);
 
     net::Link& m_link;
-    const base::Guarded<PhoneState>& m_phone;
+    base::Guarded<PhoneState>& m_phone;
     base::Guarded<Orders> m_orders;
     std::condition_variable_any m_ordered;
 

@@ -19,6 +19,13 @@ struct PhoneObservers {
     std::function<void(const wire::PlayerMessage&)> onInput;
 };
 
+// A viewer's first frame, and the size and scene it shows.
+struct OpeningFrame {
+    wire::VideoRequest video;
+    Scene scene;
+    wire::VideoFrame frame;
+};
+
 struct PhoneState {
     // Notes the message and shows its effect. `video` gives the size in which its sender sees the screen.
     void Take(const wire::PlayerMessage& message, const wire::VideoRequest& video);
@@ -33,6 +40,9 @@ struct PhoneState {
     // When each record of `input` arrived: milliseconds of the system clock since 1970.
     std::deque<std::int64_t> inputTimes;
     PhoneObservers observers;
+    // A phone that streams has a key frame ready for a viewer that joins. Kept from the latest viewer, it spares the
+    // next one the wait for an encoder of its own to start, which is longer than the viewer's own start.
+    std::optional<OpeningFrame> opening;
     int controlMode = 1;
     int keyboardType = 0;
     int pasteResult = 0;

@@ -3,6 +3,8 @@
 #include "notices/NoticeCentre.h"
 #include "notices/PopAdUI.h"
 #include "notices/PopupDialogUI.h"
+#include "service/api/Adverts.h"
+#include "shell/WindowMessages.h"
 
 namespace notices {
 
@@ -16,6 +18,15 @@ bool ShowNoticePopup(HWND owner, std::vector<SystemNoticeInfo> notices) {
         return false;
     CPopupDialogUI(std::move(notices), owner).DoModal();
     return true;
+}
+
+void RequestHomeAdverts(HWND mainWindow) {
+    for (const AdPlace place : api::kAdPlaces) {
+        api::RequestHomeAd(place).Send(mainWindow, [mainWindow, place](const Reply<AdList>& reply) {
+            const bool stored = reply.Ok() && api::HasAdPicture(place);
+            PostMessageW(mainWindow, WM_PC_AD_LOADED, static_cast<WPARAM>(place), stored ? 0 : -1);
+        });
+    }
 }
 
 void ShowHomeAdvert(HWND owner, const AdInfo& advert, bool forced) {

@@ -87,14 +87,17 @@ std::string AdPicturePath(const std::string& pictureUrl) {
 }
 
 Request<AdList> RequestHomeAd(AdPlace place) {
-    // The pictures are downloaded on the same thread, which nobody else waits for.
+    // The pictures are downloaded on the same thread, which nobody else waits for. Meanwhile the user may leave, and
+    // the next one must not find these adverts.
+    const std::string session = CDataManager::instance().GetUserInfo().sessionId;
     return Request<AdList>(endpoint::kHomeAd)
         .Param("moduleCode", AdModuleCode(place))
         .OnPool(ServicePool::Background)
-        .Store([place](const AdList& list) {
+        .Store([place, session](const AdList& list) {
             std::vector<AdInfo> adverts = list.adverts;
             DownloadPictures(adverts);
-            CDataManager::instance().Data()->adverts[place] = std::move(adverts);
+            if (CDataManager::instance().GetUserInfo().sessionId == session)
+                CDataManager::instance().Data()->adverts[place] = std::move(adverts);
         });
 }
 

@@ -130,3 +130,14 @@ TEST_F(Adverts, AnAccountWithoutAdvertsHasAnEmptyPlace) {
     EXPECT_THAT(Stored(AdPlace::HomePopup).value_or(std::vector<AdInfo>(1)), IsEmpty());
     EXPECT_FALSE(api::HasAdPicture(AdPlace::HomePopup));
 }
+
+TEST_F(Adverts, AreNotStoredForTheNextUserWhenTheirPicturesComeAfterALogout) {
+    LogIn("promo");
+    m_sim.Override("/ad/popup.png", R"({"delayMs": 1500})");
+    bool answered = false;
+    api::RequestHomeAd(AdPlace::HomePopup).Send(base::LifetimeToken::Forever(), [&](const auto&) { answered = true; });
+    m_sim.WaitForRequest("/ad/popup.png");
+    LogIn("other");
+    ASSERT_TRUE(test::WaitFor([&] { return answered; }));
+    EXPECT_FALSE(Stored(AdPlace::HomePopup));
+}

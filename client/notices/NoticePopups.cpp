@@ -3,6 +3,9 @@
 #include "notices/NoticeCentre.h"
 #include "notices/PopAdUI.h"
 #include "notices/PopupDialogUI.h"
+#include "service/DataManager.h"
+#include "service/api/Adverts.h"
+#include "shell/WindowMessages.h"
 
 namespace notices {
 
@@ -16,6 +19,19 @@ bool ShowNoticePopup(HWND owner, std::vector<SystemNoticeInfo> notices) {
         return false;
     CPopupDialogUI(std::move(notices), owner).DoModal();
     return true;
+}
+
+void RequestHomeAdverts(HWND mainWindow) {
+    // An answer for a session that has ended would take the advert's turn from the next one's.
+    const std::string session = CDataManager::instance().GetUserInfo().sessionId;
+    for (const AdPlace place : api::kAdPlaces) {
+        api::RequestHomeAd(place).Send(mainWindow, [mainWindow, place, session](const Reply<AdList>& reply) {
+            if (CDataManager::instance().GetUserInfo().sessionId != session)
+                return;
+            const bool stored = reply.Ok() && api::HasAdPicture(place);
+            PostMessageW(mainWindow, WM_PC_AD_LOADED, static_cast<WPARAM>(place), stored ? 0 : -1);
+        });
+    }
 }
 
 void ShowHomeAdvert(HWND owner, const AdInfo& advert, bool forced) {

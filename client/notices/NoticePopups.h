@@ -1,5 +1,5 @@
 // What the pop-ups after a login need of the notices: the notices that are due to pop up, their window, and the
-// home advert's window. Each window is modal and returns when it has closed. UI thread.
+// home adverts with their window. Each window is modal and returns when it has closed. UI thread.
 #pragma once
 
 #include "service/MemberData.h"
@@ -14,6 +14,9 @@ std::vector<SystemNoticeInfo> CollectPopupNotices();
 // Pages through the notices over `owner`, marking each read as it shows. False, with nothing shown, for no notices or
 // an owner that is no window.
 bool ShowNoticePopup(HWND owner, std::vector<SystemNoticeInfo> notices);
+
+// Asks for the adverts of every place, and answers `mainWindow` with WM_PC_AD_LOADED for each.
+void RequestHomeAdverts(HWND mainWindow);
 
 // The advert's picture over `owner`. `forced` when the user asked for it rather than the daily pop-up.
 void ShowHomeAdvert(HWND owner, const AdInfo& advert, bool forced);

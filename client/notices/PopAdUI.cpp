@@ -1,5 +1,6 @@
 #include "notices/PopAdUI.h"
 
+#include "base/Encoding.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
@@ -8,9 +9,24 @@
 #include "notices/NoticeEvents.h"
 #include "service/CommonDataHelper.h"
 
+#include <filesystem>
+#include <new>
+
 namespace {
 
 constexpr char kPictureName[] = "PopAdUIImg";
+
+// The picture comes from the service, and a file too large to be read whole is shown as none.
+std::optional<std::string> ReadPicture(const std::string& path) {
+    try {
+        return base::ReadFileBytes(path);
+    } catch (const std::bad_alloc&) {
+        std::error_code failed;
+        const auto size = static_cast<long long>(std::filesystem::file_size(U2W(path), failed));
+        TS_LOG_INFO("无法分配内存 :new BYTE[uBuffSize] == null, size = %lld", failed ? -1LL : size);
+        return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -44,7 +60,7 @@ void PopAdUI::InitWnd() {
 
 void PopAdUI::ShowPicture() {
     ui::CControlUI* picture = Find("btn_ad");
-    const std::optional<std::string> bytes = base::ReadFileBytes(m_advert.picturePath);
+    const std::optional<std::string> bytes = ReadPicture(m_advert.picturePath);
     const std::optional<ui::Bitmap> bitmap = bytes ? ui::Bitmap::Decode(*bytes) : std::nullopt;
     m_pictureSize = bitmap ? FitAdvertPicture({bitmap->width, bitmap->height}, picture->GetFixedHeight()) : SIZE{};
     if (!m_pictureSize.cx) {

@@ -1,5 +1,6 @@
 #include "popups/PopupWindows.h"
 
+#include "base/Files.h"
 #include "base/HotKeyManger.h"
 #include "main/MainBridge.h"
 #include "main/MainFeatures.h"
@@ -63,7 +64,7 @@ bool PopupWindows::ShowAgreements(const UserProtocolList& agreements) {
 
 bool PopupWindows::ShowHomeAd(const AdInfo& advert, bool forced) {
     const DailyStamp shown("PopAdTime");
-    if (advert.sixSixPictureUrl.empty() || !Features().showHomeAd)
+    if (advert.sixSixPictureUrl.empty() || !base::FileExists(advert.picturePath) || !Features().showHomeAd)
         return false;
     if (!forced && shown.IsToday())
         return true;

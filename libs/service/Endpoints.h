@@ -27,6 +27,9 @@ constexpr Endpoint kScreenshot{20, Query, "/tsr/pad/post/app/screenshot", Protec
 constexpr Endpoint kBatchOperation{23, Command, "/tsr/pad/post/batchOperation"};
 constexpr Endpoint kDeleteOrders{26, Command, "/tsr/order/post/deleteOrders"};
 constexpr Endpoint kCheckSupportMac{27, Query, "/tsr/resource/post/checkSupportMac"};
+constexpr Endpoint kHomeAd{28, Query, "/tsr/resource/post/ad"};
+// The pictures of those adverts, at the addresses that they name.
+constexpr Endpoint kAdPicture{28, Get, "", Protection::None};
 constexpr Endpoint kMarkNoticeRead{31, Command, "/tsr/information/post/updateNoticeMsg"};
 constexpr Endpoint kNoticeList{32, Query, "/tsr/resource/post/findUserNoticePage"};
 constexpr Endpoint kActivityList{33, Query, "/tsr/resource/post/getInformationList"};

@@ -71,12 +71,16 @@ struct GoodsInfo {
     }
 };
 
-// The numbers are the wParam of WM_PC_AD_LOADED.
+// The numbers are the wParam of WM_PC_AD_LOADED, and those of the first two the screen direction of a play window
+// that shows its place's picture while it loads.
 enum class AdPlace { FirstGuide = 0, SecondGuide = 1, HomePopup = 2 };
 
 struct AdInfo {
     // The lowest comes first.
     int reorder = 0;
+    int playTime = 0;
+    // The large picture: the pop-up's, and the loading screen's.
+    std::string sevenPictureUrl;
     // The small picture in the main window's header.
     std::string sixSixPictureUrl;
     int pictureId = 0;
@@ -87,8 +91,22 @@ struct AdInfo {
     std::string webLink;
     // 1: the advert offers to buy.
     int buyBtnStatus = 0;
-    // Where the loader has stored the picture.
+    // Where the loader keeps the large picture; empty when its address names no picture that may be kept.
     std::string picturePath;
+    // The loader has the large picture there.
+    bool pictureStored = false;
     // The user's group in the statistics.
     std::string userLabel;
+
+    // The members that the service sends as they are.
+    void Fields(auto& field) {
+        field("reorder", reorder);
+        field("playTime", playTime);
+        field("sevenPictureUrl", sevenPictureUrl);
+        field("sixSixPictureUrl", sixSixPictureUrl);
+        field("pictureId", pictureId);
+        field("pictureName", pictureName);
+        field("moduleCode", moduleCode);
+        field("buyBtnStatus", buyBtnStatus);
+    }
 };

@@ -99,6 +99,9 @@ World::World(int deviceCount)
     Account& demo = AddAccount("demo", "demo1234", "13800000000");
     demo.nickName = "演示用户";
     AddAccount("other", "other1234", "13800000001").nickName = "另一位用户";
+    Account& promo = AddAccount("promo", "promo1234", "13800000002");
+    promo.nickName = "活动用户";
+    promo.adverts = true;
     for (int number = 1; number <= deviceCount; ++number) {
         devices.push_back(MakeDevice(number, demo.userId));
         secrets.push_back(devices.back()["sessionId"].asString());

@@ -28,6 +28,8 @@ struct Account {
     bool remindFlag = false;
     bool doneFlag = false;
     bool isNewUser = false;
+    // Whether the service shows the account its adverts.
+    bool adverts = false;
 
     // Follows from the password, so that it outlives the simulator and ends with a new password.
     std::string Opid() const;
@@ -46,6 +48,7 @@ struct Account {
         field("remindFlag", remindFlag);
         field("doneFlag", doneFlag);
         field("isNewUser", isNewUser);
+        field("adverts", adverts);
     }
 };
 

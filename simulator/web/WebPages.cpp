@@ -22,6 +22,7 @@ constexpr Page kPages[] = {
     {"/kefu/index.html", "在线客服", "模拟的服务没有人工坐席。"},
     {"/h5app/web-pc-client/cashier", "购买云手机", "模拟的服务不提供购买。"},
     {"/h5app/web-pc-client/speed", "应用加速", "模拟的服务不提供加速套餐。"},
+    {"/activity/new-user.html", "新用户首月五折", "模拟的服务只展示这则广告，不提供优惠。"},
 };
 
 constexpr char kFrame[] = R"(<!doctype html>

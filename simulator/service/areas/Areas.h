@@ -6,6 +6,7 @@
 namespace sim {
 
 Routes AccountRoutes();
+Routes AdvertRoutes();
 Routes HomeRoutes();
 Routes KefuRoutes();
 Routes LocationRoutes();
@@ -20,6 +21,7 @@ Routes StartupRoutes();
 // clang-format off
 inline constexpr std::array kAreas{
     AccountRoutes,
+    AdvertRoutes,
     HomeRoutes,
     KefuRoutes,
     LocationRoutes,

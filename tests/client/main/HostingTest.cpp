@@ -187,7 +187,8 @@ TEST_F(MainHosting, CommandsOnTheSelectionLeaveOutWhatTheyMust) {
 }
 
 TEST_F(MainHosting, TheAdvertsContinueThePopupsOnce) {
-    CDataManager::instance().Data()->adverts[AdPlace::HomePopup] = {{2, "later"}, {1, "first"}};
+    CDataManager::instance().Data()->adverts[AdPlace::HomePopup] = {{.reorder = 2, .sixSixPictureUrl = "later"},
+                                                                    {.reorder = 1, .sixSixPictureUrl = "first"}};
     for (const WPARAM place : {0, 2, 1})
         Send(WM_PC_AD_LOADED, place);
     EXPECT_THAT(TakeCalls(), ElementsAre("first", "gift box"));

@@ -50,6 +50,18 @@ protected:
         }
         return count;
     }
+
+    // The parameters of each statistic with that keyword, in the order of their arrival.
+    std::vector<Json::Value> Stats(const std::string& keyword) const {
+        std::vector<Json::Value> found;
+        for (const Json::Value& report : simulator.Requests("/report/events")) {
+            for (const Json::Value& event : report["events"]) {
+                if (event["type"].asString() == "STAT_INFO" && event["keyword"].asString() == keyword)
+                    found.push_back(event["params"]);
+            }
+        }
+        return found;
+    }
 };
 
 TEST_F(Popups, AgreementsArePagedAndAcceptedAtOnceAndTheExpiringDevicesComeOnceADay) {
@@ -87,6 +99,63 @@ TEST_F(Popups, AgreementsArePagedAndAcceptedAtOnceAndTheExpiringDevicesComeOnceA
     EXPECT_FALSE(ui.Has("lab_title"));
     EXPECT_EQ(simulator.Requests("/listExpiringSoonPadInfo").size(), 1u);
     EXPECT_EQ(simulator.Requests("/updateMsgStatus").size(), 1u);
+}
+
+TEST_F(Popups, TheHomeAdvertShowsItsPictureInItsTurnAndAgainFromTheHeader) {
+    simulator.SetKnobs(kExpiring);
+    StartClient();
+    client->SubmitLogin("promo", "promo1234");
+    client->WaitLoggedIn();
+    const driver::Driver advert = ui.InWindow(ui.InWindow("PopAdUI").Wait("btn_skip_buy").window);
+    // The picture of 900 by 600, at the layout's height.
+    const driver::Control picture = advert.Wait("btn_ad");
+    EXPECT_EQ(driver::Height(picture.rect), 264);
+    EXPECT_EQ(driver::Width(picture.rect), 396);
+    // Nothing further of the series stands or is asked for while the advert does.
+    EXPECT_TRUE(simulator.Requests("/listExpiringSoonPadInfo").empty());
+    ui.SaveShot("home-advert");
+    advert.Click("btn_close");
+    advert.WaitNoWindow();
+
+    const driver::Driver expiring = ui.InWindow(ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn").window);
+    expiring.Click("close_btn");
+    expiring.WaitNoWindow();
+
+    // It was shown today, but the header's button shows it whenever the user asks.
+    ui.Click("btn_ad");
+    ui.InWindow("PopAdUI").Wait("btn_skip_buy");
+    ui.InWindow("PopAdUI").Click("btn_close");
+    ui.InWindow("PopAdUI").WaitNoWindow();
+    // The first time the series showed it, the second the user.
+    ASSERT_TRUE(WaitFor([&] { return Stats("pc_adactivity_close_click").size() == 2; }, std::chrono::seconds(40)));
+    const std::vector<Json::Value> shown = Stats("pc_adactivity_show");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]["poc"].asString(), "HomePopup");
+    EXPECT_EQ(shown[1]["poc"].asString(), "HomeFloat");
+    EXPECT_EQ(shown[1]["pictureId"].asInt(), 201);
+}
+
+TEST_F(Popups, AnAccountWithoutAdvertsPassesOverTheirStep) {
+    simulator.SetKnobs(kExpiring);
+    LogInAsDemo();
+    ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn");
+    EXPECT_EQ(simulator.Requests("/tsr/resource/post/ad").size(), 3u);
+    EXPECT_FALSE(ui.InWindow("PopAdUI").Has("btn_skip"));
+    EXPECT_FALSE(ui.Has("btn_ad"));
+}
+
+TEST_F(Popups, AnIphoneShowsItsLoadingAdvertWhileItConnects) {
+    simulator.ChangeAccount("demo", R"({"adverts": true})");
+    simulator.ChangeDevice("PAD0001", R"({"padType": "IOS", "padGrade": "1"})");
+    LogInAsDemo();
+    ui.InWindow("PopAdUI").Click("btn_close");
+    ui.InWindow("PopAdUI").WaitNoWindow();
+    ui.Click(OnTile(1));
+    // The middle of the upright picture is the screen of the phone drawn on it.
+    const driver::Driver viewer = PlayWindowOf(1);
+    viewer.WaitPixel("lab_ad_show", 0x2E2A5C, 24);
+    viewer.SaveShot("play-loading-advert");
+    viewer.WaitGone("vlay_ad_show");
 }
 
 TEST_F(Popups, RefusingTheAgreementsReturnsToTheLoginPage) {

@@ -28,6 +28,7 @@ constexpr const char* kMainWindowPaths[] = {
     "/tsr/pad/post/findPadStatisticInfoNew",
     "/tsr/resource/post/getInformationList",
     "/tsr/information/post/checkUserProtocol",
+    "/tsr/resource/post/ad",
     "/tsr/config/get/configValue",
     "/tsr/pad/post/padGradeCount",
     "/tsr/user/post/findUser",

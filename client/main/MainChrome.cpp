@@ -36,7 +36,7 @@ void MainChrome::ShowDownloadedHead() {
 
 void MainChrome::Clear() {
     ShowHead({});
-    ShowAdvert({});
+    m_advert->SetVisible(false);
     ShowUnreadBadge(false);
     ShowFreeSpeedBadge(false);
     HideSignTip();
@@ -62,9 +62,12 @@ void MainChrome::ShowSignTip() {
 }
 
 void MainChrome::ShowAdvert(const std::string& pictureUrl) {
+    // An advert without a small picture leaves the button as it was.
+    if (pictureUrl.empty())
+        return;
     m_advert->SetBkImage({});
     m_advert->SetAttribute("url", pictureUrl);
-    m_advert->SetVisible(!pictureUrl.empty());
+    m_advert->SetVisible(true);
 }
 
 void MainChrome::ShowMaximised(bool maximised) {

@@ -2,6 +2,7 @@
 
 #include "base/IniFile.h"
 #include "base/Json.h"
+#include "base/OutsideInput.h"
 #include "base/Path.h"
 #include "base/Regedit.h"
 #include "base/SysInfo.h"
@@ -82,8 +83,9 @@ std::string AppendQuery(const std::string& link, const ServiceParams& params) {
 }
 
 std::string AppendH5Msg(const std::string& link, const ServiceParams& extra) {
+    // Another site is told what led there, but not who the user is.
     if (!util::Interface::IsServiceLink(link))
-        return link;
+        return base::IsWebUrl(link) ? AppendQuery(link, extra) : link;
     const UserInfo user = CDataManager::instance().GetUserInfo();
     const Json::Value msg = base::JsonObject({{"userId", std::to_string(user.userId)},
                                               {"sessionId", user.sessionId},

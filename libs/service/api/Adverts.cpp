@@ -66,7 +66,6 @@ std::optional<AdList> AdList::Parse(const Json::Value& response) {
         advert.userLabel = label;
         list.adverts.push_back(std::move(advert));
     }
-    std::ranges::stable_sort(list.adverts, {}, &AdInfo::reorder);
     return list;
 }
 
@@ -108,7 +107,7 @@ bool HasAdPicture(AdPlace place) {
 }
 
 std::string LoadingAdPicture(int screenDirect) {
-    if (screenDirect != static_cast<int>(AdPlace::FirstGuide) && screenDirect != static_cast<int>(AdPlace::SecondGuide))
+    if (screenDirect < 0 || screenDirect >= static_cast<int>(kAdPlaces.size()))
         return {};
     const auto data = CDataManager::instance().Data();
     const auto found = data->adverts.find(static_cast<AdPlace>(screenDirect));

@@ -7,7 +7,7 @@
 
 #include <array>
 
-// The adverts of one place, lowest `reorder` first.
+// The adverts of one place, in the service's order. Those who show one pick the lowest `reorder` themselves.
 struct AdList {
     std::vector<AdInfo> adverts;
 
@@ -34,8 +34,8 @@ Request<AdList> RequestHomeAd(AdPlace place);
 // Whether any advert of the place has its picture stored.
 bool HasAdPicture(AdPlace place);
 
-// The picture that a loading play window of this screen direction shows: the stored one of the first advert of
-// the place with that number. Empty for none.
+// The picture that a loading play window of this screen direction shows: the stored one of the first advert that
+// the service listed for the place with that number. Empty for none.
 std::string LoadingAdPicture(int screenDirect);
 
 } // namespace api

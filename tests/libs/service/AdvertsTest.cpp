@@ -57,7 +57,7 @@ TEST(AdvertPictures, StayInTheAdvertFolderAndArePicturesOnly) {
     }
 }
 
-TEST(AdvertReplies, AreListedLowestFirstWithTheirLinksAndTheWholeReplyAsTheirLabel) {
+TEST(AdvertReplies, AreListedInTheServicesOrderWithTheirLinksAndTheWholeReplyAsTheirLabel) {
     const std::optional<Json::Value> response = base::ParseJson(R"([
         {"reorder": 3, "pictureName": "text link", "sevenPictureUrl": "https://cdn.test/a.png",
          "linkParametersJson": "{\"linkType\": \"1\", \"webLink\": \"https://web.test/a\"}"},
@@ -68,13 +68,13 @@ TEST(AdvertReplies, AreListedLowestFirstWithTheirLinksAndTheWholeReplyAsTheirLab
     ASSERT_TRUE(response);
     const std::optional<AdList> list = AdList::Parse(*response);
     ASSERT_TRUE(list);
-    EXPECT_THAT(Names(list->adverts), ElementsAre("object link 2 https://web.test/b", "no link  ", "broken link  ",
-                                                  "text link 1 https://web.test/a"));
-    EXPECT_EQ(list->adverts[1].playTime, 5);
-    EXPECT_EQ(list->adverts[1].buyBtnStatus, 1);
-    EXPECT_EQ(list->adverts[3].picturePath, util::Path::GetAdPath() + "a.png");
-    EXPECT_TRUE(list->adverts[0].picturePath.empty());
-    EXPECT_FALSE(list->adverts[3].pictureStored);
+    EXPECT_THAT(Names(list->adverts), ElementsAre("text link 1 https://web.test/a", "object link 2 https://web.test/b",
+                                                  "broken link  ", "no link  "));
+    EXPECT_EQ(list->adverts[3].playTime, 5);
+    EXPECT_EQ(list->adverts[3].buyBtnStatus, 1);
+    EXPECT_EQ(list->adverts[0].picturePath, util::Path::GetAdPath() + "a.png");
+    EXPECT_TRUE(list->adverts[1].picturePath.empty());
+    EXPECT_FALSE(list->adverts[0].pictureStored);
     // Indented, and the reply itself when read back.
     EXPECT_NE(list->adverts[0].userLabel.find('\n'), std::string::npos);
     EXPECT_EQ(base::ParseJson(list->adverts[2].userLabel), response);
@@ -103,10 +103,11 @@ TEST_F(Adverts, AreStoredByPlaceOnceTheirPicturesAreDownloaded) {
     EXPECT_TRUE(base::ReadFileBytes(popup.picturePath).value_or("").starts_with("\x89PNG"));
     EXPECT_TRUE(api::HasAdPicture(AdPlace::HomePopup));
 
-    // The loading screens: upright, on its side, and no other direction.
+    // The loading screens: upright and on its side; a direction is the number of a place, whatever it holds.
     EXPECT_EQ(api::LoadingAdPicture(0), util::Path::GetAdPath() + "loading-portrait.png");
     EXPECT_EQ(api::LoadingAdPicture(1), util::Path::GetAdPath() + "loading-landscape.png");
-    EXPECT_EQ(api::LoadingAdPicture(2), "");
+    EXPECT_EQ(api::LoadingAdPicture(2), popup.picturePath);
+    EXPECT_EQ(api::LoadingAdPicture(3), "");
     EXPECT_EQ(api::LoadingAdPicture(-1), "");
 }
 

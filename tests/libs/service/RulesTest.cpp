@@ -61,6 +61,8 @@ TEST(WebLinks, CarryTheSessionOnlyToTheServicesOwnHosts) {
                                 "https://evil.test/?https://pay.test", "https://pay.test\\@evil.test/",
                                 "http://pay.test/", "https://pay.test:8443/", "pay.test", ""})
         EXPECT_EQ(AppendH5Msg(foreign), foreign);
+    EXPECT_EQ(AppendH5Msg("https://evil.test/a#top", {{"poc", "HomePopup"}}), "https://evil.test/a?poc=HomePopup#top");
+    EXPECT_EQ(AppendH5Msg("pay.test", {{"poc", "HomePopup"}}), "pay.test");
     EXPECT_THAT(AppendH5Msg("https://PAY.test/a?b=1#top", {{"poc", "首 页"}}),
                 testing::AllOf(testing::StartsWith("https://PAY.test/a?b=1&msg=%7B"), HasSubstr("S1"),
                                testing::EndsWith("&poc=%E9%A6%96+%E9%A1%B5#top")));

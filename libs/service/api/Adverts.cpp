@@ -77,7 +77,9 @@ const char* AdModuleCode(AdPlace place) {
 }
 
 std::string AdPicturePath(const std::string& pictureUrl) {
-    const std::string name = util::StringU::GetFileNameFromPath(pictureUrl.substr(0, pictureUrl.find_first_of("?#")));
+    std::string name = util::StringU::GetFileNameFromPath(pictureUrl.substr(0, pictureUrl.find_first_of("?#")));
+    // The window kit reads a picture's name with quotes in it as a description of a picture.
+    std::ranges::replace(name, '\'', '_');
     const size_t dot = name.rfind('.');
     if (dot == 0 || dot == name.npos || std::ranges::count(kPictureExtensions, base::ToLower(name.substr(dot))) == 0)
         return {};

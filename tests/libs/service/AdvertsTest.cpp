@@ -41,6 +41,7 @@ TEST(AdvertPictures, StayInTheAdvertFolderAndArePicturesOnly) {
         {"https://cdn.test/ad/a<b>|c\".bmp", "a_b__c_.bmp"},
         {"https://cdn.test/ad/con.png", "_con.png"},
         {"https://cdn.test/ad/LPT1.jpeg", "_LPT1.jpeg"},
+        {"https://cdn.test/ad/x' file='logo.png", "x_ file=_logo.png"},
         // Not a picture, or no name at all: nothing is kept.
         {"https://cdn.test/ad/10001_NoShowRecord.txt", ""},
         {"https://cdn.test/ad/update.exe", ""},

@@ -20,6 +20,10 @@ public:
     void Reset() override { m_farm.Reset(); }
 
 private:
+    // {"kind", "count", "padCodes", "waitMs"}: waits until each of those phones has had `count` records of that kind,
+    // or the time is up. Then when each had them, in the order asked; null for one that had not.
+    Json::Value WaitForArrivals(const Json::Value& wanted);
+
     Service* m_service = nullptr;
     PhoneFarm m_farm;
 };

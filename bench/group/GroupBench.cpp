@@ -14,33 +14,19 @@ std::int64_t NowMs() {
         .count();
 }
 
-std::string PathOf(int number) {
-    return base::Format("/sim/devices/PAD%04d/input", number);
-}
-
-// When each phone received its records of that kind, oldest first.
-std::vector<std::int64_t> TimesOf(const test::Simulator& simulator, int number, const std::string& kind) {
-    const Json::Value records = simulator.Get(PathOf(number));
-    const Json::Value times = simulator.Get(PathOf(number) + "/times");
-    std::vector<std::int64_t> found;
-    for (Json::ArrayIndex index = 0; index < records.size() && index < times.size(); ++index) {
-        if (records[index]["kind"].asString() == kind)
-            found.push_back(times[index].asInt64());
-    }
-    return found;
-}
-
-// The moment the last of the followers had `count` records of that kind.
+// The simulator waits for the records itself and answers once, since a bench that asked each phone again and again
+// would slow the very phones and programs that it measures.
 std::int64_t LastArrival(const test::Simulator& simulator, int phones, const std::string& kind, size_t count) {
+    Json::Value padCodes(Json::arrayValue);
+    for (int number = 2; number <= phones; ++number)
+        padCodes.append(base::Format("PAD%04d", number));
+    const Json::Value times =
+        simulator.Post("/sim/arrivals",
+                       base::JsonObject({{"kind", kind}, {"count", static_cast<int>(count)}, {"padCodes", padCodes}}));
     std::int64_t last = 0;
-    for (int number = 2; number <= phones; ++number) {
-        std::vector<std::int64_t> times;
-        bench::Require(test::WaitFor([&] {
-                           times = TimesOf(simulator, number, kind);
-                           return times.size() >= count;
-                       }),
-                       base::Format("phone %d had no %s", number, kind.c_str()));
-        last = std::max(last, times[count - 1]);
+    for (Json::ArrayIndex index = 0; index < padCodes.size(); ++index) {
+        bench::Require(times[index].isInt64(), base::Format("%s had no %s", padCodes[index].asCString(), kind.c_str()));
+        last = std::max(last, times[index].asInt64());
     }
     return last;
 }

@@ -108,6 +108,16 @@ Json::Value Phone::InputTimes() const {
     return times;
 }
 
+std::optional<std::int64_t> Phone::ArrivalOf(std::string_view kind, std::size_t count) const {
+    const auto state = m_state.Lock();
+    std::size_t seen = 0;
+    for (std::size_t index = 0; index < state->input.size() && index < state->inputTimes.size(); ++index) {
+        if (state->input[index]["kind"].asString() == kind && ++seen == count)
+            return state->inputTimes[index];
+    }
+    return std::nullopt;
+}
+
 std::string Phone::Screenshot() {
     constexpr int kWidth = 360;
     constexpr int kHeight = 640;

@@ -29,6 +29,8 @@ public:
     std::string Media(std::string_view kind) const;
     // The arrival of each record of the whole input, in milliseconds since 1970.
     Json::Value InputTimes() const;
+    // The arrival of the `count`-th record of that kind, counted from 1, once it is there.
+    std::optional<std::int64_t> ArrivalOf(std::string_view kind, std::size_t count) const;
     // The screen as a portrait JPEG.
     std::string Screenshot();
     void Observe(PhoneObservers observers);

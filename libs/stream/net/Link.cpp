@@ -76,6 +76,10 @@ void Link::Flush(Outbox& outbox) {
                                static_cast<int>(outbox.bytes.size() - outbox.sent), 0);
         if (count == SOCKET_ERROR) {
             outbox.broken = !WouldBlock();
+            // Wine may take a send that meets a reset as the news of it and announce no close: the receiver is
+            // woken here, so that its read finds the end.
+            if (outbox.broken)
+                SetEvent(m_activity.get());
             break;
         }
         outbox.sent += count;
@@ -86,22 +90,28 @@ void Link::Flush(Outbox& outbox) {
     }
 }
 
+// Under Wine each call on a socket is several round trips to the system, so the socket is read only when it may hold
+// something: a read that left the buffer short emptied it, and the event announces whatever comes after it.
 std::span<const std::uint8_t> Link::Receive(Clock::time_point deadline) {
     while (m_status == Status::Open) {
         Flush(*m_outbox.Lock());
-        const int count =
-            recv(m_socket.get(), reinterpret_cast<char*>(m_received.data()), static_cast<int>(m_received.size()), 0);
-        if (count > 0)
-            return std::span(m_received).first(count);
-        if (count == 0 || !WouldBlock()) {
-            Close();
-            break;
+        if (m_mayRead) {
+            const int count = recv(m_socket.get(), reinterpret_cast<char*>(m_received.data()),
+                                   static_cast<int>(m_received.size()), 0);
+            if (count > 0) {
+                m_mayRead = count == std::ssize(m_received);
+                return std::span(m_received).first(count);
+            }
+            if (count == 0 || !WouldBlock()) {
+                Close();
+                break;
+            }
         }
 
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             break;
-        WaitForSingleObject(m_activity.get(), static_cast<DWORD>(left.count()));
+        m_mayRead = WaitForSingleObject(m_activity.get(), static_cast<DWORD>(left.count())) == WAIT_OBJECT_0;
         m_socket.TakeEvents(m_activity.get());
     }
     return {};

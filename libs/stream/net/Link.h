@@ -58,6 +58,8 @@ private:
     std::atomic<Status> m_status = Status::Open;
     base::Guarded<Outbox> m_outbox;
     std::vector<std::uint8_t> m_received;
+    // The receiving thread's own: false once a read found the socket empty, until the event is set again.
+    bool m_mayRead = true;
 };
 
 } // namespace net

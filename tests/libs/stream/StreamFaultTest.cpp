@@ -179,7 +179,8 @@ TEST(StreamFaults, ACallbackMayStopItsOwnPlayer) {
     Quitter quitter(phone);
     ASSERT_EQ(quitter.player.start(), 0);
     quitter.Events(1);
-    EXPECT_TRUE(WaitFor([&] { return phone.ViewerCount() == 0; }));
+    // Well within the phone's silence limit: it has to learn of the end, even though its sends meet it first.
+    EXPECT_TRUE(WaitFor([&] { return phone.ViewerCount() == 0; }, std::chrono::seconds(5)));
     quitter.player.stop();
     EXPECT_THAT(quitter.Events(1), ElementsAre("connected"));
 }

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 using base::JsonObject;
 using test::WaitFor;
 
@@ -95,4 +97,25 @@ TEST_F(ServedPhones, AScreenshotIsAJpegThatFollowsTheScreen) {
     EXPECT_THAT(upright, testing::StartsWith("\xFF\xD8\xFF"));
     simulator.Post("/sim/devices/PAD0001/events", JsonObject({{"kind", "rotate"}, {"rotation", 1}}));
     EXPECT_NE(download(), upright);
+}
+
+TEST_F(ServedPhones, ArrivalsAreWaitedForWithinTheSimulatorAndAnsweredOnce) {
+    const auto arrivals = [&](const std::string& padCode, int waitMs) {
+        const Json::Value padCodes = base::ToJson(std::vector{padCode});
+        return simulator.Post("/sim/arrivals",
+                              JsonObject({{"kind", "key"}, {"count", 2}, {"padCodes", padCodes}, {"waitMs", waitMs}}));
+    };
+    EXPECT_TRUE(arrivals("PAD0001", 0)[0].isNull());
+    EXPECT_ANY_THROW(arrivals("PAD9999", 0));
+
+    auto waiting = std::async(std::launch::async, [&] { return arrivals("PAD0001", 30'000); });
+    const ControlEndpoint& control = endpoints.controlList.at(0);
+    net::Link link(net::Connect(control.controlIp, control.controlPort, test::kPatience, {}));
+    link.Send(wire::Encode(wire::Hello{.session = session, .padCode = "PAD0001"}));
+    for (const int code : {1, 2})
+        link.Send(wire::Encode(wire::Key{0, code}));
+    const Json::Value answer = waiting.get();
+    const Json::Value times = simulator.Get("/sim/devices/PAD0001/input/times");
+    ASSERT_EQ(answer.size(), 1U);
+    EXPECT_EQ(answer[0], times[times.size() - 1]) << "the second key is the last record";
 }

@@ -2,6 +2,7 @@
 
 #include "base/BinaryText.h"
 #include "base/Files.h"
+#include "base/OpenSslThread.h"
 #include "base/Owned.h"
 
 #include <openssl/decoder.h>
@@ -65,6 +66,7 @@ private:
 };
 
 std::string DigestOfFile(const EVP_MD* kind, const std::string& path) {
+    base::ReleaseOpenSslAtThreadEnd();
     std::ifstream file(base::FsPath(path), std::ios::binary);
     Digest digest(kind);
     std::string chunk(kFileChunkSize, '\0');
@@ -78,6 +80,7 @@ std::string DigestOfFile(const EVP_MD* kind, const std::string& path) {
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
 std::optional<std::string> Aes(Direction direction, std::string_view key, std::string_view iv, std::string_view input) {
+    base::ReleaseOpenSslAtThreadEnd();
     if (key.size() != base::kAesBlockSize || iv.size() != base::kAesBlockSize ||
         input.size() > INT_MAX - base::kAesBlockSize)
         return std::nullopt;
@@ -97,6 +100,7 @@ std::optional<std::string> Aes(Direction direction, std::string_view key, std::s
 }
 
 std::optional<std::string> Oaep(Direction direction, EVP_PKEY* key, std::string_view input) {
+    base::ReleaseOpenSslAtThreadEnd();
     const auto begin = direction == Direction::Encrypt ? EVP_PKEY_encrypt_init : EVP_PKEY_decrypt_init;
     const auto run = direction == Direction::Encrypt ? EVP_PKEY_encrypt : EVP_PKEY_decrypt;
 
@@ -113,6 +117,7 @@ std::optional<std::string> Oaep(Direction direction, EVP_PKEY* key, std::string_
 
 template <class Writer>
 std::optional<std::string> WritePem(Writer write) {
+    base::ReleaseOpenSslAtThreadEnd();
     const Bio memory(BIO_new(BIO_s_mem()));
     if (!memory || write(memory.get()) != 1)
         return Failed();
@@ -126,10 +131,12 @@ std::optional<std::string> WritePem(Writer write) {
 namespace util::algorithm {
 
 std::string CalcStringMD5(std::string_view bytes) {
+    base::ReleaseOpenSslAtThreadEnd();
     return Digest(EVP_md5()).Add(bytes).Hex();
 }
 
 std::string CalcStringSHA1(std::string_view bytes) {
+    base::ReleaseOpenSslAtThreadEnd();
     return Digest(EVP_sha1()).Add(bytes).Hex();
 }
 
@@ -146,6 +153,7 @@ std::string CalcFileSHA1(const std::string& path) {
 namespace base {
 
 std::string RandomBytes(std::size_t count) {
+    base::ReleaseOpenSslAtThreadEnd();
     std::string bytes(count, '\0');
     if (RAND_bytes_ex(nullptr, Buffer(bytes), count, 0) != 1)
         throw std::runtime_error("no random bytes");
@@ -179,6 +187,7 @@ std::optional<RsaKey> RsaKey::Adopt(EVP_PKEY* key) {
 }
 
 std::optional<RsaKey> RsaKey::Generate() {
+    base::ReleaseOpenSslAtThreadEnd();
     const KeyContext context(EVP_PKEY_CTX_new_id(EVP_PKEY_RSA, nullptr));
     EVP_PKEY* key = nullptr;
     if (context && EVP_PKEY_keygen_init(context.get()) == 1 &&
@@ -189,6 +198,7 @@ std::optional<RsaKey> RsaKey::Generate() {
 }
 
 std::optional<RsaKey> RsaKey::FromPem(std::string_view pem) {
+    base::ReleaseOpenSslAtThreadEnd();
     EVP_PKEY* key = nullptr;
     const DecoderContext decoder(OSSL_DECODER_CTX_new_for_pkey(&key, "PEM", nullptr, "RSA", 0, nullptr, nullptr));
     const unsigned char* data = Bytes(pem);
@@ -210,6 +220,7 @@ std::string RsaKey::PrivatePem() const {
 }
 
 std::optional<std::string> RsaKey::SignMd5(std::string_view message) const {
+    base::ReleaseOpenSslAtThreadEnd();
     const DigestContext context(EVP_MD_CTX_new());
     std::size_t size = EVP_PKEY_get_size(m_key.get());
     std::string signature(size, '\0');
@@ -221,6 +232,7 @@ std::optional<std::string> RsaKey::SignMd5(std::string_view message) const {
 }
 
 bool RsaKey::VerifyMd5(std::string_view message, std::string_view signature) const {
+    base::ReleaseOpenSslAtThreadEnd();
     const DigestContext context(EVP_MD_CTX_new());
     const bool valid =
         context && EVP_DigestVerifyInit(context.get(), nullptr, EVP_md5(), nullptr, m_key.get()) == 1 &&

@@ -2,6 +2,7 @@
 
 #include "base/AppSettings.h"
 #include "base/Files.h"
+#include "base/OpenSslThread.h"
 #include "base/OutsideInput.h"
 #include "base/Owned.h"
 #include "base/Text.h"
@@ -233,6 +234,7 @@ HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
 
 HttpReply HttpClient::Send(const HttpCall& call, const std::stop_token& stop) {
+    ReleaseOpenSslAtThreadEnd();
     if (!m_connections)
         m_connections = std::make_unique<Connections>();
     CURLM* multi = m_connections->multi.get();

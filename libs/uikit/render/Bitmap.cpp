@@ -16,7 +16,7 @@ constexpr int kChannels = 4;
 constexpr long long kMaxPixels = 64 << 20;
 
 Bitmap Blank(int width, int height, bool hasAlpha) {
-    return {width, height, hasAlpha, std::vector<Pixel>(static_cast<size_t>(width) * height)};
+    return {width, height, hasAlpha, Pixels(static_cast<size_t>(width) * height)};
 }
 
 // The filter overshoots at hard edges, and blending relies on no colour exceeding its alpha.

@@ -7,16 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "base/LargeBlocks.h"
 #include "uikit/Color.h"
 #include "uikit/Export.h"
 
 namespace ui {
 
+// Pages of their own: pictures come and go by the dozen with each login.
+using Pixels = std::vector<Pixel, base::LargeBlockAllocator<Pixel>>;
+
 struct UIKIT_API Bitmap {
     int width = 0;
     int height = 0;
     bool hasAlpha = false; // false: every pixel counts as opaque, whatever its alpha byte holds
-    std::vector<Pixel> pixels;
+    Pixels pixels;
 
     // PNG, JPEG, BMP or GIF, told by the bytes. Pixels of the mask colour (unless it is 0) become transparent.
     static std::optional<Bitmap> Decode(std::string_view bytes, Color mask = 0);

@@ -117,7 +117,7 @@ TEST_F(PadCenter, PicturesAreWantedForTilesInViewOnly) {
     EXPECT_EQ(wishes.screenshots[0].padCode, "PAD0002");
     EXPECT_THAT(wishes.previews, ElementsAre(kPad1));
 
-    const ui::Bitmap green{9, 16, false, std::vector<ui::Pixel>(9 * 16, 0xFF00FF00)};
+    const ui::Bitmap green{9, 16, false, ui::Pixels(9 * 16, 0xFF00FF00)};
     base::PostOwned(window.GetHWND(), WM_PC_THUMBNAIL_READY, std::make_unique<PadPicture>("PAD0002", "", green));
     base::PostOwned(window.GetHWND(), WM_PC_THUMBNAIL_READY, std::make_unique<PadPicture>("PAD0002", "no picture"));
     test::User([](const driver::Driver& ui) {

@@ -53,7 +53,7 @@ TEST(ShotFiles, APictureIsSavedAsPngWhateverItCameAs) {
     EXPECT_TRUE(png->starts_with("\x89PNG\r\n\x1A\n"));
     const std::optional<ui::Bitmap> saved = ui::Bitmap::Decode(*png);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->pixels, (std::vector<ui::Pixel>{0xFFFF0000, 0xFF0000FF}));
+    EXPECT_EQ(saved->pixels, (ui::Pixels{0xFFFF0000, 0xFF0000FF}));
     // A PNG is kept as it came.
     EXPECT_EQ(AsPng(*png), png);
 

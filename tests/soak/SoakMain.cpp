@@ -157,6 +157,16 @@ private:
             ask.WaitNoWindow();
         }
     }
+    // The same rectangle, moved as little as it takes to lie on the screen.
+    static RECT OnScreen(RECT rect) {
+        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+        const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        const int right = left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+        const int bottom = top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+        OffsetRect(&rect, std::max<int>(left - rect.left, 0) + std::min<int>(right - rect.right, 0),
+                   std::max<int>(top - rect.top, 0) + std::min<int>(bottom - rect.bottom, 0));
+        return rect;
+    }
     // The window that lies over the picture at its middle or near one of its corners, where its marks are; none when
     // it lies open.
     static HWND CoverOf(HWND window, const RECT& video) {
@@ -201,6 +211,15 @@ private:
                 return onTop;
             }
             cover.clear();
+            // A window turned on its side near an edge may reach past the screen; the user drags it back.
+            if (const RECT inside = OnScreen(video); !EqualRect(&inside, &video)) {
+                RECT frame{};
+                GetWindowRect(window, &frame);
+                SetWindowPos(window, nullptr, frame.left + inside.left - video.left, frame.top + inside.top - video.top,
+                             0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                firstSeen.reset();
+                return false;
+            }
             const auto seen = test::ReadPhoneOnScreen(video);
             if (seen && !firstSeen)
                 firstSeen = seen->frameNumber;

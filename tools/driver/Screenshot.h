@@ -23,6 +23,8 @@ public:
 
     // The point is in screen pixels. Throws Failure when it is outside the area.
     Rgb Pixel(POINT point) const;
+    // What was taken, in screen pixels: the area asked for, within the screen.
+    const RECT& Area() const { return m_area; }
     // Row by row from the top.
     const std::vector<Rgb>& Pixels() const { return m_pixels; }
     // How many pixels are near that colour.

@@ -84,8 +84,10 @@ void StandInClient::SwitchTo(const channel::PlayParams& params) {
 }
 
 std::optional<sim::ScreenReading> ReadPhoneOnScreen(const RECT& area) {
+    // Only what lies on the screen, for a window may reach beyond it.
     const driver::Screenshot shot(area);
-    return sim::ReadScreen(sim::PixelView::TopDown(shot.Pixels().data(), driver::Width(area), driver::Height(area)));
+    const RECT& taken = shot.Area();
+    return sim::ReadScreen(sim::PixelView::TopDown(shot.Pixels().data(), driver::Width(taken), driver::Height(taken)));
 }
 
 } // namespace test

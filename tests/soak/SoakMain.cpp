@@ -193,6 +193,7 @@ private:
         std::optional<int> firstSeen;
         std::string cover;
         bool onTop = false;
+        ULONGLONG raisedAt = GetTickCount64();
         const bool moves = test::WaitFor([&] {
             const RECT video = viewer.Wait("video").rect;
             if (const HWND over = CoverOf(window, video)) {
@@ -221,6 +222,14 @@ private:
                 return false;
             }
             const auto seen = test::ReadPhoneOnScreen(video);
+            // The window manager may have raised another window behind Wine's back, as when a viewer ends and it
+            // passes the focus on: Wine then holds this one to be in front while another covers it. The user
+            // brings it to the front again.
+            if (!seen && GetTickCount64() - raisedAt > 1000) {
+                raisedAt = GetTickCount64();
+                SetWindowPos(window, HWND_TOP, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+            }
             if (seen && !firstSeen)
                 firstSeen = seen->frameNumber;
             return seen && seen->frameNumber != firstSeen;

@@ -42,6 +42,16 @@ protected:
         client->WaitLoggedIn();
     }
 
+    // The expiring-devices window, which comes last in the series, once it stands.
+    driver::Driver Expiring() const {
+        return ui.InWindow(ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn").window);
+    }
+    void CloseExpiring() const {
+        const driver::Driver expiring = Expiring();
+        expiring.Click("close_btn");
+        expiring.WaitNoWindow();
+    }
+
     size_t CountEvents(const std::string& type) const {
         size_t count = 0;
         for (const Json::Value& report : simulator.Requests("/report/events")) {
@@ -83,7 +93,7 @@ TEST_F(Popups, AgreementsArePagedAndAcceptedAtOnceAndTheExpiringDevicesComeOnceA
     EXPECT_EQ(simulator.WaitForRequest("/updateMsgStatus")["messageIds"].asString(), "11,12,13");
 
     // The last of the series.
-    const driver::Driver expiring = ui.InWindow(ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn").window);
+    const driver::Driver expiring = Expiring();
     expiring.Wait("text=安卓12");
     ui.SaveShot("expiring-devices");
     // Nothing can be bought here, so the box only tells.
@@ -117,9 +127,7 @@ TEST_F(Popups, TheHomeAdvertShowsItsPictureInItsTurnAndAgainFromTheHeader) {
     advert.Click("btn_close");
     advert.WaitNoWindow();
 
-    const driver::Driver expiring = ui.InWindow(ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn").window);
-    expiring.Click("close_btn");
-    expiring.WaitNoWindow();
+    CloseExpiring();
 
     // It was shown today, but the header's button shows it whenever the user asks.
     ui.Click("btn_ad");
@@ -205,9 +213,7 @@ TEST_F(Popups, DueNoticesPopUpInTheirTurnOnceEvenWhenTheirListComesLate) {
     notice.Click("btn_close");
     notice.WaitNoWindow();
 
-    const driver::Driver expiring = ui.InWindow(ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn").window);
-    expiring.Click("close_btn");
-    expiring.WaitNoWindow();
+    CloseExpiring();
     ui.Wait("tab_main");
     EXPECT_FALSE(ui.InWindow("PopupDialogUI").Has("label_title"));
     EXPECT_EQ(simulator.Requests("/listExpiringSoonPadInfo").size(), 1u);

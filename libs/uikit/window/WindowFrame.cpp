@@ -47,6 +47,24 @@ void DragByCaption(HWND window, POINT pressed) {
     DefWindowProcW(window, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pointer.x, pointer.y));
 }
 
+// The visible windows of this thread that the window owns, which the system keeps above it.
+std::vector<HWND> VisiblePopUpsOf(HWND owner) {
+    struct Search {
+        HWND owner;
+        std::vector<HWND> found;
+    } search{owner, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM context) {
+            auto& search = *reinterpret_cast<Search*>(context);
+            if (GetWindow(window, GW_OWNER) == search.owner && IsWindowVisible(window))
+                search.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 } // namespace
 
 WindowFrame::WindowFrame(CPaintManagerUI& manager) : m_manager(manager) {}
@@ -71,6 +89,7 @@ void WindowFrame::Change(const WindowAttributes& attributes) {
 void WindowFrame::Close() {
     m_window = nullptr;
     m_shadow.reset();
+    m_aside.clear();
 }
 
 bool WindowFrame::FillsScreen() const {
@@ -153,6 +172,36 @@ void WindowFrame::LimitSize(MINMAXINFO& limits) const {
     limits.ptMinTrackSize = {least.cx, least.cy};
 }
 
+// An X window manager is asked to raise a window only when no visible window lies above it, and the pop-ups that it
+// owns, its shadow first, always do: so they step aside while their owner moves, and come back above it once the
+// move is done. Otherwise the window could stay beneath others with only its pop-ups on top. One that holds the
+// pointer or the keyboard stays, lest a click or the typing be lost.
+void WindowFrame::StepAside() {
+    if (!m_aside.empty() || !IsWindowVisible(m_window))
+        return;
+    const HWND shadow = m_shadow ? m_shadow->GetHWND() : nullptr;
+    GUITHREADINFO thread{.cbSize = sizeof(thread)};
+    GetGUIThreadInfo(GetCurrentThreadId(), &thread);
+    for (const HWND popUp : VisiblePopUpsOf(m_window)) {
+        if (popUp == shadow) {
+            m_shadow->ShowWindow(false);
+        } else if (popUp != thread.hwndActive && popUp != thread.hwndCapture && popUp != thread.hwndFocus &&
+                   !IsChild(popUp, thread.hwndFocus) && !IsChild(popUp, thread.hwndCapture)) {
+            SetWindowPos(popUp, nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+            m_aside.push_back(popUp);
+        }
+    }
+}
+
+void WindowFrame::ComeBack() {
+    for (const HWND popUp : std::exchange(m_aside, {})) {
+        if (IsWindow(popUp))
+            SetWindowPos(popUp, nullptr, 0, 0, 0, 0,
+                         SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
+}
+
 std::optional<LRESULT> WindowFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_window)
         return std::nullopt;
@@ -176,16 +225,13 @@ std::optional<LRESULT> WindowFrame::HandleMessage(UINT message, WPARAM wParam, L
             PostMessageW(m_window, WM_SYSCOMMAND, IsZoomed(m_window) ? SC_RESTORE : SC_MAXIMIZE, 0);
         return 0;
     case WM_WINDOWPOSCHANGING:
-        // An X window manager is asked to raise a window only when no visible window lies above it, and its shadow,
-        // which it owns, always does: so the shadow steps aside while its owner moves, and comes back above it once
-        // the move is done. Otherwise the window could stay beneath others with its shadow alone on top.
-        if (m_shadow && !(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER) &&
-            IsWindowVisible(m_shadow->GetHWND()))
-            m_shadow->ShowWindow(false);
+        if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER))
+            StepAside();
         break;
     case WM_WINDOWPOSCHANGED:
         UpdateShape();
         UpdateShadow();
+        ComeBack();
         break;
     case WM_DPICHANGED: {
         m_manager.SetDPI(CDPI(LOWORD(wParam)));

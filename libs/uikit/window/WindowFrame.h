@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "uikit/window/WindowAttributes.h"
 
@@ -30,6 +31,8 @@ private:
     void UpdateStyles();
     void UpdateShape();
     void UpdateShadow();
+    void StepAside();
+    void ComeBack();
 
     CPaintManagerUI& m_manager;
     HWND m_window = nullptr;
@@ -37,6 +40,7 @@ private:
     int m_radius = 0; // device pixels, as now applied
     SIZE m_shapedSize{};
     std::unique_ptr<Shadow> m_shadow;
+    std::vector<HWND> m_aside; // own pop-ups hidden while the window moves in the stacking
 };
 
 } // namespace ui

@@ -353,3 +353,25 @@ TEST_F(PlayToolbar, ComesBackWhereAndHowItWasClosed) {
     EXPECT_EQ(WindowRect().top, 203);
     EXPECT_FALSE(ui.Has("vlay_right_bar"));
 }
+
+// Under X a window comes to the front on the screen only when nothing visible lies above it in Wine's order, and
+// a window's own pop-ups always do.
+TEST_F(PlayToolbar, ComesToTheFrontWithItsMoreBarOpen) {
+    Play();
+    ui.Click("btn_more_bar");
+    MoreBar().WaitWindow();
+
+    const RECT viewer = WindowRect();
+    const HWND cover = CreateWindowExW(0, L"Static", L"cover", WS_OVERLAPPEDWINDOW | WS_VISIBLE, viewer.left - 20,
+                                       viewer.top - 20, driver::Width(viewer) + 40, driver::Height(viewer) + 40,
+                                       nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(cover);
+    SetForegroundWindow(cover);
+    Require([&] { return !ReadPhoneOnScreen(ui.Wait("video").rect); }, "the viewer to be covered");
+
+    SetWindowPos(client.ViewerWindow(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
+    SetForegroundWindow(client.ViewerWindow());
+    WaitForPicture();
+    EXPECT_TRUE(MoreBar().Has("btn_shake"));
+    DestroyWindow(cover);
+}

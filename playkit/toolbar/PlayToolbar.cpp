@@ -126,6 +126,11 @@ void PlayToolbar::ReportClick(ToolKind kind) {
     m_window.Host().Report(info.clickEvent, data);
 }
 
+void PlayToolbar::PreparePopups() {
+    m_view.PrepareMoreBar();
+    m_quality.PrepareChooser();
+}
+
 void PlayToolbar::ToggleMoreBar() {
     m_window.Host().Report(m_window.State().IsLandscape() ? "padxfcdialog_landmore_click"
                                                           : "padxfcdialog_vertmore_click");

@@ -37,6 +37,8 @@ public:
     // The state's keyboard mode has changed.
     void UpdateKeyboardButton() { m_device.UpdateKeyboardButton(); }
 
+    // Makes the windows of the more bar and the quality chooser, which are otherwise made when first opened.
+    void PreparePopups();
     // Does nothing when all buttons fit into the right toolbar.
     void OpenMoreBar() { m_view.OpenMoreBar(); }
     bool IsMoreBarVisible() const { return m_view.IsMoreBarOpen(); }

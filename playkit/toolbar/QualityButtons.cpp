@@ -15,7 +15,6 @@ QualityButtons::QualityButtons(PlayWindow& window)
             ApplyQualityLevel(level);
     };
     m_chooser.onHidden = [this] { ShowArrow(false); };
-    m_chooser.CreateWnd();
     ApplyQualityLevel(Tool::regedit::GetVideoQuality());
 }
 
@@ -31,9 +30,15 @@ void QualityButtons::ApplyQualityLevel(int level) {
         player->SetQuality(level);
 }
 
+void QualityButtons::PrepareChooser() {
+    if (!m_chooser.GetHWND())
+        m_chooser.CreateWnd();
+}
+
 void QualityButtons::ToggleChooser() {
     if (m_chooser.IsVisible())
         return m_chooser.Hide();
+    PrepareChooser();
     ShowArrow(true);
     m_chooser.Show(m_buttons[m_window.State().fullScreen]->GetScreenPos(), m_level);
 }

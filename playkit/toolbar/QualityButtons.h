@@ -14,6 +14,8 @@ public:
     // 1 to 4, or 0 for automatic.
     int Level() const { return m_level; }
 
+    // Makes the chooser's window ahead of its first use; opening it makes it too, if need be.
+    void PrepareChooser();
     void ToggleChooser();
     void HideChooser() { m_chooser.Hide(); }
     bool IsChooserVisible() const { return m_chooser.IsVisible(); }

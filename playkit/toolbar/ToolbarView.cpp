@@ -35,7 +35,6 @@ ToolbarView::ToolbarView(PlayWindow& window, std::function<void(ToolKind)> onCli
         const ToolInfo& info = InfoOf(static_cast<ToolKind>(number));
         m_tools[number] = {.icon = info.icon, .toolTip = info.caption};
     }
-    m_moreBar.CreateWnd();
 }
 
 int ToolbarView::Room() const {
@@ -66,8 +65,17 @@ void ToolbarView::CreateButtons() {
         button.SetText(InfoOf(kind).label);
         button.SetFixedHeight(InfoOf(kind).height);
     }
+    FillMoreBar();
+}
 
-    if (!m_moreBar.GetHWND())
+void ToolbarView::PrepareMoreBar() {
+    if (m_moreBar.GetHWND() || !m_moreBar.CreateWnd())
+        return;
+    FillMoreBar();
+}
+
+void ToolbarView::FillMoreBar() {
+    if (!m_moreBar.GetHWND() || !m_split)
         return;
     m_moreBar.Buttons().RemoveAll();
     for (const ToolKind kind : m_split->moreBar) {
@@ -139,7 +147,10 @@ bool ToolbarView::IsInRightBar(ToolKind kind) const {
 }
 
 void ToolbarView::OpenMoreBar() {
-    if (!ButtonRect(ToolKind::More) || !m_moreBar.GetHWND())
+    if (!ButtonRect(ToolKind::More))
+        return;
+    PrepareMoreBar();
+    if (!m_moreBar.GetHWND())
         return;
     m_moreBarOpen = true;
     SetSelected(ToolKind::More, true);

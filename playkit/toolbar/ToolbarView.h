@@ -27,6 +27,8 @@ public:
     std::optional<RECT> ButtonRect(ToolKind kind) const;
     bool IsInRightBar(ToolKind kind) const;
 
+    // Makes the more bar's window ahead of its first use; opening the bar makes it too, if need be.
+    void PrepareMoreBar();
     // Does nothing when there is no more button to see.
     void OpenMoreBar();
     void CloseMoreBar();
@@ -48,6 +50,7 @@ private:
 
     int Room() const;
     void CreateButtons();
+    void FillMoreBar();
     ui::CButtonUI& AddButton(ui::CContainerUI& bar, ToolKind kind, std::string_view style);
     void Refresh(ToolKind kind);
     void ShowMoreBar();

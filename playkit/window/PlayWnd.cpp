@@ -309,6 +309,8 @@ void PlayWnd::OnFirstFrame() {
     m_parts->cover.Hide(LoadingCover::Reason::Picture);
     m_state.switchingDevice = false;
     m_parts->reports.ReportStream(true);
+    // Made only now, so as not to hold up the first picture.
+    m_parts->toolbar.PreparePopups();
 }
 
 void PlayWnd::OnDeviceTurned(ScreenDirect direct) {

@@ -94,12 +94,12 @@ void Caster::SendFrame() {
         orders = *locked;
         locked->keyFrame = locked->damage = false;
     }
-    if (!m_pipeline || m_pipeline->video != orders.video)
-        m_pipeline.emplace(*orders.video);
-
     const Scene scene = m_phone.Lock()->scene;
     const bool opening = m_frameNumber == 0 && !orders.damage;
+    // Before the encoder is made, which takes longer than the rest of a viewer's start.
     const wire::Bytes sent = opening ? SendReadyOpening(*orders.video, scene) : wire::Bytes();
+    if (!m_pipeline || m_pipeline->video != orders.video)
+        m_pipeline.emplace(*orders.video);
     wire::VideoFrame frame =
         m_pipeline->encoder.Encode(m_pipeline->screen.Render(scene, ++m_frameNumber), orders.keyFrame);
     if (frame.data.empty())

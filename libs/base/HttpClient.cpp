@@ -6,6 +6,7 @@
 #include "base/OutsideInput.h"
 #include "base/Owned.h"
 #include "base/Text.h"
+#include "base/WindowsRoots.h"
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -119,10 +120,12 @@ private:
         curl_easy_setopt(Handle(), option, value);
     }
 
+    // Windows' store besides the CA file. With a file, the store is read only for a chain that the file does not
+    // vouch for (see WindowsRoots.h).
     void SetTrust() {
-        if (!m_knownTrust)
+        if (!m_knownTrust && !m_hasCaFile)
             Set(CURLOPT_SSL_OPTIONS, long{CURLSSLOPT_NATIVE_CA});
-        if (FileExists(m_caFile))
+        if (m_hasCaFile)
             Set(CURLOPT_CAINFO, m_caFile.c_str());
         Set(CURLOPT_SSL_CTX_FUNCTION, &OnTlsContext);
         Set(CURLOPT_SSL_CTX_DATA, this);
@@ -181,15 +184,21 @@ private:
     static CURLcode OnTlsContext(CURL*, void* tlsContext, void* context) {
         auto& self = *static_cast<Transfer*>(context);
         auto* const tls = static_cast<SSL_CTX*>(tlsContext);
-        if (self.m_knownTrust)
+        if (self.m_knownTrust) {
             SSL_CTX_set1_cert_store(tls, self.m_knownTrust.get());
-        else if (X509_STORE* store = SSL_CTX_get_cert_store(tls); X509_STORE_up_ref(store) == 1)
+            return CURLE_OK;
+        }
+        X509_STORE* const store = SSL_CTX_get_cert_store(tls);
+        if (self.m_hasCaFile && !AddWindowsRoots(store))
+            return CURLE_SSL_CERTPROBLEM;
+        if (X509_STORE_up_ref(store) == 1)
             self.m_newTrust.reset(store, X509_STORE_free);
         return CURLE_OK;
     }
 
     const HttpCall& m_call;
     const std::string m_caFile;
+    const bool m_hasCaFile = FileExists(m_caFile);
     const Trust m_knownTrust = TrustCache::instance().Find(m_caFile);
     Trust m_newTrust;
     HttpReply m_reply;

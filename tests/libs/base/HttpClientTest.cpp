@@ -35,6 +35,28 @@ ptF93RK+ve2igl0efQesX37brKzq5fJC4FWA6N1Cv2AEFJ9ZvM7HwuiF
 -----END PRIVATE KEY-----
 )";
 
+// Another, which nothing trusts.
+constexpr char kOtherCertificate[] = R"(
+-----BEGIN CERTIFICATE-----
+MIIBnzCCAUagAwIBAgIUQ173SJ+yQZkwTA7eXun2PI/VlzYwCgYIKoZIzj0EAwIw
+HDEaMBgGA1UEAwwRd2luZG93cyByb290IHRlc3QwIBcNMjYxMjI5MDgyMjA5WhgP
+MjEyNjEyMDUwODIyMDlaMBwxGjAYBgNVBAMMEXdpbmRvd3Mgcm9vdCB0ZXN0MFkw
+EwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEMkl/9qOtb5M0Eam7wNT9ekjky4CRXzt/
+Mr29q/AcnXx9kzKX6FJzS+ozeiUYrsLtwoSFMbIIfmzahPK1gG5XeaNkMGIwHQYD
+VR0OBBYEFLPmBkVKSmFlSG6vmEhW57r2OunhMB8GA1UdIwQYMBaAFLPmBkVKSmFl
+SG6vmEhW57r2OunhMA8GA1UdEQQIMAaHBH8AAAEwDwYDVR0TAQH/BAUwAwEB/zAK
+BggqhkjOPQQDAgNHADBEAiBOCw3cfojZf46s4ocmR/C4AdW/01AnTM9vbk3gf+x3
+qAIgY6OYcPtPomasoXT560rUX5jFJ547NtVh5pRoMA4XTVE=
+-----END CERTIFICATE-----
+)";
+constexpr char kOtherCertificateKey[] = R"(
+-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg+8ndglck534XsBcT
+7bL6F1j4nnIfHvWjQvShZuSzSU6hRANCAAQySX/2o61vkzQRqbvA1P16SOTLgJFf
+O38yvb2r8BydfH2TMpfoUnNL6jN6JRiuwu3ChIUxsgh+bNqE8rWAbld5
+-----END PRIVATE KEY-----
+)";
+
 } // namespace
 
 TEST(HttpClient, CarriesBodiesFormsAndHeadersBothWays) {
@@ -169,4 +191,23 @@ TEST(AnyCodePage, TlsTrustsTheCaFileOfTheSettingsAndChecksTheHostName) {
     EXPECT_EQ(refused.error, HttpError::Untrusted);
     EXPECT_FALSE(refused.sent);
     EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+// With a CA file, Windows' store is read only when a chain needs it, and it adds no trust of its own.
+TEST(AnyCodePage, TlsBesidesTheCaFileTrustsNoMoreThanWindowsStoreDoes) {
+    const test::TempFolder folder;
+    ASSERT_TRUE(base::WriteFileSafe(folder.File("ca.pem"), kCertificate));
+    ASSERT_TRUE(base::WriteFileSafe(folder.File("other.pem"), kOtherCertificate));
+    ASSERT_TRUE(base::WriteFileSafe(folder.File("key.pem"), kOtherCertificateKey));
+    const test::HttpListener server(
+        {}, std::make_unique<httplib::SSLServer>(folder.File("other.pem").c_str(), folder.File("key.pem").c_str()));
+    ASSERT_TRUE(base::WriteFileSafe(base::ProgramFolder() + base::kSettingsFileName,
+                                    base::FormatSettings({.environments = {{"3", {.caFile = folder.File("ca.pem")}}}})));
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const base::HttpReply refused = base::HttpClient().Send({.url = "https://127.0.0.1:" + std::to_string(server.Port())});
+        EXPECT_EQ(refused.error, HttpError::Untrusted) << "attempt " << attempt;
+        EXPECT_FALSE(refused.sent);
+    }
+    EXPECT_TRUE(server.Requests().empty());
 }

@@ -362,9 +362,9 @@ TEST_F(PlayToolbar, ComesToTheFrontWithItsMoreBarOpen) {
     MoreBar().WaitWindow();
 
     const RECT viewer = WindowRect();
-    const HWND cover = CreateWindowExW(0, L"Static", L"cover", WS_OVERLAPPEDWINDOW | WS_VISIBLE, viewer.left - 20,
-                                       viewer.top - 20, driver::Width(viewer) + 40, driver::Height(viewer) + 40,
-                                       nullptr, nullptr, nullptr, nullptr);
+    const HWND cover =
+        CreateWindowExW(0, L"Static", L"cover", WS_OVERLAPPEDWINDOW | WS_VISIBLE, viewer.left - 20, viewer.top - 20,
+                        driver::Width(viewer) + 40, driver::Height(viewer) + 40, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(cover);
     SetForegroundWindow(cover);
     Require([&] { return !ReadPhoneOnScreen(ui.Wait("video").rect); }, "the viewer to be covered");

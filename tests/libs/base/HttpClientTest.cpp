@@ -201,11 +201,13 @@ TEST(AnyCodePage, TlsBesidesTheCaFileTrustsNoMoreThanWindowsStoreDoes) {
     ASSERT_TRUE(base::WriteFileSafe(folder.File("key.pem"), kOtherCertificateKey));
     const test::HttpListener server(
         {}, std::make_unique<httplib::SSLServer>(folder.File("other.pem").c_str(), folder.File("key.pem").c_str()));
-    ASSERT_TRUE(base::WriteFileSafe(base::ProgramFolder() + base::kSettingsFileName,
-                                    base::FormatSettings({.environments = {{"3", {.caFile = folder.File("ca.pem")}}}})));
+    ASSERT_TRUE(
+        base::WriteFileSafe(base::ProgramFolder() + base::kSettingsFileName,
+                            base::FormatSettings({.environments = {{"3", {.caFile = folder.File("ca.pem")}}}})));
 
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const base::HttpReply refused = base::HttpClient().Send({.url = "https://127.0.0.1:" + std::to_string(server.Port())});
+        const base::HttpReply refused =
+            base::HttpClient().Send({.url = "https://127.0.0.1:" + std::to_string(server.Port())});
         EXPECT_EQ(refused.error, HttpError::Untrusted) << "attempt " << attempt;
         EXPECT_FALSE(refused.sent);
     }

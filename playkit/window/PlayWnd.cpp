@@ -119,6 +119,9 @@ void PlayWnd::InitWindow() {
     m_parts = std::make_unique<Parts>(*this, *GetManager().GetRoot());
     m_parts->toolbar.Attach(*m_mapping);
     Find("hlay_record")->SetVisible(m_state.showRecord);
+    // Its shadow is a window of its own, which would hold up the first picture: it comes with the picture, or when
+    // the window has settled without one.
+    ShowShadow(false);
 }
 
 void PlayWnd::Start() {
@@ -139,6 +142,7 @@ void PlayWnd::Start() {
 }
 
 void PlayWnd::OnSettled() {
+    ShowShadow(true);
     if (m_state.rightBarExpanded && PlayerDataHelper::ReadMoreBarState().value_or(m_state.IsLandscape()))
         m_parts->toolbar.OpenMoreBar();
     m_mapping->OnSettled();
@@ -310,6 +314,7 @@ void PlayWnd::OnFirstFrame() {
     m_state.switchingDevice = false;
     m_parts->reports.ReportStream(true);
     // Made only now, so as not to hold up the first picture.
+    ShowShadow(true);
     m_parts->toolbar.PreparePopups();
 }
 

@@ -372,6 +372,13 @@ TEST_F(PlayToolbar, ComesToTheFrontWithItsMoreBarOpen) {
     SetWindowPos(client.ViewerWindow(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
     SetForegroundWindow(client.ViewerWindow());
     WaitForPicture();
-    EXPECT_TRUE(MoreBar().Has("btn_shake"));
+    // Its pop-ups come back, also after a raise that leaves it where it is.
+    const HWND moreBar = MoreBar().WaitWindow().handle;
+    Require([&] { return IsWindowVisible(moreBar) != FALSE; }, "the more bar to come back");
+    for (int again = 0; again < 3; ++again)
+        SetWindowPos(client.ViewerWindow(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(IsWindowVisible(moreBar));
+    MoreBar().Click("btn_shake");
+    EXPECT_EQ(WaitForInput(phone, "accelerometer", 4).size(), 4u);
     DestroyWindow(cover);
 }

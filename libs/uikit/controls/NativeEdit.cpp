@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include "base/Encoding.h"
@@ -26,17 +25,27 @@ bool IsInput(UINT message) {
 NativeEdit::NativeEdit(CEditUI& owner, HWND host, DWORD style)
     : m_owner(owner),
       m_window(
-          CreateWindowExW(0, WC_EDITW, L"", WS_CHILD | style, 0, 0, 0, 0, host, nullptr, base::ThisModule(), nullptr)) {
+          CreateWindowExW(0, L"EDIT", L"", WS_CHILD | style, 0, 0, 0, 0, host, nullptr, base::ThisModule(), nullptr)) {
+    if (!m_window)
+        return;
     SetPropW(m_window, kSelfProperty, this);
-    SetWindowSubclass(m_window, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    // Subclassed by hand rather than through the common controls, whose library a viewer would otherwise load and
+    // set up at start for this alone.
+    m_native = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NativeEdit::Procedure)));
 }
 
 NativeEdit::~NativeEdit() {
     if (!m_window)
         return;
-    RemoveWindowSubclass(m_window, Procedure, 0);
-    RemovePropW(m_window, kSelfProperty);
+    Unhook();
     DestroyWindow(m_window);
+}
+
+void NativeEdit::Unhook() {
+    if (GetWindowLongPtrW(m_window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&NativeEdit::Procedure))
+        SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_native));
+    RemovePropW(m_window, kSelfProperty);
 }
 
 std::optional<LRESULT> NativeEdit::Reflect(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -147,8 +156,11 @@ void NativeEdit::PaintCue() {
     ShowCaret(m_window);
 }
 
-LRESULT CALLBACK NativeEdit::Procedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR address) {
-    auto& self = *reinterpret_cast<NativeEdit*>(address);
+LRESULT CALLBACK NativeEdit::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* found = static_cast<NativeEdit*>(GetPropW(window, kSelfProperty));
+    if (!found)
+        return DefWindowProcW(window, message, wParam, lParam);
+    auto& self = *found;
     const auto hold = self.m_owner.HoldRemoved();
     const bool nested = std::exchange(self.m_handling, true);
     const LRESULT result = self.Handle(message, wParam, lParam);
@@ -167,11 +179,12 @@ LRESULT NativeEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     if (message == WM_MOUSEWHEEL)
         return SendMessageW(GetParent(window), message, wParam, lParam);
+    const WNDPROC native = m_native;
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, Procedure, 0);
-        RemovePropW(std::exchange(m_window, nullptr), kSelfProperty);
+        Unhook();
+        m_window = nullptr;
     }
-    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    const LRESULT result = CallWindowProcW(native, window, message, wParam, lParam);
     if (message == WM_PAINT)
         PaintCue();
     else if (message == WM_KILLFOCUS && m_owner.IsFocused())

@@ -35,8 +35,8 @@ public:
     void Mirror(Canvas& canvas, const TextStyle& style, bool withSelection) const;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR self);
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Unhook();
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleKey(UINT message, WPARAM key, LPARAM lParam);
     HBRUSH PrepareColors(HDC dc);
@@ -45,6 +45,8 @@ private:
 
     CEditUI& m_owner;
     HWND m_window;
+    // The control's own procedure, which ours stands in front of.
+    WNDPROC m_native = nullptr;
     RECT m_rect{};
     std::optional<RECT> m_visible;
     HFONT m_font = nullptr;

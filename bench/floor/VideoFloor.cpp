@@ -10,7 +10,10 @@ extern "C" {
 
 namespace bench {
 
-double FloorFrameMs(std::span<const wire::VideoFrame> frames) {
+namespace {
+
+// One pass over all the frames, from a fresh decoder.
+double PassMs(std::span<const wire::VideoFrame> frames) {
     constexpr int kWidth = 450;
     constexpr int kHeight = 800;
     constexpr int kBytesPerPixel = 4;
@@ -48,6 +51,18 @@ double FloorFrameMs(std::span<const wire::VideoFrame> frames) {
                           kWidth, kHeight, libyuv::kFilterBilinear);
         SetDIBitsToDevice(dc.get(), 0, 0, kWidth, kHeight, 0, 0, 0, kHeight, scaled.data(), &format, DIB_RGB_COLORS);
     });
+}
+
+} // namespace
+
+double FloorFrameMs(std::span<const wire::VideoFrame> frames) {
+    // One pass catches the machine at a single moment, and a shared machine's speed can drift by a third over a few
+    // seconds (the one in docs/bench.md does), while the rows that divide by the floor measure over many.
+    constexpr int kPasses = 3;
+    std::vector<double> passes;
+    for (int pass = 0; pass < kPasses; ++pass)
+        passes.push_back(PassMs(frames));
+    return Median(std::move(passes));
 }
 
 } // namespace bench

@@ -7,8 +7,8 @@
 
 namespace bench {
 
-// The median time for one frame of a bare loop: decode, convert, scale to 450 x 800 and blit into a window. The frames
-// are H.264 and begin with a key frame.
+// The median time for one frame of a bare loop: decode, convert, scale to 450 x 800 and blit into a window; the median
+// of three passes over the frames. The frames are H.264 and begin with a key frame.
 double FloorFrameMs(std::span<const wire::VideoFrame> frames);
 
 } // namespace bench

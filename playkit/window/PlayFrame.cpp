@@ -2,6 +2,7 @@
 
 #include "base/IniFile.h"
 #include "base/Log.h"
+#include "base/MessageWindow.h"
 #include "base/Path.h"
 #include "channel/WindowMessages.h"
 #include "session/DataManager.h"
@@ -214,6 +215,15 @@ void PlayFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         m_window.Frame().SetMinInfo({});
         m_arranged = true;
         break;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED && m_restoreTo) {
+            // After the restoring, which may still move the window on the way.
+            CMessageWindow::instance().PostTask(m_lifetime, [this] {
+                if (const auto rect = std::exchange(m_restoreTo, std::nullopt); rect && !IsIconic(m_window.Handle()))
+                    MoveTo(*rect);
+            });
+        }
+        break;
     default:
         break;
     }
@@ -228,6 +238,8 @@ void PlayFrame::OnPointer(POINT point) {
 }
 
 RECT PlayFrame::WindowRect() const {
+    if (m_restoreTo && IsIconic(m_window.Handle()))
+        return *m_restoreTo;
     if (WINDOWPLACEMENT placement{.length = sizeof placement};
         IsIconic(m_window.Handle()) && GetWindowPlacement(m_window.Handle(), &placement))
         return placement.rcNormalPosition;
@@ -238,14 +250,13 @@ void PlayFrame::MoveTo(const RECT& rect) {
     // An arranged window may be smaller than the user could make it.
     m_window.Frame().SetMinInfo(m_arranged ? SIZE{} : MinimumSize(m_state.screenDirect));
 
-    // The device can turn while the window is minimised.
-    if (WINDOWPLACEMENT placement{.length = sizeof placement};
-        IsIconic(m_window.Handle()) && GetWindowPlacement(m_window.Handle(), &placement)) {
-        placement.showCmd = SW_SHOWMINNOACTIVE;
-        placement.rcNormalPosition = rect;
-        SetWindowPlacement(m_window.Handle(), &placement);
+    // The device can turn while the window is minimised. Its new place waits for the window to come back: a window
+    // manager may restore a window to where it was minimised, whatever it was told meanwhile.
+    if (IsIconic(m_window.Handle())) {
+        m_restoreTo = rect;
         return;
     }
+    m_restoreTo.reset();
     SetWindowPos(m_window.Handle(), nullptr, rect.left, rect.top, ui::Width(rect), ui::Height(rect),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,6 +1,8 @@
 // A play window's place, size, orientation and full screen, and the folding of its right toolbar. UI thread only.
 #pragma once
 
+#include "base/Lifetime.h"
+
 #include "model/PlayerDataHelper.h"
 #include "toolbar/PlayToolbar.h"
 #include "window/SlidingBar.h"
@@ -65,6 +67,9 @@ private:
     // What leaving full screen goes back to.
     RECT m_windowedRect{};
     ScreenDirect m_windowedDirect = ScreenDirect::Portrait;
+    // Where a minimised window goes once it is back.
+    std::optional<RECT> m_restoreTo;
+    base::Lifetime m_lifetime;
 };
 
 } // namespace playkit

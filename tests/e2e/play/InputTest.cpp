@@ -6,6 +6,7 @@
 #include "base/Path.h"
 
 using namespace test;
+using channel::to_client::ScreenDirectState;
 using driver::Target;
 
 namespace {
@@ -65,6 +66,30 @@ TEST_F(PlayInput, ATouchLandsUnderTheCursorInEveryRotationAndSize) {
     WaitForSize(1000, 600);
     WaitForPicture();
     ExpectTap(0.25, 0.1, 72, 960);
+}
+
+TEST_F(PlayInput, TurnsWhileMinimisedShowOnceTheWindowIsBack) {
+    Play();
+    WaitForSize(384, 704);
+    const HWND viewer = client.ViewerWindow();
+    // Not the default size, which a window that forgot its own would also get.
+    SetWindowPos(viewer, nullptr, 300, 100, 420, 760, SWP_NOZORDER);
+    WaitForSize(420, 760);
+    const struct {
+        int rotation, width, height, x, y;
+    } turns[] = {{1, 760, 420, 648, 320}, {0, 420, 760, 180, 128}, {1, 760, 420, 648, 320}};
+    for (const auto& [rotation, width, height, x, y] : turns) {
+        ShowWindow(viewer, SW_MINIMIZE);
+        Require([&] { return IsIconic(viewer); }, "the window to be minimised");
+        const size_t told = client.Heard<ScreenDirectState>().size();
+        Steer(phone, base::Format(R"({"kind":"rotate","rotation":%d})", rotation));
+        Require([&] { return client.Heard<ScreenDirectState>().size() > told; }, "the turn to be told");
+        ShowWindow(viewer, SW_RESTORE);
+        WaitForSize(width, height);
+        WaitForPicture();
+        ExpectTap(0.25, 0.1, x, y);
+    }
+    ui.SaveShot("play-turned-while-minimised");
 }
 
 TEST_F(PlayInput, ATouchLandsUnderTheCursorAt150Percent) {

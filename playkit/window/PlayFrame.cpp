@@ -219,8 +219,10 @@ void PlayFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam != SIZE_MINIMIZED && m_restoreTo) {
             // After the restoring, which may still move the window on the way.
             CMessageWindow::instance().PostTask(m_lifetime, [this] {
-                if (const auto rect = std::exchange(m_restoreTo, std::nullopt); rect && !IsIconic(m_window.Handle()))
-                    MoveTo(*rect);
+                if (!m_restoreTo || IsIconic(m_window.Handle()))
+                    return;
+                const RECT rect = *m_restoreTo;
+                MoveTo(rect);
             });
         }
         break;

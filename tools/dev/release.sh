@@ -16,6 +16,7 @@ release_notices=(
     "cpp-httplib, in TessaruneSim.exe|MIT licence|recipe httplib|LICENSE"
     "stb|MIT licence or public domain|package libstb-dev|copyright"
     "Bootstrap Icons, drawn into Skin|MIT licence|package bootstrap-icons|copyright"
+    "Leaflet, in the location window's map page|BSD 2-clause licence|package libjs-leaflet|copyright"
     "GCC run-time: libstdc++-6.dll, libgcc_s_seh-1.dll|GNU GPL 3 with the GCC Runtime Library Exception|runtime libstdc++-6.dll|copyright"
     "winpthreads: libwinpthread-1.dll|MIT and BSD licences|runtime libwinpthread-1.dll|copyright"
 )
@@ -118,6 +119,9 @@ stage_release() {
     # The gallery shows developers the kit's controls, and no user needs it.
     cp -r "$build/bin/Skin" "$folder/Skin"
     rm -rf "$folder/Skin/Gallery"
+    # The location window's map page.
+    cp -r "$build/bin/html" "$folder/html"
+    [[ -f $folder/html/gpsweb/gpsindex.html ]] || die "the build made no map page"
     ! LC_ALL=C grep -q '[^[:print:][:space:]]' "$root/tools/package/Demo.bat" ||
         die "Demo.bat must hold ASCII only: cmd.exe reads it in the console's code page"
     windows_text "$root/tools/package/Demo.bat" "$folder/Demo.bat"

@@ -62,6 +62,8 @@ struct Skip {
 struct Sample {
     double minutes;
     soak::Use use;
+    // The client then plays every other device of the group itself, each with threads and buffers of its own.
+    bool inGroup = false;
 };
 
 // What the simulator saw of the client, kept over its restarts for the search for secrets.
@@ -806,7 +808,7 @@ void Soak::CheckNoTouchHeld() const {
 bool Soak::TakeSample() {
     const auto use = soak::UseOf(m_client->Process().Handle(), base::ProgramFolder() + kPlayer);
     if (use)
-        m_samples.push_back({Minutes(), *use});
+        m_samples.push_back({Minutes(), *use, InGroup()});
     return use.has_value();
 }
 
@@ -843,17 +845,24 @@ FILETIME Soak::NowAsFileTime() {
 }
 
 // The mean of the last third of the samples against that of the middle third, for each figure. Memory may grow
-// by a tenth and 16 MB, handles by a tenth and 64, threads by 6: more is a leak, not the ebb and flow of use.
+// by a tenth and 16 MB, handles by a tenth and 64, threads by 6: more is a leak, not the ebb and flow of use. Group
+// control is judged apart from this, by its own tests, since a group's players would count as a leak of the third
+// that it falls in.
 bool Soak::LevelsOff() const {
-    const size_t third = m_samples.size() / 3;
+    std::vector<Sample> samples;
+    std::ranges::copy_if(m_samples, std::back_inserter(samples), [](const Sample& sample) { return !sample.inGroup; });
+    if (samples.size() < m_samples.size())
+        std::printf("%zu of %zu samples were taken in group control and are left out\n",
+                    m_samples.size() - samples.size(), m_samples.size());
+    const size_t third = samples.size() / 3;
     if (third < 3) {
-        std::printf("too few samples to judge: %zu\n", m_samples.size());
+        std::printf("too few samples to judge: %zu\n", samples.size());
         return false;
     }
     const auto mean = [&](size_t from, int64_t soak::Use::*figure) {
         double sum = 0;
         for (size_t i = from; i < from + third; ++i)
-            sum += static_cast<double>(m_samples[i].use.*figure);
+            sum += static_cast<double>(samples[i].use.*figure);
         return sum / static_cast<double>(third);
     };
     struct Figure {
@@ -870,7 +879,7 @@ bool Soak::LevelsOff() const {
     const auto shown = [](double value, const char* unit) { return *unit ? value / (1024 * 1024) : value; };
     for (const Figure& figure : figures) {
         const double first = mean(0, figure.member), middle = mean(third, figure.member),
-                     last = mean(m_samples.size() - third, figure.member);
+                     last = mean(samples.size() - third, figure.member);
         const bool ok = last <= middle * figure.scale + figure.slack;
         std::printf("%-15s first third %8.1f%s, middle %8.1f%s, last %8.1f%s: %s\n", figure.name,
                     shown(first, figure.unit), figure.unit, shown(middle, figure.unit), figure.unit,
@@ -959,6 +968,9 @@ bool Soak::LeavesNoSecret() {
     // What the client reported to the service.
     for (const auto& [path, params] : m_seen.reports)
         look("the report " + path, params);
+    // What the programs wrote on their error output, which the soak's log keeps.
+    if (const std::string log = base::EnvironmentVariable("TESSARUNE_SOAK_LOG"); !log.empty())
+        look("the soak's log", base::ReadFileBytes(log).value_or(""));
     std::printf("looked for %zu secrets (%zu handed out, %zu typed) in %zu files and %zu reports: %s\n", secrets.size(),
                 handedOut, m_typed.size(), files, m_seen.reports.size(), clean ? "none found" : "FOUND");
     return clean;
@@ -1010,9 +1022,10 @@ int Soak::Run() {
                 BlameGrowth(action->name);
             if (step % 25 == 0 && !m_samples.empty()) {
                 const soak::Use& use = m_samples.back().use;
-                std::printf("%6.1f min  step %5d  %-26s memory %6.1f MB  handles %5lld  threads %4lld\n", Minutes(),
+                std::printf("%6.1f min  step %5d  %-26s memory %6.1f MB  handles %5lld  threads %4lld%s\n", Minutes(),
                             step, action->name, static_cast<double>(use.privateBytes) / (1024 * 1024),
-                            static_cast<long long>(use.handles), static_cast<long long>(use.threads));
+                            static_cast<long long>(use.handles), static_cast<long long>(use.threads),
+                            m_samples.back().inGroup ? "  in group control" : "");
                 std::fflush(stdout);
             }
         }

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "base/MessageWindow.h"
-#include "play/PlayWndMgr.h"
 #include "service/PadDataManager.h"
 #include "shell/ClipboardNoteWindow.h"
 #include "shell/WindowMessages.h"
@@ -14,18 +13,15 @@
 
 namespace {
 
-PlayWndMgr& Windows() {
-    return PlayWndMgr::instance();
-}
-
-HWND LiveWindowOf(const std::string& padCode) {
-    const HWND window = Windows().GetWndHandle(padCode);
+HWND LiveWindowOf(const PlayWindowSink& windows, const std::string& padCode) {
+    const HWND window = windows.WindowOf(padCode);
     return window && IsWindow(window) ? window : nullptr;
 }
 
 } // namespace
 
-DeviceTools::DeviceTools(ShotUpload upload) : m_shots(std::move(upload)) {}
+DeviceTools::DeviceTools(PlayWindowSink& windows, ShotUpload upload)
+    : m_windows(windows), m_shots(windows, std::move(upload)) {}
 
 DeviceTools::~DeviceTools() = default;
 
@@ -43,7 +39,7 @@ void DeviceTools::Stop() {
 }
 
 void DeviceTools::ShowGps(const std::string& padCode) {
-    const HWND window = LiveWindowOf(padCode);
+    const HWND window = LiveWindowOf(m_windows, padCode);
     if (!window)
         return;
     CMessageWindow::instance().PostTask(m_lifetime, [this, window, padCode] {
@@ -71,7 +67,7 @@ PasteBoard* DeviceTools::BoardOf(HWND window) const {
 }
 
 void DeviceTools::ShowClipboard(const std::string& padCode, int padId, int screenDirect, bool simple) {
-    const HWND window = LiveWindowOf(padCode);
+    const HWND window = LiveWindowOf(m_windows, padCode);
     if (!window)
         return;
     CMessageWindow::instance().PostTask(m_lifetime, [this, window, padCode, padId, screenDirect, simple] {
@@ -96,7 +92,7 @@ void DeviceTools::ShowClipboard(const std::string& padCode, int padId, int scree
 }
 
 void DeviceTools::RefreshClipboard(const std::string& padCode, int screenDirect) {
-    if (PasteBoard* board = BoardOf(Windows().GetWndHandle(padCode)); board && board->IsShown())
+    if (PasteBoard* board = BoardOf(m_windows.WindowOf(padCode)); board && board->IsShown())
         board->ShowPasteBoard(screenDirect);
 }
 
@@ -145,24 +141,27 @@ void DeviceTools::UpdatePadInfo(const std::string& formerCode, const std::string
 }
 
 std::vector<PadInfo> DeviceTools::Group() const {
-    PlayPeers& peers = PlayPeers::instance();
-    return peers.group->SyncTarget() ? peers.devices->GetSelectedPads() : std::vector<PadInfo>();
+    return m_windows.IsGroupControl() ? m_windows.SelectedPads() : std::vector<PadInfo>();
 }
 
 int DeviceTools::SecondWindowPadId() const {
-    return PlayPeers::instance().group->GetSecondPlayPadId();
+    return m_windows.SecondWindowPadId();
 }
 
 HWND DeviceTools::WindowOf(const std::string& padCode) const {
-    return Windows().GetWndHandle(padCode);
+    return m_windows.WindowOf(padCode);
+}
+
+HWND DeviceTools::AnsweringOwner(HWND window) const {
+    return m_windows.AnsweringOwner(window);
 }
 
 void DeviceTools::SendVideo(const std::string& padCode, int kind, std::string_view frame) {
-    Windows().SendVideo(padCode, kind, frame);
+    m_windows.SendVideo(padCode, kind, frame);
 }
 
 void DeviceTools::SendAudio(const std::string& padCode, int kind, std::string_view frame) {
-    Windows().SendAudio(padCode, kind, frame);
+    m_windows.SendAudio(padCode, kind, frame);
 }
 
 PasteNote* DeviceTools::Note(HWND beside) {
@@ -177,7 +176,7 @@ PasteNote* DeviceTools::Note(HWND beside) {
 
 void DeviceTools::SendClipboardText(int padId, const std::string& padCode, const std::string& text) {
     if (!IsGroup() || padId == SecondWindowPadId())
-        return Windows().SendClipboardText(padCode, text);
+        return m_windows.SendClipboardText(padCode, text);
     std::map<int, std::string> texts;
     for (const PadInfo& pad : Group()) {
         if (pad.padId != SecondWindowPadId())
@@ -189,26 +188,26 @@ void DeviceTools::SendClipboardText(int padId, const std::string& padCode, const
 void DeviceTools::SendClipboardTexts(int padId, const std::string& padCode, const std::map<int, std::string>& texts) {
     if (!IsGroup() || padId == SecondWindowPadId()) {
         if (const auto own = texts.find(padId); own != texts.end())
-            Windows().SendClipboardText(padCode, own->second);
+            m_windows.SendClipboardText(padCode, own->second);
         return;
     }
     SendToGroup(padId, padCode, texts, false);
 }
 
 void DeviceTools::SendLocation(const std::string& padCode, float longitude, float latitude) {
-    Windows().SendInputLocation(padCode, longitude, latitude);
+    m_windows.SendLocation(padCode, longitude, latitude);
 }
 
 void DeviceTools::SendToGroup(int padId, const std::string& padCode, const std::map<int, std::string>& texts,
                               bool singleText) {
-    PasteNote* note = Note(Windows().GetWndHandle(padCode));
+    PasteNote* note = Note(m_windows.WindowOf(padCode));
     if (note) {
         note->Reset();
         // The device whose window leads answers through that window; the note hears the rest from their players.
         for (const auto& [target, text] : texts)
             SendMessageW(note->GetHWND(), WM_PC_CLIPBOARD_SENT, static_cast<WPARAM>(target), singleText ? 1 : 0);
     }
-    Windows().SendClipboardTextToAll(padId, padCode, texts);
+    m_windows.SendClipboardTextToAll(padId, padCode, texts);
     if (note)
         note->StartSyncTimer();
 }

@@ -1,9 +1,9 @@
 // The tools that the client opens over a play window: the paste board, with its note in group control, screenshots
-// and the location window. The camera and the microphone are PlayMedia's. UI thread.
+// and the location window. The camera and the microphone are MediaTools'. UI thread.
 #pragma once
 
-#include "play/PlayPeers.h"
 #include "tools/PlayShots.h"
+#include "tools/PlayWindowSink.h"
 #include "tools/PlayedDevices.h"
 
 #include <windows.h>
@@ -16,23 +16,24 @@ class LocationWindow;
 class PasteBoard;
 class PasteNote;
 
-class DeviceTools : public PlayTools, public PlayedDevices {
+class DeviceTools : public PlayedDevices {
 public:
-    explicit DeviceTools(ShotUpload upload = {});
+    explicit DeviceTools(PlayWindowSink& windows, ShotUpload upload = {});
     ~DeviceTools() override;
 
     // For the program's end.
     void Stop();
 
-    // PlayTools
-    bool IsAvailable() const override { return true; }
-    bool IsGpsAvailable() const override { return true; }
-    void ShowGps(const std::string& padCode) override;
-    void ReqScreenShot(const std::string& padCode, int windowType, int rotation) override;
-    void ShowClipboard(const std::string& padCode, int padId, int screenDirect, bool simple) override;
-    void RefreshClipboard(const std::string& padCode, int screenDirect) override;
-    void ClosePasteBoard(const std::string& padCode) override;
-    void UpdatePadInfo(const std::string& formerCode, const std::string& padCode) override;
+    void ShowGps(const std::string& padCode);
+    // `windowType` is the window's uType.
+    void ReqScreenShot(const std::string& padCode, int windowType, int rotation);
+    // A simple board has the saved texts alone, without the editor of many lines.
+    void ShowClipboard(const std::string& padCode, int padId, int screenDirect, bool simple);
+    // A paste board that is showing reads the saved texts again.
+    void RefreshClipboard(const std::string& padCode, int screenDirect);
+    void ClosePasteBoard(const std::string& padCode);
+    // The window of one device now shows another.
+    void UpdatePadInfo(const std::string& formerCode, const std::string& padCode);
 
     // PlayedDevices
     std::vector<PadInfo> Group() const override;
@@ -40,6 +41,7 @@ public:
     void SendClipboardText(int padId, const std::string& padCode, const std::string& text) override;
     void SendClipboardTexts(int padId, const std::string& padCode, const std::map<int, std::string>& texts) override;
     HWND WindowOf(const std::string& padCode) const override;
+    HWND AnsweringOwner(HWND window) const override;
     void SendVideo(const std::string& padCode, int kind, std::string_view frame) override;
     void SendAudio(const std::string& padCode, int kind, std::string_view frame) override;
     void SendLocation(const std::string& padCode, float longitude, float latitude) override;
@@ -58,6 +60,7 @@ private:
     PasteNote* Note(HWND beside);
     void SendToGroup(int padId, const std::string& padCode, const std::map<int, std::string>& texts, bool singleText);
 
+    PlayWindowSink& m_windows;
     PlayShots m_shots;
     std::map<HWND, Board> m_boards;
     // Boards that group control let go of while their windows stayed; still open, and closed at the end.

@@ -6,9 +6,6 @@
 #include "base/OutsideInput.h"
 #include "base/ShotFolders.h"
 #include "base/Text.h"
-#include "play/PlayPeers.h"
-#include "play/PlayWindows.h"
-#include "play/PlayWndMgr.h"
 #include "service/DataManager.h"
 #include "service/PadDataManager.h"
 
@@ -26,14 +23,12 @@ shots::Day Today() {
     return {now.wYear, now.wMonth, now.wDay};
 }
 
-void ShowShotError(const std::string& padCode, int code) {
-    play_window::ShowTipBox(PlayWndMgr::instance().GetWndHandle(padCode),
-                            base::Format("截图失败，错误码%d，请稍后重试", code));
+void ShowShotError(PlayWindowSink& windows, const std::string& padCode, int code) {
+    windows.ShowTipBox(padCode, base::Format("截图失败，错误码%d，请稍后重试", code));
 }
 
-void ShowShotResult(const std::string& padCode, int succeeded, int failed) {
-    play_window::ShowTipBox(PlayWndMgr::instance().GetWndHandle(padCode),
-                            base::Format("成功：%d, 失败：%d", succeeded, failed));
+void ShowShotResult(PlayWindowSink& windows, const std::string& padCode, int succeeded, int failed) {
+    windows.ShowTipBox(padCode, base::Format("成功：%d, 失败：%d", succeeded, failed));
 }
 
 } // namespace
@@ -54,7 +49,7 @@ int ShotQuality(const PadInfo& pad) {
     return pad.padType == "IOS" && pad.padGrade == "1" ? 90 : 100;
 }
 
-PlayShots::PlayShots(ShotUpload upload) : m_upload(std::move(upload)) {}
+PlayShots::PlayShots(PlayWindowSink& windows, ShotUpload upload) : m_windows(windows), m_upload(std::move(upload)) {}
 
 void PlayShots::Stop() {
     m_lifetime.End();
@@ -63,11 +58,10 @@ void PlayShots::Stop() {
 }
 
 bool PlayShots::ReqShotImages(const std::string& padCode, int windowType, int rotation) {
-    PlayPeers& peers = PlayPeers::instance();
-    Shot shot{.padCode = padCode, .padCodes = {padCode}, .batch = peers.group->SyncTarget() && windowType == 0};
+    Shot shot{.padCode = padCode, .padCodes = {padCode}, .batch = m_windows.IsGroupControl() && windowType == 0};
     if (shot.batch) {
         shot.padCodes.clear();
-        for (const PadInfo& pad : peers.devices->GetSelectedPads())
+        for (const PadInfo& pad : m_windows.SelectedPads())
             shot.padCodes.push_back(pad.padCode);
         if (shot.padCodes.empty())
             return false;
@@ -86,8 +80,7 @@ void PlayShots::OnShotReply(const Shot& shot, const Reply<std::vector<PadScreens
     if (reply.IsForPage())
         return;
     if (!reply.Ok()) {
-        play_window::ShowTipBox(PlayWndMgr::instance().GetWndHandle(shot.padCode),
-                                reply.message + " 错误码：" + std::to_string(reply.code));
+        m_windows.ShowTipBox(shot.padCode, reply.message + " 错误码：" + std::to_string(reply.code));
         return;
     }
     m_worker.init(1);
@@ -95,7 +88,7 @@ void PlayShots::OnShotReply(const Shot& shot, const Reply<std::vector<PadScreens
     const bool queued = m_worker.add_task(
         [this, shot, entries = ShotsOfRequest(shot, reply.value)] { GetShutcutImage(shot, entries); }, true);
     if (queued)
-        PlayWndMgr::instance().ShowShutcutWaiting(shot.padCode);
+        m_windows.ShowShutcutWaiting(shot.padCode);
 }
 
 void PlayShots::GetShutcutImage(const Shot& shot, const std::vector<PadScreenshotInfo>& entries) {
@@ -105,7 +98,7 @@ void PlayShots::GetShutcutImage(const Shot& shot, const std::vector<PadScreensho
         const PadScreenshotInfo& entry = entries.front();
         const auto picture = Download(entry);
         if (const int* code = std::get_if<int>(&picture))
-            return ShowShotError(shot.padCode, *code);
+            return ShowShotError(m_windows, shot.padCode, *code);
         std::string path;
         if (!Save(entry, std::get<std::string>(picture), false, path))
             return;
@@ -128,7 +121,7 @@ void PlayShots::GetShutcutImage(const Shot& shot, const std::vector<PadScreensho
     // Devices that the reply left out failed as well.
     failed += static_cast<int>(shot.padCodes.size() - std::min(shot.padCodes.size(), entries.size()));
     AnimateFolderButton(shot.padCode);
-    ShowShotResult(shot.padCode, succeeded, failed);
+    ShowShotResult(m_windows, shot.padCode, succeeded, failed);
 }
 
 std::variant<int, std::string> PlayShots::Download(const PadScreenshotInfo& entry) {
@@ -178,7 +171,7 @@ bool PlayShots::Save(const PadScreenshotInfo& entry, const std::string& picture,
 // The window's folder button plays a short animation, so that the user sees where the picture went.
 void PlayShots::AnimateFolderButton(const std::string& padCode) {
     for (int step = 0; step < kFolderButtonSteps; ++step) {
-        PlayWndMgr::instance().SendUpdateDirImg(padCode, step);
+        m_windows.SendUpdateDirImg(padCode, step);
         std::unique_lock lock(m_waitLock);
         if (m_wait.wait_for(lock, m_stop.get_token(), kFolderButtonStep, [] { return false; }))
             return;

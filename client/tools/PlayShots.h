@@ -7,6 +7,7 @@
 #include "base/ThreadPool.h"
 #include "service/PadInfo.h"
 #include "service/api/Screenshots.h"
+#include "tools/PlayWindowSink.h"
 #include "tools/ShotFiles.h"
 
 #include <condition_variable>
@@ -20,7 +21,7 @@ using ShotUpload = std::function<void(const std::string& padCode, const std::str
 
 class PlayShots {
 public:
-    explicit PlayShots(ShotUpload upload = {});
+    explicit PlayShots(PlayWindowSink& windows, ShotUpload upload = {});
     ~PlayShots() { Stop(); }
 
     // `windowType` 1 is the second window of group control, which never asks for the whole group. False when
@@ -44,6 +45,7 @@ private:
     bool Save(const PadScreenshotInfo& entry, const std::string& picture, bool batch, std::string& path) const;
     void AnimateFolderButton(const std::string& padCode);
 
+    PlayWindowSink& m_windows;
     const ShotUpload m_upload;
     base::Lifetime m_lifetime;
     std::stop_source m_stop;

@@ -1,5 +1,5 @@
 // What the tools feed: one played device, or every device of the group that its window leads. The tools see no
-// difference between a viewer and group control but what this says. client/app connects it to the play windows.
+// difference between a viewer and group control but what this says. DeviceTools carries it to the play windows.
 // The clipboard calls are for the UI thread; the camera and the microphone send from their own threads.
 #pragma once
 
@@ -22,6 +22,8 @@ public:
     virtual int SecondWindowPadId() const = 0;
     // Null while the device has no window.
     virtual HWND WindowOf(const std::string& padCode) const = 0;
+    // What a box over that play window is owned by: the window itself, or the main window when it does not answer.
+    virtual HWND AnsweringOwner(HWND window) const = 0;
 
     // From the board of that device's window: in group control the device leads, and the text goes to every device.
     virtual void SendClipboardText(int padId, const std::string& padCode, const std::string& text) = 0;

@@ -2,10 +2,75 @@
 
 #include "media/MediaTools.h"
 #include "play/PlayPeers.h"
+#include "play/PlayWindows.h"
+#include "play/PlayWndMgr.h"
 #include "tools/DeviceTools.h"
+#include "tools/PlayWindowSink.h"
 #include "wiring/Feature.h"
 
 namespace {
+
+PlayWndMgr& Manager() {
+    return PlayWndMgr::instance();
+}
+
+class ManagedPlayWindows : public PlayWindowSink {
+public:
+    bool IsGroupControl() const override { return PlayPeers::instance().group->SyncTarget() != nullptr; }
+    std::vector<PadInfo> SelectedPads() const override { return PlayPeers::instance().devices->GetSelectedPads(); }
+    int SecondWindowPadId() const override { return PlayPeers::instance().group->GetSecondPlayPadId(); }
+
+    HWND WindowOf(const std::string& padCode) const override { return Manager().GetWndHandle(padCode); }
+    HWND AnsweringOwner(HWND window) const override { return play_window::AnsweringOwner(window); }
+    void ShowTipBox(const std::string& padCode, std::string text) override {
+        play_window::ShowTipBox(Manager().GetWndHandle(padCode), std::move(text));
+    }
+    void ShowShutcutWaiting(const std::string& padCode) override { Manager().ShowShutcutWaiting(padCode); }
+    void SendUpdateDirImg(const std::string& padCode, int step) override { Manager().SendUpdateDirImg(padCode, step); }
+
+    void SendVideo(const std::string& padCode, int kind, std::string_view frame) override {
+        Manager().SendVideo(padCode, kind, frame);
+    }
+    void SendAudio(const std::string& padCode, int kind, std::string_view frame) override {
+        Manager().SendAudio(padCode, kind, frame);
+    }
+    void SendClipboardText(const std::string& padCode, const std::string& text) override {
+        Manager().SendClipboardText(padCode, text);
+    }
+    void SendClipboardTextToAll(int padId, const std::string& padCode,
+                                const std::map<int, std::string>& texts) override {
+        Manager().SendClipboardTextToAll(padId, padCode, texts);
+    }
+    void SendLocation(const std::string& padCode, float longitude, float latitude) override {
+        Manager().SendInputLocation(padCode, longitude, latitude);
+    }
+};
+
+class PlayWindowTools : public PlayTools {
+public:
+    DeviceTools& Tools() { return m_tools; }
+
+    bool IsAvailable() const override { return true; }
+    bool IsGpsAvailable() const override { return true; }
+    void ShowGps(const std::string& padCode) override { m_tools.ShowGps(padCode); }
+    void ReqScreenShot(const std::string& padCode, int windowType, int rotation) override {
+        m_tools.ReqScreenShot(padCode, windowType, rotation);
+    }
+    void ShowClipboard(const std::string& padCode, int padId, int screenDirect, bool simple) override {
+        m_tools.ShowClipboard(padCode, padId, screenDirect, simple);
+    }
+    void RefreshClipboard(const std::string& padCode, int screenDirect) override {
+        m_tools.RefreshClipboard(padCode, screenDirect);
+    }
+    void ClosePasteBoard(const std::string& padCode) override { m_tools.ClosePasteBoard(padCode); }
+    void UpdatePadInfo(const std::string& formerCode, const std::string& padCode) override {
+        m_tools.UpdatePadInfo(formerCode, padCode);
+    }
+
+private:
+    ManagedPlayWindows m_windows;
+    DeviceTools m_tools{m_windows};
+};
 
 class PlayWindowMedia : public PlayMedia {
 public:
@@ -28,15 +93,15 @@ private:
 const app::Feature kTools({
     .wire =
         [] {
-            auto tools = std::make_unique<DeviceTools>();
-            PlayPeers::instance().media = std::make_unique<PlayWindowMedia>(*tools);
+            auto tools = std::make_unique<PlayWindowTools>();
+            PlayPeers::instance().media = std::make_unique<PlayWindowMedia>(tools->Tools());
             PlayPeers::instance().tools = std::move(tools);
         },
     // Both captures end, and the windows that still close tell no capture.
     .stop =
         [] {
             PlayPeers::instance().media = std::make_unique<PlayMedia>();
-            static_cast<DeviceTools&>(*PlayPeers::instance().tools).Stop();
+            static_cast<PlayWindowTools&>(*PlayPeers::instance().tools).Tools().Stop();
         },
 });
 

@@ -3,7 +3,6 @@
 #include "base/IniFile.h"
 #include "base/Log.h"
 #include "base/Path.h"
-#include "play/PlayWindows.h"
 #include "shell/MsgBoxes.h"
 
 namespace {
@@ -30,9 +29,7 @@ camera::CameraSettings ReadCameraSettings() {
             .skipRemembered = settings.GetInt(kSkipSection, "close", 0) != 0};
 }
 
-void OpenCamera(HWND playWindow, const CameraRequest& request, camera::CCamera& camera) {
-    // The play window may belong to a viewer that has hung; what is shown then goes over the main window.
-    const HWND owner = play_window::AnsweringOwner(playWindow);
+void OpenCamera(HWND owner, const CameraRequest& request, camera::CCamera& camera) {
     std::vector<camera::CameraDevice> cameras = camera.EnumCapDrv();
     const camera::OpeningChoice choice = camera::ChooseOpening(cameras, ReadCameraSettings());
     using enum camera::OpeningChoice::Kind;

@@ -16,8 +16,9 @@ struct CameraRequest {
 camera::CameraSettings ReadCameraSettings();
 
 // Tells the user when there is no camera or the camera is not allowed, starts the remembered camera without asking,
-// or else shows the chooser. Returns when all that is done.
-void OpenCamera(HWND playWindow, const CameraRequest& request, camera::CCamera& camera);
+// or else shows the chooser. Returns when all that is done. `owner` answers: the play window, or the main window in
+// its place when the play window's viewer has hung.
+void OpenCamera(HWND owner, const CameraRequest& request, camera::CCamera& camera);
 
 class CameraUI : public XBaseUI {
 public:

@@ -5,7 +5,6 @@
 #include "base/MessageWindow.h"
 #include "base/Path.h"
 #include "media/CameraUI.h"
-#include "play/PlayWindows.h"
 #include "shell/MsgBoxes.h"
 
 namespace {
@@ -52,7 +51,7 @@ void MediaTools::ShowCamera(const std::string& padCode, int selector, int open, 
             return TS_LOG_WARNING("the camera is being chosen for another request");
         m_choosingFor = request.padCode;
         m_goneMeanwhile = false;
-        OpenCamera(window, request, m_camera);
+        OpenCamera(m_devices.AnsweringOwner(window), request, m_camera);
         m_choosingFor.reset();
         if (m_goneMeanwhile && m_camera.GetPadCode() == request.padCode)
             m_camera.Stop();
@@ -96,7 +95,7 @@ void MediaTools::OnCameraFailed(const std::string& padCode, std::uint64_t sessio
             return;
         m_camera.Stop();
         if (const HWND window = m_devices.WindowOf(padCode); IsWindow(window))
-            ShowMsgBox(play_window::AnsweringOwner(window),
+            ShowMsgBox(m_devices.AnsweringOwner(window),
                        MsgBoxParam{.text = "检测到摄像头断开连接，请重新连接", .width = 300, .height = 180});
     });
 }

@@ -5,6 +5,7 @@
 #include "base/IniFile.h"
 #include "base/Path.h"
 #include "driver/Driver.h"
+#include "play/PlayWindows.h"
 #include "support/Wait.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,9 @@ protected:
             }
             done = true;
         });
-        OpenCamera(playWindow ? playWindow : owner.GetHWND(), {"PAD0001", 199, 640, 480}, camera);
+        // As the play windows pass it on: a play window that does not answer gives way to the main window.
+        OpenCamera(play_window::AnsweringOwner(playWindow ? playWindow : owner.GetHWND()), {"PAD0001", 199, 640, 480},
+                   camera);
         EXPECT_TRUE(test::WaitFor([&] { return done.load(); }));
     }
 

@@ -26,6 +26,7 @@ public:
     }
     void SendAudio(const std::string&, int, std::string_view) override {}
     HWND WindowOf(const std::string& padCode) const override { return padCode == "PAD0001" ? m_window.get() : nullptr; }
+    HWND AnsweringOwner(HWND window) const override { return window; }
     std::vector<PadInfo> Group() const override { return {}; }
     int SecondWindowPadId() const override { return -1; }
     void SendClipboardText(int, const std::string&, const std::string&) override {}

@@ -2,7 +2,6 @@
 #include "base/CurrentUser.h"
 #include "base/Handles.h"
 #include "base/MessageWindow.h"
-#include "play/PlayWndMgr.h"
 #include "support/Wait.h"
 #include "telemetry/Report.h"
 #include "tools/DeviceTools.h"
@@ -11,19 +10,25 @@
 
 namespace {
 
-// Group control, with the test in the place where its windows live.
-struct StandInGroup : PlayTarget, GroupControl {
-    PlayTarget* SyncTarget() override { return this; }
-    bool Open(const channel::PlayParams&) override { return true; }
-    bool IsReachable(const std::string&) const override { return true; }
-    void Send(const std::string&, const channel::to_viewer::Any&) override {}
-    void Close(const std::string&) override {}
-};
+// Stands in for the play window of one device. Group control is on while devices are ticked.
+struct StandInWindows : PlayWindowSink {
+    bool IsGroupControl() const override { return true; }
+    std::vector<PadInfo> SelectedPads() const override { return pads; }
+    int SecondWindowPadId() const override { return -1; }
+    HWND WindowOf(const std::string& padCode) const override { return padCode == code ? window : nullptr; }
+    HWND AnsweringOwner(HWND owner) const override { return owner; }
+    void ShowTipBox(const std::string&, std::string) override {}
+    void ShowShutcutWaiting(const std::string&) override {}
+    void SendUpdateDirImg(const std::string&, int) override {}
+    void SendVideo(const std::string&, int, std::string_view) override {}
+    void SendAudio(const std::string&, int, std::string_view) override {}
+    void SendClipboardText(const std::string&, const std::string&) override {}
+    void SendClipboardTextToAll(int, const std::string&, const std::map<int, std::string>&) override {}
+    void SendLocation(const std::string&, float, float) override {}
 
-// Group control is on while devices are ticked.
-struct Ticked : PlayDeviceList {
-    std::vector<PadInfo> GetSelectedPads() const override { return *pads; }
-    std::shared_ptr<std::vector<PadInfo>> pads = std::make_shared<std::vector<PadInfo>>();
+    std::string code;
+    HWND window = nullptr;
+    std::vector<PadInfo> pads;
 };
 
 class PasteBoards : public testing::Test {
@@ -31,21 +36,13 @@ protected:
     PasteBoards() {
         base::SetCurrentUser({7, "demo user"});
         CMessageWindow::instance();
-        PlayPeers& peers = PlayPeers::instance();
-        peers.group = std::make_unique<StandInGroup>();
-        auto ticked = std::make_unique<Ticked>();
-        pads = ticked->pads;
-        peers.devices = std::move(ticked);
-        EXPECT_TRUE(PlayWndMgr::instance().PlayPad(kPad, {}));
-        PlayWndMgr::instance().OnWndCreated(kPad.padCode, m_window.get());
+        windows.code = kPad.padCode;
+        windows.window = m_window.get();
     }
     ~PasteBoards() override {
         tools.Stop();
         EXPECT_TRUE(test::WaitFor([] { return !FindWindowW(L"clipboard", nullptr); }));
-        PlayWndMgr::instance().Stop();
         util::Report::instance().Stop();
-        PlayPeers::instance().devices = std::make_unique<PlayDeviceList>();
-        PlayPeers::instance().group = std::make_unique<GroupControl>();
     }
 
     // The board over the play window once it shows.
@@ -68,14 +65,15 @@ protected:
     static inline const PadInfo kPad{.padCode = "PAD0001", .padId = 11, .padName = "云手机01"};
     const base::UniqueWindow m_window{
         CreateWindowExW(0, L"STATIC", L"PAD0001", WS_POPUP, 0, 0, 360, 640, nullptr, nullptr, nullptr, nullptr)};
-    std::shared_ptr<std::vector<PadInfo>> pads;
-    DeviceTools tools;
+    StandInWindows windows;
+    std::vector<PadInfo>& pads = windows.pads;
+    DeviceTools tools{windows};
 };
 
 } // namespace
 
 TEST_F(PasteBoards, GroupControlLetsGoOfABoardWithoutClosingIt) {
-    *pads = {kPad, {.padCode = "PAD0002", .padId = 12}};
+    pads = {kPad, {.padCode = "PAD0002", .padId = 12}};
     const HWND dropped = OpenBoard();
     tools.ClosePasteBoard(kPad.padCode);
     Settle();
@@ -88,7 +86,7 @@ TEST_F(PasteBoards, GroupControlLetsGoOfABoardWithoutClosingIt) {
     EXPECT_NE(fresh, dropped);
 
     // Outside group control the board closes.
-    pads->clear();
+    pads.clear();
     tools.ClosePasteBoard(kPad.padCode);
     EXPECT_TRUE(test::WaitFor([&] { return !IsWindow(fresh); }));
 }

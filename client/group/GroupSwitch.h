@@ -1,30 +1,39 @@
 // Turns group control on and off. It is on for as long as the group has a window. UI thread.
 #pragma once
 
-#include "devices/model/PadLooks.h"
+#include "group/GroupPeers.h"
 #include "group/SyncPlayWndMgr.h"
-#include "play/PlayPeers.h"
 
-class GroupSwitch final : public GroupControl {
+// How a device takes part in group control. A lost one follows no more: its stream has ended.
+enum class GroupLink { None, Synced, SecondWindow, Lost };
+
+class GroupSwitch final {
 public:
+    explicit GroupSwitch(GroupPeers peers) : m_peers(std::move(peers)) {}
+
     // The first selected device leads.
     void Toggle();
-    bool IsOn() const { return m_starting || (m_host && m_host->GetAmount() > 0); }
-    PadLink LinkOf(int padId) const;
+    bool IsOn() const { return m_starting || (m_host && m_host->Windows().GetAmount() > 0); }
+    GroupLink LinkOf(int padId) const;
     // For the program's end.
     void Stop() { m_host.reset(); }
 
-    PlayTarget* SyncTarget() override { return IsOn() ? m_host.get() : nullptr; }
-    int GetSecondPlayPadId() const override { return m_host ? m_host->GetSecondPlayPadId() : -1; }
-    int GetMainPlayPadId() const override { return IsOn() ? m_host->GetMainPlayPadId() : -1; }
-    std::vector<int> GetGroupUserPadIds() const override;
-    bool IsBusy() const override { return m_host && m_host->Players().IsClosing(); }
-    void CloseAllPlayers() override;
-    bool SendClipboardToPads(int padId, const std::map<int, std::string>& texts) override;
+    // -1 without a second window.
+    int GetSecondPlayPadId() const { return m_host ? m_host->Windows().GetSecondPlayPadId() : -1; }
+    // -1 outside group control.
+    int GetMainPlayPadId() const { return IsOn() ? m_host->Windows().GetMainPlayPadId() : -1; }
+    // Every device of the group but the second window's.
+    std::vector<int> GetGroupUserPadIds() const;
+    // While the players are being closed.
+    bool IsBusy() const { return m_host && m_host->Players().IsClosing(); }
+    void CloseAllPlayers();
+    // False, with nothing sent, unless that device's window leads the group.
+    bool SendClipboardToPads(int padId, const std::map<int, std::string>& texts);
 
 private:
     void Start(const PadInfo& leader, const std::vector<PadInfo>& pads);
 
+    const GroupPeers m_peers;
     // Made for the first group.
     std::unique_ptr<SyncPlayWndMgr> m_host;
     bool m_starting = false;

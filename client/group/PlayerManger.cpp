@@ -10,10 +10,11 @@
 namespace {
 
 struct Sender {
-    YunPlayer& player;
+    FollowerPlayer& follower;
+    player::StreamPlayer& player;
 
     void operator()(const group::Touch& touch) const {
-        const auto [width, height] = player.GetVideoSize();
+        const auto [width, height] = follower.GetVideoSize();
         std::vector<wire::TouchPoint> points;
         for (const auto [x, y] : touch.points)
             points.push_back({x * width / group::kTouchSpace.width, y * height / group::kTouchSpace.height});
@@ -46,19 +47,19 @@ void PlayerManger::PlayPlayer(const std::vector<PadInfo>& pads) {
     std::map<int, std::string> sessions;
     std::vector<PadInfo> paasPads;
     for (const PadInfo& pad : pads) {
-        if (!CanPlayInClient(pad))
+        if (!m_players->CanPlay(pad))
             continue;
         if (IsRecording())
             m_replay.AddSyncPad(pad.padId);
         // One that is still connecting keeps its connection; only one that has ended is replaced.
-        if (m_players.GetPlayer(pad.padId) && !HasLost(pad.padId))
+        if (m_players->GetPlayer(pad.padId) && !HasLost(pad.padId))
             continue;
-        m_players.RemovePlayer(pad.padId);
+        m_players->RemovePlayer(pad.padId);
         if (pad.controlSource == "paas") {
             sessions.emplace(pad.padId, pad.sessionId);
             paasPads.push_back(pad);
         } else {
-            m_players.AddPlayer(pad);
+            m_players->AddPlayer(pad);
         }
     }
     if (sessions.empty())
@@ -66,18 +67,18 @@ void PlayerManger::PlayPlayer(const std::vector<PadInfo>& pads) {
     // When this fails, the old sessions may still do.
     api::RequestRefreshPaasSessionId(sessions).Send(m_group, [this, paasPads](const ServiceResult&) {
         for (const PadInfo& pad : paasPads)
-            m_players.AddPlayer(pad);
+            m_players->AddPlayer(pad);
     });
 }
 
 void PlayerManger::RemovePlayer(int padId) {
     m_replay.RemoveSyncPad(padId);
-    m_players.RemovePlayer(padId);
+    m_players->RemovePlayer(padId);
 }
 
 void PlayerManger::CloseAllPlayers() {
     m_group.Renew();
-    m_players.CloseAllPlayers();
+    m_players->CloseAllPlayers();
 }
 
 void PlayerManger::LoadSyncReportConfig(const SyncSettings& settings) {
@@ -106,37 +107,37 @@ void PlayerManger::EndSyncControl() {
 }
 
 bool PlayerManger::IsPlayerConnected(int padId) const {
-    const auto player = m_players.GetPlayer(padId);
-    return player && player->IsConnected();
+    const auto player = m_players->GetPlayer(padId);
+    return player && player->Stream().IsConnected();
 }
 
 bool PlayerManger::HasLost(int padId) const {
-    const auto player = m_players.GetPlayer(padId);
-    return player && !player->IsConnected() && !player->IsConnecting();
+    const auto player = m_players->GetPlayer(padId);
+    return player && !player->Stream().IsConnected() && !player->IsConnecting();
 }
 
 int PlayerManger::GetNotConnectedCount() const {
     return static_cast<int>(
-        std::ranges::count_if(m_players.GetPlayers(), [](const auto& entry) { return entry.second->IsConnecting(); }));
+        std::ranges::count_if(m_players->GetPlayers(), [](const auto& entry) { return entry.second->IsConnecting(); }));
 }
 
 void PlayerManger::Send(const group::Command& command) {
     if (IsRecording() && !std::holds_alternative<group::Media>(command))
         return m_record.Record(command);
-    for (const auto& [padId, player] : m_players.GetPlayers())
-        std::visit(Sender{*player}, command);
+    for (const auto& [padId, player] : m_players->GetPlayers())
+        std::visit(Sender{*player, player->Stream()}, command);
 }
 
 void PlayerManger::SendClipboardToPads(const std::map<int, std::string>& texts) const {
     for (const auto& [padId, text] : texts) {
-        if (const auto player = m_players.GetPlayer(padId))
-            player->CopyToRemote(text);
+        if (const auto player = m_players->GetPlayer(padId))
+            player->Stream().CopyToRemote(text);
     }
 }
 
 void PlayerManger::Replay(int padId, const group::Command& command) {
-    if (const auto player = m_players.GetPlayer(padId))
-        std::visit(Sender{*player}, command);
+    if (const auto player = m_players->GetPlayer(padId))
+        std::visit(Sender{*player, player->Stream()}, command);
 }
 
 void PlayerManger::RebootPads(const std::vector<int>& padIds) {

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "base/Lifetime.h"
+#include "group/FollowerPlayers.h"
 #include "group/SyncRecord.h"
-#include "players/PlayerRegistry.h"
 
 class PlayerManger final : private ReplayTarget {
 public:
+    explicit PlayerManger(std::unique_ptr<FollowerPlayers> players) : m_players(std::move(players)) {}
     ~PlayerManger() override { m_replay.Stop(); }
 
     // Connects those that can play. A device whose player has ended gets a new one.
@@ -36,7 +37,7 @@ public:
     // Those that may still connect.
     int GetNotConnectedCount() const;
     // While players that were closed are still stopping.
-    bool IsClosing() const { return m_players.IsClosing(); }
+    bool IsClosing() const { return m_players->IsClosing(); }
 
     // Recorded while delayed control is on, apart from camera and microphone frames.
     void Send(const group::Command& command);
@@ -47,7 +48,7 @@ private:
     void RebootPads(const std::vector<int>& padIds) override;
     void ResetPads(const std::vector<int>& padIds) override;
 
-    PlayerRegistry m_players{UIType::Follower};
+    const std::unique_ptr<FollowerPlayers> m_players;
     DelaySend m_replay{*this};
     SyncRecord m_record{m_replay};
     SyncSettings m_settings;

@@ -1,8 +1,6 @@
 #include "group/SyncPlayWndMgr.h"
 
 #include "channel/WindowMessages.h"
-#include "play/PlayWindows.h"
-#include "play/PlayWndMgr.h"
 #include "shell/PageManage.h"
 #include "shell/WindowMessages.h"
 
@@ -13,38 +11,6 @@ namespace to_viewer = channel::to_viewer;
 
 constexpr int kProgramIcon = 102;
 
-void Tell(const char* padCode, const to_client::Any& message) {
-    PlayWndMgr::instance().OnRecvWndData(padCode, message);
-}
-
-struct Relay {
-    playkit::PlayWndHandler& to;
-    const char* code;
-
-    void operator()(const to_viewer::Video& m) const {
-        to.MainSendVideo(code, m.body.kind, m.body.data.data(), static_cast<int>(m.body.data.size()));
-    }
-    void operator()(const to_viewer::Audio& m) const {
-        to.MainSendAudio(code, m.body.kind, m.body.data.data(), static_cast<int>(m.body.data.size()));
-    }
-    void operator()(const to_viewer::ClipboardText& m) const { to.MainSendClipboardEvent(code, m.body); }
-    void operator()(const to_viewer::InputLocation& m) const {
-        to.MainSendInputLocation(code, m.body.first, m.body.second);
-    }
-    void operator()(const to_viewer::ShowShutcutWaiting&) const { to.MainShowShutcutWaiting(code); }
-    void operator()(const to_viewer::ScreenshotClick&) const { to.MainSendScreenshotClick(code); }
-    void operator()(const to_viewer::UpdateDirImg& m) const { to.MainRecvSendUpdateDirImg(code, m.body); }
-    void operator()(const to_viewer::ReloadToolbar&) const { to.MainOnRecvReloadToopBar(code); }
-    void operator()(const to_viewer::ApassSessionIdInfo& m) const { to.MainUpdateApassSessionIdInfo(code, m.body); }
-    void operator()(const to_viewer::PadInfo& m) const { to.MainGetPadInfo(code, m.body); }
-    void operator()(const to_viewer::ListKeyMapping& m) const { to.MainListKeyMapping(code, m.body); }
-    void operator()(const to_viewer::SaveKeyMapping& m) const { to.MainSaveKeyMapping(code, m.body); }
-    void operator()(const to_viewer::SwitchKeyMapping&) const { to.MainSwitchKeyMapping(code); }
-    void operator()(const to_viewer::HotKeyInfo& m) const { to.MainUpdateSwitchDevBtnToolTip(code, m.body); }
-    // Device switches, macros and adverts are for viewers only.
-    void operator()(const auto&) const {}
-};
-
 } // namespace
 
 // The windows.
@@ -53,13 +19,13 @@ bool SyncPlayWndMgr::Open(const channel::PlayParams& params) {
     channel::PlayParamMap map;
     if (!channel::AddPlayParams(channel::WritePlayParams(params), map))
         return false;
-    if (const int shown = GetAmount(); shown > 0) {
+    if (const int shown = m_windows->GetAmount(); shown > 0) {
         OnReport("syncop_swmain", "");
         if (shown == 2)
             OnReport("swmain_report", "");
     }
     m_players.RemovePlayer(params.padId);
-    Play(map);
+    m_windows->Play(map);
     if (!IsReachable(params.padCode))
         return false;
     if (params.uType == 0)
@@ -71,7 +37,7 @@ void SyncPlayWndMgr::ConnectFollowers() {
     std::vector<PadInfo> followers = m_members;
     std::erase_if(followers, [this](const PadInfo& pad) { return IsReachable(pad.padCode); });
     m_players.PlayPlayer(followers);
-    MainCheckDevConnectAll(static_cast<int>(followers.size()));
+    m_windows->MainCheckDevConnectAll(static_cast<int>(followers.size()));
 }
 
 bool SyncPlayWndMgr::IsReachable(const std::string& padCode) const {
@@ -79,13 +45,13 @@ bool SyncPlayWndMgr::IsReachable(const std::string& padCode) const {
 }
 
 void SyncPlayWndMgr::Send(const std::string& padCode, const to_viewer::Any& message) {
-    std::visit(Relay{*this, padCode.c_str()}, message);
+    m_windows->Send(padCode, message);
     SendToFollowers(padCode, message);
 }
 
 void SyncPlayWndMgr::SendToFollowers(const std::string& padCode, const to_viewer::Any& message) {
     std::string leader;
-    GetMainPlayPadCode(leader);
+    m_windows->GetMainPlayPadCode(leader);
     if (padCode != leader)
         return;
     using Kind = group::Media::Kind;
@@ -104,23 +70,23 @@ void SyncPlayWndMgr::Close(const std::string& padCode) {
 
 void SyncPlayWndMgr::OnWndCreated(const char* padCode, HWND window) {
     m_handles.Lock()->insert_or_assign(padCode, window);
-    PlayWndMgr::instance().OnWndCreated(padCode, window);
+    m_play.OnWndCreated(padCode, window);
 }
 
 void SyncPlayWndMgr::OnWndDestroyed(const char* padCode) {
     if (m_handles.Lock()->erase(padCode) > 0)
-        PlayWndMgr::instance().RemoveWnd(padCode);
+        m_play.RemoveWnd(padCode);
 }
 
 void SyncPlayWndMgr::OnReplacePadCode(const char* oldPadCode, const char* newPadCode) {
-    const HWND window = PlayWndMgr::instance().GetWndHandle(oldPadCode);
+    const HWND window = m_play.GetWndHandle(oldPadCode);
     OnWndDestroyed(oldPadCode);
     OnWndCreated(newPadCode, window);
-    play_window::Raise(window);
+    m_play.Raise(window);
 }
 
 void SyncPlayWndMgr::OnRecvPlayStatus(int padId, bool playing) {
-    const bool leads = padId == GetMainPlayPadId();
+    const bool leads = padId == m_windows->GetMainPlayPadId();
     PostToMain(playing ? WM_PC_PLAYER_CONNECTED : WM_PC_PLAYER_STOPPED, padId, leads ? 0 : 1);
     if (leads && !playing) {
         m_players.EndSyncControl();
@@ -133,32 +99,31 @@ void SyncPlayWndMgr::OnShowSyncExitWarn() {
         OnReport("syncwarndialog_show", "");
 }
 
-int SyncPlayWndMgr::GetIconId() {
+int SyncPlayWndMgr::GetIconId() const {
     return kProgramIcon;
 }
 
 // Touches.
 
-void SyncPlayWndMgr::OnSendTouchEvent(int action, int count, int* xs, int* ys, int*) {
+void SyncPlayWndMgr::OnSendTouchEvent(int action, int count, const int* xs, const int* ys) {
     group::Touch touch{static_cast<wire::TouchAction>(action), {}};
     for (int index = 0; index < count; ++index)
         touch.points.push_back({xs[index], ys[index]});
     m_players.Send(touch);
 }
 
-void SyncPlayWndMgr::OnSendPadTouchEvent(int videoWidth, int videoHeight, int eventType, int left, int top, int right,
-                                         int bottom, int x, int y, int rotation) {
+void SyncPlayWndMgr::OnSendPadTouchEvent(wire::TouchAction action, int left, int top, int right, int bottom, int x,
+                                         int y, int rotation) {
     std::vector<POINT> points;
-    if (eventType != kRelease)
+    if (action != wire::TouchAction::Up)
         points.push_back({x, y});
-    OnSendMultPadTouchEvent(videoWidth, videoHeight, eventType, left, top, right, bottom, &points, rotation);
+    OnSendMultPadTouchEvent(action, left, top, right, bottom, points, rotation);
 }
 
-void SyncPlayWndMgr::OnSendMultPadTouchEvent(int, int, int eventType, int left, int top, int right, int bottom,
-                                             const std::vector<POINT>* points, int rotation) {
-    using enum wire::TouchAction;
-    group::Touch touch{eventType == kPress ? Down : eventType == kRelease ? Up : Move, {}};
-    for (const auto [x, y] : std::span(*points).first(std::min(points->size(), wire::kMaxTouchPoints)))
+void SyncPlayWndMgr::OnSendMultPadTouchEvent(wire::TouchAction action, int left, int top, int right, int bottom,
+                                             const std::vector<POINT>& points, int rotation) {
+    group::Touch touch{action, {}};
+    for (const auto [x, y] : std::span(points).first(std::min(points.size(), wire::kMaxTouchPoints)))
         touch.points.push_back(player::RotatePoint({x, y}, group::kTouchSpace, {right - left, bottom - top}, rotation));
     m_players.Send(touch);
 }
@@ -196,7 +161,7 @@ void SyncPlayWndMgr::OnRecvOpenMicrophone(const char* padCode, int type, int ope
     Tell(padCode, to_client::Microphone{{type, open}});
 }
 
-void SyncPlayWndMgr::OnShowClipboard(HWND, const char* padCode, int, int screenDirect) {
+void SyncPlayWndMgr::OnShowClipboard(const char* padCode, int screenDirect) {
     Tell(padCode, to_client::ShowClipboard{screenDirect});
 }
 
@@ -220,7 +185,7 @@ void SyncPlayWndMgr::OnReqKeyMapping(const char* padCode, int userPadId) {
     Tell(padCode, to_client::ReqListKeyMapping{userPadId});
 }
 
-void SyncPlayWndMgr::OnSaveKeyMapping(const char* padCode, int, const char* json) {
+void SyncPlayWndMgr::OnSaveKeyMapping(const char* padCode, const char* json) {
     Tell(padCode, to_client::ReqSaveKeyMapping{json});
 }
 
@@ -236,7 +201,7 @@ void SyncPlayWndMgr::OnRecvScreenDirectState(const char* padCode, int screenDire
     Tell(padCode, to_client::ScreenDirectState{screenDirect});
 }
 
-void SyncPlayWndMgr::OnScreenshot(const char* padCode, int, int rotate) {
+void SyncPlayWndMgr::OnScreenshot(const char* padCode, int rotate) {
     Tell(padCode, to_client::ScreenShot{rotate});
 }
 

@@ -6,6 +6,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A group none of whose devices can be played.
+class NoFollowers final : public FollowerPlayers {
+public:
+    bool CanPlay(const PadInfo&) const override { return false; }
+    void AddPlayer(const PadInfo&) override {}
+    void RemovePlayer(int) override {}
+    void CloseAllPlayers() override {}
+    std::shared_ptr<FollowerPlayer> GetPlayer(int) const override { return nullptr; }
+    Players GetPlayers() const override { return {}; }
+    bool IsClosing() const override { return false; }
+};
+
 // The main window's stream ends and the window connects again: the group goes on as the user began it.
 TEST(GroupRestart, AReconnectedGroupKeepsTheControlItBeganWith) {
     const struct {
@@ -16,7 +28,7 @@ TEST(GroupRestart, AReconnectedGroupKeepsTheControlItBeganWith) {
         {{}, false},
     };
     for (const auto& each : cases) {
-        PlayerManger players;
+        PlayerManger players{std::make_unique<NoFollowers>()};
         players.LoadSyncReportConfig(each.settings);
         players.EndSyncControl();
         EXPECT_FALSE(players.IsRecording());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "devices/PadCenterHost.h"
 #include "devices/model/PadLooks.h"
 
 #include <windows.h>
@@ -14,6 +15,10 @@ class PadPictureSource;
 
 struct DeviceFeatures : vokt::singleton<DeviceFeatures> {
     using PadAction = std::function<void(HWND owner, const PadInfo& pad)>;
+
+    // The main window.
+
+    std::unique_ptr<PadCenterHost> host = std::make_unique<PadCenterHost>();
 
     // Play windows.
 

@@ -53,7 +53,7 @@ std::string GroupName(int groupId) {
 } // namespace
 
 PadCenterUI::PadCenterUI()
-    : PadCenterPage("MainUI/PadNormalCenterUI.xml"),
+    : UControlBase("MainUI/PadNormalCenterUI.xml"),
       m_views(*this, m_list,
               {.items = *this,
                .stateOf = [this](const PadInfo& pad) { return StateOf(pad); },

@@ -8,11 +8,11 @@
 #include "devices/views/PadThumbnails.h"
 #include "devices/views/PadToolbar.h"
 #include "devices/views/PadViews.h"
-#include "main/PadCenterPage.h"
+#include "shell/UControlBase.h"
 
 class PopDevMenuUI;
 
-class PadCenterUI final : public PadCenterPage, private PadListOwner, private PadItemListener {
+class PadCenterUI final : public UControlBase, private PadListOwner, private PadItemListener {
 public:
     PadCenterUI();
     ~PadCenterUI() override;
@@ -29,16 +29,22 @@ public:
 
     void RefreshPadList() override;
     void ScheduleDraw() override;
-    bool IsPlayBusy() override;
-    std::vector<PadInfo> GetSelectedPads() const override { return m_list.SelectedPads(); }
-    void RebootPads(const std::vector<PadInfo>& pads) override { m_restarts.Reboot(pads); }
-    void ResetPads(const std::vector<PadInfo>& pads) override { m_restarts.FactoryReset(pads); }
-    int GetNextPadId(int padId, bool previous) const override { return m_list.NextPadId(padId, previous); }
+    // True, after telling the user why, while a play window or a macro keeps the list from changing.
+    bool IsPlayBusy();
+    std::vector<PadInfo> GetSelectedPads() const { return m_list.SelectedPads(); }
+    // Without asking. The page shows the outcome.
+    void RebootPads(const std::vector<PadInfo>& pads) { m_restarts.Reboot(pads); }
+    void ResetPads(const std::vector<PadInfo>& pads) { m_restarts.FactoryReset(pads); }
+    // The neighbour that a play window switches to; -1 at the end of the list.
+    int GetNextPadId(int padId, bool previous) const { return m_list.NextPadId(padId, previous); }
     // The marks follow DeviceFeatures::isPadPlaying, which is asked once the present message is done.
-    void MarkPlaying(int /*padId*/, bool /*playing*/) override { ScheduleDraw(); }
-    void PrepareSwitchAccount() override;
-    void ReloadForNewAccount() override;
-    void Close() override;
+    void MarkPlaying(int /*padId*/, bool /*playing*/) { ScheduleDraw(); }
+    // Saves what belongs to the present user. The switch may still be abandoned, so nothing stops.
+    void PrepareSwitchAccount();
+    // Another user is logged in by now.
+    void ReloadForNewAccount();
+    // The window is closing; the user is still logged in.
+    void Close();
 
     void Notify(const ui::TNotifyUI& notification) override;
     void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override;

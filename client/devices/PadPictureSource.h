@@ -2,26 +2,9 @@
 // calls it on the UI thread; its destructor ends all work.
 #pragma once
 
-#include "uikit/render/Bitmap.h"
+#include "shell/PadPicture.h"
 
-#include <string>
 #include <vector>
-
-struct PadThumbItem {
-    int padId = 0;
-    std::string padCode;
-    std::string enableStatus;
-    bool paas = false;
-
-    bool operator==(const PadThumbItem&) const = default;
-};
-
-// What WM_PC_THUMBNAIL_READY owns: an upright frame or, when that is empty, the bytes of a picture file.
-struct PadPicture {
-    std::string padCode;
-    std::string file;
-    ui::Bitmap frame;
-};
 
 class PadPictureSource {
 public:

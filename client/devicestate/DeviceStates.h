@@ -3,23 +3,22 @@
 #pragma once
 
 #include "devicestate/CDeviceStateUI.h"
-#include "main/Companions.h"
 
-class DeviceStates final : public DeviceStateCompanion {
+class DeviceStates final {
 public:
     explicit DeviceStates(HWND mainWindow) : m_main(mainWindow) {}
-    ~DeviceStates() override;
+    ~DeviceStates();
 
-    void StartAccount() override;
-    void LeaveAccount() override;
+    void StartAccount();
+    void LeaveAccount();
 
-    void ShowAndRefresh() override;
-    void RequestRenewPadList() override;
-    void ClearMarks() override;
-    void SaveMarks() override;
-    void FillMarkList() override;
-    void RemoveStateRow(const std::string& padCode) override;
-    void ReplaceSelectedPads(bool migrateApps) override;
+    void ShowAndRefresh();
+    void RequestRenewPadList();
+    void ClearMarks();
+    void SaveMarks();
+    void FillMarkList();
+    void RemoveStateRow(const std::string& padCode);
+    void ReplaceSelectedPads(bool migrateApps);
 
 private:
     const HWND m_main;

@@ -1,7 +1,6 @@
 #include "players/ScreenShotAdapter.h"
 
 #include "base/MessagePayload.h"
-#include "devices/DeviceFeatures.h"
 #include "service/DataManager.h"
 #include "shell/PageManage.h"
 #include "shell/WindowMessages.h"
@@ -42,8 +41,8 @@ ui::Bitmap Upright(const FrameBuffer& frame) {
 
 } // namespace
 
-ScreenShotAdapter::ScreenShotAdapter()
-    : m_downloads([this, token = m_lifetime.Token()](int padId) {
+ScreenShotAdapter::ScreenShotAdapter(std::function<bool()> isGroupMode)
+    : m_isGroupMode(std::move(isGroupMode)), m_downloads([this, token = m_lifetime.Token()](int padId) {
           CMessageWindow::instance().PostTask(token, [this, padId] { FallBackToScreenshot(padId); });
       }) {
     KeepAlivePlayers();
@@ -169,7 +168,7 @@ void ScreenShotAdapter::CloseAllPlayers() {
 
 void ScreenShotAdapter::KeepAlivePlayers() {
     // A group sends its own input.
-    if (!m_previews.IsClosing() && !DeviceFeatures::instance().isGroupMode()) {
+    if (!m_previews.IsClosing() && !m_isGroupMode()) {
         for (const auto& [padId, player] : m_previews.GetPlayers())
             player->SendKeepAlive();
     }

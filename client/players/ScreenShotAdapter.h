@@ -3,21 +3,28 @@
 #pragma once
 
 #include "base/UiTimer.h"
-#include "devices/PadPictureSource.h"
 #include "players/PlayerRegistry.h"
 #include "players/ThumbnailDownloads.h"
 #include "service/api/Screenshots.h"
+#include "shell/PadPicture.h"
 
-class ScreenShotAdapter final : public PadPictureSource {
+#include <functional>
+
+class ScreenShotAdapter final {
 public:
-    ScreenShotAdapter();
+    // While `isGroupMode` answers true, group control sends its own input, and the previews no keep-alive of theirs.
+    explicit ScreenShotAdapter(std::function<bool()> isGroupMode);
 
-    void SetPadList(std::vector<PadThumbItem> pads) override;
-    void SetVisiblePads(std::vector<int> padIds) override;
-    void AddPendingPads() override;
-    void StartPadPreview(int padId) override;
-    void RemovePlayer(int padId) override;
-    void CloseAllPlayers() override;
+    // The tiles in view that need screenshots, and those that offer a preview stream. Each replaces the former set.
+    void SetPadList(std::vector<PadThumbItem> pads);
+    void SetVisiblePads(std::vector<int> padIds);
+    // The reply with the screenshot tokens has come.
+    void AddPendingPads();
+    // The player of a tile in view has connected.
+    void StartPadPreview(int padId);
+    void RemovePlayer(int padId);
+    // The list is about to be loaded anew.
+    void CloseAllPlayers();
 
 private:
     void RequestPaasTokens() const;
@@ -39,6 +46,7 @@ private:
     // The number of the preview frame that each tile was given last.
     std::map<int, std::uint64_t> m_shownFrames;
 
+    const std::function<bool()> m_isGroupMode;
     base::Lifetime m_lifetime;
     // Ends the reply for a former set of devices.
     base::Lifetime m_listing;

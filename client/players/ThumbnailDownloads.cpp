@@ -5,7 +5,7 @@
 #include "base/MessagePayload.h"
 #include "base/OutsideInput.h"
 #include "base/Time.h"
-#include "devices/PadPictureSource.h"
+#include "shell/PadPicture.h"
 #include "shell/PageManage.h"
 #include "shell/WindowMessages.h"
 #include "telemetry/ReportHelper.h"

@@ -3,17 +3,16 @@
 #pragma once
 
 #include "base/Lifetime.h"
-#include "main/Companions.h"
 
 #include <set>
 
-class MainRecords final : public RecordCompanion {
+class MainRecords final {
 public:
     // Reports the last crash, once.
     MainRecords();
 
-    void StartAccount() override;
-    void StampExpireReminderDate() override;
+    void StartAccount();
+    void StampExpireReminderDate();
 
     const std::set<int>& ReadMessageIds() const { return m_readMessageIds; }
 

@@ -21,6 +21,9 @@ public:
     virtual void OperateServiceEvent(OPERATION_DATA& /*record*/) {}
 
 protected:
+    // A page that holds another page in place of a layout of its own.
+    UControlBase() = default;
+
     // Once, when the page has joined its window.
     virtual void InitPage() {}
 

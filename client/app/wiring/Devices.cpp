@@ -1,10 +1,60 @@
 // The device centre as the main window's first page.
 
+#include "devices/DeviceFeatures.h"
 #include "devices/PadCenterUI.h"
+#include "main/MainBridge.h"
 #include "main/MainFeatures.h"
 #include "wiring/Feature.h"
 
+namespace {
+
+// The page that the main window hosts: it holds the device centre, which fills it, and passes everything on.
+class MainPadCenter final : public PadCenterPage {
+public:
+    MainPadCenter() : m_page(*Add(ui::Make<PadCenterUI>())) {}
+
+    void RefreshPadList() override { m_page.RefreshPadList(); }
+    void ScheduleDraw() override { m_page.ScheduleDraw(); }
+    bool IsPlayBusy() override { return m_page.IsPlayBusy(); }
+    std::vector<PadInfo> GetSelectedPads() const override { return m_page.GetSelectedPads(); }
+    void RebootPads(const std::vector<PadInfo>& pads) override { m_page.RebootPads(pads); }
+    void ResetPads(const std::vector<PadInfo>& pads) override { m_page.ResetPads(pads); }
+    int GetNextPadId(int padId, bool previous) const override { return m_page.GetNextPadId(padId, previous); }
+    void MarkPlaying(int padId, bool playing) override { m_page.MarkPlaying(padId, playing); }
+    void PrepareSwitchAccount() override { m_page.PrepareSwitchAccount(); }
+    void ReloadForNewAccount() override { m_page.ReloadForNewAccount(); }
+    void Close() override { m_page.Close(); }
+
+    void Notify(const ui::TNotifyUI& notification) override { m_page.Notify(notification); }
+    void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override {
+        m_page.MesssageHandle(message, wParam, lParam);
+    }
+    void OperateServiceEvent(OPERATION_DATA& record) override { m_page.OperateServiceEvent(record); }
+
+private:
+    PadCenterUI& m_page;
+};
+
+// The purchase pages and the upload window, through the main window.
+class MainWindowHost final : public PadCenterHost {
+public:
+    bool CanBuy() const override { return MainBridge::instance().CanBuy(); }
+    bool CanUpload() const override { return MainBridge::instance().CanUpload(); }
+
+    void JumpToBuyPage() override { MainBridge::instance().JumpToBuyPage(); }
+    void Renew(const PadInfo& pad, const std::string& startTime) override {
+        MainBridge::instance().RenewSelectedDecives({pad}, startTime);
+    }
+    void UpgradePad(const PadInfo& pad) override { MainBridge::instance().UpgradePad(pad); }
+    void OpenUploadWindow(const PadInfo& pad, const std::string& startTime) override {
+        MainBridge::instance().OpenUploadWindow({pad}, startTime);
+    }
+};
+
+} // namespace
+
 const app::Feature kDevices({.wire = [] {
     PadCenterUI::RegisterControls();
-    MainFeatures::instance().padCenter = [] { return std::make_unique<PadCenterUI>(); };
+    DeviceFeatures::instance().host = std::make_unique<MainWindowHost>();
+    MainFeatures::instance().padCenter = [] { return std::make_unique<MainPadCenter>(); };
 }});

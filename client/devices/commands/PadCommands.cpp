@@ -4,7 +4,6 @@
 #include "base/Time.h"
 #include "devices/DeviceFeatures.h"
 #include "devices/commands/PadRestarts.h"
-#include "main/MainBridge.h"
 #include "service/AbnormalPads.h"
 #include "service/PadDataManager.h"
 #include "service/api/PadCommands.h"
@@ -24,7 +23,7 @@ DeviceFeatures& Features() {
 }
 
 void Renew(const PadInfo& pad) {
-    MainBridge::instance().RenewSelectedDecives({pad}, CommonUtil::GetTimeString());
+    Features().host->Renew(pad, CommonUtil::GetTimeString());
 }
 
 void ReportRename(RenameOrigin origin, const ServiceResult& result) {
@@ -48,10 +47,10 @@ bool PadCommands::IsAvailable(PadCommand command) {
     case PadCommand::Play:
         return Features().checkAndPlayPad != nullptr;
     case PadCommand::Upload:
-        return MainBridge::instance().CanUpload();
+        return Features().host->CanUpload();
     case PadCommand::Renew:
     case PadCommand::Upgrade:
-        return MainBridge::instance().CanBuy();
+        return Features().host->CanBuy();
     case PadCommand::NetworkTest:
         return Features().showNetworkTest != nullptr;
     case PadCommand::NewDevice:
@@ -104,7 +103,7 @@ void PadCommands::Run(PadCommand command, const PadInfo& pad) {
         return Renew(pad);
     case PadCommand::Upgrade:
         if (!CheckFreePad(pad))
-            MainBridge::instance().UpgradePad(pad);
+            Features().host->UpgradePad(pad);
         return;
     case PadCommand::RedBeans:
         return Features().showRedBeanExchange(Window(), pad);
@@ -195,7 +194,7 @@ void PadCommands::Upload(const PadInfo& pad) const {
     if (IsIphoneLevel(pad))
         ShowMsgBox(Window(), "iPhone云手机暂不支持文件上传");
     else
-        MainBridge::instance().OpenUploadWindow({pad}, CommonUtil::GetTimeString());
+        Features().host->OpenUploadWindow(pad, CommonUtil::GetTimeString());
 }
 
 void PadCommands::NewDevice(const PadInfo& pad) const {

@@ -3,7 +3,7 @@
 #include "base/Text.h"
 #include "base/TextFormat.h"
 #include "base/Time.h"
-#include "main/MainBridge.h"
+#include "devices/DeviceFeatures.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ PadTitletemView::PadTitletemView(bool portrait, PadItemListener& listener)
     Find("lossless_cancel_btn")->SetEnabled(PadCommands::IsAvailable(PadCommand::CancelLossless));
 
     ui::CControlUI* buy = Find("btn_skip_buy");
-    buy->SetEnabled(MainBridge::instance().CanBuy());
-    buy->OnClick([] { MainBridge::instance().JumpToBuyPage(); });
+    buy->SetEnabled(DeviceFeatures::instance().host->CanBuy());
+    buy->OnClick([] { DeviceFeatures::instance().host->JumpToBuyPage(); });
 }
 
 void PadTitletemView::ShowPlaceholder(TileState state) {

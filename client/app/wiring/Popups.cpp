@@ -1,6 +1,7 @@
 // The pop-ups after a login, and the adverts that play windows show while they load. The pop-ups of features that
 // are not there yet are passed over.
 
+#include "main/MainBridge.h"
 #include "main/MainFeatures.h"
 #include "notices/NoticePopups.h"
 #include "play/PlayPeers.h"
@@ -15,6 +16,9 @@ const app::Feature kPopups({.wire = [] {
         return notices::ShowNoticePopup(owner, notices::CollectPopupNotices());
     };
     PopupFeatures::instance().requestHomeAd = notices::RequestHomeAdverts;
-    PopupFeatures::instance().showHomeAd = notices::ShowHomeAdvert;
+    PopupFeatures::instance().showHomeAd = [](HWND owner, const AdInfo& advert, bool forced) {
+        notices::ShowHomeAdvert(owner, advert, forced,
+                                [](const std::string& param) { MainBridge::instance().JumpToBuyPage(param); });
+    };
     PlayPeers::instance().loadingImage = api::LoadingAdPicture;
 }});

@@ -1,14 +1,12 @@
 #include "notices/NoticeCentre.h"
 
-#include "main/MainBridge.h"
-
 namespace {
 
 NoticeCentre* g_current = nullptr;
 
 } // namespace
 
-NoticeCentre::NoticeCentre(HWND mainWindow) : m_window(mainWindow, *this) {
+NoticeCentre::NoticeCentre(HWND mainWindow, NoticeViewObserver& observer) : m_window(mainWindow, observer) {
     g_current = this;
 }
 
@@ -47,12 +45,4 @@ void NoticeCentre::ReloadFirstPage() {
 
 std::vector<SystemNoticeInfo> NoticeCentre::CollectPopupNotices() const {
     return m_window.CollectPopupNotices();
-}
-
-void NoticeCentre::UpdateUnreadBadge() {
-    MainBridge::instance().UpdateUnreadBadge();
-}
-
-void NoticeCentre::ContinueAfterAdvert(bool afterLogin) {
-    MainBridge::instance().ContinueAfterAdvert(afterLogin);
 }

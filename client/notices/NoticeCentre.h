@@ -1,32 +1,28 @@
 // The notice centre as the main window hosts it: it follows the account, and keeps the main window's badge of
-// unread entries in step. UI thread.
+// unread entries in step through the observer. UI thread.
 #pragma once
 
-#include "main/Companions.h"
 #include "notices/NoticeUI.h"
 
-class NoticeCentre final : public NoticeCompanion, private NoticeViewObserver {
+class NoticeCentre final {
 public:
-    explicit NoticeCentre(HWND mainWindow);
-    ~NoticeCentre() override;
+    NoticeCentre(HWND mainWindow, NoticeViewObserver& observer);
+    ~NoticeCentre();
 
     // The one of the main window; null while there is none.
     static NoticeCentre* Current();
 
-    void StartAccount() override;
-    void LeaveAccount() override;
-    void SetRunning(bool running) override;
+    void StartAccount();
+    void LeaveAccount();
+    void SetRunning(bool running);
 
-    void ShowNotices() override;
-    bool HasUnread() const override;
-    void ReloadFirstPage() override;
+    void ShowNotices();
+    bool HasUnread() const;
+    void ReloadFirstPage();
 
     std::vector<SystemNoticeInfo> CollectPopupNotices() const;
     CNoticeUI& Window() { return m_window; }
 
 private:
-    void UpdateUnreadBadge() override;
-    void ContinueAfterAdvert(bool afterLogin) override;
-
     CNoticeUI m_window;
 };

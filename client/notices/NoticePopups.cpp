@@ -34,9 +34,10 @@ void RequestHomeAdverts(HWND mainWindow) {
     }
 }
 
-void ShowHomeAdvert(HWND owner, const AdInfo& advert, bool forced) {
+void ShowHomeAdvert(HWND owner, const AdInfo& advert, bool forced,
+                    const std::function<void(const std::string& param)>& openBuyPage) {
     if (IsWindow(owner))
-        PopAdUI(owner, advert, forced).DoModal();
+        PopAdUI(owner, advert, forced, openBuyPage).DoModal();
 }
 
 } // namespace notices

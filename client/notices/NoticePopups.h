@@ -5,6 +5,8 @@
 #include "service/MemberData.h"
 #include "service/api/Notices.h"
 
+#include <functional>
+
 namespace notices {
 
 // The unread notices that pop up and have not done so on this computer, in list order. Empty while the notice
@@ -18,7 +20,9 @@ bool ShowNoticePopup(HWND owner, std::vector<SystemNoticeInfo> notices);
 // Asks for the adverts of every place, and answers `mainWindow` with WM_PC_AD_LOADED for each.
 void RequestHomeAdverts(HWND mainWindow);
 
-// The advert's picture over `owner`. `forced` when the user asked for it rather than the daily pop-up.
-void ShowHomeAdvert(HWND owner, const AdInfo& advert, bool forced);
+// The advert's picture over `owner`. `forced` when the user asked for it rather than the daily pop-up. Its buy button
+// calls `openBuyPage` with the parameter that the purchase page reads back.
+void ShowHomeAdvert(HWND owner, const AdInfo& advert, bool forced,
+                    const std::function<void(const std::string& param)>& openBuyPage);
 
 } // namespace notices

@@ -5,7 +5,6 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Process.h"
-#include "main/MainBridge.h"
 #include "notices/NoticeEvents.h"
 #include "service/CommonDataHelper.h"
 
@@ -36,8 +35,11 @@ SIZE FitAdvertPicture(SIZE picture, int height) {
     return {static_cast<LONG>(static_cast<int64_t>(picture.cx) * height / picture.cy), height};
 }
 
-PopAdUI::PopAdUI(HWND owner, AdInfo advert, bool forced)
-    : CoverWindow(owner, "Notices/PopAd.xml", "PopAdUI"), m_advert(std::move(advert)), m_forced(forced) {}
+PopAdUI::PopAdUI(HWND owner, AdInfo advert, bool forced, OpenBuyPage openBuyPage)
+    : CoverWindow(owner, "Notices/PopAd.xml", "PopAdUI"),
+      m_advert(std::move(advert)),
+      m_forced(forced),
+      m_openBuyPage(std::move(openBuyPage)) {}
 
 void PopAdUI::InitWnd() {
     ShowPicture();
@@ -46,7 +48,7 @@ void PopAdUI::InitWnd() {
     Find("btn_skip")->OnClick([this] { OpenPage(); });
     Find("btn_skip_buy")->OnClick([this] {
         ReportNoticeEvent("homepopdialog_buybtn_click");
-        MainBridge::instance().JumpToBuyPage("homepop");
+        m_openBuyPage("homepop");
         Close(0);
     });
 

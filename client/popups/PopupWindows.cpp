@@ -2,8 +2,6 @@
 
 #include "base/Files.h"
 #include "base/HotKeyManger.h"
-#include "main/MainBridge.h"
-#include "main/MainFeatures.h"
 #include "popups/DailyStamp.h"
 #include "popups/PopupFeatures.h"
 #include "popups/agreements/CheckUserProtocelUI.h"
@@ -99,8 +97,9 @@ void PopupWindows::ShowFreeSpeed(int minutes) {
 }
 
 void PopupWindows::ShowCloudDiskNotice(int padCount, const std::string& text) {
-    if (Features().showCloudDiskNotice && Features().showCloudDiskNotice(m_main, padCount, text))
-        MainBridge::instance().JumpToBuyCenter("&action=new");
+    const base::LifetimeToken alive = m_lifetime.Token();
+    if (Features().showCloudDiskNotice && Features().showCloudDiskNotice(m_main, padCount, text) && alive.Alive())
+        m_host.JumpToBuyCenter("&action=new");
 }
 
 void PopupWindows::ShowKeyConflict() {
@@ -112,7 +111,7 @@ void PopupWindows::ShowKeyConflict() {
     // Each conflict takes a line of its own, for which the box grows.
     const auto lines = static_cast<int>(std::ranges::count(conflicts, '\n')) + (conflicts.ends_with('\n') ? 0 : 1);
     // Without a settings window to change the keys in, the box only tells.
-    const bool canSet = MainBridge::instance().CanOpenSettings();
+    const bool canSet = m_host.CanOpenSettings();
     widgets::CMsgBox box(m_main, kKeyConflictBox,
                          {.text = "检测到以下快捷键被占用：\n\n" + conflicts,
                           .type = canSet ? MsgBoxType::Confirm : MsgBoxType::Notice,
@@ -128,7 +127,7 @@ void PopupWindows::ShowKeyConflict() {
         util::HotKeyManger::instance().DismissConflicts();
     if (confirmed && canSet) {
         util::Report::instance().ReportStatInfo("keyconflictdialog_reset_click");
-        MainBridge::instance().OpenSettings();
+        m_host.OpenSettings();
     }
 }
 
@@ -140,10 +139,10 @@ bool PopupWindows::CanShowExpiringToday() const {
 void PopupWindows::ShowExpiringPads(const PadExpireData& data) {
     RestoreMain();
     const MainMask mask(m_main);
-    PadTimeExpireUI dialog(m_main, data, MainBridge::instance().CanBuy(),
-                           [](bool renew, const std::string& parameters) {
-                               if (renew)
-                                   MainBridge::instance().JumpToBuyCenter(parameters);
+    PadTimeExpireUI dialog(m_main, data, m_host.CanBuy(),
+                           [this, alive = m_lifetime.Token()](bool renew, const std::string& parameters) {
+                               if (renew && alive.Alive())
+                                   m_host.JumpToBuyCenter(parameters);
                            });
     dialog.DoModal();
 }

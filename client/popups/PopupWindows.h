@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Lifetime.h"
+#include "popups/PopupHost.h"
 #include "popups/PopupQueue.h"
 
 #include <windows.h>
@@ -10,7 +11,8 @@
 class PopupWindows final : public PopupPresenter {
 public:
     // The queue hears the replies of the requests sent for it.
-    PopupWindows(HWND mainWindow, PopupQueue& queue) : m_main(mainWindow), m_queue(queue) {}
+    PopupWindows(HWND mainWindow, PopupQueue& queue, PopupHost& host)
+        : m_main(mainWindow), m_queue(queue), m_host(host) {}
 
     void RequestHomeAd() const;
     void RequestGiftBox() const;
@@ -35,6 +37,7 @@ private:
 
     const HWND m_main;
     PopupQueue& m_queue;
+    PopupHost& m_host;
     WPARAM m_giftTicket = 0;
     base::Lifetime m_lifetime;
 };

@@ -5,7 +5,6 @@
 #include "base/HotKeyManger.h"
 #include "base/IniFile.h"
 #include "base/Path.h"
-#include "main/MainBridge.h"
 #include "shell/MsgBoxes.h"
 #include "shell/WindowMessages.h"
 #include "telemetry/Report.h"
@@ -25,9 +24,10 @@ UINT ShellRestartedMessage() {
 
 } // namespace
 
-MainTray::MainTray(HWND mainWindow, PlayWindowsForTray play)
+MainTray::MainTray(HWND mainWindow, PlayWindowsForTray play, MainWindowForTray host)
     : m_main(mainWindow),
       m_play(std::move(play)),
+      m_host(std::move(host)),
       m_icon(mainWindow, WM_PC_TRAY_ICON),
       m_clipboard(mainWindow, m_play.refreshPasteBoards) {}
 
@@ -85,7 +85,7 @@ void MainTray::ShowTrayMenu() {
         if (m_play.count() > 0)
             ShowMsgBox(m_main, MsgBoxParam{.text = "需要关闭同步或者播放窗口才能退出!", .width = 300, .height = 180});
         else
-            MainBridge::instance().Quit();
+            m_host.quit();
     }
 }
 

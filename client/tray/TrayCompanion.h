@@ -3,7 +3,6 @@
 #pragma once
 
 #include "base/Lifetime.h"
-#include "main/Companions.h"
 #include "tray/ClipboardWatch.h"
 #include "tray/HiddenWindows.h"
 #include "tray/TrayIcon.h"
@@ -16,14 +15,22 @@ struct PlayWindowsForTray {
     std::function<void()> refreshPasteBoards;
 };
 
-class MainTray final : public TrayCompanion {
-public:
-    MainTray(HWND mainWindow, PlayWindowsForTray play);
+// What the tray needs of the main window beyond its handle.
+struct MainWindowForTray {
+    // As the close button, but never to the tray.
+    std::function<void()> quit;
+};
 
-    void StartAccount() override { m_clipboard.Start(); }
-    void LeaveAccount() override;
-    void OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    bool ShowTrayIcon(bool show) override;
+class MainTray final {
+public:
+    MainTray(HWND mainWindow, PlayWindowsForTray play, MainWindowForTray host);
+
+    void StartAccount() { m_clipboard.Start(); }
+    void LeaveAccount();
+    // It takes WM_PC_TRAY_ICON, the hot keys and the clipboard from every message of the main window.
+    void OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // False when there is no icon afterwards.
+    bool ShowTrayIcon(bool show);
 
 private:
     void RestoreFromTray();
@@ -34,6 +41,7 @@ private:
 
     const HWND m_main;
     const PlayWindowsForTray m_play;
+    const MainWindowForTray m_host;
     TrayIcon m_icon;
     HiddenWindows m_hidden;
     ClipboardWatch m_clipboard;

@@ -258,7 +258,7 @@ TEST_F(Notices, AnActivityTellsOnlyTheServicesOwnPagesWhoTheUserIs) {
 
 TEST_F(Notices, TheAdvertShowsItsPictureAtTheLayoutsHeight) {
     AdInfo advert{.buyBtnStatus = 1, .picturePath = ui::CPaintManagerUI::ResolvePath("Brand/banner.png")};
-    PopAdUI window(m_main.GetHWND(), advert, false);
+    PopAdUI window(m_main.GetHWND(), advert, false, {});
     ASSERT_TRUE(window.CreateWnd());
     // The banner is 480 by 228.
     EXPECT_EQ(window.PictureSize().cx, 480 * 264 / 228);
@@ -266,7 +266,7 @@ TEST_F(Notices, TheAdvertShowsItsPictureAtTheLayoutsHeight) {
     EXPECT_TRUE(window.Find("skip_layout")->IsVisible());
     EXPECT_FALSE(window.Find("btn_skip")->IsEnabled());
 
-    PopAdUI without(m_main.GetHWND(), AdInfo{.picturePath = "missing.png"}, true);
+    PopAdUI without(m_main.GetHWND(), AdInfo{.picturePath = "missing.png"}, true, {});
     ASSERT_TRUE(without.CreateWnd());
     EXPECT_EQ(without.Find("btn_ad")->GetFixedWidth(), 0);
     EXPECT_FALSE(without.Find("skip_layout")->IsVisible());
@@ -285,8 +285,22 @@ TEST_F(Notices, TheAdvertEndsByItsButtonsOnly) {
                    {.webLink = "https://x.test/",
                     .buyBtnStatus = 1,
                     .picturePath = ui::CPaintManagerUI::ResolvePath("Brand/banner.png")},
-                   true);
+                   true, {});
     EXPECT_EQ(window.DoModal(), 1u);
+}
+
+TEST_F(Notices, TheAdvertsBuyButtonOpensThePurchasePageAndCloses) {
+    const test::User user([](const driver::Driver& ui) {
+        const driver::Driver advert = ui.InWindow("PopAdUI");
+        advert.Click("btn_skip_buy");
+        advert.WaitNoWindow();
+    });
+    std::vector<std::string> opened;
+    PopAdUI window(m_main.GetHWND(),
+                   {.buyBtnStatus = 1, .picturePath = ui::CPaintManagerUI::ResolvePath("Brand/banner.png")}, false,
+                   [&opened](const std::string& param) { opened.push_back(param); });
+    EXPECT_EQ(window.DoModal(), 0u);
+    EXPECT_THAT(opened, ElementsAre("homepop"));
 }
 
 TEST_F(Notices, ThePayGuideShowsOnceForEachUser) {

@@ -23,7 +23,7 @@ void ForgetIcon(HWND owner) {
 
 TEST(MainTray, AddsItsIconAgainWhenTheShellRestartsButOnlyIfItWasThere) {
     const Window main;
-    MainTray tray(main.handle, {});
+    MainTray tray(main.handle, {}, {});
     const UINT shellRestarted = RegisterWindowMessageW(L"TaskbarCreated");
     ASSERT_TRUE(tray.ShowTrayIcon(true));
     ASSERT_TRUE(ShellHasIcon(main.handle));

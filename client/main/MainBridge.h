@@ -1,4 +1,5 @@
-// How pages and other windows reach the main window. Without one, each call does nothing. UI thread.
+// How client/app's adapters reach the main window on behalf of the features. Without a window each call does
+// nothing. UI thread.
 #pragma once
 
 #include "base/Singleton.h"

@@ -1,15 +1,13 @@
 // Each file that the client reads at start or at login in turn is cut off half-way or filled with noise. The client
 // must start on its defaults, keep answering, log in and still offer the accounts that it had saved.
 
-#include "base/Files.h"
+#include "DamagedFileTest.h"
+
 #include "base/CurrentUser.h"
-#include "base/IniFile.h"
 #include "base/Path.h"
-#include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
 
 #include <functional>
-#include <random>
 
 using namespace test;
 
@@ -56,13 +54,8 @@ const File kFiles[] = {
     {"ClipBoard", util::Path::GetClipBoardDataPath},
 };
 
-enum class Damage { CutInHalf, Noise };
-
-class DamagedFiles : public ClientTest, public testing::WithParamInterface<std::tuple<File, Damage>> {
+class DamagedFiles : public DamagedFileTest<File> {
 protected:
-    const File file = std::get<0>(GetParam());
-    const Damage damage = std::get<1>(GetParam());
-
     // Two saved accounts, "other" the latest, and the window places that a closed main window leaves.
     void SaveTwoAccounts() {
         LogInAsDemo();
@@ -71,34 +64,6 @@ protected:
         client->WaitLoggedIn();
         ASSERT_EQ(client->Close(), 0u);
         base::SetCurrentUser({simulator.Device("PAD0001")["userId"].asInt64(), "demo"});
-    }
-
-    void Seed(const std::string& path) const {
-        const std::string seed = file.seed;
-        const size_t bar = seed.find('|');
-        if (bar == std::string::npos) {
-            ASSERT_TRUE(base::WriteFileSafe(path, seed));
-            return;
-        }
-        const size_t second = seed.find('|', bar + 1);
-        ASSERT_TRUE(base::IniFile(path).SetText(seed.substr(0, bar), seed.substr(bar + 1, second - bar - 1),
-                                                seed.substr(second + 1)));
-    }
-
-    // A file that neither the logins nor the seed made is filled with noise either way.
-    void Spoil(const std::string& path) const {
-        if (!base::FileExists(path) && *file.seed)
-            Seed(path);
-        std::string bytes = base::ReadFileBytes(path).value_or("");
-        if (damage == Damage::CutInHalf && !bytes.empty()) {
-            bytes.resize(bytes.size() / 2);
-        } else {
-            std::mt19937 random(static_cast<unsigned>(bytes.size()));
-            bytes.resize(std::max<size_t>(bytes.size(), 64));
-            for (char& byte : bytes)
-                byte = static_cast<char>(random());
-        }
-        ASSERT_TRUE(base::WriteFileSafe(path, bytes)) << path;
     }
 
     // The account tab, with what it offers.
@@ -119,13 +84,6 @@ protected:
         list.WaitNoWindow();
         return count;
     }
-
-    void ExpectAnswering() const {
-        EXPECT_TRUE(WaitFor([&] {
-            const driver::Scene scene = ui.Windows();
-            return !scene.empty() && std::ranges::all_of(scene, [](const driver::Window& w) { return w.answered; });
-        })) << file.name;
-    }
 };
 
 TEST_P(DamagedFiles, GiveDefaultsAndLoseNoSavedAccount) {
@@ -140,13 +98,13 @@ TEST_P(DamagedFiles, GiveDefaultsAndLoseNoSavedAccount) {
     if (file.holds != Holds::Accounts) {
         EXPECT_EQ(offered, 2u) << file.name;
     }
-    ExpectAnswering();
+    ExpectAnswering(ui);
 
     client->SubmitLogin("demo", "demo1234");
     if (file.holds == Holds::Addresses) {
         // Without the service's address nothing can be reached, which the user is told.
         ui.InWindow("MsgBox").Wait("yes_button");
-        ExpectAnswering();
+        ExpectAnswering(ui);
         ASSERT_TRUE(base::WriteFileSafe(path, intact));
         StartClient();
         client->SubmitLogin("demo", "demo1234");
@@ -154,7 +112,7 @@ TEST_P(DamagedFiles, GiveDefaultsAndLoseNoSavedAccount) {
     client->WaitLoggedIn();
     ui.WaitText("lab_user_name", "演示用户");
     ui.Wait(OnTile(1));
-    ExpectAnswering();
+    ExpectAnswering(ui);
 
     // Nothing that was saved went missing on the way, and what the damaged file held is whole again.
     // A damaged list of accounts may have lost what could not be read, but no more.
@@ -165,13 +123,8 @@ TEST_P(DamagedFiles, GiveDefaultsAndLoseNoSavedAccount) {
         EXPECT_EQ(OfferedAccounts(), 2u) << file.name;
 }
 
-std::string CaseName(const testing::TestParamInfo<DamagedFiles::ParamType>& info) {
-    return std::string(std::get<0>(info.param).name) +
-           (std::get<1>(info.param) == Damage::Noise ? "_FilledWithNoise" : "_CutInHalf");
-}
-
 INSTANTIATE_TEST_SUITE_P(All, DamagedFiles,
                          testing::Combine(testing::ValuesIn(kFiles), testing::Values(Damage::CutInHalf, Damage::Noise)),
-                         CaseName);
+                         DamagedFiles::CaseName);
 
 } // namespace

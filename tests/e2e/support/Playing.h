@@ -43,6 +43,20 @@ inline driver::Window WaitForVideo(int number) {
     return window.WaitWindow();
 }
 
+// From the play window's more bar, on the client's side. Returns the location window once its page is there.
+inline driver::Driver OpenLocation(const driver::Driver& client, const driver::Driver& window) {
+    // A window that is still being put in its place closes its more bar as it moves.
+    const driver::Driver moreBar = driver::Driver().InWindow("MoreBarWnd");
+    for (int click = 0; click < 3 && !moreBar.Has("btn_gps"); ++click) {
+        window.Click("btn_more_bar");
+        (void)WaitFor([&] { return moreBar.Has("btn_gps"); }, std::chrono::seconds(3));
+    }
+    moreBar.Click("btn_gps");
+    const driver::Driver dialog = client.InWindow("CGpsUI");
+    dialog.Wait("web_gps");
+    return dialog;
+}
+
 // From the device centre: every device of the list in one group. Returns the main window once it takes input.
 inline driver::Driver PlayAllInGroup(const driver::Driver& ui) {
     ui.Wait(OnTile(1));

@@ -85,18 +85,7 @@ protected:
         return test::PlayWindowOf(1);
     }
 
-    driver::Driver OpenLocation(const driver::Driver& window) const {
-        // A window that is still being put in its place closes its more bar as it moves.
-        const driver::Driver moreBar = driver::Driver().InWindow("MoreBarWnd");
-        for (int click = 0; click < 3 && !moreBar.Has("btn_gps"); ++click) {
-            window.Click("btn_more_bar");
-            (void)test::WaitFor([&] { return moreBar.Has("btn_gps"); }, std::chrono::seconds(3));
-        }
-        moreBar.Click("btn_gps");
-        const driver::Driver dialog = ui.InWindow("CGpsUI");
-        dialog.Wait("web_gps");
-        return dialog;
-    }
+    driver::Driver OpenLocation(const driver::Driver& window) const { return test::OpenLocation(ui, window); }
 
     // The places that the phone was given, once it has been given `count`: longitude and latitude.
     std::vector<std::pair<float, float>> Places(int number, size_t count) const {

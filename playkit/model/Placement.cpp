@@ -52,7 +52,10 @@ std::optional<RECT> PlaceWindow(const PlacementWish& wish, const WorkAreas& area
     } else if (goesBack && outOfReach) {
         return std::nullopt;
     } else if (wish.stored && !(outOfReach && areas.size() > 1)) {
-        size = Turned(SizeOf(*wish.stored), wish.storedDirect.value_or(wish.direct) != wish.direct);
+        // A place saved without its direction has the direction of its shape.
+        const SIZE stored = SizeOf(*wish.stored);
+        const ScreenDirect shaped = stored.cx > stored.cy ? ScreenDirect::Landscape : ScreenDirect::Portrait;
+        size = Turned(stored, wish.storedDirect.value_or(shaped) != wish.direct);
     }
     return ui::CenteredIn(goesBack && !outOfReach ? *wish.stored : area, size);
 }

@@ -13,6 +13,7 @@
 #include "base/Text.h"
 #include "driver/Desktop.h"
 #include "driver/Report.h"
+#include "driver/Sighting.h"
 #include "e2e/Client.h"
 #include "e2e/Playing.h"
 #include "soak/Host.h"
@@ -439,8 +440,9 @@ void Soak::LogInBySms() {
     const bool demo = Pick(0, 2) != 0;
     m_ui.Type("edit_phone", demo ? "13800000000" : "13800000001");
     if (m_ui.Wait("btn_get_sms").enabled) {
+        const driver::Sighting sent(m_ui.InWindow("MsgTip"), "text=短信发送成功");
         m_ui.Click("btn_get_sms");
-        m_ui.InWindow("MsgTip").Wait("text=短信发送成功");
+        sent.Wait();
     }
     m_ui.Type("edit_sms_code", "123456");
     m_ui.Click("btn_login_by_phone");
@@ -489,7 +491,7 @@ void Soak::Play() {
     const int number = Pick(1, kPlayable);
     Note(PadCode(number) + (InGroup() ? " in group control" : ""));
     m_ui.Click(test::OnTile(number));
-    test::WaitForVideo(number);
+    SeeVideo(number);
     m_touched.insert(number);
 }
 
@@ -602,7 +604,8 @@ void Soak::StartGroup() {
     if (!m_ui.Wait("opt_sel_all").selected)
         m_ui.Click("opt_sel_all");
     m_ui.Click("btn_sync");
-    test::WaitForVideo(1);
+    // The leading window opens where the device's window was last, which may reach past the screen.
+    SeeVideo(1);
     m_ui.WaitGone("lab_load");
     for (int number = 1; number <= kDevices; ++number)
         m_touched.insert(number);

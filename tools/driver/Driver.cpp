@@ -132,6 +132,12 @@ Driver::Driver() : m_shared(std::make_shared<Shared>()), m_accepts([](const Wind
     SetProcessDPIAware();
 }
 
+Driver Driver::Apart() const {
+    Driver apart = *this;
+    apart.m_shared = std::make_shared<Shared>();
+    return apart;
+}
+
 Driver Driver::Narrowed(const std::string& description, std::function<bool(const Window&)> accepts) const {
     Driver narrowed = *this;
     narrowed.m_scope += " in " + description;

@@ -81,11 +81,14 @@ public:
     void SaveShot(const std::string& name) const;
 
 private:
+    friend class Sighting;
     struct Shared;
     // What still stands in the way, or nothing.
     using Obstacle = std::optional<std::string>;
     enum class Purpose { Point, Press };
 
+    // The same scope with a desktop of its own, for another thread; it holds nothing down.
+    Driver Apart() const;
     Driver Narrowed(const std::string& description, std::function<bool(const Window&)> accepts) const;
     void Await(const std::string& wish, const std::function<Obstacle(const Scene&)>& check) const;
     POINT Locate(const Target& target) const;

@@ -58,8 +58,7 @@ TEST_F(Account, AResetPasswordReplacesTheOldOne) {
     client->WaitLoggedIn();
 
     StartClient();
-    client->SubmitLogin("demo", "demo1234");
-    WaitTip("账号或密码错误");
+    ExpectTip([&] { client->SubmitLogin("demo", "demo1234"); }, "账号或密码错误");
 }
 
 TEST_F(Account, ANewComputerIsConfirmedBySms) {

@@ -131,19 +131,24 @@ protected:
     }
 
     // After a login was asked for: the main window, a box or a tip, whichever comes first. Every step of the login
-    // has the login's own limit, which is well within the patience.
+    // has the login's own limit. Its key may take the longest: the login waits for a fetch of the key that is under
+    // way, and fetches it itself when that one was called off, each for at most 20 seconds.
     std::string LoginOutcome() const {
+        constexpr auto kLongestKeyWait = 2 * std::chrono::seconds(20);
         std::string seen;
-        const bool told = WaitFor([&] {
-            if (ui.Has("btn_logout"))
-                seen = "main window";
-            else if (ui.InWindow("MsgBox").Has("yes_button"))
-                seen = "box: " + Texts(ui.InWindow("MsgBox"));
-            else if (!ui.InWindow("MsgTip").Windows().empty())
-                seen = "tip: " + Texts(ui.InWindow("MsgTip"));
-            return !seen.empty();
-        });
-        EXPECT_TRUE(told) << road.path << " " << fault.name << ": nothing was said";
+        const bool told = WaitFor(
+            [&] {
+                if (ui.Has("btn_logout"))
+                    seen = "main window";
+                else if (ui.InWindow("MsgBox").Has("yes_button"))
+                    seen = "box: " + Texts(ui.InWindow("MsgBox"));
+                else if (!ui.InWindow("MsgTip").Windows().empty())
+                    seen = "tip: " + Texts(ui.InWindow("MsgTip"));
+                return !seen.empty();
+            },
+            kLongestKeyWait + kPatience);
+        EXPECT_TRUE(told) << road.path << " " << fault.name << ": nothing was said; the client's log:\n"
+                          << test::Client::Log();
         return seen;
     }
 

@@ -3,8 +3,9 @@
 //     TEST_F(Login, WrongPasswordIsTold) {
 //         simulator.FailNext(...);
 //         StartClient();
+//         const driver::Sighting tip(ui.InWindow("MsgTip"), "text=...");
 //         ui.Click("btn_login");
-//         ui.InWindow("MsgTip").Wait("text=...");
+//         tip.Wait();
 //     }
 #pragma once
 

@@ -1,0 +1,40 @@
+// Watches for a control that shows only for a moment, such as a tip.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "driver/Driver.h"
+
+namespace driver {
+
+// Looks, on a thread of its own and from the moment it is made, for the target in the scope's windows. A step that
+// takes long on a loaded machine, such as a click that waits for the programs to take it, could otherwise pass over
+// the whole life of a tip that it brings up:
+//     const Sighting tip(ui.InWindow("MsgTip"), "text=…");
+//     ui.Click("btn_save");
+//     tip.Wait();
+class Sighting {
+public:
+    Sighting(const Driver& scope, Target target);
+    ~Sighting();
+    Sighting(const Sighting&) = delete;
+    Sighting& operator=(const Sighting&) = delete;
+
+    // The control as it was first seen; throws Failure when it was not seen within the scope's timeout from now.
+    Control Wait() const;
+
+private:
+    void Watch(const std::stop_token& stop);
+
+    const Driver m_scope;
+    const Target m_target;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable_any m_seen;
+    std::optional<Control> m_found;
+    std::jthread m_watcher;
+};
+
+} // namespace driver

@@ -152,6 +152,8 @@ TEST_F(DeviceCentre, RenamingInATileAndInARow) {
 
 TEST_F(DeviceCentre, MenuCommandsReachTheService) {
     LogInAsDemo();
+    // The desktop's clipboard outlives a test.
+    ASSERT_TRUE(util::ClipBoard::SetClipBoardText(nullptr, "-"));
     Choose(Tile("PAD0001"), "btn_copy_userPadId");
     EXPECT_TRUE(test::WaitFor([] { return util::ClipBoard::GetClipBoardText(nullptr) == "B0000001"; }));
 

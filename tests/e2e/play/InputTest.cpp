@@ -147,6 +147,8 @@ TEST_F(PlayInput, LosingTheFocusLetsGoOfKeysAndFinger) {
 
 TEST_F(PlayInput, TextAndClipboardTravelAsUtf8AndStayOutOfTheLog) {
     SetSetting("InputLocal", "1");
+    // The desktop's clipboard outlives a test; the phone's text must be seen to arrive, after its field opened.
+    ASSERT_TRUE(util::ClipBoard::SetClipBoardText(nullptr, "-"));
     Play();
     ui.Activate();
     Steer(phone, R"({"kind":"cursor","state":32767})");

@@ -2,6 +2,7 @@
 
 #include "base/ClipBoard.h"
 #include "base/Files.h"
+#include "base/Handles.h"
 #include "base/IniFile.h"
 #include "base/Json.h"
 #include "base/Path.h"
@@ -211,7 +212,14 @@ TEST_F(PlayToolbar, OpensTheFolderOfTheDevicesScreenshots) {
     ui.Click("btn_shutcut_image_dir");
     HWND explorer = nullptr;
     Require([&] { return (explorer = FindWindowW(nullptr, L"一号机_PAD0001")) != nullptr; }, "the file manager");
+    // Closed, and not killed with the viewer's programs: the shell would wait for a killed one the next time.
+    DWORD pid = 0;
+    GetWindowThreadProcessId(explorer, &pid);
+    const base::UniqueHandle manager(OpenProcess(SYNCHRONIZE, FALSE, pid));
     PostMessageW(explorer, WM_CLOSE, 0, 0);
+    EXPECT_EQ(
+        WaitForSingleObject(manager.get(), static_cast<DWORD>(std::chrono::milliseconds(test::kPatience).count())),
+        WAIT_OBJECT_0);
 }
 
 TEST_F(PlayToolbar, AutomaticQualitySurvivesTheNextGrant) {
@@ -301,6 +309,8 @@ TEST_F(PlayToolbar, TheTitleBarCopiesPinsAndDrags) {
     EXPECT_TRUE(GetWindowLongW(client.ViewerWindow(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_FALSE(ui.Has("text=已成功复制云号至剪贴板"));
 
+    // The desktop's clipboard outlives a test.
+    ASSERT_TRUE(util::ClipBoard::SetClipBoardText(nullptr, "-"));
     ui.Click("lab_padCode");
     ui.Wait("text=已成功复制云号至剪贴板");
     EXPECT_EQ(util::ClipBoard::GetClipBoardText(nullptr), "PAD0001");

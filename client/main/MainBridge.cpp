@@ -29,11 +29,9 @@ bool MainBridge::CanOpenSettings() const {
     return !!MainFeatures::instance().showSettings;
 }
 
-void MainBridge::JumpToBuyPage(const std::string& param) {
-    if (MainComponents* main = Main()) {
-        m_buyParam = param;
-        main->navigator.JumpToBuyPage(param);
-    }
+void MainBridge::JumpToBuyPage() const {
+    if (MainComponents* main = Main())
+        main->navigator.JumpToBuyPage();
 }
 
 void MainBridge::JumpToBuyCenter(const std::string& query) const {
@@ -66,19 +64,9 @@ void MainBridge::SetPadItemState(int padId, bool playing) const {
         page->MarkPlaying(padId, playing);
 }
 
-void MainBridge::RefreshPadPage() const {
-    if (PadCenterPage* page = PadCenter())
-        page->RefreshPadList();
-}
-
 void MainBridge::OpenSettings() const {
     if (MainComponents* main = Main())
         OpenSettingsWindow(*main);
-}
-
-void MainBridge::HideSettingTip() const {
-    if (MainComponents* main = Main())
-        main->chrome.HideNewFeatureTip();
 }
 
 void MainBridge::UpdateUnreadBadge() const {

@@ -14,10 +14,7 @@ public:
     bool CanUpload() const;
     bool CanOpenSettings() const;
 
-    // The purchase page reads the parameter back.
-    void JumpToBuyPage(const std::string& param = {});
-    const std::string& GetBuyParam() const { return m_buyParam; }
-    void ClearBuyParam() { m_buyParam.clear(); }
+    void JumpToBuyPage() const;
     // `query` is appended to the cashier's address.
     void JumpToBuyCenter(const std::string& query) const;
 
@@ -30,15 +27,10 @@ public:
     // The pad id of the neighbouring device, or -1.
     int GetNextPadIndex(int padId, bool previous) const;
     void SetPadItemState(int padId, bool playing) const;
-    void RefreshPadPage() const;
 
     void OpenSettings() const;
-    void HideSettingTip() const;
     void UpdateUnreadBadge() const;
     void ContinueAfterAdvert(bool afterLogin) const;
     // As the close button, but never to the tray.
     void Quit() const;
-
-private:
-    std::string m_buyParam;
 };

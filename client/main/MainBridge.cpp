@@ -29,9 +29,11 @@ bool MainBridge::CanOpenSettings() const {
     return !!MainFeatures::instance().showSettings;
 }
 
-void MainBridge::JumpToBuyPage() const {
-    if (MainComponents* main = Main())
-        main->navigator.JumpToBuyPage();
+void MainBridge::JumpToBuyPage(const std::string& param) {
+    if (MainComponents* main = Main()) {
+        m_buyParam = param;
+        main->navigator.JumpToBuyPage(param);
+    }
 }
 
 void MainBridge::JumpToBuyCenter(const std::string& query) const {

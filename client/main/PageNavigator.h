@@ -21,8 +21,8 @@ public:
     bool JumpToBuyCenter(const std::string& query);
     void OpenOffer(const CashierOffer& offer);
     void OnOptionPlatForm(BuyPlatform platform);
-    // As a click on the option.
-    void JumpToBuyPage();
+    // As a click on the option, which learns where it came from.
+    void JumpToBuyPage(const std::string& source);
     void RefreshCashier() const;
     bool RenewSelectedDecives(const std::vector<PadInfo>& pads, const std::string& startTime);
     void ShowActivationCodePage();

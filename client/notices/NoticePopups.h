@@ -21,7 +21,7 @@ bool ShowNoticePopup(HWND owner, std::vector<SystemNoticeInfo> notices);
 void RequestHomeAdverts(HWND mainWindow);
 
 // The advert's picture over `owner`. `forced` when the user asked for it rather than the daily pop-up. Its buy button
-// calls `openBuyPage` with the place it was opened from.
+// calls `openBuyPage` with the parameter that the purchase page reads back.
 void ShowHomeAdvert(HWND owner, const AdInfo& advert, bool forced,
                     const std::function<void(const std::string& param)>& openBuyPage);
 

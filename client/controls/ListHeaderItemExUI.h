@@ -15,7 +15,6 @@ public:
     }
 
     bool IsDescending() const { return m_descending; }
-    int GetSortState() const { return m_descending ? 1 : 0; }
     // Nothing: the list is not sorted by this column, and the next click sorts it upwards.
     void ShowOrder(std::optional<bool> descending) {
         m_descending = descending.value_or(true);

@@ -33,7 +33,6 @@ public:
     void SetValue(int value);
 
     int GetValue() const { return m_value; }
-    int GetResetValue() const { return m_resetValue; }
 
 private:
     void Report(bool leftFocus) const;

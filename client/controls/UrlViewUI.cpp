@@ -149,12 +149,6 @@ void CUrlViewUI::ListenToBridge() {
     SetOnLoadEndCallBK([](int code, const std::string& url, const std::string& text) {
         Route(GetNotifyingBrowserId(), [=](const CUrlViewUI& view) { view.OnLoadEnd(code, url, text); });
     });
-    SetOnGetFocusCallBK([] {
-        Route(GetNotifyingBrowserId(), [](const CUrlViewUI& view) {
-            if (const auto onFocus = view.m_onFocus)
-                onFocus();
-        });
-    });
 }
 
 void CUrlViewUI::AssignBrowser(HWND parent, int id) {
@@ -185,8 +179,6 @@ void CUrlViewUI::OnBrowserCreated(int id) {
         cefBridge::RegisterCppFunc(id, U2W(name));
     if (std::exchange(m_awaitedUrl, std::nullopt) != m_url)
         Reload(m_url);
-    for (const std::string& script : m_queuedScripts)
-        RunJs(script);
     OnLayoutDone();
 }
 

@@ -20,10 +20,8 @@ public:
     void SetCallback(PageCallback callback) { m_onPage = std::move(callback); }
     // When the page calls one of the client functions.
     void SetJsCallback(ScriptCallback callback) { m_onScript = std::move(callback); }
-    void SetFocusCallback(std::function<void()> callback) { m_onFocus = std::move(callback); }
-    // Both before LoadUrl: a name that the page may call, and a script for the first document.
+    // Before LoadUrl: a name that the page may call.
     void AddClientFunction(std::string name);
-    void QueueScript(std::string script) { m_queuedScripts.push_back(std::move(script)); }
 
     // Makes the control's browser, or uses the one that it has.
     void LoadUrl(const std::string& url);
@@ -57,9 +55,7 @@ private:
     std::optional<std::string> m_awaitedUrl;
     PageCallback m_onPage;
     ScriptCallback m_onScript;
-    std::function<void()> m_onFocus;
     std::vector<std::string> m_clientFunctions;
-    std::vector<std::string> m_queuedScripts;
     HWND m_owner = nullptr;
     std::string m_browserName;
     std::optional<int64_t> m_loadStartMs;

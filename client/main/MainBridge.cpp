@@ -66,19 +66,9 @@ void MainBridge::SetPadItemState(int padId, bool playing) const {
         page->MarkPlaying(padId, playing);
 }
 
-void MainBridge::RefreshPadPage() const {
-    if (PadCenterPage* page = PadCenter())
-        page->RefreshPadList();
-}
-
 void MainBridge::OpenSettings() const {
     if (MainComponents* main = Main())
         OpenSettingsWindow(*main);
-}
-
-void MainBridge::HideSettingTip() const {
-    if (MainComponents* main = Main())
-        main->chrome.HideNewFeatureTip();
 }
 
 void MainBridge::UpdateUnreadBadge() const {

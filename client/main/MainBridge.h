@@ -30,10 +30,8 @@ public:
     // The pad id of the neighbouring device, or -1.
     int GetNextPadIndex(int padId, bool previous) const;
     void SetPadItemState(int padId, bool playing) const;
-    void RefreshPadPage() const;
 
     void OpenSettings() const;
-    void HideSettingTip() const;
     void UpdateUnreadBadge() const;
     void ContinueAfterAdvert(bool afterLogin) const;
     // As the close button, but never to the tray.

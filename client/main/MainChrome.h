@@ -22,7 +22,6 @@ public:
 
     void ShowUnreadBadge(bool show) { m_unreadBadge->SetVisible(show); }
     void ShowSettingTip(bool show) { m_settingTip->SetVisible(show); }
-    void HideNewFeatureTip() { m_newFeatureTip->SetVisible(false); }
     void ShowFreeSpeedBadge(bool show) { m_freeSpeedBadge->SetVisible(show); }
     void ShowContact(bool show) { m_contact->SetVisible(show); }
     // An empty address hides it.
@@ -40,7 +39,6 @@ private:
     ui::CControlUI* const m_signTip = m_parts.window.Find("btn_sign_tip");
     ui::CControlUI* const m_unreadBadge = m_parts.window.Find("lab_msg_tip");
     ui::CControlUI* const m_settingTip = m_parts.window.Find("lab_setting_tip");
-    ui::CControlUI* const m_newFeatureTip = m_parts.window.Find("lab_set_tip");
     ui::CControlUI* const m_freeSpeedBadge = m_parts.window.Find("speed_flg_ctr");
     ui::CControlUI* const m_contact = m_parts.window.Find("layout_contact");
     ui::CControlUI* const m_advert = m_parts.window.Find("btn_ad");

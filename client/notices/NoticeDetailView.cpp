@@ -51,7 +51,6 @@ void NoticeDetailView::ShowDetail(const NoticeDetailData& detail, NoticeKind kin
 }
 
 void NoticeDetailView::SetNeedUpdate() {
-    ContainerBaseUI::SetNeedUpdate();
     m_detailLink.clear();
     m_padCode.clear();
     m_title->SetText({});

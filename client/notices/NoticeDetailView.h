@@ -13,7 +13,7 @@ public:
 
     void ShowDetail(const NoticeDetailData& detail, NoticeKind kind);
     // Shows nothing.
-    void SetNeedUpdate() override;
+    void SetNeedUpdate();
 
 private:
     void OpenLink(const std::string& link) const;

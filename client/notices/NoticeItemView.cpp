@@ -72,7 +72,6 @@ void NoticeItemView::ShowRows() {
 }
 
 void NoticeItemView::SetNeedUpdate() {
-    ContainerBaseUI::SetNeedUpdate();
     m_listRequests.Renew();
     ClearRows();
     ShowPlaceholder(Placeholder::None);

@@ -25,7 +25,7 @@ public:
     // Loads the list again.
     void Refresh();
     // Forgets the entries.
-    void SetNeedUpdate() override;
+    void SetNeedUpdate();
     // While the notice centre shows, opens the first entry unless another is open; then shows the tab's dot.
     void UpdateRemind();
 

@@ -1,6 +1,5 @@
 #include "play/PlayWndMgr.h"
 
-#include "base/Json.h"
 #include "base/Log.h"
 #include "play/PlayPeers.h"
 #include "play/PlayWindows.h"
@@ -133,14 +132,6 @@ void PlayWndMgr::SwitchByHotKey(HWND window, bool previous, const std::string& k
     ReportHotKey(previous ? "padxfcdialog_prev_report" : "padxfcdialog_next_report", keyText);
 }
 
-void PlayWndMgr::SendHotKeyInfo() const {
-    const util::HotKeyManger& hotKeys = util::HotKeyManger::instance();
-    const Json::Value texts =
-        base::JsonObject({{"hotkeyDevFront", hotKeys.GetKeyText(util::HotKeyKind::PreviousDevice)},
-                          {"hotKeyDevNext", hotKeys.GetKeyText(util::HotKeyKind::NextDevice)}});
-    m_windows.SendToAll(to_viewer::HotKeyInfo{base::WriteJson(texts)});
-}
-
 void PlayWndMgr::ShowAllWnd(bool show) const {
     for (const PlayWndInfo& entry : m_windows.Shown())
         play_window::Show(entry.window, show);
@@ -203,8 +194,4 @@ void PlayWndMgr::SendUpdateDirImg(const std::string& padCode, int step) const {
 
 void PlayWndMgr::ShowShutcutWaiting(const std::string& padCode) const {
     m_windows.Send(padCode, to_viewer::ShowShutcutWaiting{});
-}
-
-void PlayWndMgr::BroadcastToViewers() const {
-    m_windows.SendToAll(to_viewer::GroupControl{});
 }

@@ -27,7 +27,6 @@ public:
 
     // Acts on the play window that is in front, if one is.
     void OnHotKey(util::HotKeyKind kind);
-    void SendHotKeyInfo() const;
     void ShowAllWnd(bool show) const;
     void SetAllWndTopMost(bool on) const;
     // The saved clipboard texts have changed.
@@ -48,8 +47,6 @@ public:
     void SendInputLocation(const std::string& padCode, float longitude, float latitude) const;
     void SendUpdateDirImg(const std::string& padCode, int step) const;
     void ShowShutcutWaiting(const std::string& padCode) const;
-    // Tells the viewers that group control is starting.
-    void BroadcastToViewers() const;
 
 private:
     void SendWndCount();

@@ -23,7 +23,6 @@ constexpr player::MetricSteps kMetricSteps{
     .location = "sendInputLocation",
     .audio = "sendAudio",
     .video = "sendVideo",
-    .picture = "sendPicture",
     .keyboardSwitch = "sendKeyboardSwitch",
     .keyboardParams = "setKeyboardParams",
 };

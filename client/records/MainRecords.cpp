@@ -11,6 +11,8 @@
 #include "service/api/Reminders.h"
 #include "telemetry/Report.h"
 
+#include <algorithm>
+
 namespace {
 
 // The service did not know some of the orders.
@@ -42,14 +44,6 @@ MainRecords::MainRecords() {
 
 void MainRecords::StartAccount() {
     DeleteHiddenOrders();
-    m_readMessageIds.clear();
-    const base::IniFile file(util::Path::GetPadMsgIdIniPath());
-    for (int n = 1;; ++n) {
-        const std::string id = file.GetText("MESSAGEIDAPP", base::Format("ID_%05d", n));
-        if (id.empty())
-            break;
-        m_readMessageIds.insert(std::atoi(id.c_str()));
-    }
 }
 
 void MainRecords::DeleteHiddenOrders() {

@@ -1,10 +1,8 @@
-// The small files that the main window keeps: the hidden orders, the read message ids, the day of the last expiry
-// reminder, and the crash that the last run left behind. UI thread.
+// The small files that the main window keeps: the hidden orders, the day of the last expiry reminder, and the crash
+// that the last run left behind. UI thread.
 #pragma once
 
 #include "base/Lifetime.h"
-
-#include <set>
 
 class MainRecords final {
 public:
@@ -14,12 +12,9 @@ public:
     void StartAccount();
     void StampExpireReminderDate();
 
-    const std::set<int>& ReadMessageIds() const { return m_readMessageIds; }
-
 private:
     void DeleteHiddenOrders();
 
-    std::set<int> m_readMessageIds;
     base::Lifetime m_lifetime;
 };
 

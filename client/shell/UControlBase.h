@@ -34,16 +34,10 @@ private:
     void DoInit() final;
 };
 
-// A page among several of which one shows, and which puts off loading until it does.
+// A page among several of which one shows.
 class ContainerBaseUI : public UControlBase {
 public:
     using UControlBase::UControlBase;
-
-    bool IsUpdateNeeded() const { return m_needsUpdate; }
-    virtual void SetNeedUpdate() { m_needsUpdate = true; }
-    void ClearNeedUpdate() { m_needsUpdate = false; }
-    // Loads the page's data again.
-    virtual void RefreshPage() { ClearNeedUpdate(); }
 
     // Reports the show event, if the page names one, the first time only.
     void ReportShowOnce();
@@ -52,6 +46,5 @@ protected:
     virtual std::string GetShowEventName() const { return {}; }
 
 private:
-    bool m_needsUpdate = false;
     bool m_showReported = false;
 };

@@ -34,8 +34,6 @@ public:
     static std::string GetMachineId();
 
     static WorkAreaSize GetWorkAreaSize();
-    static int GetWorkAreaWidth() { return GetWorkAreaSize().width; }
-    static int GetWorkAreaHeight() { return GetWorkAreaSize().height; }
 
     // The system's text for a Win32 error code.
     static std::string GetErrorMessage(std::uint32_t code);

@@ -61,7 +61,3 @@ std::string CommonUtil::LimitEditText(std::string_view text) {
     }
     return std::string(text);
 }
-
-bool util::StringU::IsExitSpecialChar(std::string_view text) {
-    return text.find_first_of(R"( "/\:*?<>|)") != text.npos;
-}

@@ -22,10 +22,3 @@ bool IsNotSpecialChar(char32_t character);
 std::string LimitEditText(std::string_view text);
 
 } // namespace CommonUtil
-
-namespace util::StringU {
-
-// True when the text holds a blank or a character that no file name may.
-bool IsExitSpecialChar(std::string_view text);
-
-} // namespace util::StringU

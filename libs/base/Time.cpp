@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include <chrono>
-#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -75,16 +75,6 @@ std::string FormatTime(int64_t milliseconds, const char* format) {
 
 std::string FormatTimeString(std::string_view milliseconds) {
     return FormatDecimalTime(milliseconds, "%Y-%m-%d %H:%M:%S");
-}
-
-std::time_t StringToTime(const std::string& text, const char* format) {
-    std::tm calendar{.tm_isdst = -1};
-    if (std::sscanf(text.c_str(), format, &calendar.tm_year, &calendar.tm_mon, &calendar.tm_mday, &calendar.tm_hour,
-                    &calendar.tm_min, &calendar.tm_sec) < 3)
-        return -1;
-    calendar.tm_year -= 1900;
-    calendar.tm_mon -= 1;
-    return std::mktime(&calendar);
 }
 
 int GetDayKey(int64_t milliseconds) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -30,9 +29,6 @@ std::string FormatTime(int64_t milliseconds, const char* format);
 
 // "2024-03-05 09:07:02" from milliseconds in decimal.
 std::string FormatTimeString(std::string_view milliseconds);
-
-// Reads year, month, day, hour, minute and second with a scanf format, as local time; -1 without a date.
-std::time_t StringToTime(const std::string& text, const char* format);
 
 // Days since 1970 in China time.
 int GetDayKey(int64_t milliseconds);

@@ -131,10 +131,6 @@ int StreamPlayer::SendVideo(int kind, std::span<const std::uint8_t> data) {
     return Checked(m_dataSource->sendVideo(kind, data), m_steps.video);
 }
 
-int StreamPlayer::SendPicture(std::span<const std::uint8_t> data) {
-    return Checked(m_dataSource->sendPicture(data), m_steps.picture);
-}
-
 int StreamPlayer::SendKeyboardSwitch(int type) {
     return Checked(m_dataSource->sendKeyboardSwitch(type), m_steps.keyboardSwitch, std::to_string(type));
 }

@@ -21,7 +21,6 @@ struct MetricSteps {
     std::string_view location;
     std::string_view audio;
     std::string_view video;
-    std::string_view picture;
     std::string_view keyboardSwitch;
     std::string_view keyboardParams;
 };
@@ -71,7 +70,6 @@ public:
     int SendInputLocation(const std::array<float, 8>& values, std::string_view text = {});
     int SendAudio(int kind, std::span<const std::uint8_t> data);
     int SendVideo(int kind, std::span<const std::uint8_t> data);
-    int SendPicture(std::span<const std::uint8_t> data);
     int SendKeyboardSwitch(int type);
     // Asks the device to take text from the PC's input method.
     int SetKeyboardParams();

@@ -115,22 +115,10 @@ void SetViewMode(ViewMode mode) {
     SetSystemSetting("ViewMode", std::to_string(static_cast<int>(mode)));
 }
 
-int GetPopAdTime() {
-    return UserSettings().GetInt("PopAdTime", "time", -1);
-}
-
-void SetPopAdTime() {
-    UserSettings().SetInt("PopAdTime", "time", util::time::GetTodayKey());
-}
-
 bool IsSpeedPackageTimeDue() {
     constexpr std::chrono::seconds kPause = std::chrono::weeks(1);
     const int64_t last = UserSettings().GetInt64(kSettingsSection, "SpeedPackageTime");
     return last <= 0 || NowSeconds() - last > kPause.count();
-}
-
-void SetSpeedPackageTime() {
-    SetSystemSetting("SpeedPackageTime", std::to_string(NowSeconds()));
 }
 
 } // namespace CommonDataHelper

@@ -27,12 +27,7 @@ enum class ViewMode { List = 0, Tiles = 1 };
 ViewMode GetViewMode();
 void SetViewMode(ViewMode mode);
 
-// The day (util::time::GetTodayKey) on which the home advert was last shown; -1 for never.
-int GetPopAdTime();
-void SetPopAdTime();
-
 // The free speed-up package is offered once a week.
 bool IsSpeedPackageTimeDue();
-void SetSpeedPackageTime();
 
 } // namespace CommonDataHelper

@@ -78,11 +78,6 @@ std::string GetBaseUrl(ServiceBase base) {
     return g_domains.Lock()->Of(base).Current();
 }
 
-std::string GetUrl(const Endpoint& endpoint) {
-    const std::string address = GetBaseUrl(endpoint.base);
-    return address.empty() ? address : address + endpoint.path;
-}
-
 const char* GetBaseName(ServiceBase base) {
     return RowOf(base).name;
 }

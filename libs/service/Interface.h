@@ -22,7 +22,6 @@ void SetEnvironment(int index);
 
 // The address in use under the fail-over rule, without a closing slash. Both are empty when the base is not configured.
 std::string GetBaseUrl(ServiceBase base);
-std::string GetUrl(const Endpoint& endpoint);
 // Its name in the settings file.
 const char* GetBaseName(ServiceBase base);
 // True when the link has the scheme, host and port of a configured base or of one of its spares.

@@ -61,16 +61,6 @@ void SavedAccounts::UpdateCredential(LoginTab tab, const UserInfo& user, const s
     saved->MobilePhone = user.userMobilePhone;
 }
 
-void SavedAccounts::DisableAutoLogin(const std::string& account, const std::string& openId) {
-    std::vector<LocalUserInfo>& list = GetSwitchAccountList(LoginTab::Account);
-    const auto saved = std::ranges::find(list, account, &LocalUserInfo::Account);
-    if (saved == list.end())
-        return;
-    saved->AutoLogin = false;
-    saved->openId = openId;
-    LoginUtil::SaveUserInfos(list, LoginTab::Account);
-}
-
 void SavedAccounts::InitSwitchAccount() {
     if (auto list = LoginUtil::ReadSwitchAccounts())
         m_sessions = std::move(*list);

@@ -22,8 +22,6 @@ public:
     void RemoveSavedAccount(LoginTab tab, size_t index);
     // Gives the user's saved account, found by name or else by id, the digest and the user's phone number.
     void UpdateCredential(LoginTab tab, const UserInfo& user, const std::string& digest);
-    // In the account list only.
-    void DisableAutoLogin(const std::string& account, const std::string& openId);
 
     // The switch-account list, with the latest login last. Each change is saved at once.
     const std::vector<AccountSession>& GetLoginAccounts() const { return m_sessions; }

@@ -74,8 +74,6 @@ void CSaveMacroMsgBoxUI::InitWnd() {
     }
     for (const char* name : {"btn_ok", "btn_record_name_ok"})
         Find(name)->OnClick([this] { ConfirmName(); });
-    Find("edit_name")->SetText(m_defaultName);
-    Find("edit_name_record")->SetText(m_defaultName);
     Find("lab_content")->SetText(m_version);
     if (!m_title.empty())
         Find("lab_title")->SetText(m_title);

@@ -24,8 +24,6 @@ public:
 
     // These come before `Run`. A name must be usable as a file name as it stands; the check refuses more.
     void SetNameCheck(NameCheck check) { m_check = std::move(check); }
-    // Into both name fields.
-    void SetDefaultName(std::string name) { m_defaultName = std::move(name); }
     // For the question page. An empty caption leaves the confirm button's own.
     void SetNormalText(std::string title, std::string text, std::string okCaption = {});
     // For the notice that the program is up to date.
@@ -49,7 +47,6 @@ private:
     Result m_result = Result::Cancelled;
     std::string m_name;
     NameCheck m_check;
-    std::string m_defaultName;
     std::string m_title;
     std::string m_text;
     std::string m_okCaption;

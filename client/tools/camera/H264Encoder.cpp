@@ -70,16 +70,16 @@ std::unique_ptr<H264Encoder> H264Encoder::Open(int width, int height) {
     // Opening fills tables that all encoders of the process share.
     static std::mutex opening;
     const std::scoped_lock lock(opening);
-    x264_t* const encoder = x264_encoder_open(&params);
+    Handle encoder(x264_encoder_open(&params));
     if (!encoder) {
         TS_LOG_ERROR("error:open x264_encoder faled");
         return nullptr;
     }
-    return std::unique_ptr<H264Encoder>(new H264Encoder(encoder, width, height));
+    return std::make_unique<H264Encoder>(std::move(encoder), width, height);
 }
 
-H264Encoder::~H264Encoder() {
-    x264_encoder_close(m_encoder);
+void H264Encoder::Close::operator()(x264_t* encoder) const {
+    x264_encoder_close(encoder);
 }
 
 std::optional<std::vector<EncodedFrame>> H264Encoder::Encode(const I420Picture& picture) {
@@ -97,7 +97,7 @@ std::optional<std::vector<EncodedFrame>> H264Encoder::Encode(const I420Picture& 
     x264_picture_t output;
     x264_nal_t* nals = nullptr;
     int count = 0;
-    const int size = x264_encoder_encode(m_encoder, &nals, &count, &input, &output);
+    const int size = x264_encoder_encode(m_encoder.get(), &nals, &count, &input, &output);
     if (size < 0) {
         TS_LOG_ERROR("x264_encoder_encode err");
         return std::nullopt;

@@ -38,9 +38,16 @@ std::vector<EncodedFrame> SplitForSending(std::span<const NalUnit> units);
 
 class H264Encoder {
 public:
+    struct Close {
+        void operator()(x264_t* encoder) const;
+    };
+    using Handle = std::unique_ptr<x264_t, Close>;
+
     // Nothing when the encoder refuses the size.
     static std::unique_ptr<H264Encoder> Open(int width, int height);
-    ~H264Encoder();
+    // `encoder` was opened for pictures of this size.
+    H264Encoder(Handle encoder, int width, int height)
+        : m_encoder(std::move(encoder)), m_width(width), m_height(height) {}
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -49,9 +56,7 @@ public:
     std::optional<std::vector<EncodedFrame>> Encode(const I420Picture& picture);
 
 private:
-    H264Encoder(x264_t* encoder, int width, int height) : m_encoder(encoder), m_width(width), m_height(height) {}
-
-    x264_t* m_encoder;
+    Handle m_encoder;
     int m_width;
     int m_height;
     std::int64_t m_pictures = 0;

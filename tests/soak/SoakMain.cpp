@@ -16,6 +16,7 @@
 #include "driver/Sighting.h"
 #include "e2e/Client.h"
 #include "e2e/Playing.h"
+#include "soak/Costs.h"
 #include "soak/Host.h"
 #include "support/Simulator.h"
 #include "support/Wait.h"
@@ -35,6 +36,7 @@ namespace {
 using namespace std::chrono_literals;
 using driver::Target;
 using Clock = std::chrono::steady_clock;
+using soak::Sample;
 
 constexpr int kDevices = 12;
 // Tiles of the demo account that show without scrolling.
@@ -58,13 +60,6 @@ constexpr int kCloseTries = 5;
 // A precondition that does not hold: the action is skipped.
 struct Skip {
     std::string why;
-};
-
-struct Sample {
-    double minutes;
-    soak::Use use;
-    // The client then plays every other device of the group itself, each with threads and buffers of its own.
-    bool inGroup = false;
 };
 
 // What the simulator saw of the client, kept over its restarts for the search for secrets.
@@ -285,14 +280,10 @@ private:
     void CheckAnswering(const char* after);
     void CheckNoTouchHeld() const;
     bool TakeSample();
-    // Counts the change of private memory since the sample before towards the action of this step.
-    void BlameGrowth(const char* action);
 
     // At the end.
     void EndClient();
-    bool LevelsOff() const;
     void KeepWhatTheSimulatorSaw();
-    void PrintGrowthByAction() const;
     bool LeavesNoSecret();
     static FILETIME NowAsFileTime();
 
@@ -310,17 +301,12 @@ private:
     FILETIME m_startFileTime{};
     std::set<int> m_touched;
     std::vector<std::string> m_typed;
-    std::vector<Sample> m_samples;
+    soak::Costs m_costs;
     Seen m_seen;
     std::map<std::string, int> m_done, m_skipped;
     std::string m_note;
     std::deque<std::string> m_lastSteps;
     int m_slow = 0;
-    struct Growth {
-        int64_t bytes = 0;
-        int steps = 0;
-    };
-    std::map<std::string, Growth> m_growth;
 };
 
 const std::vector<Soak::Action>& Soak::Actions() {
@@ -811,29 +797,8 @@ void Soak::CheckNoTouchHeld() const {
 bool Soak::TakeSample() {
     const auto use = soak::UseOf(m_client->Process().Handle(), base::ProgramFolder() + kPlayer);
     if (use)
-        m_samples.push_back({Minutes(), *use, InGroup()});
+        m_costs.Add({Minutes(), *use, InGroup()});
     return use.has_value();
-}
-
-void Soak::BlameGrowth(const char* action) {
-    if (m_samples.size() < 2)
-        return;
-    Growth& growth = m_growth[action];
-    growth.bytes += m_samples.back().use.privateBytes - m_samples[m_samples.size() - 2].use.privateBytes;
-    ++growth.steps;
-}
-
-// Which actions the memory grew with, most first: a leak shows as one action whose sum keeps rising with its count,
-// while the ebb and flow of use cancels out.
-void Soak::PrintGrowthByAction() const {
-    std::vector<std::pair<std::string, Growth>> rows(m_growth.begin(), m_growth.end());
-    std::ranges::sort(rows, [](const auto& a, const auto& b) { return a.second.bytes > b.second.bytes; });
-    std::printf("private memory by action:\n");
-    for (const auto& [name, growth] : rows) {
-        const double megabytes = static_cast<double>(growth.bytes) / (1024 * 1024);
-        std::printf("  %-28s %+8.1f MB over %4d steps, %+6.2f MB each\n", name.c_str(), megabytes, growth.steps,
-                    megabytes / growth.steps);
-    }
 }
 
 std::optional<std::string> Soak::BrowserFolder() const {
@@ -845,51 +810,6 @@ FILETIME Soak::NowAsFileTime() {
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
     return now;
-}
-
-// The mean of the last third of the samples against that of the middle third, for each figure. Memory may grow
-// by a tenth and 16 MB, handles by a tenth and 64, threads by 6: more is a leak, not the ebb and flow of use. Group
-// control is judged apart from this, by its own tests, since a group's players would count as a leak of the third
-// that it falls in.
-bool Soak::LevelsOff() const {
-    std::vector<Sample> samples;
-    std::ranges::copy_if(m_samples, std::back_inserter(samples), [](const Sample& sample) { return !sample.inGroup; });
-    if (samples.size() < m_samples.size())
-        std::printf("%zu of %zu samples were taken in group control and are left out\n",
-                    m_samples.size() - samples.size(), m_samples.size());
-    const size_t third = samples.size() / 3;
-    if (third < 3) {
-        std::printf("too few samples to judge: %zu\n", samples.size());
-        return false;
-    }
-    const auto mean = [&](size_t from, int64_t soak::Use::*figure) {
-        double sum = 0;
-        for (size_t i = from; i < from + third; ++i)
-            sum += static_cast<double>(samples[i].use.*figure);
-        return sum / static_cast<double>(third);
-    };
-    struct Figure {
-        const char* name;
-        int64_t soak::Use::*member;
-        double scale;
-        double slack;
-        const char* unit;
-    };
-    const Figure figures[]{{"private memory", &soak::Use::privateBytes, 1.10, 16.0 * 1024 * 1024, "MB"},
-                           {"handles", &soak::Use::handles, 1.10, 64, ""},
-                           {"threads", &soak::Use::threads, 1.0, 6, ""}};
-    bool level = true;
-    const auto shown = [](double value, const char* unit) { return *unit ? value / (1024 * 1024) : value; };
-    for (const Figure& figure : figures) {
-        const double first = mean(0, figure.member), middle = mean(third, figure.member),
-                     last = mean(samples.size() - third, figure.member);
-        const bool ok = last <= middle * figure.scale + figure.slack;
-        std::printf("%-15s first third %8.1f%s, middle %8.1f%s, last %8.1f%s: %s\n", figure.name,
-                    shown(first, figure.unit), figure.unit, shown(middle, figure.unit), figure.unit,
-                    shown(last, figure.unit), figure.unit, ok ? "level" : "GROWS");
-        level = level && ok;
-    }
-    return level;
 }
 
 // As its user ends it: the main window by its close button, which ends play first, the login page by closing it,
@@ -991,10 +911,11 @@ int Soak::Run() {
     m_ui = m_client->Ui().Within(60s);
     m_ui.Wait("tab_login_type");
     TakeSample();
-    if (!m_samples.empty()) {
+    const std::vector<Sample>& samples = m_costs.Samples();
+    if (!samples.empty()) {
         std::printf("memory: %s; handles: %s; threads: the host's\n",
-                    m_samples[0].use.memoryFromHost ? "the host's resident data" : "Windows' private bytes",
-                    m_samples[0].use.handlesFromHost ? "the host's open files" : "Windows' count");
+                    samples[0].use.memoryFromHost ? "the host's resident data" : "Windows' private bytes",
+                    samples[0].use.handlesFromHost ? "the host's open files" : "Windows' count");
     }
 
     int step = 0;
@@ -1022,13 +943,13 @@ int Soak::Run() {
             CheckAnswering(action->name);
             CheckNoTouchHeld();
             if (TakeSample())
-                BlameGrowth(action->name);
-            if (step % 25 == 0 && !m_samples.empty()) {
-                const soak::Use& use = m_samples.back().use;
+                m_costs.BlameGrowth(action->name);
+            if (step % 25 == 0 && !samples.empty()) {
+                const soak::Use& use = samples.back().use;
                 std::printf("%6.1f min  step %5d  %-26s memory %6.1f MB  handles %5lld  threads %4lld%s\n", Minutes(),
                             step, action->name, static_cast<double>(use.privateBytes) / (1024 * 1024),
                             static_cast<long long>(use.handles), static_cast<long long>(use.threads),
-                            m_samples.back().inGroup ? "  in group control" : "");
+                            samples.back().inGroup ? "  in group control" : "");
                 std::fflush(stdout);
             }
         }
@@ -1053,15 +974,15 @@ int Soak::Run() {
                 static_cast<unsigned long long>(m_seed), m_slow);
     for (const Action& action : actions)
         std::printf("  %-28s done %4d  skipped %4d\n", action.name, m_done[action.name], m_skipped[action.name]);
-    if (!m_samples.empty()) {
-        for (const Sample* sample : {&m_samples.front(), &m_samples[m_samples.size() / 2], &m_samples.back()}) {
+    if (!samples.empty()) {
+        for (const Sample* sample : {&samples.front(), &samples[samples.size() / 2], &samples.back()}) {
             std::printf("at %5.1f min: memory %6.1f MB, handles %5lld, threads %4lld\n", sample->minutes,
                         static_cast<double>(sample->use.privateBytes) / (1024 * 1024),
                         static_cast<long long>(sample->use.handles), static_cast<long long>(sample->use.threads));
         }
     }
-    PrintGrowthByAction();
-    const bool level = LevelsOff();
+    m_costs.PrintGrowthByAction();
+    const bool level = m_costs.LevelsOff();
     // The client ends first, so that all it writes is written.
     bool ended = true;
     try {

@@ -18,6 +18,7 @@
 #include "e2e/Playing.h"
 #include "soak/Costs.h"
 #include "soak/Host.h"
+#include "soak/Secrets.h"
 #include "support/Simulator.h"
 #include "support/Wait.h"
 
@@ -37,6 +38,7 @@ using namespace std::chrono_literals;
 using driver::Target;
 using Clock = std::chrono::steady_clock;
 using soak::Sample;
+using soak::Seen;
 
 constexpr int kDevices = 12;
 // Tiles of the demo account that show without scrolling.
@@ -60,13 +62,6 @@ constexpr int kCloseTries = 5;
 // A precondition that does not hold: the action is skipped.
 struct Skip {
     std::string why;
-};
-
-// What the simulator saw of the client, kept over its restarts for the search for secrets.
-struct Seen {
-    std::vector<std::string> secrets;
-    // Each report's path and parameters.
-    std::vector<std::pair<std::string, std::string>> reports;
 };
 
 // A message box of the client or of a viewer that is open.
@@ -283,7 +278,6 @@ private:
 
     // At the end.
     void EndClient();
-    void KeepWhatTheSimulatorSaw();
     bool LeavesNoSecret();
     static FILETIME NowAsFileTime();
 
@@ -659,7 +653,7 @@ void Soak::KillBrowser() {
 void Soak::KillSimulator() {
     const bool loggedIn = InMainWindow() || !m_account.empty();
     const size_t playing = PlayWindows().size();
-    KeepWhatTheSimulatorSaw();
+    KeepWhatTheSimulatorSaw(m_simulator, m_seen);
     m_simulator.Kill();
     const int outageMs = Pick(0, kMostOutageMs);
     Note(base::Format("down for %.1f s, ", outageMs / 1000.0) +
@@ -832,71 +826,9 @@ void Soak::EndClient() {
     throw driver::Failure(base::Format("the client does not end when it is closed %d times", kCloseTries));
 }
 
-void Soak::KeepWhatTheSimulatorSaw() {
-    for (const Json::Value& secret : m_simulator.Get("/sim/secrets"))
-        m_seen.secrets.push_back(secret.asString());
-    for (const Json::Value& request : m_simulator.Get("/sim/requests")) {
-        const std::string path = request["path"].asString();
-        if (path.find("report") != std::string::npos || path.find("metric") != std::string::npos)
-            m_seen.reports.emplace_back(path, base::WriteJson(request["params"]));
-    }
-}
-
 bool Soak::LeavesNoSecret() {
-    KeepWhatTheSimulatorSaw();
-    std::vector<std::string> secrets{kDemoPassword, kOtherPassword};
-    secrets.insert(secrets.end(), m_seen.secrets.begin(), m_seen.secrets.end());
-    const size_t handedOut = secrets.size() - 2;
-    secrets.insert(secrets.end(), m_typed.begin(), m_typed.end());
-    // Wide text too, as Windows writes it.
-    std::vector<std::pair<std::string, std::string>> needles;
-    for (const std::string& secret : secrets) {
-        needles.emplace_back(secret, secret);
-        const std::wstring wide = U2W(secret);
-        needles.emplace_back(secret, std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2));
-    }
-    bool clean = true;
-    const auto look = [&](const std::string& where, const std::string& text) {
-        for (const auto& [secret, bytes] : needles) {
-            if (text.find(bytes) != std::string::npos) {
-                std::printf("SECRET '%s' in %s\n", secret.c_str(), where.c_str());
-                clean = false;
-            }
-        }
-    };
-
-    // Every file written since the start, here and in the places that programs keep their data.
-    size_t files = 0;
-    std::vector<std::string> roots{base::ProgramFolder()};
-    for (const char* variable : {"TEMP", "APPDATA", "LOCALAPPDATA"}) {
-        if (const std::string folder = base::EnvironmentVariable(variable); !folder.empty())
-            roots.push_back(folder);
-    }
-    for (const std::string& root : roots) {
-        std::error_code error;
-        for (auto entry = std::filesystem::recursive_directory_iterator(
-                 base::FsPath(root), std::filesystem::directory_options::skip_permission_denied, error);
-             !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
-            if (!entry->is_regular_file(error))
-                continue;
-            const std::string path = W2U(entry->path().wstring());
-            WIN32_FILE_ATTRIBUTE_DATA attributes{};
-            if (!GetFileAttributesExW(entry->path().c_str(), GetFileExInfoStandard, &attributes) ||
-                CompareFileTime(&attributes.ftLastWriteTime, &m_startFileTime) < 0)
-                continue;
-            ++files;
-            look(path, base::ReadFileBytes(path).value_or(""));
-        }
-    }
-    // What the client reported to the service.
-    for (const auto& [path, params] : m_seen.reports)
-        look("the report " + path, params);
-    // What the programs wrote on their error output, which the soak's log keeps.
-    if (const std::string log = base::EnvironmentVariable("TESSARUNE_SOAK_LOG"); !log.empty())
-        look("the soak's log", base::ReadFileBytes(log).value_or(""));
-    std::printf("looked for %zu secrets (%zu handed out, %zu typed) in %zu files and %zu reports: %s\n", secrets.size(),
-                handedOut, m_typed.size(), files, m_seen.reports.size(), clean ? "none found" : "FOUND");
-    return clean;
+    KeepWhatTheSimulatorSaw(m_simulator, m_seen);
+    return soak::LeavesNoSecret({kDemoPassword, kOtherPassword}, m_seen, m_typed, m_startFileTime);
 }
 
 int Soak::Run() {

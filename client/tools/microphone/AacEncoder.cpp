@@ -24,10 +24,6 @@ int SampleRateIndex(int sampleRate) {
     return found == std::end(kRates) ? 15 : static_cast<int>(found - std::begin(kRates));
 }
 
-void FreeContext(AVCodecContext* context) {
-    avcodec_free_context(&context);
-}
-
 } // namespace
 
 std::array<std::uint8_t, 7> AdtsHeader(std::size_t payloadSize, int sampleRate, int channels) {
@@ -47,7 +43,7 @@ std::unique_ptr<AacEncoder> AacEncoder::Open() {
     static std::once_flag silenced;
     std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
     const AVCodec* const codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
-    base::Owned<AVCodecContext, FreeContext> context(codec ? avcodec_alloc_context3(codec) : nullptr);
+    Context context(codec ? avcodec_alloc_context3(codec) : nullptr);
     if (!context)
         return nullptr;
     context->sample_fmt = AV_SAMPLE_FMT_FLTP;
@@ -59,11 +55,11 @@ std::unique_ptr<AacEncoder> AacEncoder::Open() {
         TS_LOG_ERROR("the sound encoder did not open");
         return nullptr;
     }
-    return std::unique_ptr<AacEncoder>(new AacEncoder(context.release()));
+    return std::make_unique<AacEncoder>(std::move(context));
 }
 
-AacEncoder::~AacEncoder() {
-    FreeContext(m_context);
+void AacEncoder::Close::operator()(AVCodecContext* context) const {
+    avcodec_free_context(&context);
 }
 
 std::size_t AacEncoder::BlockBytes() const {
@@ -91,10 +87,10 @@ std::vector<std::string> AacEncoder::Encode(std::span<const std::uint8_t> block)
     m_samples += frame->nb_samples;
 
     std::vector<std::string> frames;
-    if (avcodec_send_frame(m_context, frame.get()) < 0)
+    if (avcodec_send_frame(m_context.get(), frame.get()) < 0)
         return frames;
     base::Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
-    while (avcodec_receive_packet(m_context, packet.get()) == 0) {
+    while (avcodec_receive_packet(m_context.get(), packet.get()) == 0) {
         const auto header = AdtsHeader(packet->size, kSampleRate, kChannels);
         std::string& out = frames.emplace_back(header.begin(), header.end());
         out.append(reinterpret_cast<const char*>(packet->data), packet->size);

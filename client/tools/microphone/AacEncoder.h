@@ -22,9 +22,15 @@ std::array<std::uint8_t, 7> AdtsHeader(std::size_t payloadSize, int sampleRate, 
 
 class AacEncoder {
 public:
+    struct Close {
+        void operator()(AVCodecContext* context) const;
+    };
+    using Context = std::unique_ptr<AVCodecContext, Close>;
+
     // Null when the encoder does not open.
     static std::unique_ptr<AacEncoder> Open();
-    ~AacEncoder();
+    // `context` is open.
+    explicit AacEncoder(Context context) : m_context(std::move(context)) {}
 
     // Each call takes exactly this many bytes of interleaved samples.
     std::size_t BlockBytes() const;
@@ -32,9 +38,7 @@ public:
     std::vector<std::string> Encode(std::span<const std::uint8_t> block);
 
 private:
-    explicit AacEncoder(AVCodecContext* context) : m_context(context) {}
-
-    AVCodecContext* m_context;
+    Context m_context;
     std::int64_t m_samples = 0;
 };
 

@@ -84,15 +84,23 @@ protected:
 
     // The switch says what survived, and what it is switched to is written whole.
     void ExpectKeySwitch(const driver::Driver& window) const {
-        window.Click("btn_key_setting");
         const driver::Driver keySwitch = driver::Driver().InWindow("KeySwitchWnd");
-        keySwitch.WaitText("btn_close_key", Survives() ? "关闭键位" : "开启键位");
-        driver::Driver().SaveShot(ShotName() + "_switch");
-        keySwitch.Click("btn_close_key");
         const int switched = Survives() ? 0 : 1;
-        EXPECT_TRUE(WaitFor([&] {
-            return base::IniFile(file.path()).GetInt(kPlayed, "GameKeySetting", -1) == switched;
-        })) << "the switch was not saved";
+        const auto saved = [&] { return base::IniFile(file.path()).GetInt(kPlayed, "GameKeySetting", -1) == switched; };
+        // A window that is still being put in its place closes its side windows as it moves, and a click meant for
+        // the switch then falls on the picture: the user opens it again.
+        const std::string before = Survives() ? "关闭键位" : "开启键位";
+        for (int click = 0; click < 3 && !saved(); ++click) {
+            window.Click("btn_key_setting");
+            if (click > 0 && keySwitch.Wait("btn_close_key").text != before)
+                break; // it did switch, and is still being saved
+            keySwitch.WaitText("btn_close_key", before);
+            if (click == 0)
+                driver::Driver().SaveShot(ShotName() + "_switch");
+            keySwitch.Click("btn_close_key");
+            (void)WaitFor(saved, std::chrono::seconds(10));
+        }
+        EXPECT_TRUE(WaitFor(saved)) << "the switch was not saved";
     }
 
     // The window starts at the last point when it survived, takes a new one and lists only that.

@@ -3,26 +3,7 @@
 
 #include "base/DeviceEndpoints.h"
 #include "service/Request.h"
-
-struct P2pInfo {
-    int padId = -1;
-    std::vector<P2pEndpoint> remoteList;
-
-    void Fields(auto& field) {
-        field("padId", padId);
-        field("remoteList", remoteList);
-    }
-};
-
-struct PaasSession {
-    int padId = -1;
-    std::string sessionId;
-
-    void Fields(auto& field) {
-        field("padId", padId);
-        field("sessionId", sessionId);
-    }
-};
+#include "service/api/PlayRecords.h"
 
 // An array that the client only passes on to the play window, as compact JSON text.
 struct JsonArrayText {

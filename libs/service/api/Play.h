@@ -18,7 +18,7 @@ namespace api {
 Request<std::vector<P2pInfo>> RequestP2pInfo(const std::vector<int>& padIds);
 // Takes the present sessions by padId, and stores the new ones in the device records.
 Request<std::vector<PaasSession>> RequestRefreshPaasSessionId(const std::map<int, std::string>& sessions);
-// Stored for CDataManager::GetQualityStrategy.
+// Stored for CDataManager::GetQualityStrategy. Gives up after a few seconds, since playing waits for it.
 Request<JsonArrayText> RequestQualityStrategy(const std::string& padCode);
 
 Request<JsonArrayText> RequestKeyMappingList(int userPadId);

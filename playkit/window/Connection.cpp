@@ -199,6 +199,11 @@ void Connection::OnRecvApassSessionIdInfo(const std::string& json) {
         pad.isSupportP2p = base::JsonField<bool>(*answer, "isSupportP2p");
         PlayControl::instance().InitControlList(pad.padCode, json);
     }
+    // The device would refuse a window without a session as one whose login has expired, and log the user out.
+    if (const PlayPadInfo& pad = m_window.State().pad; pad.IsPaas() && pad.sessionId.empty()) {
+        TS_LOG_ERROR("no session for %s", pad.padCode.c_str());
+        return ShowAndClose("播放失败");
+    }
     BeginPlay();
 }
 

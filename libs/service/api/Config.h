@@ -2,16 +2,7 @@
 #pragma once
 
 #include "service/Request.h"
-
-struct ConfigItem {
-    std::string configCode;
-    std::string configValue;
-
-    void Fields(auto& field) {
-        field("configCode", configCode);
-        field("configValue", configValue);
-    }
-};
+#include "service/api/ConfigRecords.h"
 
 namespace api {
 

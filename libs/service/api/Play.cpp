@@ -4,6 +4,15 @@
 #include "service/Endpoints.h"
 #include "service/PadDataManager.h"
 
+namespace {
+
+// The device list stays busy until the levels come, and a window plays with its own without them.
+constexpr std::chrono::seconds kQualityStrategyTimeout{5};
+// A window waits for its session behind its cover, and what is asked on the same pool after it waits as well.
+constexpr std::chrono::seconds kSessionTimeout{10};
+
+} // namespace
+
 std::optional<JsonArrayText> JsonArrayText::Parse(const Json::Value& response) {
     return response.isArray() ? std::optional(JsonArrayText{base::WriteJson(response)}) : std::nullopt;
 }
@@ -26,6 +35,7 @@ Request<std::vector<PaasSession>> RequestRefreshPaasSessionId(const std::map<int
         pads.push_back({padId, sessionId});
     return Request<std::vector<PaasSession>>(endpoint::kRefreshPaasSession)
         .Param("pads", base::WriteJson(base::ToJson(pads)))
+        .Timeout(kSessionTimeout)
         .Store([](const std::vector<PaasSession>& fresh) {
             for (const PaasSession& session : fresh) {
                 if (!session.sessionId.empty())
@@ -39,6 +49,7 @@ Request<JsonArrayText> RequestQualityStrategy(const std::string& padCode) {
     return Request<JsonArrayText>(endpoint::kQualityStrategy)
         .Param("padCode", padCode)
         .OnPool(ServicePool::Second)
+        .Timeout(kQualityStrategyTimeout)
         .Store([padCode](const JsonArrayText& strategy) {
             CDataManager::instance().Data()->qualityStrategies[padCode] = strategy.text;
         });

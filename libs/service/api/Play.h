@@ -3,26 +3,7 @@
 
 #include "base/DeviceEndpoints.h"
 #include "service/Request.h"
-
-struct P2pInfo {
-    int padId = -1;
-    std::vector<P2pEndpoint> remoteList;
-
-    void Fields(auto& field) {
-        field("padId", padId);
-        field("remoteList", remoteList);
-    }
-};
-
-struct PaasSession {
-    int padId = -1;
-    std::string sessionId;
-
-    void Fields(auto& field) {
-        field("padId", padId);
-        field("sessionId", sessionId);
-    }
-};
+#include "service/api/PlayRecords.h"
 
 // An array that the client only passes on to the play window, as compact JSON text.
 struct JsonArrayText {
@@ -37,7 +18,7 @@ namespace api {
 Request<std::vector<P2pInfo>> RequestP2pInfo(const std::vector<int>& padIds);
 // Takes the present sessions by padId, and stores the new ones in the device records.
 Request<std::vector<PaasSession>> RequestRefreshPaasSessionId(const std::map<int, std::string>& sessions);
-// Stored for CDataManager::GetQualityStrategy.
+// Stored for CDataManager::GetQualityStrategy. Gives up after a few seconds, since playing waits for it.
 Request<JsonArrayText> RequestQualityStrategy(const std::string& padCode);
 
 Request<JsonArrayText> RequestKeyMappingList(int userPadId);

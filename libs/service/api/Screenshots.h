@@ -3,19 +3,7 @@
 
 #include "service/AccountData.h"
 #include "service/Request.h"
-
-struct PadScreenshotInfo {
-    // Milliseconds until it is worth asking again.
-    int screenFrequency = 3000;
-    std::string padCode;
-    std::string screenshotImgUrl;
-
-    void Fields(auto& field) {
-        field("screenFrequency", screenFrequency);
-        field("padCode", padCode);
-        field("screenshotImgUrl", screenshotImgUrl);
-    }
-};
+#include "service/api/ScreenshotRecords.h"
 
 namespace api {
 

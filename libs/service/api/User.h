@@ -2,24 +2,7 @@
 #pragma once
 
 #include "service/Request.h"
-
-struct UserProfile {
-    int64_t externalUserId = 0;
-    std::string imageUrl;
-    std::string nickName;
-    std::string userEmail;
-    std::string userMobilePhone;
-    bool passwordNotExist = false;
-
-    void Fields(auto& field) {
-        field("externalUserId", externalUserId);
-        field("imageUrl", imageUrl);
-        field("nickName", nickName);
-        field("userEmail", userEmail);
-        field("userMobilePhone", userMobilePhone);
-        field("passwordNotExist", passwordNotExist);
-    }
-};
+#include "service/api/UserRecords.h"
 
 namespace api {
 

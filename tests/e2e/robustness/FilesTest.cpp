@@ -21,6 +21,8 @@ struct File {
     // What it holds when the two logins before left none: INI lines for an INI file, else the text itself.
     const char* seed = "";
     Holds holds = Holds::Other;
+    // What the simulator serves besides once the accounts are saved, so that the client has a reason to read the file.
+    const char* knobs = "";
 };
 
 std::string Beside(const char* name) {
@@ -30,6 +32,10 @@ std::string Beside(const char* name) {
 std::string Saved(const char* name) {
     return Client::DataFolder() + "User\\" + name;
 }
+
+// A notice that pops up once for each account, as the cache folder remembers.
+constexpr char kPoppingNotice[] = R"({"notices": {"notices": [
+    {"noticeId": 31, "noticeTitle": "维护公告", "noticeContent": "今晚两点维护一小时。", "popStatus": "1"}]}})";
 
 const File kFiles[] = {
     {"Settings", [] { return Beside("Settings.json"); }, "", Holds::Addresses},
@@ -52,6 +58,10 @@ const File kFiles[] = {
     {"AbnormalDevices", util::Path::GetAbnormalDevicesPath, R"([{"padCode": "PAD0001"}])"},
     {"FlaggedDevices", util::Path::GetSelNewPath, R"(["PAD0001"])"},
     {"ClipBoard", util::Path::GetClipBoardDataPath},
+    {"PoppedUpNotices", [] { return util::Path::GetAppCachePath() + "pc-msgid-demo.ini"; }, "MESSAGEIDAPP|31|1",
+     Holds::Other, kPoppingNotice},
+    {"UnsentReports", [] { return util::Path::GetReportCachePath() + "events-unsent.json"; },
+     R"({"events": [{"id": "1", "type": "STAT_INFO", "time": 1767225600000, "keyword": "app_start"}]})"},
 };
 
 class DamagedFiles : public DamagedFileTest<File> {
@@ -65,29 +75,12 @@ protected:
         ASSERT_EQ(client->Close(), 0u);
         base::SetCurrentUser({simulator.Device("PAD0001")["userId"].asInt64(), "demo"});
     }
-
-    // The account tab, with what it offers.
-    size_t OfferedAccounts() const {
-        ui.Wait("tab_login_type");
-        if (ui.Has("btn_pwd_login"))
-            ui.Click("btn_pwd_login");
-        ui.Wait("edit_account");
-        // The list's button shows only when there is something to list.
-        if (!ui.Has("opt_comb_account"))
-            return 0;
-        const driver::Driver list = ui.InWindow("LoginCombUI");
-        ui.Click("opt_comb_account");
-        // The button shows only for a list that has a row, and the rows are all made before the list shows.
-        list.Wait("Label_UserName");
-        const size_t count = list.FindAll("Label_UserName").size();
-        ui.Click("opt_comb_account");
-        list.WaitNoWindow();
-        return count;
-    }
 };
 
 TEST_P(DamagedFiles, GiveDefaultsAndLoseNoSavedAccount) {
     SaveTwoAccounts();
+    if (*file.knobs)
+        simulator.SetKnobs(file.knobs);
     const std::string path = file.path();
     const std::string intact = base::ReadFileBytes(path).value_or("");
     Spoil(path);

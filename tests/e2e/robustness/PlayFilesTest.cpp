@@ -16,7 +16,7 @@ using namespace test;
 namespace {
 
 // What of the file shows, which decides where the test looks.
-enum class Tells { WindowPlace, KeySwitch, LastPoint, History };
+enum class Tells { WindowPlace, KeySwitch, LastPoint, History, ShotTip, ToolOrder };
 
 struct File {
     const char* name;
@@ -47,6 +47,14 @@ const File kFiles[] = {
      R"([{"strTime": "2026.1.1 08:00", "strDeviceName": "云手机01", "strAddress": "北京", "strStatus": "定位成功"},)"
      R"( {"strTime": "2026.1.2 09:30", "strDeviceName": "云手机02", "strAddress": "上海", "strStatus": "定位成功"}])",
      Tells::History},
+    {"ShotTips", [] { return base::ProgramFolder() + "ShutcutRecord.ini"; },
+     "DEVICE_CODE|PAD0001|1\nDEVICE_CODE|PAD0002|1\nDEVICE_CODE|PAD0003|1\nDEVICE_CODE|PAD0004|1\nDEVICE_CODE|PAD0005|"
+     "1",
+     Tells::ShotTip},
+    // The user's order has the clipboard above the rotation, the default the other way round.
+    {"ToolOrder", util::Path::GetUserSystemIniPath,
+     "System Settings|ToolBar|14,9,3,2\nSystem Settings|ClipboardTip|1\nClipBoard|direct|0\nClipBoard|tip|1",
+     Tells::ToolOrder},
 };
 
 class DamagedPlayFiles : public DamagedFileTest<File> {
@@ -103,6 +111,32 @@ protected:
         EXPECT_TRUE(WaitFor(saved)) << "the switch was not saved";
     }
 
+    // The first screenshot of a device points to the screenshots' folder, unless the record says that it has before;
+    // either way the record says so afterwards.
+    void ExpectShotTip(const driver::Driver& window) const {
+        window.Click("btn_shutcut");
+        // The folder button lights up as the picture is saved, and the tip comes with it.
+        window.WaitSelected("btn_shutcut_image_dir");
+        const driver::Driver tip = driver::Driver().InWindow("ToolTipsUI");
+        if (Survives()) {
+            EXPECT_TRUE(tip.Windows().empty()) << "the tip came again";
+        } else {
+            tip.WaitWindow();
+            driver::Driver().SaveShot(ShotName() + "_tip");
+        }
+        EXPECT_TRUE(WaitFor([&] { return base::IniFile(file.path()).GetText("DEVICE_CODE", kPlayed) == "1"; }))
+            << "the tip was not recorded";
+    }
+
+    void ExpectToolOrder(const driver::Driver& window) const {
+        const int rotate = window.Wait("btn_rotate").rect.top;
+        const int clipboard = window.Wait("btn_clipboard").rect.top;
+        if (Survives())
+            EXPECT_LT(clipboard, rotate) << "the user's order was lost";
+        else
+            EXPECT_GT(clipboard, rotate) << "not the default order";
+    }
+
     // The window starts at the last point when it survived, takes a new one and lists only that.
     void ExpectLocation(const driver::Driver& window) const {
         const driver::Driver dialog = OpenLocation(ui, window);
@@ -144,6 +178,10 @@ protected:
 
 TEST_P(DamagedPlayFiles, PlayOnWhatSurvivedOrTheDefaults) {
     base::SetCurrentUser({simulator.Device(kPlayed)["userId"].asInt64(), "demo"});
+    // Both screenshot buttons in the bar, where the tip can point to them.
+    if (file.tells == Tells::ShotTip) {
+        ASSERT_TRUE(base::IniFile(util::Path::GetUserSystemIniPath()).SetText("System Settings", "ToolBar", "4,5"));
+    }
     Spoil(file.path());
 
     LogInAsDemo();
@@ -171,6 +209,12 @@ TEST_P(DamagedPlayFiles, PlayOnWhatSurvivedOrTheDefaults) {
     case Tells::LastPoint:
     case Tells::History:
         ExpectLocation(window);
+        break;
+    case Tells::ShotTip:
+        ExpectShotTip(window);
+        break;
+    case Tells::ToolOrder:
+        ExpectToolOrder(window);
         break;
     }
     ExpectAnswering(driver::Driver());

@@ -2,6 +2,9 @@
 // members. The client must say so or carry on with what it has, keep answering, and take the same way again once
 // the service behaves.
 
+#include "base/CurrentUser.h"
+#include "base/IniFile.h"
+#include "base/Path.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
 
@@ -14,9 +17,17 @@ namespace {
 // Where on the way a request is made, which decides when its fault is set and what the user does next.
 enum class Stage { Start, Login, Main, Tile, Play };
 
+// What brings a request about that the way from the start to a picture does not make by itself: the first device's
+// members changed before the login, or its key mapping switched on.
+struct Cause {
+    const char* device = "";
+    bool keysOn = false;
+};
+
 struct Road {
     Stage stage;
     const char* path;
+    Cause cause = {};
 };
 
 // The rest of what the main window asks for at first. Each costs a login, so these go wrong together.
@@ -58,7 +69,12 @@ constexpr Road kRoad[] = {
     {Stage::Main, kAllOfTheMainWindow},
     {Stage::Tile, "/tsr/pad/post/app/screenshot"},
     {Stage::Tile, "/screen/picture"},
+    {Stage::Tile,
+     "/tsr/pad/post/paasScreenshotToken",
+     {.device = R"({"userCaptureControlCode": "", "screenSource": "paas"})"}},
     {Stage::Play, "/tsr/pad/post/getPictureQualityStrategy"},
+    {Stage::Play, "/tsr/pad/post/listKeyMapping", {.keysOn = true}},
+    {Stage::Play, "/tsr/pad/post/refreshPaasSessionId", {.device = R"({"controlSource": "paas", "sessionId": ""})"}},
 };
 
 struct Fault {
@@ -81,6 +97,8 @@ bool IsNeededForTheSession(const std::string& path) {
     return path.ends_with("/authCode") || path.ends_with("/checkLogin");
 }
 
+constexpr char kFirst[] = "PAD0001";
+
 class BadReplies : public ClientTest, public testing::WithParamInterface<std::tuple<Road, Fault>> {
 protected:
     const Road road = std::get<0>(GetParam());
@@ -102,22 +120,49 @@ protected:
             simulator.Override(path, R"({"times": 0})");
     }
 
-    // Every window of the client takes the driver's questions, and the process still runs.
+    // Every window of the client, and the first device's play window if it has one, takes the driver's questions,
+    // and the client still runs.
     void ExpectAnswering() const {
+        const auto answered = [](const driver::Scene& scene) {
+            return std::ranges::all_of(scene, [](const driver::Window& w) { return w.answered; });
+        };
         EXPECT_TRUE(WaitFor([&] {
             const driver::Scene scene = ui.Windows();
-            return !scene.empty() && std::ranges::all_of(scene, [](const driver::Window& w) { return w.answered; });
+            return !scene.empty() && answered(scene);
         })) << road.path
             << " " << fault.name;
+        EXPECT_TRUE(WaitFor([&] { return answered(PlayWindowOf(1).Windows()); }))
+            << road.path << " " << fault.name << ": the play window";
         ASSERT_FALSE(client->Process().Wait(std::chrono::milliseconds(0))) << "the client ended";
     }
 
-    // Confirms whatever boxes stand.
+    // Before the login, so that the device list and the play window have it from the start.
+    void BringAboutTheRequest() const {
+        if (*road.cause.device)
+            simulator.ChangeDevice(kFirst, road.cause.device);
+        if (road.cause.keysOn) {
+            base::SetCurrentUser({simulator.Device(kFirst)["userId"].asInt64(), "demo"});
+            ASSERT_TRUE(base::IniFile(util::Path::GetKeySettingIniPath()).SetInt(kFirst, "GameKeySetting", 1));
+        }
+    }
+
+    // Another account, saved before the first login of the test, which no bad reply may cost.
+    void SaveTheOtherAccount() {
+        StartClient();
+        client->SubmitLogin("other", "other1234");
+        client->WaitLoggedIn();
+        ASSERT_EQ(client->Close(), 0u);
+    }
+
+    // Confirms whatever boxes stand, the client's and its play windows'.
     void DismissBoxes() const {
-        while (ui.InWindow("MsgBox").Has("yes_button")) {
-            const driver::Driver box = ui.InWindow(ui.InWindow("MsgBox").Wait("yes_button").window);
-            box.Click("yes_button");
-            box.WaitNoWindow();
+        for (const char* kind : {"MsgBox", "CMsgBox"}) {
+            const driver::Driver boxes = driver::Driver().InWindow(kind);
+            while (boxes.Has("yes_button")) {
+                const driver::Driver box = driver::Driver().InWindow(boxes.Wait("yes_button").window);
+                box.Click("yes_button");
+                box.WaitNoWindow();
+            }
         }
     }
 
@@ -174,6 +219,8 @@ protected:
 TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
     std::string shot = std::string("bad_") + testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ranges::replace(shot, '/', '_');
+    if (road.stage == Stage::Login)
+        SaveTheOtherAccount();
     if (road.stage == Stage::Start)
         Spoil();
     StartClient();
@@ -203,19 +250,35 @@ TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
         }
         client->WaitLoggedIn();
         ShowsTheDevices();
+        if (road.stage == Stage::Login) {
+            // The account saved before is still offered beside the one that logged in.
+            StartClient();
+            EXPECT_EQ(OfferedAccounts(), 2u) << road.path << " " << fault.name;
+        }
         return;
     }
 
+    BringAboutTheRequest();
     if (road.stage != Stage::Play)
         Spoil();
     LogInAsDemo();
     if (road.stage == Stage::Play) {
+        // Only now, since the main window asks for some of the same.
+        const size_t asked = simulator.Requests(road.path).size();
+        Spoil();
         ui.Click(OnTile(1));
+        EXPECT_TRUE(WaitFor([&] { return simulator.Requests(road.path).size() > asked; }))
+            << road.path << " was not asked for";
         EXPECT_TRUE(
             WaitFor([&] { return !PlayWindowOf(1).Windows().empty() || ui.InWindow("MsgBox").Has("yes_button"); }));
     } else {
         // Whatever the main window could not get, it shows itself and its lists.
         ui.Wait("btn_logout");
+        EXPECT_TRUE(WaitFor([&] {
+            return std::ranges::any_of(Paths(),
+                                       [&](const std::string& path) { return !simulator.Requests(path).empty(); });
+        })) << road.path
+            << " was not asked for";
     }
     ExpectAnswering();
     ui.SaveShot(shot);
@@ -224,6 +287,11 @@ TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
     DismissBoxes();
 
     if (road.stage == Stage::Play) {
+        // A window that still waits for what stalled is given up by its user.
+        if (IsStall() && !PlayWindowOf(1).Windows().empty()) {
+            PlayWindowOf(1).Click("close_btn");
+            PlayWindowOf(1).WaitNoWindow();
+        }
         ui.Click(OnTile(1));
         WaitForVideo(1);
         return;

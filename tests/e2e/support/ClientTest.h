@@ -42,6 +42,25 @@ protected:
         box.WaitNoWindow();
     }
 
+    // The account tab of the login page, and how many saved accounts its list offers.
+    size_t OfferedAccounts() const {
+        ui.Wait("tab_login_type");
+        if (ui.Has("btn_pwd_login"))
+            ui.Click("btn_pwd_login");
+        ui.Wait("edit_account");
+        // The list's button shows only when there is something to list.
+        if (!ui.Has("opt_comb_account"))
+            return 0;
+        const driver::Driver list = ui.InWindow("LoginCombUI");
+        ui.Click("opt_comb_account");
+        // The button shows only for a list that has a row, and the rows are all made before the list shows.
+        list.Wait("Label_UserName");
+        const size_t count = list.FindAll("Label_UserName").size();
+        ui.Click("opt_comb_account");
+        list.WaitNoWindow();
+        return count;
+    }
+
     Simulator simulator;
     std::optional<Client> client;
     driver::Driver ui;

@@ -4,10 +4,19 @@
 #include "Check.h"
 #include "base/Json.h"
 #include "service/AccountData.h"
+#include "service/DomainFailOver.h"
 #include "service/MemberData.h"
 #include "service/ReplyEnvelope.h"
 #include "service/UserInfo.h"
+#include "service/api/ConfigRecords.h"
+#include "service/api/LocationRecords.h"
+#include "service/api/LoginRecords.h"
+#include "service/api/NoticeRecords.h"
 #include "service/api/PadRecords.h"
+#include "service/api/PlayRecords.h"
+#include "service/api/ScreenshotRecords.h"
+#include "service/api/StartupRecords.h"
+#include "service/api/UserRecords.h"
 
 namespace {
 
@@ -57,5 +66,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAs<std::vector<GoodsInfo>>(response);
     ReadAs<AccountSession>(response);
     ReadAs<PaasScreenshotToken>(response);
+    ReadAs<std::vector<PaasScreenshotToken>>(response);
+    ReadAs<std::vector<PadScreenshotInfo>>(response);
+
+    ReadAs<DomainRule>(response);
+    ReadAs<VersionInfo>(response);
+    ReadAs<std::vector<PlatformGrades>>(response);
+    ReadAs<ConfigItem>(response);
+    ReadAs<std::vector<ConfigItem>>(response);
+    ReadAs<AutoCodeInfo>(response);
+    ReadAs<CheckLoginInfo>(response);
+    ReadAs<BindPhoneRemind>(response);
+    ReadAs<UserProfile>(response);
+    ReadAs<std::vector<SystemMessageInfo>>(response);
+    ReadAs<SystemNoticePage>(response);
+    ReadAs<std::vector<SystemActivityInfo>>(response);
+    ReadAs<std::vector<P2pInfo>>(response);
+    ReadAs<std::vector<PaasSession>>(response);
+
+    ReadAs<LbsCollectList>(response);
+    // Unreadable places are left out, and nothing is made up.
+    if (const auto favourites = LbsCollectList::Parse(response))
+        FUZZ_CHECK(base::JsonMember(response, "list").size() >= favourites->list.size());
+    (void)SavedLbsCollect::Parse(response);
+    FUZZ_CHECK(LbsCollectChange::Parse(response).has_value());
     return 0;
 }

@@ -120,6 +120,17 @@ struct Driver::Shared {
         lastPressTime = Clock::now();
     }
 
+    // A window that takes the focus has Wine make its key state agree with the X server's, which knows nothing of
+    // keys sent from here, and so lets go of the modifiers held. A user's hand still holds them: they are pressed
+    // again before the next key or button.
+    void PressHeldKeysAgain() const {
+        for (const WORD key : heldKeys) {
+            const bool modifier = key == VK_CONTROL || key == VK_MENU || key == VK_SHIFT || key == VK_LWIN;
+            if (modifier && !(GetAsyncKeyState(key) & 0x8000))
+                SendKey(key, Stroke::Down);
+        }
+    }
+
     Desktop desktop;
     std::set<WORD> heldKeys;
     std::set<Button> heldButtons;
@@ -313,18 +324,21 @@ void Driver::Hover(const Target& target) const {
 
 void Driver::Click(const Target& target, Button button) const {
     m_shared->AwaitFreshPress(Reach(target, Purpose::Press));
+    m_shared->PressHeldKeysAgain();
     SendClicks(button, 1);
     Settle();
 }
 
 void Driver::DoubleClick(const Target& target) const {
     m_shared->AwaitFreshPress(Reach(target, Purpose::Press));
+    m_shared->PressHeldKeysAgain();
     SendClicks(Button::Left, 2);
     Settle();
 }
 
 void Driver::MouseDown(const Target& target, Button button) const {
     m_shared->AwaitFreshPress(Reach(target, Purpose::Press));
+    m_shared->PressHeldKeysAgain();
     SendButton(button, Stroke::Down);
     m_shared->heldButtons.insert(button);
     Settle();
@@ -421,6 +435,7 @@ void Driver::Press(const std::string& keys) const {
 
 void Driver::KeyDown(const std::string& keys) const {
     for (const WORD key : ParseKeys(keys)) {
+        m_shared->PressHeldKeysAgain();
         SendKey(key, Stroke::Down);
         m_shared->heldKeys.insert(key);
     }

@@ -298,17 +298,33 @@ TEST_F(Popups, ClosingHidesToTheTrayAndTheBossKeyHidesAndRestoresEveryWindow) {
     ui.Click("btn_exchange");
     const HWND states = ui.InWindow("DeviceStateUI").WaitWindow().handle;
 
-    ui.Press("ctrl+alt+b");
+    // The client reports each press that it takes, which tells a press lost on its way from one it ignored.
+    size_t presses = 0;
+    const auto pressBossKey = [&] {
+        ui.Press("ctrl+alt+b");
+        ++presses;
+        const auto taken = [&] {
+            const std::string sent = base::WriteJson(simulator.Get("/sim/requests"));
+            size_t count = 0;
+            for (size_t at = sent.find("bosshotkey_click_report"); at != std::string::npos;
+                 at = sent.find("bosshotkey_click_report", at + 1))
+                ++count;
+            return count;
+        };
+        EXPECT_TRUE(WaitFor([&] { return taken() >= presses; }))
+            << "the client took " << taken() << " of " << presses << " presses of the boss key";
+    };
+    pressBossKey();
     ASSERT_TRUE(
         WaitFor([&] { return !IsWindowVisible(main) && !IsWindowVisible(viewer) && !IsWindowVisible(states); }));
-    ui.Press("ctrl+alt+b");
+    pressBossKey();
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(main) && IsWindowVisible(viewer) && IsWindowVisible(states); }));
     // The hidden ones were forgotten: closing one does not bring it back with the next restore.
     ui.InWindow("DeviceStateUI").Click("btn_close1");
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(states); }));
-    ui.Press("ctrl+alt+b");
+    pressBossKey();
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }));
-    ui.Press("ctrl+alt+b");
+    pressBossKey();
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(main) && IsWindowVisible(viewer); }));
     EXPECT_FALSE(IsWindowVisible(states));
 }

@@ -9,6 +9,7 @@
 #include "driver/Report.h"
 #include "driver/Sighting.h"
 #include "e2e/Playing.h"
+#include "e2e/Providers.h"
 #include "soak/Host.h"
 #include "support/Wait.h"
 
@@ -40,13 +41,7 @@ constexpr auto kSessionNews = std::chrono::minutes(3);
 // How often the user tries to close the client before it counts as refusing to end.
 constexpr int kCloseTries = 5;
 
-struct Provider {
-    const char* button;
-    const char* window;
-    const char* page;
-    driver::Rgb colour;
-};
-constexpr Provider kWeChat{"btn_login_weixin", "WeChatLoginUI", "web_weixin", 0x07A854};
+using test::kWeChat;
 
 std::string PadCode(int number) {
     return base::Format("PAD%04d", number);

@@ -5,21 +5,16 @@
 #include "base/Files.h"
 #include "cefbridge/engine/DevToolsLink.h"
 #include "e2e/ClientTest.h"
+#include "e2e/Providers.h"
 
 #include <filesystem>
 
 namespace {
 
-struct Provider {
-    const char* button;
-    const char* window;
-    const char* page;
-    driver::Rgb colour;
-};
-
-constexpr Provider kWeChat{"btn_login_weixin", "WeChatLoginUI", "web_weixin", 0x07A854};
-constexpr Provider kQQ{"btn_login_qq", "QQLoginUI", "web_qq", 0x1296DB};
-constexpr Provider kBaidu{"btn_login_baidu", "BaiduLoginUI", "web_baidu", 0x2932E1};
+using test::kBaidu;
+using test::kQQ;
+using test::kWeChat;
+using test::Provider;
 
 // How far below the page's centre each answer lies, at 100 percent.
 enum class Answer { Agree = 0, Refuse = 52, Close = 104 };

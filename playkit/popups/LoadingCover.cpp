@@ -20,6 +20,11 @@ void LoadingCover::Hide(Reason reason) {
     Follow();
 }
 
+void LoadingCover::HideAll() {
+    m_reasons.clear();
+    Follow();
+}
+
 void LoadingCover::Follow() {
     const HWND window = m_window.Handle();
     if (m_reasons.empty() || !IsWindowVisible(window) || IsIconic(window))

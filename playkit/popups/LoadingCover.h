@@ -17,6 +17,8 @@ public:
 
     void Show(Reason reason);
     void Hide(Reason reason);
+    // For good: the window gives up, and what it says instead must not lie under the cover.
+    void HideAll();
     // The play window has moved, changed its size, or been shown or hidden.
     void Follow();
 

@@ -144,6 +144,8 @@ void Connection::EndPlay(Recovery ending, const std::string& message) {
 void Connection::ShowAndClose(const std::string& text) {
     const base::LifetimeToken window = m_window.Token();
     const std::string padCode = m_window.State().pad.padCode;
+    // A cover that takes no focus can stay above a box shown after it, as it does under Wine.
+    m_cover.HideAll();
     ShowPlayMsgBox(m_window.Handle(), text);
     // A hot key may have moved the window on to another device meanwhile.
     if (window.Alive() && m_window.State().pad.padCode == padCode)
@@ -158,6 +160,7 @@ void Connection::OnRecvPadInfo(const std::string& json) {
     const auto result = base::JsonField<std::string>(*answer, "result");
     const auto giveUp = [this] {
         StopPlay();
+        m_cover.HideAll();
         m_window.Host().OnPlayStopped();
     };
 

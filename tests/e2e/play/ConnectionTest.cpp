@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "channel/WindowMessages.h"
+#include "driver/Screenshot.h"
 
 using namespace test;
 
@@ -17,6 +18,13 @@ protected:
 
     void ExpectBoxThenExit(const std::string& text) {
         ui.Wait("text=" + text);
+        // As the user sees it: the box's white, with nothing of the window over it.
+        const RECT box = ui.InWindow("CMsgBox").WaitWindow().rect;
+        const auto drawn = [&] {
+            return driver::Screenshot(box).Count(0xFFFFFF, 8) >
+                   static_cast<size_t>((box.right - box.left) * (box.bottom - box.top) / 2);
+        };
+        EXPECT_TRUE(WaitFor(drawn)) << "the box saying " << text << " is hidden";
         ui.Click("yes_button");
         EXPECT_EQ(WaitForExit(), 0);
     }
@@ -113,6 +121,21 @@ TEST_F(PlayConnection, APlatformDeviceGetsItsSessionFromTheClient) {
     answer["sessionId"] = "new";
     client.Send(to_viewer::ApassSessionIdInfo{base::WriteJson(answer)});
     WaitForPicture();
+}
+
+TEST_F(PlayConnection, APlatformDeviceThatTheClientHasNoSessionForFailsToPlay) {
+    const sim::Phone platform("PAD0002");
+    params = client.ParamsFor(platform);
+    params.controlSource = "paas";
+    params.sessionId = "";
+    Open();
+    WaitForMessage<to_client::RefreshApassSessionId>();
+
+    Json::Value answer = base::ToJson(platform.Endpoints());
+    answer["controlSource"] = "paas";
+    answer["sessionId"] = "";
+    client.Send(to_viewer::ApassSessionIdInfo{base::WriteJson(answer)});
+    ExpectBoxThenExit("播放失败");
 }
 
 TEST_F(PlayConnection, AnExpiredLoginAndADisabledDeviceAreTheClientsBusiness) {

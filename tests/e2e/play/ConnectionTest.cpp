@@ -29,6 +29,22 @@ protected:
         EXPECT_EQ(WaitForExit(), 0);
     }
 
+    // A platform device's window, which asks the client for a session before it connects.
+    void OpenAsking(const sim::Phone& platform, const std::string& sessionId) {
+        params = client.ParamsFor(platform);
+        params.controlSource = "paas";
+        params.sessionId = sessionId;
+        Open();
+        WaitForMessage<to_client::RefreshApassSessionId>();
+    }
+
+    void AnswerSession(const sim::Phone& platform, const std::string& sessionId) {
+        Json::Value answer = base::ToJson(platform.Endpoints());
+        answer["controlSource"] = "paas";
+        answer["sessionId"] = sessionId;
+        client.Send(to_viewer::ApassSessionIdInfo{base::WriteJson(answer)});
+    }
+
     static to_viewer::PadInfo PadInfoAnswer(int code, const std::string& result) {
         return {base::WriteJson(base::JsonObject({{"code", code}, {"result", result}}))};
     }
@@ -110,31 +126,15 @@ TEST_F(PlayConnection, AsksForTheDeviceThreeTimesAndThenGivesUp) {
 TEST_F(PlayConnection, APlatformDeviceGetsItsSessionFromTheClient) {
     const sim::Phone platform("PAD0002",
                               [](const auto&, const std::string& session) { return session == "new" ? 0 : 0x3000D; });
-    params = client.ParamsFor(platform);
-    params.controlSource = "paas";
-    params.sessionId = "stale";
-    Open();
-    WaitForMessage<to_client::RefreshApassSessionId>();
-
-    Json::Value answer = base::ToJson(platform.Endpoints());
-    answer["controlSource"] = "paas";
-    answer["sessionId"] = "new";
-    client.Send(to_viewer::ApassSessionIdInfo{base::WriteJson(answer)});
+    OpenAsking(platform, "stale");
+    AnswerSession(platform, "new");
     WaitForPicture();
 }
 
 TEST_F(PlayConnection, APlatformDeviceThatTheClientHasNoSessionForFailsToPlay) {
     const sim::Phone platform("PAD0002");
-    params = client.ParamsFor(platform);
-    params.controlSource = "paas";
-    params.sessionId = "";
-    Open();
-    WaitForMessage<to_client::RefreshApassSessionId>();
-
-    Json::Value answer = base::ToJson(platform.Endpoints());
-    answer["controlSource"] = "paas";
-    answer["sessionId"] = "";
-    client.Send(to_viewer::ApassSessionIdInfo{base::WriteJson(answer)});
+    OpenAsking(platform, "");
+    AnswerSession(platform, "");
     ExpectBoxThenExit("播放失败");
 }
 

@@ -37,22 +37,36 @@ protected:
     }
 
     // The touches that a press of the key makes, from its first down to the last touch before its up; and then up.
+    // A press that comes before the window has the list that maps the key goes to the phone as that key, and the
+    // press is made again.
     Json::Value PressAndRelease(const std::string& key) {
-        const unsigned before = phone.Input("touch").size();
-        ui.Activate();
-        ui.KeyDown(key);
-        Json::Value touches;
-        Require(
-            [&] {
-                touches = phone.Input("touch");
-                return touches.size() > before && touches[touches.size() - 1]["action"] == 0 &&
-                       touches[touches.size() - 1]["points"].size() == 1;
-            },
-            "the key's touch");
-        const Json::Value held = touches[touches.size() - 1]["points"][0];
-        ui.KeyUp(key);
-        Require([&] { return phone.Input("touch")[phone.Input("touch").size() - 1]["action"] == 1; }, "the lift");
-        return held;
+        for (int press = 1;; ++press) {
+            const unsigned before = phone.Input("touch").size();
+            const unsigned keysBefore = phone.Input("key").size();
+            ui.Activate();
+            ui.KeyDown(key);
+            Json::Value touches;
+            bool asKey = false;
+            Require(
+                [&] {
+                    touches = phone.Input("touch");
+                    asKey = phone.Input("key").size() > keysBefore;
+                    return asKey || (touches.size() > before && touches[touches.size() - 1]["action"] == 0 &&
+                                     touches[touches.size() - 1]["points"].size() == 1);
+                },
+                "the key's touch");
+            if (asKey) {
+                ui.KeyUp(key);
+                Require([&] { return phone.Input("key").size() >= keysBefore + 2; }, "the key's release");
+                if (press < 3)
+                    continue;
+                throw std::runtime_error("the key went to the phone as a key, not as its touch");
+            }
+            const Json::Value held = touches[touches.size() - 1]["points"][0];
+            ui.KeyUp(key);
+            Require([&] { return phone.Input("touch")[phone.Input("touch").size() - 1]["action"] == 1; }, "the lift");
+            return held;
+        }
     }
 };
 

@@ -4,6 +4,8 @@
 #include "base/IniFile.h"
 #include "base/Json.h"
 #include "base/Path.h"
+#include "driver/Desktop.h"
+#include "driver/Report.h"
 #include "e2e/Keyboard.h"
 
 using namespace test;
@@ -36,37 +38,47 @@ protected:
         PressInto(ui.InWindow("SingleKeyWnd "), key);
     }
 
+    // The actions of the touches after the first `before`, and where the keyboard was.
+    std::string WhatBecameOf(unsigned before) const {
+        const Json::Value touches = phone.Input("touch");
+        std::string told = "the phone's touches since:";
+        for (unsigned i = before; i < touches.size(); ++i)
+            told += " " + std::to_string(touches[i]["action"].asInt());
+        GUITHREADINFO thread{.cbSize = sizeof(GUITHREADINFO)};
+        GetGUIThreadInfo(GetWindowThreadProcessId(client.ViewerWindow(), nullptr), &thread);
+        const auto name = [](HWND window) {
+            return window ? driver::Summarise(driver::DescribeWindow(window)) : std::string("none");
+        };
+        return told + "; in front: " + name(GetForegroundWindow()) + "; the viewer's focus: " + name(thread.hwndFocus) +
+               ", its active window: " + name(thread.hwndActive);
+    }
+
+    // With mapping on, a key that no list maps yet touches nothing and goes nowhere, so a press must wait for the
+    // list to be in the window. The viewer reads its channel in order and passes the list to the window's queue
+    // before it reads on: once the phone has the location sent after it, the list is ahead of any key pressed now.
+    void GiveList(const std::string& list) {
+        const unsigned before = phone.Input("location").size();
+        client.Send(to_viewer::ListKeyMapping{list});
+        client.Send(to_viewer::InputLocation{{.second = 1, .first = 1}});
+        Require([&] { return phone.Input("location").size() > before; }, "the viewer to read past the key list");
+    }
+
     // The touches that a press of the key makes, from its first down to the last touch before its up; and then up.
-    // A press that comes before the window has the list that maps the key goes to the phone as that key, and the
-    // press is made again.
     Json::Value PressAndRelease(const std::string& key) {
-        for (int press = 1;; ++press) {
-            const unsigned before = phone.Input("touch").size();
-            const unsigned keysBefore = phone.Input("key").size();
-            ui.Activate();
-            ui.KeyDown(key);
-            Json::Value touches;
-            bool asKey = false;
-            Require(
-                [&] {
-                    touches = phone.Input("touch");
-                    asKey = phone.Input("key").size() > keysBefore;
-                    return asKey || (touches.size() > before && touches[touches.size() - 1]["action"] == 0 &&
-                                     touches[touches.size() - 1]["points"].size() == 1);
-                },
-                "the key's touch");
-            if (asKey) {
-                ui.KeyUp(key);
-                Require([&] { return phone.Input("key").size() >= keysBefore + 2; }, "the key's release");
-                if (press < 3)
-                    continue;
-                throw std::runtime_error("the key went to the phone as a key, not as its touch");
-            }
-            const Json::Value held = touches[touches.size() - 1]["points"][0];
-            ui.KeyUp(key);
-            Require([&] { return phone.Input("touch")[phone.Input("touch").size() - 1]["action"] == 1; }, "the lift");
-            return held;
-        }
+        const unsigned before = phone.Input("touch").size();
+        ui.Activate();
+        ui.KeyDown(key);
+        Json::Value touches;
+        if (!WaitFor([&] {
+                touches = phone.Input("touch");
+                return touches.size() > before && touches[touches.size() - 1]["action"] == 0 &&
+                       touches[touches.size() - 1]["points"].size() == 1;
+            }))
+            throw std::runtime_error("waited in vain for the key's touch: " + WhatBecameOf(before));
+        const Json::Value held = touches[touches.size() - 1]["points"][0];
+        ui.KeyUp(key);
+        Require([&] { return phone.Input("touch")[phone.Input("touch").size() - 1]["action"] == 1; }, "the lift");
+        return held;
     }
 };
 
@@ -100,7 +112,7 @@ TEST_F(KeyMapping, PlacedKeysAreSavedAndTouchTheirSpotsInBothOrientations) {
     WaitForExit();
     Play();
     WaitForMessage<to_client::ReqListKeyMapping>();
-    client.Send(to_viewer::ListKeyMapping{saved});
+    GiveList(saved);
 
     // The phone's screen is 720 x 1280, and its top stays its top whichever way the window stands.
     const Json::Value portrait = PressAndRelease("w");
@@ -207,9 +219,8 @@ TEST_F(KeyMapping, ADamagedListKeepsWhatCanBeReadAndNothingStaysPressed) {
     client.Send(to_viewer::ListKeyMapping{"{\"keys\":[7,{\"key\":\"E\"},"
                                           "{\"key\":87,\"type\":2,\"coordinates\":[{\"x\":1}]},"
                                           "{\"key\":81,\"type\":1,\"coordinates\":[{\"x\":500,\"y\":250}]}"});
-    client.Send(to_viewer::ListKeyMapping{"{\"keys\":[7,{\"key\":\"E\"},"
-                                          "{\"key\":87,\"type\":2,\"coordinates\":[{\"x\":1}]},"
-                                          "{\"key\":81,\"type\":1,\"coordinates\":[{\"x\":500,\"y\":250}]}]}"});
+    GiveList("{\"keys\":[7,{\"key\":\"E\"},{\"key\":87,\"type\":2,\"coordinates\":[{\"x\":1}]},"
+             "{\"key\":81,\"type\":1,\"coordinates\":[{\"x\":500,\"y\":250}]}]}");
     // Thousandths in landscape terms: across a portrait window, y runs from the right.
     const Json::Value q = PressAndRelease("q");
     EXPECT_NEAR(q[0].asInt(), 540, 8);
@@ -229,7 +240,7 @@ TEST_F(KeyMapping, AnEditThatClashesLeavesTheKeysInUse) {
     const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
     Play();
     WaitForMessage<to_client::ReqListKeyMapping>();
-    client.Send(to_viewer::ListKeyMapping{list});
+    GiveList(list);
     OpenEditor(list);
     ui.InWindow("SingleKeyWnd Q").Wait("vlay_main");
     PlaceKey(0.3, 0.7, "q");

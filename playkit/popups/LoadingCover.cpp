@@ -27,7 +27,9 @@ void LoadingCover::HideAll() {
 
 void LoadingCover::Follow() {
     const HWND window = m_window.Handle();
-    if (m_reasons.empty() || !IsWindowVisible(window) || IsIconic(window))
+    // Whatever disables the window wants the user's eyes instead: a box over it, from this program or from the
+    // client, or the countdown. The cover takes no focus, and under Wine it would stay above the box and its clicks.
+    if (m_reasons.empty() || !IsWindowVisible(window) || IsIconic(window) || !IsWindowEnabled(window))
         return m_cover.Hide();
     // Without a picture, the logo that stands in for it would show through the ring.
     m_cover.SetOpaque(m_reasons.contains(Reason::Picture) || m_reasons.contains(Reason::Session));

@@ -17,9 +17,9 @@ public:
 
     void Show(Reason reason);
     void Hide(Reason reason);
-    // For good: the window gives up, and what it says instead must not lie under the cover.
+    // For good: the window gives up, and the cover must not come back once the box that says why has gone.
     void HideAll();
-    // The play window has moved, changed its size, or been shown or hidden.
+    // The play window has moved, changed its size, or been shown, hidden, disabled or enabled.
     void Follow();
 
 private:

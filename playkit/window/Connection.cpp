@@ -144,7 +144,7 @@ void Connection::EndPlay(Recovery ending, const std::string& message) {
 void Connection::ShowAndClose(const std::string& text) {
     const base::LifetimeToken window = m_window.Token();
     const std::string padCode = m_window.State().pad.padCode;
-    // A cover that takes no focus can stay above a box shown after it, as it does under Wine.
+    // The play is over: the cover must not come back when the box has gone.
     m_cover.HideAll();
     ShowPlayMsgBox(m_window.Handle(), text);
     // A hot key may have moved the window on to another device meanwhile.

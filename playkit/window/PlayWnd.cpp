@@ -169,6 +169,9 @@ LRESULT PlayWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         m_parts->cover.Follow();
         m_mapping->RelayoutKeyMapping();
         break;
+    case WM_ENABLE:
+        m_parts->cover.Follow();
+        break;
     case WM_SIZE:
         WindowImplBase::HandleMessage(message, wParam, lParam);
         [[fallthrough]];

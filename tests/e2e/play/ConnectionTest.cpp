@@ -16,7 +16,7 @@ protected:
         Steer(phone, base::Format(R"({"kind":"transport","transport":%d,"up":false})", transport));
     }
 
-    void ExpectBoxThenExit(const std::string& text) {
+    void ExpectBoxSeen(const std::string& text) {
         ui.Wait("text=" + text);
         // As the user sees it: the box's white, with nothing of the window over it.
         const RECT box = ui.InWindow("CMsgBox").WaitWindow().rect;
@@ -25,6 +25,10 @@ protected:
                    static_cast<size_t>((box.right - box.left) * (box.bottom - box.top) / 2);
         };
         EXPECT_TRUE(WaitFor(drawn)) << "the box saying " << text << " is hidden";
+    }
+
+    void ExpectBoxThenExit(const std::string& text) {
+        ExpectBoxSeen(text);
         ui.Click("yes_button");
         EXPECT_EQ(WaitForExit(), 0);
     }
@@ -67,6 +71,23 @@ TEST_F(PlayConnection, ShowsTheCoverUntilThePictureComesAndTellsTheClient) {
     EXPECT_EQ(WaitForMessage<to_client::PlayReport>(2).stage, "2");
     EXPECT_EQ(WaitForMessage<to_client::ScreenDirectState>(), 0);
     EXPECT_EQ(WaitForReport("app_player_stream")["padId"], 101);
+}
+
+TEST_F(PlayConnection, AQuestionWhileConnectingShowsAboveTheCoverWhichComesBackAfterIt) {
+    // The window waits for the client's session as long as it takes, under its cover.
+    const sim::Phone platform("PAD0002",
+                              [](const auto&, const std::string& session) { return session == "new" ? 0 : 0x3000D; });
+    OpenAsking(platform, "stale");
+    ui.Wait("lab_load");
+    ui.Click("btn_more_bar");
+    ui.Click("btn_factory_reset");
+    ExpectBoxSeen("清除云手机内所有数据");
+    ui.Click("cancel_button");
+    ui.Wait("lab_load");
+
+    AnswerSession(platform, "new");
+    ui.WaitGone("lab_load");
+    WaitForPicture();
 }
 
 TEST_F(PlayConnection, BeingTakenOverEndsTheWindowEvenWithATransportLeft) {

@@ -7,6 +7,7 @@ RenameEditor::RenameEditor(ui::CControlUI& item, ui::CControlUI& nameLabel, Comm
     : m_nameLabel(nameLabel),
       m_nameLayout(item.Find("name_layout")),
       m_renameLayout(item.Find("rename_layout")),
+      m_stateIcons(item.TryFind("state_icon_layout")),
       m_button(item.Find("btn_rename")),
       m_edit(item.Find<ui::CEditUI>("edit_rename")),
       m_commit(std::move(commit)) {
@@ -41,6 +42,8 @@ void RenameEditor::ShowEdit(bool show) {
     m_editing = show;
     m_renameLayout->SetVisible(show);
     m_nameLayout->SetVisible(!show);
+    if (m_stateIcons)
+        m_stateIcons->SetVisible(!show);
 }
 
 void RenameEditor::CommitRename() {

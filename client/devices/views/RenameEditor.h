@@ -23,6 +23,8 @@ private:
     ui::CControlUI& m_nameLabel;
     ui::CControlUI* const m_nameLayout;
     ui::CControlUI* const m_renameLayout;
+    // A row's marks stand beside its name; a tile's lie inside the name layout, so a tile has none of its own.
+    ui::CControlUI* const m_stateIcons;
     ui::CControlUI* const m_button;
     ui::CEditUI* const m_edit;
     const Commit m_commit;

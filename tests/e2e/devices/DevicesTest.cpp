@@ -122,6 +122,9 @@ TEST_F(NoDevices, AFailedListOffersARetryAndAnEmptyOneTheAddTile) {
 }
 
 TEST_F(DeviceCentre, RenamingInATileAndInARow) {
+    // Such a device shows its restart in its row, for as long as the restart takes.
+    simulator.ChangeDevice("PAD0003", R"({"padType": "IOS", "padGrade": "5"})");
+    simulator.SetKnobs(R"({"restartMs": 600000})");
     LogInAsDemo();
     Choose(Tile("PAD0002"), "btn_rename");
     ui.WaitFocused("edit_rename");
@@ -132,11 +135,17 @@ TEST_F(DeviceCentre, RenamingInATileAndInARow) {
 
     ui.Click("opt_list");
     ui.WaitText(Target("lab_name").In(Row("PAD0002")), "工作机");
+    Choose(Row("PAD0003"), "btn_restart");
+    ui.Click("reboot_btn");
+    const Target restarting = Target("lab_ico_root").In(Row("PAD0003"));
+    ui.Wait(restarting);
     ui.Hover(Row("PAD0003"));
     ui.Click("btn_rename");
+    ui.WaitGone(restarting);
     ui.Press("backspace");
     ui.Press("enter");
     ui.WaitText(Target("lab_name").In(Row("PAD0003")), "云手机03");
+    ui.Wait(restarting);
 
     simulator.FailNext("/tsr/pad/post/updatePadName", 1106019, "名称不合规");
     ui.Click("btn_rename");

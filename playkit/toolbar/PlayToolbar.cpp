@@ -26,12 +26,19 @@ PlayToolbar::PlayToolbar(PlayWindow& window)
         m_view.SetToolTip(ToolKind::KeyMapping, "同步操作时编辑键位可批量设置键位");
     UpdateKeyButton(false, false);
     UpdateKeyboardButton();
+    ShowModeButton();
 }
 
 void PlayToolbar::ShowIosKeys() {
     ui::CControlUI& root = *m_window.Ui().GetRoot();
     root.Find("back_btn")->SetVisible(false);
     root.Find<ui::CButtonUI>("home")->SetIcon("PadViewer/img/center.png");
+}
+
+// Only an iOS device of grade 5 has a mode to switch. The layout keeps the button in the window's bottom-left corner
+// through every change of size.
+void PlayToolbar::ShowModeButton() {
+    m_window.Ui().GetRoot()->Find("btn_mode")->SetVisible(m_window.State().IsIosGrade5Pad());
 }
 
 void PlayToolbar::Attach(KeySwitch& keySwitch) {
@@ -206,6 +213,7 @@ void PlayToolbar::OnPadSwitched() {
     m_textInput.reset();
     m_switch.UpdateButtons();
     UpdateKeyboardButton();
+    ShowModeButton();
 }
 
 } // namespace playkit

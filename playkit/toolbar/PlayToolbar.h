@@ -66,6 +66,7 @@ private:
     void ShowGps();
     void ShowTextInput();
     void ShowIosKeys();
+    void ShowModeButton();
 
     PlayWindow& m_window;
     ToolbarView m_view;

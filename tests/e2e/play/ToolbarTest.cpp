@@ -40,6 +40,7 @@ private:
 TEST_F(PlayToolbar, ButtonsReachThePhone) {
     Play();
     ui.SaveShot("play-toolbar");
+    EXPECT_FALSE(ui.Has("btn_mode"));
     for (const char* button : {"home", "back_btn", "task_btn", "btn_volume_add", "btn_volume_minus"})
         ui.Click(button);
     EXPECT_EQ(WaitForKeys(5), "3:172 3:158 3:122 3:115 3:114");
@@ -267,6 +268,11 @@ TEST_F(PlayToolbar, AnIosDeviceTakesAHiddenTextWhole) {
     params.padGrade = "5";
     Play();
     EXPECT_FALSE(ui.Has("back_btn") || ui.Has("btn_volume_add") || ui.Has("btn_more_bar"));
+    const RECT window = WindowRect();
+    const RECT mode = ui.Wait("btn_mode").rect;
+    EXPECT_EQ(mode.left, window.left);
+    EXPECT_EQ(mode.bottom, window.bottom);
+    ui.SaveShot("play-mode");
     ui.Click("task_btn");
     ui.Click("btn_text_input");
     COLORREF key = 1;

@@ -31,6 +31,7 @@ public:
     void MirrorPadTouch(const VideoView&, wire::TouchAction action, player::Point point) override {
         m_group.heard += base::Format("touch%d:%d,%d ", static_cast<int>(action), point.x, point.y);
     }
+    void SendModeScript(int code) override { m_group.heard += base::Format("mode%d ", code); }
 
 private:
     Group& m_group;
@@ -42,9 +43,8 @@ protected:
     ~PlayHosted() override { DestroyWindow(m_handle); }
 
     PlayWnd& Open() {
-        channel::PlayParams params = m_client.ParamsFor(m_phone);
-        params.bSyncMode = 1;
-        PlayWnd& window = test::OpenPlayWindow(params, std::make_unique<GroupHost>(m_group));
+        m_params.bSyncMode = 1;
+        PlayWnd& window = test::OpenPlayWindow(m_params, std::make_unique<GroupHost>(m_group));
         m_handle = window.Handle();
         EXPECT_TRUE(test::WaitFor([&] { return !window.Find<CVideoImageUI>("video")->View().frame.IsEmpty(); }));
         return window;
@@ -62,6 +62,7 @@ protected:
 
     sim::Phone m_phone{"PAD0001"};
     test::StandInClient m_client;
+    channel::PlayParams m_params = m_client.ParamsFor(m_phone);
     Group m_group;
     HWND m_handle = nullptr;
 };
@@ -76,6 +77,19 @@ TEST_F(PlayHosted, TheGroupGetsTheUsersInputButNothingDuringAMacro) {
     SendMessageW(m_handle, WM_KEYDOWN, 'B', 0);
     window.Input().SendText("x");
     EXPECT_EQ(m_group.heard, "key1:30 touch0:10,20 key2:30 touch1:10,20 ");
+}
+
+TEST_F(PlayHosted, TheModeButtonOfAnIosDeviceTellsTheGroupAndTouchesNothing) {
+    m_params.padType = "IOS";
+    m_params.padGrade = "5";
+    PlayWnd& window = Open();
+    const RECT button = window.Find("btn_mode")->GetPos();
+    const LPARAM middle = MAKELPARAM((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    SendMessageW(m_handle, WM_MOUSEMOVE, 0, middle);
+    SendMessageW(m_handle, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageW(m_handle, WM_LBUTTONUP, 0, middle);
+    ASSERT_TRUE(WaitForHeard("mode17 "));
+    EXPECT_EQ(m_group.heard.find("touch"), std::string::npos) << m_group.heard;
 }
 
 TEST_F(PlayHosted, WaitsForItsGroupOnlySoLongAndTellsOfAnEndWhileDisconnected) {

@@ -28,7 +28,9 @@ public:
 
     // Always answers: with the JSON text that a deep restart needs, or with an empty one when none is on offer.
     virtual void RequestRebootOptions(const PadInfo& /*pad*/,
-                                      const std::function<void(const std::string& options)>& /*answer*/) {}
+                                      const std::function<void(const std::string& options)>& answer) {
+        answer("");
+    }
     // With such a text a deep restart, with an empty one an ordinary restart.
     virtual void RebootPad(const PadInfo& /*pad*/, const std::string& /*options*/) {}
     virtual void ResetPad(const PadInfo& /*pad*/) {}

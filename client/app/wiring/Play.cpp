@@ -59,6 +59,8 @@ public:
     void RequestRebootOptions(const PadInfo& pad, const std::function<void(const std::string&)>& answer) override {
         if (PadRestarts* restarts = Restarts())
             restarts->RequestRebootOptions(pad, answer);
+        else
+            answer("");
     }
     void RebootPad(const PadInfo& pad, const std::string& options) override {
         if (PadRestarts* restarts = Restarts())

@@ -146,7 +146,7 @@ TEST_F(MainHosting, APaymentRefreshesTheListOnceOnTheWayBack) {
     EXPECT_EQ(stage.cashier, "&padType=ANDRIOD");
     Send(WM_PC_CASHIER_REFRESH);
     Send(WM_PC_CASHIER_PAY_SUCCESS);
-    for (const char* option : {"opt_pad", "opt_game_center", "opt_pad"})
+    for (const char* option : {"opt_pad", "opt_speed", "opt_pad"})
         Find(option)->Activate();
 
     EXPECT_THAT(TakeCalls(), ElementsAre("refreshCashierInfo", "refresh"));

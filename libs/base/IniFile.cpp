@@ -58,10 +58,12 @@ void CreateEmpty(const std::string& path) {
 
 } // namespace
 
-// Without the UTF-16 mark, Windows would read and write the file in the system's code page.
-bool IniFile::MakeReadable() const {
+// Without the UTF-16 mark, Windows would read and write the file in the system's code page. An empty file has nothing
+// to take over, and may be one that another process is writing: the profile functions empty a file before they fill
+// it. Marking it then would wipe what that process writes, so only a write of our own marks it.
+bool IniFile::MakeReadable(bool writing) const {
     const auto bytes = ReadFileBytes(m_path);
-    if (bytes && !bytes->starts_with("\xFF\xFE"))
+    if (bytes && (bytes->empty() ? writing : !bytes->starts_with("\xFF\xFE")))
         std::ignore = WriteUtf16(m_path, DecodeStoredText(*bytes));
     return bytes.has_value();
 }
@@ -126,7 +128,7 @@ bool IniFile::ReplaceWithSection(const std::string& section, const std::map<std:
 bool IniFile::Write(const std::string& section, const wchar_t* key, const wchar_t* value) const {
     if (m_path.empty())
         return false;
-    if (!MakeReadable())
+    if (!MakeReadable(true))
         CreateEmpty(m_path);
     return FileExists(m_path) && WritePrivateProfileStringW(OneLine(section).c_str(), key, value, U2W(m_path).c_str());
 }

@@ -27,7 +27,8 @@ public:
     bool ReplaceWithSection(const std::string& section, const std::map<std::string, std::string>& entries) const;
 
 private:
-    bool MakeReadable() const;
+    // False when there is no file to read.
+    bool MakeReadable(bool writing = false) const;
     bool Write(const std::string& section, const wchar_t* key, const wchar_t* value) const;
 
     std::string m_path;

@@ -65,6 +65,22 @@ TEST(IniFile, AbsentAndDamagedValuesGiveTheFallback) {
     EXPECT_FALSE(base::IniFile("").SetInt("s", "n", 1));
 }
 
+// Another process that writes the file through the profile functions empties it first, and a read that comes then
+// must not put the file's mark in: that would wipe what the writer puts in after it.
+TEST(IniFile, AReadLeavesAnEmptyFileAloneAndAWriteMarksIt) {
+    const test::TempFolder folder;
+    const std::string path = folder.File("a.ini");
+    ASSERT_TRUE(base::WriteFileSafe(path, ""));
+    const base::IniFile ini(path);
+    EXPECT_EQ(ini.GetInt("s", "n", 7), 7);
+    EXPECT_TRUE(ini.GetSection("s").empty());
+    EXPECT_EQ(base::ReadFileBytes(path), "");
+
+    ASSERT_TRUE(ini.SetText("s", "n", "云"));
+    EXPECT_TRUE(base::ReadFileBytes(path)->starts_with("\xFF\xFE"));
+    EXPECT_EQ(ini.GetText("s", "n"), "云");
+}
+
 TEST(Files, AFailedReplacementKeepsTheOldFileAndLeavesNothingBehind) {
     const test::TempFolder folder;
     const std::string path = folder.File("list.json");

@@ -11,6 +11,7 @@
 #include "e2e/Playing.h"
 #include "e2e/Providers.h"
 #include "soak/Host.h"
+#include "support/Processes.h"
 #include "support/Wait.h"
 
 #include <tlhelp32.h>
@@ -236,7 +237,7 @@ void Soak::LogInOutside() {
         throw driver::Failure("the consent page does not show");
     const auto folder = BrowserFolder();
     if (folder && Pick(0, 2) == 0) {
-        for (const std::string& pid : soak::HostProcesses({"--remote-debugging-port", *folder}))
+        for (const std::string& pid : test::HostProcesses({"--remote-debugging-port", *folder}))
             soak::KillHostProcess(pid);
         m_ui.InWindow(kWeChat.window).SaveShot("soak-browser-killed");
         // A corner, since the page's middle agrees once it is back.
@@ -437,7 +438,7 @@ void Soak::KillViewer() {
 void Soak::KillBrowser() {
     const auto folder = BrowserFolder();
     Need(folder.has_value(), "the browser's folder is unknown");
-    const auto browsers = soak::HostProcesses({"--remote-debugging-port", *folder});
+    const auto browsers = test::HostProcesses({"--remote-debugging-port", *folder});
     Need(!browsers.empty(), "no browser runs");
     for (const std::string& pid : browsers) {
         if (!soak::KillHostProcess(pid))

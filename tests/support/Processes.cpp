@@ -1,6 +1,10 @@
 #include "support/Processes.h"
 
+#include "base/Encoding.h"
+#include "base/Handles.h"
 #include "support/HostFiles.h"
+
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +15,18 @@ namespace {
 constexpr char kProc[] = "Z:\\proc\\";
 
 } // namespace
+
+std::vector<DWORD> ProcessesNamed(const std::string& fileName) {
+    const base::UniqueHandle snapshot = base::AdoptFile(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    const std::wstring wanted = U2W(fileName);
+    std::vector<DWORD> found;
+    PROCESSENTRY32W entry{.dwSize = sizeof entry};
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
+        if (entry.szExeFile == wanted)
+            found.push_back(entry.th32ProcessID);
+    }
+    return found;
+}
 
 std::vector<std::string> HostProcesses(const std::vector<std::string>& texts) {
     std::vector<std::string> found;

@@ -1,12 +1,17 @@
-// Finding a program's processes as Wine's host runs them, since Wine tells nothing of another process's processor
-// time, threads or open files. Any thread.
+// Finding a program's processes: as Windows lists them, and as Wine's host runs them, since Wine tells nothing of
+// another process's processor time, threads or open files. Any thread.
 #pragma once
+
+#include <windows.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace test {
+
+// The ids of the processes whose program file is named so, such as "PadViewer.exe".
+std::vector<DWORD> ProcessesNamed(const std::string& fileName);
 
 // The host's ids of the running processes whose command lines hold every one of these texts.
 std::vector<std::string> HostProcesses(const std::vector<std::string>& texts);

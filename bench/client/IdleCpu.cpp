@@ -1,12 +1,11 @@
 // What a logged-in client costs while it waits, minimised, with its device centre behind it.
 
-#include "base/Encoding.h"
 #include "base/Files.h"
-#include "base/Handles.h"
 #include "base/Text.h"
 #include "bench/Bench.h"
 #include "e2e/Client.h"
 #include "support/HostFiles.h"
+#include "support/Processes.h"
 #include "support/Simulator.h"
 #include "support/Wait.h"
 
@@ -18,23 +17,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kSettle = 3s;
 constexpr auto kWatched = 10s;
-
-// Wine counts no processor time for other processes, so this reads the host's account of the client's process:
-// the Linux process whose command line names the program in this bench's own folder.
-std::optional<std::string> HostProcessFolder() {
-    const std::string program = base::ProgramFolder() + "TessarunePlayer.exe";
-    WIN32_FIND_DATAW entry{};
-    const HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &entry);
-    bench::Require(search != INVALID_HANDLE_VALUE, "the host's processes cannot be listed");
-    std::optional<std::string> found;
-    do {
-        const std::string folder = "Z:\\proc\\" + W2U(entry.cFileName) + "\\";
-        if (iswdigit(entry.cFileName[0]) && test::ReadHostFile(folder + "cmdline").starts_with(program))
-            found = folder;
-    } while (!found && FindNextFileW(search, &entry));
-    FindClose(search);
-    return found;
-}
 
 // User and system time, in milliseconds.
 double ProcessorMs(const std::string& hostFolder) {
@@ -56,7 +38,8 @@ const bench::Measurement kIdle({{"idle_cpu_percent", "%", bench::AtMost(1)}}, []
     bench::Require(test::WaitFor([&] { return IsIconic(main) != FALSE; }), "the main window did not minimise");
     std::this_thread::sleep_for(kSettle);
 
-    const std::optional<std::string> host = HostProcessFolder();
+    // Wine counts no processor time for other processes, so this reads the host's account of the client's process.
+    const std::optional<std::string> host = test::HostProcessFolder(base::ProgramFolder() + "TessarunePlayer.exe");
     bench::Require(host.has_value(), "the client's process is not found among the host's");
     const double before = ProcessorMs(*host);
     const bench::Stopwatch watch;

@@ -2,13 +2,12 @@
 
 #include "base/Encoding.h"
 #include "base/Files.h"
-#include "base/Text.h"
+#include "base/OutsideInput.h"
 #include "base/Threads.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstring>
 
 namespace engine {
 namespace {
@@ -57,20 +56,9 @@ bool IsLocalPath(const std::string& url) {
            (url[2] == '\\' || url[2] == '/');
 }
 
-std::string FileUrlOf(const std::string& path) {
-    std::string url = "file://";
-    if (!path.starts_with('/'))
-        url += '/';
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\')
-            url += '/';
-        else if (std::isalnum(byte) || std::strchr("/:-._~", c))
-            url += c;
-        else
-            url += base::Format("%%%02X", byte);
-    }
-    return url;
+std::string FileUrlOf(std::string path) {
+    std::ranges::replace(path, '\\', '/');
+    return (path.starts_with('/') ? "file://" : "file:///") + base::UrlEncode(path, base::UrlPart::Path);
 }
 
 std::string ProfileFolder(const std::string& dataFolder, int number) {

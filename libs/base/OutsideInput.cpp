@@ -52,15 +52,16 @@ std::string QuoteArgument(std::string_view argument) {
     return quoted.append(backslashes, '\\') + '"';
 }
 
-std::string UrlEncode(std::string_view text) {
+std::string UrlEncode(std::string_view text, UrlPart part) {
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    constexpr std::string_view kPathKeeps = "/:-._~";
 
     std::string encoded;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (IsAsciiAlphanumeric(c))
+        if (IsAsciiAlphanumeric(c) || (part == UrlPart::Path && kPathKeeps.find(c) != kPathKeeps.npos))
             encoded += c;
-        else if (c == ' ')
+        else if (c == ' ' && part == UrlPart::Query)
             encoded += '+';
         else
             encoded += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};

@@ -14,8 +14,17 @@ std::string SafeFileName(std::string_view text);
 // One command-line argument, as CommandLineToArgvW reads it back.
 std::string QuoteArgument(std::string_view argument);
 
-// One key or value of a query or form: a blank becomes "+", and all but ASCII letters and digits "%XX".
-std::string UrlEncode(std::string_view text);
+// Where percent-encoded text goes in an address.
+enum class UrlPart {
+    // One key or value of a query or form: a blank becomes "+", and all but ASCII letters and digits "%XX".
+    Query,
+    // A path: "/" and ":" stay, so that its folders and drive letter are still read as such, and so do "-._~", which
+    // never need escaping; a blank becomes "%20", since a path reads "+" as itself.
+    Path,
+};
+
+// Each byte that the part does not keep becomes "%XX", in capitals.
+std::string UrlEncode(std::string_view text, UrlPart part = UrlPart::Query);
 
 // True for an http or https address with a host and without control characters.
 bool IsWebUrl(std::string_view url);

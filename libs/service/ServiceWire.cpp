@@ -36,7 +36,7 @@ std::string JoinParams(const ServiceParams& params, const std::function<std::str
 } // namespace
 
 std::string EncodeQuery(const ServiceParams& params) {
-    return JoinParams(params, base::UrlEncode);
+    return JoinParams(params, [](std::string_view text) { return base::UrlEncode(text); });
 }
 
 std::string RequestSignature(const ServiceParams& params) {

@@ -1,40 +1,18 @@
 #include "soak/Host.h"
 
-#include "base/Encoding.h"
-#include "base/Handles.h"
 #include "base/Process.h"
 #include "base/Text.h"
 #include "support/HostFiles.h"
+#include "support/Processes.h"
 #include "support/Wait.h"
 
 #include <psapi.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace soak {
 namespace {
-
-constexpr char kProc[] = "Z:\\proc\\";
-
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAW entry{};
-    const HANDLE search = FindFirstFileW(U2W(folder + "*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (entry.cFileName[0] != L'.')
-            names.push_back(W2U(entry.cFileName));
-    } while (FindNextFileW(search, &entry));
-    FindClose(search);
-    return names;
-}
-
-bool Running(const std::string& pid) {
-    const std::string status = test::ReadHostFile(kProc + pid + "\\status");
-    // A zombie has ended too.
-    return !status.empty() && status.find("State:\tZ") == std::string::npos;
-}
 
 int64_t StatusField(const std::string& status, const std::string& field) {
     const size_t at = status.find("\n" + field + ":");
@@ -82,21 +60,6 @@ std::optional<int64_t> HandlesOf(DWORD pid) {
 
 } // namespace
 
-std::vector<std::string> HostProcesses(const std::vector<std::string>& texts) {
-    std::vector<std::string> found;
-    for (const std::string& pid : Entries(kProc)) {
-        if (pid.empty() || !isdigit(static_cast<unsigned char>(pid[0])))
-            continue;
-        std::string line = test::ReadHostFile(kProc + pid + "\\cmdline");
-        std::replace(line.begin(), line.end(), '\0', ' ');
-        const bool matches =
-            std::ranges::all_of(texts, [&](const std::string& text) { return line.find(text) != std::string::npos; });
-        if (matches && Running(pid))
-            found.push_back(pid);
-    }
-    return found;
-}
-
 std::optional<Use> UseOf(HANDLE process, const std::string& program) {
     DWORD exitCode = 0;
     if (!GetExitCodeProcess(process, &exitCode) || exitCode != STILL_ACTIVE)
@@ -110,28 +73,26 @@ std::optional<Use> UseOf(HANDLE process, const std::string& program) {
         use.handles = handles;
     else if (const auto listed = HandlesOf(GetProcessId(process)))
         use.handles = *listed;
-    // The Wine process is the host process whose command line starts with the program's path.
-    for (const std::string& pid : HostProcesses({program})) {
-        if (!test::ReadHostFile(kProc + pid + "\\cmdline").starts_with(program))
-            continue;
-        const std::string status = test::ReadHostFile(kProc + pid + "\\status");
-        use.threads = StatusField(status, "Threads");
-        // Wine leaves another process's commit at zero; the host's resident data is the nearest figure.
-        if (use.privateBytes == 0) {
-            use.privateBytes = StatusField(status, "RssAnon") * 1024;
-            use.memoryFromHost = true;
-        }
-        if (use.handles == 0) {
-            use.handles = std::ssize(Entries(kProc + pid + "\\fd\\"));
-            use.handlesFromHost = true;
-        }
+    const std::optional<std::string> host = test::HostProcessFolder(program);
+    if (!host)
+        return use;
+    const std::string status = test::ReadHostFile(*host + "status");
+    use.threads = StatusField(status, "Threads");
+    // Wine leaves another process's commit at zero; the host's resident data is the nearest figure.
+    if (use.privateBytes == 0) {
+        use.privateBytes = StatusField(status, "RssAnon") * 1024;
+        use.memoryFromHost = true;
+    }
+    if (use.handles == 0) {
+        use.handles = std::ssize(test::ListHostFolder(*host + "fd\\"));
+        use.handlesFromHost = true;
     }
     return use;
 }
 
 bool KillHostProcess(const std::string& pid) {
     base::StartProcess("/bin/kill", {"-KILL", pid});
-    return test::WaitFor([&] { return !Running(pid); });
+    return test::WaitFor([&] { return !test::HostProcessRuns(pid); });
 }
 
 std::optional<std::string> HostPath(const std::string& path) {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace soak {
 
@@ -23,9 +22,6 @@ struct Use {
 // Memory from Windows; handles from Windows when it counts them, else the host's open files; threads from the host.
 // Nothing when the process has ended.
 std::optional<Use> UseOf(HANDLE process, const std::string& program);
-
-// The host's process ids whose command lines hold every one of these texts.
-std::vector<std::string> HostProcesses(const std::vector<std::string>& texts);
 
 // Ends a host process at once; false when it still runs a while later.
 bool KillHostProcess(const std::string& pid);

@@ -11,9 +11,8 @@
 #include "e2e/Playing.h"
 #include "e2e/Providers.h"
 #include "soak/Host.h"
+#include "support/Processes.h"
 #include "support/Wait.h"
-
-#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,17 +44,6 @@ using test::kWeChat;
 
 std::string PadCode(int number) {
     return base::Format("PAD%04d", number);
-}
-
-std::vector<DWORD> ViewerProcesses() {
-    const base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    std::vector<DWORD> found;
-    PROCESSENTRY32W entry{.dwSize = sizeof entry};
-    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
-        if (std::wstring_view(entry.szExeFile) == U2W(kViewer))
-            found.push_back(entry.th32ProcessID);
-    }
-    return found;
 }
 
 // The same rectangle, moved as little as it takes to lie on the screen.
@@ -153,7 +141,7 @@ void Soak::ConfirmBox(const std::string& text) const {
 }
 
 std::vector<OpenBox> Soak::OpenBoxes() const {
-    const std::vector<DWORD> viewers = ViewerProcesses();
+    const std::vector<DWORD> viewers = test::ProcessesNamed(kViewer);
     std::vector<OpenBox> boxes;
     for (const driver::Window& window : driver::Driver().Windows()) {
         const bool ours = window.pid == m_client->Process().Id() || std::ranges::count(viewers, window.pid);
@@ -236,7 +224,7 @@ void Soak::LogInOutside() {
         throw driver::Failure("the consent page does not show");
     const auto folder = BrowserFolder();
     if (folder && Pick(0, 2) == 0) {
-        for (const std::string& pid : soak::HostProcesses({"--remote-debugging-port", *folder}))
+        for (const std::string& pid : test::HostProcesses({"--remote-debugging-port", *folder}))
             soak::KillHostProcess(pid);
         m_ui.InWindow(kWeChat.window).SaveShot("soak-browser-killed");
         // A corner, since the page's middle agrees once it is back.
@@ -424,7 +412,7 @@ void Soak::SwitchAccount() {
 void Soak::KillViewer() {
     const auto [number, window] = AnyPlayWindow();
     // The window of group control belongs to the client itself.
-    Need(std::ranges::count(ViewerProcesses(), window.pid) > 0, "the window is the client's own");
+    Need(std::ranges::count(test::ProcessesNamed(kViewer), window.pid) > 0, "the window is the client's own");
     const base::UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, window.pid));
     Need(process != nullptr, "the viewer has gone");
     TerminateProcess(process.get(), 1);
@@ -437,7 +425,7 @@ void Soak::KillViewer() {
 void Soak::KillBrowser() {
     const auto folder = BrowserFolder();
     Need(folder.has_value(), "the browser's folder is unknown");
-    const auto browsers = soak::HostProcesses({"--remote-debugging-port", *folder});
+    const auto browsers = test::HostProcesses({"--remote-debugging-port", *folder});
     Need(!browsers.empty(), "no browser runs");
     for (const std::string& pid : browsers) {
         if (!soak::KillHostProcess(pid))
@@ -540,7 +528,7 @@ void Soak::SaveDesktopStacking(const std::string& name) {
 void Soak::CheckAnswering(const char* after) {
     if (!m_client->Process().IsRunning())
         throw driver::Failure("the client has ended");
-    const std::vector<DWORD> viewers = ViewerProcesses();
+    const std::vector<DWORD> viewers = test::ProcessesNamed(kViewer);
     const auto silent = [&] {
         std::string names;
         for (const driver::Window& window : driver::Driver().Windows()) {

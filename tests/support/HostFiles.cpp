@@ -16,4 +16,18 @@ std::string ReadHostFile(const std::string& path) {
     return text;
 }
 
+std::vector<std::string> ListHostFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW entry{};
+    const HANDLE search = FindFirstFileW(U2W(folder + "*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (entry.cFileName[0] != L'.')
+            names.push_back(W2U(entry.cFileName));
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return names;
+}
+
 } // namespace test

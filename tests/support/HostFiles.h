@@ -2,10 +2,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace test {
 
 // The whole file, read to its end; empty when it cannot be opened.
 std::string ReadHostFile(const std::string& path);
+
+// The names in a folder, which ends in a separator, but those that start with a dot; empty when it cannot be listed.
+std::vector<std::string> ListHostFolder(const std::string& folder);
 
 } // namespace test

@@ -9,8 +9,7 @@
 #include "e2e/Playing.h"
 #include "play/Arrangement.h"
 #include "shell/WindowMessages.h"
-
-#include <tlhelp32.h>
+#include "support/Processes.h"
 
 using namespace test;
 using driver::Target;
@@ -19,12 +18,7 @@ using namespace std::chrono_literals;
 namespace {
 
 int CountViewers() {
-    const base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    int count = 0;
-    PROCESSENTRY32W entry{.dwSize = sizeof entry};
-    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry))
-        count += std::wstring_view(entry.szExeFile) == L"PadViewer.exe";
-    return count;
+    return static_cast<int>(ProcessesNamed("PadViewer.exe").size());
 }
 
 base::Process ProcessOf(const driver::Window& window) {

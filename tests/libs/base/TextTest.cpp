@@ -68,6 +68,7 @@ TEST(OutsideInput, OnlyWebAddressesCountAsLinks) {
     for (const char* url : {"", "http://", "http:///x", "file:///c:/a.exe", "calc.exe", " http://a", "http://a\r\nb"})
         EXPECT_FALSE(base::IsWebUrl(url)) << url;
     EXPECT_EQ(base::UrlEncode("a b&云=.+"), "a+b%26%E4%BA%91%3D%2E%2B");
+    EXPECT_EQ(base::UrlEncode("C:/a b/云-._~+#?%", base::UrlPart::Path), "C:/a%20b/%E4%BA%91-._~%2B%23%3F%25");
 }
 
 TEST(Time, DurationsShowTheirTwoLargestUnits) {

@@ -1,0 +1,60 @@
+#include "support/Processes.h"
+
+#include "base/Encoding.h"
+#include "base/Handles.h"
+#include "support/HostFiles.h"
+
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace test {
+namespace {
+
+constexpr char kProc[] = "Z:\\proc\\";
+
+} // namespace
+
+std::vector<DWORD> ProcessesNamed(const std::string& fileName) {
+    const base::UniqueHandle snapshot = base::AdoptFile(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    const std::wstring wanted = U2W(fileName);
+    std::vector<DWORD> found;
+    PROCESSENTRY32W entry{.dwSize = sizeof entry};
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
+        if (entry.szExeFile == wanted)
+            found.push_back(entry.th32ProcessID);
+    }
+    return found;
+}
+
+std::vector<std::string> HostProcesses(const std::vector<std::string>& texts) {
+    std::vector<std::string> found;
+    for (const std::string& pid : ListHostFolder(kProc)) {
+        if (pid.empty() || !isdigit(static_cast<unsigned char>(pid[0])))
+            continue;
+        std::string line = ReadHostFile(kProc + pid + "\\cmdline");
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        const bool matches =
+            std::ranges::all_of(texts, [&](const std::string& text) { return line.find(text) != std::string::npos; });
+        if (matches && HostProcessRuns(pid))
+            found.push_back(pid);
+    }
+    return found;
+}
+
+bool HostProcessRuns(const std::string& pid) {
+    const std::string status = ReadHostFile(kProc + pid + "\\status");
+    return !status.empty() && status.find("State:\tZ") == std::string::npos;
+}
+
+std::optional<std::string> HostProcessFolder(const std::string& program) {
+    // The Wine process's command line starts with the program; others, such as a launcher's, may name it further on.
+    for (const std::string& pid : HostProcesses({program})) {
+        if (ReadHostFile(kProc + pid + "\\cmdline").starts_with(program))
+            return kProc + pid + "\\";
+    }
+    return std::nullopt;
+}
+
+} // namespace test

@@ -1,0 +1,26 @@
+// Finding a program's processes: as Windows lists them, and as Wine's host runs them, since Wine tells nothing of
+// another process's processor time, threads or open files. Any thread.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// The ids of the processes whose program file is named so, such as "PadViewer.exe".
+std::vector<DWORD> ProcessesNamed(const std::string& fileName);
+
+// The host's ids of the running processes whose command lines hold every one of these texts.
+std::vector<std::string> HostProcesses(const std::vector<std::string>& texts);
+
+// False once the host's process has ended, even while it waits to be reaped.
+bool HostProcessRuns(const std::string& pid);
+
+// The host's folder under Z:\proc\, with a trailing separator, of the Wine process that runs this program: the one
+// whose command line starts with the program's full Windows path. Nothing while none runs.
+std::optional<std::string> HostProcessFolder(const std::string& program);
+
+} // namespace test

@@ -450,7 +450,7 @@ void Soak::KillBrowser() {
 void Soak::KillSimulator() {
     const bool loggedIn = InMainWindow() || !m_account.empty();
     const size_t playing = PlayWindows().size();
-    KeepWhatTheSimulatorSaw(m_simulator, m_seen);
+    TakeWhatTheSimulatorSaw();
     m_simulator.Kill();
     const int outageMs = Pick(0, kMostOutageMs);
     Note(base::Format("down for %.1f s, ", outageMs / 1000.0) +
@@ -458,6 +458,7 @@ void Soak::KillSimulator() {
     // The outage itself, not a wait for something to happen.
     Sleep(static_cast<DWORD>(outageMs));
     m_simulator.Restart();
+    m_seen.Restarted();
     m_simulator.SetKnobs(kKnobs);
     SettleAfterOutage(loggedIn);
 }
@@ -623,9 +624,14 @@ void Soak::EndClient() {
     throw driver::Failure(base::Format("the client does not end when it is closed %d times", kCloseTries));
 }
 
+const std::vector<std::string>& Soak::Passwords() {
+    static const std::vector<std::string> passwords{kDemoPassword, kOtherPassword};
+    return passwords;
+}
+
 bool Soak::LeavesNoSecret() {
-    KeepWhatTheSimulatorSaw(m_simulator, m_seen);
-    return soak::LeavesNoSecret({kDemoPassword, kOtherPassword}, m_seen, m_typed, m_startFileTime);
+    TakeWhatTheSimulatorSaw();
+    return soak::LeavesNoSecret(Passwords(), m_seen, m_typed, m_startFileTime);
 }
 
 void Soak::CloseAllIfAsked() const {

@@ -118,11 +118,14 @@ private:
     void CheckAnswering(const char* after);
     void CheckNoTouchHeld() const;
     bool TakeSample();
+    // The simulator remembers only its latest requests: the reports among them are searched after every step.
+    void TakeWhatTheSimulatorSaw() { m_seen.Take(m_simulator, Passwords(), m_typed); }
 
     // At the end.
     void EndClient();
     bool LeavesNoSecret();
     static FILETIME NowAsFileTime();
+    static const std::vector<std::string>& Passwords();
 
     double Minutes() const { return std::chrono::duration<double, std::ratio<60>>(Clock::now() - m_start).count(); }
     std::optional<std::string> BrowserFolder() const;

@@ -67,6 +67,7 @@ int Soak::Run() {
             CheckNoTouchHeld();
             if (TakeSample())
                 m_costs.BlameGrowth(action->name);
+            TakeWhatTheSimulatorSaw();
             if (step % 25 == 0 && !samples.empty()) {
                 const soak::Use& use = samples.back().use;
                 std::printf("%6.1f min  step %5d  %-26s memory %6.1f MB  handles %5lld  threads %4lld%s\n", Minutes(),

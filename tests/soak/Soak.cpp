@@ -542,23 +542,28 @@ void Soak::CheckAnswering(const char* after) {
     if (!m_client->Process().IsRunning())
         throw driver::Failure("the client has ended");
     const std::vector<DWORD> viewers = ViewerProcesses();
+    // Every window that was silent at some look is named, since all have answered by the time that one is slow.
+    std::vector<std::string> slow;
     const auto silent = [&] {
-        std::string names;
+        std::vector<std::string> names;
         for (const driver::Window& window : driver::Driver().Windows()) {
             const bool ours = window.pid == m_client->Process().Id() || std::ranges::count(viewers, window.pid);
-            if (ours && window.isKit && !window.answered)
-                names += " " + window.className + " '" + window.title + "'";
+            if (!ours || !window.isKit || window.answered)
+                continue;
+            names.push_back(driver::Summarise(window));
+            if (!std::ranges::count(slow, names.back()))
+                slow.push_back(names.back());
         }
         return names;
     };
-    std::string names;
+    std::vector<std::string> names;
     const auto asked = Clock::now();
     if (!test::WaitFor([&] { return (names = silent()).empty(); }, 60s))
-        throw driver::Failure("windows do not answer for a minute:" + names);
+        throw driver::Failure("windows do not answer for a minute: " + base::Join(names, ", "));
     if (const auto silence = Clock::now() - asked; silence > 5s) {
         ++m_slow;
-        std::printf("slow: windows answered %.1f s late after %s\n", std::chrono::duration<double>(silence).count(),
-                    after);
+        std::printf("slow: windows answered %.1f s late after %s: %s\n", std::chrono::duration<double>(silence).count(),
+                    after, base::Join(slow, ", ").c_str());
     }
 }
 

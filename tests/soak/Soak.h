@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <map>
 #include <optional>
 #include <random>
@@ -66,6 +67,8 @@ private:
     // What the current step did it to, for the account of the last steps that a failure prints.
     void Note(const std::string& what) { m_note += (m_note.empty() ? "" : ", ") + what; }
     void PrintLastSteps() const;
+    void PrintFailure(int step, const char* current, const std::exception& failure) const;
+    void PrintSummary(int steps);
     static void PrintWindows();
     static void SaveDesktopStacking(const std::string& name);
     double Fraction(double low, double high) { return std::uniform_real_distribution(low, high)(m_random); }

@@ -4,11 +4,15 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Process.h"
+#include "base/Text.h"
 #include "support/Simulator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <utility>
 
 namespace soak {
 namespace {
@@ -30,39 +34,93 @@ bool IsFirstVisit(const std::filesystem::path& folder, std::set<std::pair<DWORD,
     return known && visited.emplace(information.dwVolumeSerialNumber, index).second;
 }
 
-} // namespace
+// Each secret, with its bytes as UTF-8 and as UTF-16, as Windows writes it.
+using Needles = std::vector<std::pair<std::string, std::string>>;
 
-void KeepWhatTheSimulatorSaw(const test::Simulator& simulator, Seen& seen) {
-    for (const Json::Value& secret : simulator.Get("/sim/secrets"))
-        seen.secrets.push_back(secret.asString());
-    for (const Json::Value& request : simulator.Get("/sim/requests")) {
-        const std::string path = request["path"].asString();
-        if (path.find("report") != std::string::npos || path.find("metric") != std::string::npos)
-            seen.reports.emplace_back(path, base::WriteJson(request["params"]));
-    }
-}
-
-bool LeavesNoSecret(const std::vector<std::string>& passwords, const Seen& seen, const std::vector<std::string>& typed,
-                    const FILETIME& since) {
+Needles NeedlesOf(const std::vector<std::string>& passwords, const std::set<std::string>& handedOut,
+                  const std::vector<std::string>& typed) {
     std::vector<std::string> secrets = passwords;
-    secrets.insert(secrets.end(), seen.secrets.begin(), seen.secrets.end());
-    const size_t handedOut = secrets.size() - passwords.size();
+    secrets.insert(secrets.end(), handedOut.begin(), handedOut.end());
     secrets.insert(secrets.end(), typed.begin(), typed.end());
-    // Wide text too, as Windows writes it.
-    std::vector<std::pair<std::string, std::string>> needles;
+    Needles needles;
     for (const std::string& secret : secrets) {
         needles.emplace_back(secret, secret);
         const std::wstring wide = U2W(secret);
         needles.emplace_back(secret, std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2));
     }
-    bool clean = true;
-    const auto look = [&](const std::string& where, const std::string& text) {
-        for (const auto& [secret, bytes] : needles) {
-            if (text.find(bytes) != std::string::npos) {
-                std::printf("SECRET '%s' in %s\n", secret.c_str(), where.c_str());
-                clean = false;
-            }
+    return needles;
+}
+
+// Prints each secret that the text holds; false when it holds one.
+bool NoneIn(const Needles& needles, const std::string& text, const std::string& where) {
+    bool none = true;
+    for (const auto& [secret, bytes] : needles) {
+        if (text.find(bytes) != std::string::npos) {
+            std::printf("SECRET '%s' in %s\n", secret.c_str(), where.c_str());
+            none = false;
         }
+    }
+    return none;
+}
+
+// How many requests of the last call the simulator still holds: its oldest go first, so those that are left lead
+// its list now. None when it has forgotten all of them.
+size_t StillHeld(const std::vector<size_t>& before, const std::vector<size_t>& now) {
+    for (size_t gone = 0; gone < before.size(); ++gone) {
+        const size_t left = before.size() - gone;
+        if (left <= now.size() && std::equal(before.begin() + static_cast<ptrdiff_t>(gone), before.end(), now.begin()))
+            return left;
+    }
+    return 0;
+}
+
+} // namespace
+
+void Seen::Take(const test::Simulator& simulator, const std::vector<std::string>& passwords,
+                const std::vector<std::string>& typed) {
+    // The requests before the secrets, since a secret that a report holds was handed out before the report came.
+    const Json::Value requests = simulator.Get("/sim/requests");
+    for (const Json::Value& secret : simulator.Get("/sim/secrets"))
+        m_secrets.insert(secret.asString());
+
+    std::vector<size_t> keys;
+    keys.reserve(requests.size());
+    for (const Json::Value& request : requests)
+        keys.push_back(std::hash<std::string>()(base::WriteJson(request)));
+    const size_t held = StillHeld(m_lastRequests, keys);
+    if (!m_lastRequests.empty() && held == 0) {
+        std::printf("the simulator has forgotten requests before they were searched\n");
+        m_lost = true;
+    }
+    m_lastRequests = std::move(keys);
+    if (held == requests.size())
+        return;
+
+    const Needles needles = NeedlesOf(passwords, m_secrets, typed);
+    for (auto index = static_cast<Json::ArrayIndex>(held); index < requests.size(); ++index) {
+        const std::string path = requests[index]["path"].asString();
+        const auto route =
+            std::ranges::find_if(kRoutes, [&](const Route& known) { return path.ends_with(known.path); });
+        if (route == kRoutes.end())
+            continue;
+        ++m_searched[static_cast<size_t>(route - kRoutes.begin())];
+        m_found |= !NoneIn(needles, base::WriteJson(requests[index]["params"]), "the report " + path);
+    }
+}
+
+std::string Seen::Searched() const {
+    std::vector<std::string> counts;
+    for (size_t kind = 0; kind < kRoutes.size(); ++kind)
+        counts.push_back(base::Format("%zu %s", m_searched[kind], kRoutes[kind].what));
+    return base::Join(counts, " and ");
+}
+
+bool LeavesNoSecret(const std::vector<std::string>& passwords, const Seen& seen, const std::vector<std::string>& typed,
+                    const FILETIME& since) {
+    const Needles needles = NeedlesOf(passwords, seen.Secrets(), typed);
+    bool clean = !seen.Found();
+    const auto look = [&](const std::string& where, const std::string& text) {
+        clean = NoneIn(needles, text, where) && clean;
     };
 
     // Every file written since the start, here and in the places that programs keep their data.
@@ -106,17 +164,17 @@ bool LeavesNoSecret(const std::vector<std::string>& passwords, const Seen& seen,
             std::printf("could not read all of %s: %s\n", W2U(folder.wstring()).c_str(), error.message().c_str());
         }
     }
-    // What the client reported to the service.
-    for (const auto& [path, params] : seen.reports)
-        look("the report " + path, params);
     // What the programs wrote on their error output, which the soak's log keeps.
     if (const std::string log = base::EnvironmentVariable("TESSARUNE_SOAK_LOG"); !log.empty())
         look("the soak's log", base::ReadFileBytes(log).value_or(""));
-    std::printf("looked for %zu secrets (%zu handed out, %zu typed) in %zu files and %zu reports: %s\n", secrets.size(),
-                handedOut, typed.size(), files, seen.reports.size(), clean ? "none found" : "FOUND");
+    std::printf("looked for %zu secrets (%zu handed out, %zu typed) in %zu files, %s: %s\n",
+                passwords.size() + seen.Secrets().size() + typed.size(), seen.Secrets().size(), typed.size(), files,
+                seen.Searched().c_str(), clean ? "none found" : "FOUND");
     if (unread > 0)
         std::printf("%zu folders could not be read in full\n", unread);
-    return clean;
+    if (seen.Lost())
+        std::printf("not every report was searched: the simulator forgot some before they were taken\n");
+    return clean && !seen.Lost();
 }
 
 } // namespace soak

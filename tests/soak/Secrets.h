@@ -1,11 +1,14 @@
-// The search, once the client has ended, for the secrets that it may have let out: in every file written since the
-// soak started, in what it reported to the service and in the soak's log. The soak's thread alone uses it.
+// The search for the secrets that the client may have let out: in what it reported to the service, as the reports
+// come, and, once it has ended, in every file written since the soak started and in the soak's log. The soak's
+// thread alone uses it.
 #pragma once
 
 #include <windows.h>
 
+#include <array>
+#include <cstddef>
+#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace test {
@@ -14,18 +17,43 @@ class Simulator;
 
 namespace soak {
 
-// What the simulator saw of the client, kept over its restarts for the search for secrets.
-struct Seen {
-    std::vector<std::string> secrets;
-    // Each report's path and parameters.
-    std::vector<std::pair<std::string, std::string>> reports;
+// What the simulator saw of the client, kept over its restarts. The simulator remembers only its latest requests, so
+// the reports among them are searched as they are taken, and only their counts are kept.
+class Seen {
+public:
+    // Notes the secrets handed out so far and searches the reports sent since the last call for them, the passwords
+    // and the texts typed; prints each one found. Called before the simulator can forget a report; when it has
+    // forgotten some all the same, says so.
+    void Take(const test::Simulator& simulator, const std::vector<std::string>& passwords,
+              const std::vector<std::string>& typed);
+    // The simulator has started again and holds no request of before.
+    void Restarted() { m_lastRequests.clear(); }
+
+    const std::set<std::string>& Secrets() const { return m_secrets; }
+    // How many of each kind of report were searched, as words.
+    std::string Searched() const;
+    bool Found() const { return m_found; }
+    bool Lost() const { return m_lost; }
+
+private:
+    // Where the client's telemetry posts, by the end of the path.
+    struct Route {
+        const char* path;
+        const char* what;
+    };
+    static constexpr std::array kRoutes{Route{"/report/events", "event reports"},
+                                        Route{"/monitor/MetricPush", "metric pushes"}};
+
+    std::set<std::string> m_secrets;
+    // A key of each request that the simulator held at the last call, oldest first.
+    std::vector<size_t> m_lastRequests;
+    std::array<size_t, kRoutes.size()> m_searched{};
+    bool m_found = false;
+    bool m_lost = false;
 };
 
-// Adds the secrets that the simulator handed out and the reports that it was sent, before a restart forgets them.
-void KeepWhatTheSimulatorSaw(const test::Simulator& simulator, Seen& seen);
-
-// Whether none of the passwords, the secrets handed out and the texts typed is in a file written since `since`,
-// in a report or in the soak's log; prints each one found and what was looked through.
+// Whether none of the passwords, the secrets handed out and the texts typed is in a file written since `since` or in
+// the soak's log, and none was in a report; prints each one found and what was looked through.
 bool LeavesNoSecret(const std::vector<std::string>& passwords, const Seen& seen, const std::vector<std::string>& typed,
                     const FILETIME& since);
 

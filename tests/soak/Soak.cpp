@@ -438,7 +438,7 @@ void Soak::KillBrowser() {
 void Soak::KillSimulator() {
     const bool loggedIn = InMainWindow() || !m_account.empty();
     const size_t playing = PlayWindows().size();
-    KeepWhatTheSimulatorSaw(m_simulator, m_seen);
+    TakeWhatTheSimulatorSaw();
     m_simulator.Kill();
     const int outageMs = Pick(0, kMostOutageMs);
     Note(base::Format("down for %.1f s, ", outageMs / 1000.0) +
@@ -446,6 +446,7 @@ void Soak::KillSimulator() {
     // The outage itself, not a wait for something to happen.
     Sleep(static_cast<DWORD>(outageMs));
     m_simulator.Restart();
+    m_seen.Restarted();
     m_simulator.SetKnobs(kKnobs);
     SettleAfterOutage(loggedIn);
 }
@@ -529,23 +530,28 @@ void Soak::CheckAnswering(const char* after) {
     if (!m_client->Process().IsRunning())
         throw driver::Failure("the client has ended");
     const std::vector<DWORD> viewers = test::ProcessesNamed(kViewer);
+    // Every window that was silent at some look is named, since all have answered by the time that one is slow.
+    std::vector<std::string> slow;
     const auto silent = [&] {
-        std::string names;
+        std::vector<std::string> names;
         for (const driver::Window& window : driver::Driver().Windows()) {
             const bool ours = window.pid == m_client->Process().Id() || std::ranges::count(viewers, window.pid);
-            if (ours && window.isKit && !window.answered)
-                names += " " + window.className + " '" + window.title + "'";
+            if (!ours || !window.isKit || window.answered)
+                continue;
+            names.push_back(driver::Summarise(window));
+            if (!std::ranges::count(slow, names.back()))
+                slow.push_back(names.back());
         }
         return names;
     };
-    std::string names;
+    std::vector<std::string> names;
     const auto asked = Clock::now();
     if (!test::WaitFor([&] { return (names = silent()).empty(); }, 60s))
-        throw driver::Failure("windows do not answer for a minute:" + names);
+        throw driver::Failure("windows do not answer for a minute: " + base::Join(names, ", "));
     if (const auto silence = Clock::now() - asked; silence > 5s) {
         ++m_slow;
-        std::printf("slow: windows answered %.1f s late after %s\n", std::chrono::duration<double>(silence).count(),
-                    after);
+        std::printf("slow: windows answered %.1f s late after %s: %s\n", std::chrono::duration<double>(silence).count(),
+                    after, base::Join(slow, ", ").c_str());
     }
 }
 
@@ -611,9 +617,14 @@ void Soak::EndClient() {
     throw driver::Failure(base::Format("the client does not end when it is closed %d times", kCloseTries));
 }
 
+const std::vector<std::string>& Soak::Passwords() {
+    static const std::vector<std::string> passwords{kDemoPassword, kOtherPassword};
+    return passwords;
+}
+
 bool Soak::LeavesNoSecret() {
-    KeepWhatTheSimulatorSaw(m_simulator, m_seen);
-    return soak::LeavesNoSecret({kDemoPassword, kOtherPassword}, m_seen, m_typed, m_startFileTime);
+    TakeWhatTheSimulatorSaw();
+    return soak::LeavesNoSecret(Passwords(), m_seen, m_typed, m_startFileTime);
 }
 
 void Soak::CloseAllIfAsked() const {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <map>
 #include <optional>
 #include <random>
@@ -66,6 +67,8 @@ private:
     // What the current step did it to, for the account of the last steps that a failure prints.
     void Note(const std::string& what) { m_note += (m_note.empty() ? "" : ", ") + what; }
     void PrintLastSteps() const;
+    void PrintFailure(int step, const char* current, const std::exception& failure) const;
+    void PrintSummary(int steps);
     static void PrintWindows();
     static void SaveDesktopStacking(const std::string& name);
     double Fraction(double low, double high) { return std::uniform_real_distribution(low, high)(m_random); }
@@ -118,11 +121,14 @@ private:
     void CheckAnswering(const char* after);
     void CheckNoTouchHeld() const;
     bool TakeSample();
+    // The simulator remembers only its latest requests: the reports among them are searched after every step.
+    void TakeWhatTheSimulatorSaw() { m_seen.Take(m_simulator, Passwords(), m_typed); }
 
     // At the end.
     void EndClient();
     bool LeavesNoSecret();
     static FILETIME NowAsFileTime();
+    static const std::vector<std::string>& Passwords();
 
     double Minutes() const { return std::chrono::duration<double, std::ratio<60>>(Clock::now() - m_start).count(); }
     std::optional<std::string> BrowserFolder() const;

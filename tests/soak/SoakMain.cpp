@@ -22,6 +22,37 @@ constexpr size_t kStepsRecalled = 12;
 
 } // namespace
 
+void Soak::PrintFailure(int step, const char* current, const std::exception& failure) const {
+    std::printf("FAILED at step %d (%s), seed %llu:\n%s\n", step, current, static_cast<unsigned long long>(m_seed),
+                failure.what());
+    PrintLastSteps();
+    std::printf("  %d (%s)%s\n", step, current, m_note.empty() ? "" : (" (" + m_note + ")").c_str());
+    PrintWindows();
+    const std::string shot = base::Format("soak-%llu-step-%d", static_cast<unsigned long long>(m_seed), step);
+    SaveDesktopStacking(shot);
+    try {
+        driver::Driver().Within(5s).SaveShot(shot);
+        std::printf("screenshot: build/shots/%s.png\n", shot.c_str());
+    } catch (const std::exception&) {
+        // A window that does not answer has left its own screenshot, named in the failure.
+    }
+}
+
+void Soak::PrintSummary(int steps) {
+    std::printf("\n%d steps in %.1f minutes, seed %llu; windows were slow to answer after %d\n", steps, Minutes(),
+                static_cast<unsigned long long>(m_seed), m_slow);
+    for (const Action& action : Actions())
+        std::printf("  %-28s done %4d  skipped %4d\n", action.name, m_done[action.name], m_skipped[action.name]);
+    if (const std::vector<Sample>& samples = m_costs.Samples(); !samples.empty()) {
+        for (const Sample* sample : {&samples.front(), &samples[samples.size() / 2], &samples.back()}) {
+            std::printf("at %5.1f min: memory %6.1f MB, handles %5lld, threads %4lld\n", sample->minutes,
+                        static_cast<double>(sample->use.privateBytes) / (1024 * 1024),
+                        static_cast<long long>(sample->use.handles), static_cast<long long>(sample->use.threads));
+        }
+    }
+    m_costs.PrintGrowthByAction();
+}
+
 int Soak::Run() {
     const auto& actions = Actions();
     std::vector<int> weights;
@@ -67,6 +98,7 @@ int Soak::Run() {
             CheckNoTouchHeld();
             if (TakeSample())
                 m_costs.BlameGrowth(action->name);
+            TakeWhatTheSimulatorSaw();
             if (step % 25 == 0 && !samples.empty()) {
                 const soak::Use& use = samples.back().use;
                 std::printf("%6.1f min  step %5d  %-26s memory %6.1f MB  handles %5lld  threads %4lld%s\n", Minutes(),
@@ -77,34 +109,11 @@ int Soak::Run() {
             }
         }
     } catch (const std::exception& failure) {
-        std::printf("FAILED at step %d (%s), seed %llu:\n%s\n", step, current, static_cast<unsigned long long>(m_seed),
-                    failure.what());
-        PrintLastSteps();
-        std::printf("  %d (%s)%s\n", step, current, m_note.empty() ? "" : (" (" + m_note + ")").c_str());
-        PrintWindows();
-        const std::string shot = base::Format("soak-%llu-step-%d", static_cast<unsigned long long>(m_seed), step);
-        SaveDesktopStacking(shot);
-        try {
-            driver::Driver().Within(5s).SaveShot(shot);
-            std::printf("screenshot: build/shots/%s.png\n", shot.c_str());
-        } catch (const std::exception&) {
-            // A window that does not answer has left its own screenshot, named in the failure.
-        }
+        PrintFailure(step, current, failure);
         return 1;
     }
 
-    std::printf("\n%d steps in %.1f minutes, seed %llu; windows were slow to answer after %d\n", step, Minutes(),
-                static_cast<unsigned long long>(m_seed), m_slow);
-    for (const Action& action : actions)
-        std::printf("  %-28s done %4d  skipped %4d\n", action.name, m_done[action.name], m_skipped[action.name]);
-    if (!samples.empty()) {
-        for (const Sample* sample : {&samples.front(), &samples[samples.size() / 2], &samples.back()}) {
-            std::printf("at %5.1f min: memory %6.1f MB, handles %5lld, threads %4lld\n", sample->minutes,
-                        static_cast<double>(sample->use.privateBytes) / (1024 * 1024),
-                        static_cast<long long>(sample->use.handles), static_cast<long long>(sample->use.threads));
-        }
-    }
-    m_costs.PrintGrowthByAction();
+    PrintSummary(step);
     const bool level = m_costs.LevelsOff();
     // The client ends first, so that all it writes is written.
     bool ended = true;

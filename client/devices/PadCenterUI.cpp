@@ -9,7 +9,6 @@
 #include "service/AbnormalPads.h"
 #include "service/CommonDataHelper.h"
 #include "service/DataManager.h"
-#include "service/Endpoints.h"
 #include "service/api/Config.h"
 #include "service/api/Pads.h"
 #include "shell/MsgBoxes.h"
@@ -27,11 +26,6 @@ using CommonDataHelper::ViewMode;
 constexpr auto kScrollRest = 200ms;
 constexpr char kDirectionSection[] = "DeviceImageSizeOption";
 constexpr char kDirectionKey[] = "Direct";
-
-PadCenterUI*& CurrentPage() {
-    static PadCenterUI* page = nullptr;
-    return page;
-}
 
 PadViewLook ReadLook() {
     const base::IniFile settings(util::Path::GetUserSystemIniPath());
@@ -60,23 +54,14 @@ PadCenterUI::PadCenterUI()
                .onScrolled = [this] { OnScrolled(); },
                .onSelectionChanged = [this] { Draw(); },
                .onRetry = [this] { LoadNextPage(); }}),
-      m_toolbar(*this, m_list, m_look, ToolbarActions()) {
-    CurrentPage() = this;
-}
+      m_toolbar(*this, m_list, m_look, ToolbarActions()) {}
 
-PadCenterUI::~PadCenterUI() {
-    if (CurrentPage() == this)
-        CurrentPage() = nullptr;
-}
+PadCenterUI::~PadCenterUI() = default;
 
 void PadCenterUI::RegisterControls() {
     auto& factory = ui::CControlFactory::GetInstance();
     factory.RegistControl<PadGridUI>("CPadGridUI");
     factory.RegistControl<CButtonPadExUI>("CButtonPadExUI");
-}
-
-PadCenterUI* PadCenterUI::Current() {
-    return CurrentPage();
 }
 
 PadToolbar::Actions PadCenterUI::ToolbarActions() {
@@ -446,11 +431,4 @@ void PadCenterUI::HandlePlayerMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_PC_CAPTURE_STOPPED:
         return setPlayState(padId, PadPlayState::CaptureStopped);
     }
-}
-
-void PadCenterUI::OperateServiceEvent(OPERATION_DATA& record) {
-    if (record.Is(endpoint::kPadStatistic) || record.Is(endpoint::kExpirePadList))
-        Draw();
-    else if (record.Is(endpoint::kPaasScreenshotToken) && m_thumbnails.Source())
-        m_thumbnails.Source()->AddPendingPads();
 }

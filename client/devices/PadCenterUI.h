@@ -19,8 +19,6 @@ public:
 
     // Those that only its layouts use.
     static void RegisterControls();
-    // Null while there is no main window.
-    static PadCenterUI* Current();
 
     // For play windows too: what may be asked, how to restart, and whether a restart is over.
     PadRestarts& Restarts() { return m_restarts; }
@@ -48,7 +46,6 @@ public:
 
     void Notify(const ui::TNotifyUI& notification) override;
     void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OperateServiceEvent(OPERATION_DATA& record) override;
 
 private:
     void InitPage() override;

@@ -13,8 +13,6 @@ public:
     // The tiles in view that need screenshots, and those that offer a preview stream. Each replaces the former set.
     virtual void SetPadList(std::vector<PadThumbItem> pads) = 0;
     virtual void SetVisiblePads(std::vector<int> padIds) = 0;
-    // The reply with the screenshot tokens has come.
-    virtual void AddPendingPads() = 0;
 
     // The player of a tile in view has connected.
     virtual void StartPadPreview(int padId) = 0;

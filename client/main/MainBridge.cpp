@@ -10,11 +10,6 @@ MainComponents* Main() {
     return window ? window->Components() : nullptr;
 }
 
-PadCenterPage* PadCenter() {
-    const MainComponents* main = Main();
-    return main ? main->parts.padCenter : nullptr;
-}
-
 } // namespace
 
 bool MainBridge::CanBuy() const {
@@ -54,16 +49,6 @@ void MainBridge::UpgradePad(const PadInfo& pad) const {
 void MainBridge::OpenUploadWindow(const std::vector<PadInfo>& pads, const std::string& startTime) const {
     if (MainComponents* main = Main())
         main->pads.OpenUploadWindow(pads, startTime);
-}
-
-int MainBridge::GetNextPadIndex(int padId, bool previous) const {
-    const PadCenterPage* page = PadCenter();
-    return page ? page->GetNextPadId(padId, previous) : -1;
-}
-
-void MainBridge::SetPadItemState(int padId, bool playing) const {
-    if (PadCenterPage* page = PadCenter())
-        page->MarkPlaying(padId, playing);
 }
 
 void MainBridge::OpenSettings() const {

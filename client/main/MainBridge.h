@@ -27,10 +27,6 @@ public:
     // Without devices it takes the selected ones.
     void OpenUploadWindow(const std::vector<PadInfo>& pads, const std::string& startTime = {}) const;
 
-    // The pad id of the neighbouring device, or -1.
-    int GetNextPadIndex(int padId, bool previous) const;
-    void SetPadItemState(int padId, bool playing) const;
-
     void OpenSettings() const;
     void UpdateUnreadBadge() const;
     void ContinueAfterAdvert(bool afterLogin) const;

@@ -36,6 +36,12 @@ void OnConfigValue(MainComponents& main, const OPERATION_DATA& record) {
     main.navigator.OfferSpeed(on);
 }
 
+// The device centre shows what these replies have stored.
+void RedrawPads(MainComponents& main, const OPERATION_DATA&) {
+    if (main.parts.padCenter)
+        main.parts.padCenter->ScheduleDraw();
+}
+
 void OnBatchOperation(MainComponents& main, const OPERATION_DATA& record) {
     ShowMsgBox(main.parts.Hwnd(),
                record.Ok()
@@ -78,6 +84,8 @@ constexpr Route kRoutes[] = {
     {endpoint::kBatchOperation, Always, OnBatchOperation},
     {endpoint::kCheckSupportMac, Always, [](auto& main, auto& record) { main.pads.OnSupportMac(record); }},
     {endpoint::kExpirePadList, OnSuccess, [](auto& main, auto&) { main.jobs.OnExpiryList(); }},
+    {endpoint::kExpirePadList, OnSuccess, RedrawPads},
+    {endpoint::kPadStatistic, OnSuccess, RedrawPads},
     {endpoint::kConfigs, OnSuccess, OnConfigs},
     {endpoint::kConfigValue, OnSuccess, OnConfigValue},
     {endpoint::kCheckUserProtocol, Always,

@@ -20,10 +20,6 @@ public:
     virtual void RebootPads(const std::vector<PadInfo>& pads) = 0;
     virtual void ResetPads(const std::vector<PadInfo>& pads) = 0;
 
-    // The neighbour that a play window switches to; -1 at the end of the list.
-    virtual int GetNextPadId(int padId, bool previous) const = 0;
-    virtual void MarkPlaying(int padId, bool playing) = 0;
-
     // Saves what belongs to the present user. The switch may still be abandoned, so nothing stops.
     virtual void PrepareSwitchAccount() = 0;
     // Another user is logged in by now.

@@ -70,9 +70,13 @@ void ScreenShotAdapter::SetPadList(std::vector<PadThumbItem> pads) {
     PaasPass();
 }
 
-void ScreenShotAdapter::RequestPaasTokens() const {
+void ScreenShotAdapter::RequestPaasTokens() {
     std::vector<int> padIds;
-    const auto send = [&] { api::RequestPaasScreenshotTokens(std::exchange(padIds, {}), false).PostTo(GetMainHwnd()); };
+    const auto send = [&] {
+        api::RequestPaasScreenshotTokens(std::exchange(padIds, {}), false).Send(m_listing, [this](const auto&) {
+            AddPendingPads();
+        });
+    };
     for (const auto& [padId, padCode] : m_paas) {
         if (!TokenOf(padId))
             padIds.push_back(padId);

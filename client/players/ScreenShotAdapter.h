@@ -18,8 +18,6 @@ public:
     // The tiles in view that need screenshots, and those that offer a preview stream. Each replaces the former set.
     void SetPadList(std::vector<PadThumbItem> pads);
     void SetVisiblePads(std::vector<int> padIds);
-    // The reply with the screenshot tokens has come.
-    void AddPendingPads();
     // The player of a tile in view has connected.
     void StartPadPreview(int padId);
     void RemovePlayer(int padId);
@@ -27,7 +25,9 @@ public:
     void CloseAllPlayers();
 
 private:
-    void RequestPaasTokens() const;
+    void RequestPaasTokens();
+    // The reply with the screenshot tokens has come: a device that got none takes the service's screenshots.
+    void AddPendingPads();
     void FallBackToScreenshot(int padId);
     void ScreenshotPass();
     void OnScreenshots(const std::vector<PadScreenshotInfo>& screenshots);

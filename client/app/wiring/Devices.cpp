@@ -4,14 +4,24 @@
 #include "devices/PadCenterUI.h"
 #include "main/MainBridge.h"
 #include "main/MainFeatures.h"
+#include "wiring/DeviceCentre.h"
 #include "wiring/Feature.h"
 
 namespace {
 
+PadCenterUI*& Held() {
+    static PadCenterUI* page = nullptr;
+    return page;
+}
+
 // The page that the main window hosts: it holds the device centre, which fills it, and passes everything on.
 class MainPadCenter final : public PadCenterPage {
 public:
-    MainPadCenter() : m_page(*Add(ui::Make<PadCenterUI>())) {}
+    MainPadCenter() : m_page(*Add(ui::Make<PadCenterUI>())) { Held() = &m_page; }
+    ~MainPadCenter() override {
+        if (Held() == &m_page)
+            Held() = nullptr;
+    }
 
     void RefreshPadList() override { m_page.RefreshPadList(); }
     void ScheduleDraw() override { m_page.ScheduleDraw(); }
@@ -19,8 +29,6 @@ public:
     std::vector<PadInfo> GetSelectedPads() const override { return m_page.GetSelectedPads(); }
     void RebootPads(const std::vector<PadInfo>& pads) override { m_page.RebootPads(pads); }
     void ResetPads(const std::vector<PadInfo>& pads) override { m_page.ResetPads(pads); }
-    int GetNextPadId(int padId, bool previous) const override { return m_page.GetNextPadId(padId, previous); }
-    void MarkPlaying(int padId, bool playing) override { m_page.MarkPlaying(padId, playing); }
     void PrepareSwitchAccount() override { m_page.PrepareSwitchAccount(); }
     void ReloadForNewAccount() override { m_page.ReloadForNewAccount(); }
     void Close() override { m_page.Close(); }
@@ -29,7 +37,6 @@ public:
     void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override {
         m_page.MesssageHandle(message, wParam, lParam);
     }
-    void OperateServiceEvent(OPERATION_DATA& record) override { m_page.OperateServiceEvent(record); }
 
 private:
     PadCenterUI& m_page;
@@ -52,6 +59,10 @@ public:
 };
 
 } // namespace
+
+PadCenterUI* app::DeviceCentre() {
+    return Held();
+}
 
 const app::Feature kDevices({.wire = [] {
     PadCenterUI::RegisterControls();

@@ -2,12 +2,12 @@
 
 #include "devices/DeviceFeatures.h"
 #include "devices/PadCenterUI.h"
-#include "main/MainBridge.h"
 #include "main/MainFeatures.h"
 #include "play/MacroRunManager.h"
 #include "play/PlayPeers.h"
 #include "play/PlayStarter.h"
 #include "play/PlayWndMgr.h"
+#include "wiring/DeviceCentre.h"
 #include "wiring/Feature.h"
 
 namespace {
@@ -40,15 +40,19 @@ public:
 class DeviceCentre : public PlayDeviceList {
 public:
     std::vector<PadInfo> GetSelectedPads() const override {
-        const PadCenterUI* page = PadCenterUI::Current();
+        const PadCenterUI* page = app::DeviceCentre();
         return page ? page->GetSelectedPads() : std::vector<PadInfo>();
     }
     int GetNextPadId(int padId, bool previous) const override {
-        return MainBridge::instance().GetNextPadIndex(padId, previous);
+        const PadCenterUI* page = app::DeviceCentre();
+        return page ? page->GetNextPadId(padId, previous) : -1;
     }
-    void MarkPlaying(int padId, bool playing) override { MainBridge::instance().SetPadItemState(padId, playing); }
+    void MarkPlaying(int padId, bool playing) override {
+        if (PadCenterUI* page = app::DeviceCentre())
+            page->MarkPlaying(padId, playing);
+    }
     void SetBusy(bool busy) override {
-        if (PadCenterUI* page = PadCenterUI::Current())
+        if (PadCenterUI* page = app::DeviceCentre())
             page->SetWaiting(busy);
     }
 
@@ -73,7 +77,7 @@ public:
 
 private:
     static PadRestarts* Restarts() {
-        PadCenterUI* page = PadCenterUI::Current();
+        PadCenterUI* page = app::DeviceCentre();
         return page ? &page->Restarts() : nullptr;
     }
 };

@@ -12,7 +12,6 @@ class TilePictures final : public PadPictureSource {
 public:
     void SetPadList(std::vector<PadThumbItem> pads) override { m_pictures.SetPadList(std::move(pads)); }
     void SetVisiblePads(std::vector<int> padIds) override { m_pictures.SetVisiblePads(std::move(padIds)); }
-    void AddPendingPads() override { m_pictures.AddPendingPads(); }
     void StartPadPreview(int padId) override { m_pictures.StartPadPreview(padId); }
     void RemovePlayer(int padId) override { m_pictures.RemovePlayer(padId); }
     void CloseAllPlayers() override { m_pictures.CloseAllPlayers(); }

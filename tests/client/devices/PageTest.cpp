@@ -26,7 +26,6 @@ public:
 
     void SetPadList(std::vector<PadThumbItem> pads) override { m_wishes.screenshots = std::move(pads); }
     void SetVisiblePads(std::vector<int> padIds) override { m_wishes.previews = std::move(padIds); }
-    void AddPendingPads() override {}
     void StartPadPreview(int) override {}
     void RemovePlayer(int) override {}
     void CloseAllPlayers() override {}

@@ -46,8 +46,6 @@ struct Pads : PadCenterPage {
     std::vector<PadInfo> GetSelectedPads() const override { return stage.selected; }
     void RebootPads(const std::vector<PadInfo>& pads) override { Note("reboot", pads); }
     void ResetPads(const std::vector<PadInfo>& pads) override { Note("reset", pads); }
-    int GetNextPadId(int, bool) const override { return -1; }
-    void MarkPlaying(int, bool) override {}
     void PrepareSwitchAccount() override {}
     void ReloadForNewAccount() override { stage.calls.emplace_back("reload"); }
     void Close() override {}

@@ -55,7 +55,7 @@ void PlayerManger::PlayPlayer(const std::vector<PadInfo>& pads) {
         if (m_players->GetPlayer(pad.padId) && !HasLost(pad.padId))
             continue;
         m_players->RemovePlayer(pad.padId);
-        if (pad.controlSource == "paas") {
+        if (pad.IsPaas()) {
             sessions.emplace(pad.padId, pad.sessionId);
             paasPads.push_back(pad);
         } else {

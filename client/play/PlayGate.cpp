@@ -11,6 +11,8 @@ using Verdict = std::optional<PlayRefusal>;
 constexpr int kMaxWindows = 8;
 constexpr int kMaxWindowsWhileRecording = 4;
 constexpr int kSyncPadsPerGigabyte = 250;
+// An iPhone of this grade may still be restarting, which the service must be asked about.
+constexpr int kSlowRestartGrade = 5;
 
 bool IsIphoneGrade(const PadInfo& pad) {
     const int level = GetPadGradeLevel(pad.padGrade, pad.padType);
@@ -28,11 +30,11 @@ Verdict CheckSyncSelection(const SyncSelection& selection) {
 Verdict CheckDevice(const PadInfo& pad, const PlayCircumstances& now) {
     if (now.macroRunning)
         return PlayRefusal{"请先结束该设备正在运行的宏方案"};
-    if (pad.depthRestartStatus == 1)
+    if (pad.IsDeepRestarting())
         return PlayRefusal{"深度重启中的设备无法播放，请刷新或稍后再尝试"};
-    if (pad.recoveryStatus == "0")
+    if (pad.IsExpired())
         return PlayRefusal{"您的云手机已到期，请续费后使用！"};
-    if (pad.maintStatus == 1) {
+    if (pad.IsInMaintenance()) {
         const bool hasNotice = pad.remindSwitch != 0 && !now.maintenanceNotice.empty();
         return PlayRefusal{hasNotice ? now.maintenanceNotice : "云手机正在维护中，请耐心等待维护结束！", "系统提示"};
     }
@@ -68,7 +70,7 @@ std::optional<PlayRefusal> CheckWindowLimit(int windowCount) {
 }
 
 std::set<std::string> PadsToAskAbout(const PadInfo& pad, const PlayCircumstances& now) {
-    if (!pad.IsIos() || pad.padGrade != "5")
+    if (!pad.IsIos() || pad.Grade() != kSlowRestartGrade)
         return {};
     if (!now.sync)
         return {pad.padCode};

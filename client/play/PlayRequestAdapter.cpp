@@ -50,7 +50,7 @@ void PlayRequestAdapter::ReqRefreshSession(const PadInfo& pad) {
     const auto answer = [this, pad] {
         m_windows.Send(pad.padCode, to_viewer::ApassSessionIdInfo{GetConnectInfoJson(pad.padId)});
     };
-    if (pad.controlSource != "paas") {
+    if (!pad.IsPaas()) {
         TS_LOG_ERROR("no session to refresh: %s comes from \"%s\"", pad.padCode.c_str(), pad.controlSource.c_str());
         return answer();
     }

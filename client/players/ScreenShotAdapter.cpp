@@ -146,7 +146,7 @@ void ScreenShotAdapter::SetVisiblePads(std::vector<int> padIds) {
     std::vector<int> started;
     for (const int padId : padIds) {
         const auto pad = PadDataManager::instance().FindByPadId(padId);
-        if (pad && CanPlayInClient(*pad) && !m_previews.GetPlayer(padId)) {
+        if (pad && pad->IsUsable() && !m_previews.GetPlayer(padId)) {
             m_previews.AddPlayer(*pad);
             started.push_back(padId);
         }

@@ -38,7 +38,7 @@ constexpr int kTallCaptureHeight = 640;
 constexpr int kTallGrade = 15;
 
 bool IsTallGrade(const PadInfo& pad) {
-    return std::atoi(pad.padGrade.c_str()) == kTallGrade;
+    return pad.Grade() == kTallGrade;
 }
 
 TransportType TransportOf(const PadInfo& pad, UIType type) {
@@ -50,14 +50,10 @@ player::Login LoginOf(const PadInfo& pad) {
     const UserInfo user = CDataManager::instance().GetUserInfo();
     // A device's own session may have been renewed since the player was made.
     const PadInfo current = PadDataManager::instance().FindByPadId(pad.padId).value_or(pad);
-    return {user.userId, pad.controlSource == "paas" ? current.sessionId : user.sessionId};
+    return {user.userId, pad.IsPaas() ? current.sessionId : user.sessionId};
 }
 
 } // namespace
-
-bool CanPlayInClient(const PadInfo& pad) {
-    return pad.padStatus != 0 && pad.recoveryStatus != "0" && pad.maintStatus != 1;
-}
 
 class YunPlayer::Listener final : public KXDataSourceListener {
 public:
@@ -94,7 +90,7 @@ YunPlayer::YunPlayer(const PadInfo& pad, UIType type)
 }
 
 void YunPlayer::SetPlayInfo() {
-    CVideoQualityProvider provider(std::atoi(m_pad.padGrade.c_str()), CVideoQualityProvider::Mode::Follower);
+    CVideoQualityProvider provider(m_pad.Grade(), CVideoQualityProvider::Mode::Follower);
     if (const CfgDtMgr& config = CfgDtMgr::instance(); config.GetConfigInt("config_enable_h265", 0) == 1) {
         provider.ChangeBitrate(config.GetConfigInt("config_sync_control_max_bitrate", 512),
                                config.GetConfigInt("config_sync_control_min_mitrate", 128), true);
@@ -113,7 +109,7 @@ void YunPlayer::SetCapturePlayInfo(const CaptureEndpoint& endpoint) {
     for (int index = 0; index < kLowestLevel; ++index)
         bitRates[index] = CfgDtMgr::instance().GetCaptureBitrate(index + 1);
 
-    CVideoQualityProvider provider(std::atoi(m_pad.padGrade.c_str()), CVideoQualityProvider::Mode::Full);
+    CVideoQualityProvider provider(m_pad.Grade(), CVideoQualityProvider::Mode::Full);
     const CaptureSettings settings{static_cast<std::uint16_t>(endpoint.fps), static_cast<std::uint16_t>(endpoint.gop),
                                    endpoint.resolution};
     int level = std::atoi(settings.level.c_str());

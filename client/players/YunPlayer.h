@@ -8,9 +8,6 @@
 #include "shell/WindowMessages.h"
 #include "stream/VideoDisplayWinBase.h"
 
-// False for a device that is faulty, expired or under maintenance.
-bool CanPlayInClient(const PadInfo& pad);
-
 class YunPlayer final : public player::StreamPlayer, public VideoDisplayWinBase {
 public:
     YunPlayer(const PadInfo& pad, UIType type);

@@ -16,6 +16,8 @@ namespace {
 constexpr auto kDownloadTimeout = std::chrono::seconds(15);
 constexpr int kFolderButtonSteps = 4;
 constexpr auto kFolderButtonStep = std::chrono::milliseconds(500);
+// Screenshots of the iPhone of this grade are asked for at a lower quality.
+constexpr int kCompressedShotGrade = 1;
 
 shots::Day Today() {
     SYSTEMTIME now{};
@@ -46,7 +48,7 @@ std::vector<PadScreenshotInfo> ShotsOfRequest(const PlayShots::Shot& shot,
 }
 
 int ShotQuality(const PadInfo& pad) {
-    return pad.padType == "IOS" && pad.padGrade == "1" ? 90 : 100;
+    return pad.IsIos() && pad.Grade() == kCompressedShotGrade ? 90 : 100;
 }
 
 PlayShots::PlayShots(PlayWindowSink& windows, ShotUpload upload) : m_windows(windows), m_upload(std::move(upload)) {}

@@ -1,16 +1,22 @@
 #include "service/PadInfo.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
 #include <array>
+
+int PadInfo::Grade() const {
+    return base::ParseNumber<int>(padGrade).value_or(0);
+}
 
 PadState ComputePadState(const PadInfo& pad, bool inExpireList) {
     if (pad.showStatus > PadState::Unknown)
         return pad.showStatus;
-    if (pad.enableStatus == "0")
+    if (pad.IsDisabled())
         return PadState::Disabled;
-    if (pad.maintStatus == 1)
+    if (pad.IsInMaintenance())
         return PadState::Maintenance;
-    if (pad.padStatus == 0)
+    if (pad.IsFaulty())
         return PadState::Faulty;
     return inExpireList ? PadState::Expiring : PadState::Normal;
 }
@@ -27,5 +33,5 @@ int GetPadGradeLevel(std::string_view padGrade, std::string_view padType) {
 bool CommonUtil::IsPadStateBlocked(const PadInfo& pad) {
     using enum PadState;
     constexpr std::array kBlocked{Disabled, Maintenance, Faulty, BuyOver, DeepRestart, Unavailable};
-    return std::ranges::count(kBlocked, pad.showStatus) > 0 || pad.depthRestartStatus == 1;
+    return std::ranges::count(kBlocked, pad.showStatus) > 0 || pad.IsDeepRestarting();
 }

@@ -26,6 +26,9 @@ enum class PadPlayState { Playing = 1, Stopped = 2, CaptureStopped = 4 };
 
 constexpr int kNoGroup = -1;
 
+// The source of a device that the service's own platform serves.
+inline constexpr std::string_view kPaasSource = "paas";
+
 struct PadInfo {
     std::string padCode;
     int userPadId = -1;
@@ -76,7 +79,7 @@ struct PadInfo {
     // Empty when the device offers no capture stream.
     std::string userCaptureControlCode;
     int isSupportP2p = 0;
-    // With "paas" the device has a session of its own, and screenshots by token.
+    // See IsPaas and HasPaasScreenshots.
     std::string controlSource;
     std::string screenSource;
     std::string sessionId;
@@ -90,6 +93,24 @@ struct PadInfo {
     bool IsGrantedToUser() const { return padGrantStatus == "2"; }
     // When this account loses the device.
     int64_t EndTime() const { return IsGrantedToUser() ? grantEndTime : expireTime; }
+    // `padGrade` as a number; 0 when it holds none.
+    int Grade() const;
+
+    // The platform holds the device's session: a connection logs in with `sessionId`, not with the user's session.
+    bool IsPaas() const { return controlSource == kPaasSource; }
+    // Its screenshots come from the platform, by token.
+    bool HasPaasScreenshots() const { return screenSource == kPaasSource; }
+
+    bool IsFaulty() const { return padStatus == 0; }
+    // Expired, and waiting to be taken back.
+    bool IsExpired() const { return recoveryStatus == "0"; }
+    bool IsInMaintenance() const { return maintStatus == 1; }
+    bool IsDeepRestarting() const { return depthRestartStatus == 1; }
+    // Only "1" enables and only "0" disables: a device that the service left unmarked is neither.
+    bool IsEnabled() const { return enableStatus == "1"; }
+    bool IsDisabled() const { return enableStatus == "0"; }
+    // It can be played and has a capture stream: neither faulty, expired, in maintenance nor in a deep restart.
+    bool IsUsable() const { return !IsFaulty() && !IsExpired() && !IsInMaintenance() && !IsDeepRestarting(); }
 
     bool operator==(const PadInfo&) const = default;
 

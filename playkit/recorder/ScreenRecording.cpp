@@ -138,7 +138,7 @@ void ScreenRecording::StopRecord() {
     EndRecording();
     if (!Save(name, macro, seconds))
         return;
-    PostToMainWindow(WM_PC_MACRO_SAVED, std::strtoul(m_window.State().pad.padGrade.c_str(), nullptr, 10));
+    PostToMainWindow(WM_PC_MACRO_SAVED, static_cast<WPARAM>(m_window.State().pad.Grade()));
     m_window.ClosePlayWindow();
 }
 

@@ -1,6 +1,8 @@
 // The played device as a play window holds it. A plain value.
 #pragma once
 
+#include "base/Text.h"
+
 #include <string>
 
 namespace playkit {
@@ -19,6 +21,8 @@ struct PlayPadInfo {
     int speedBindStatus = 0;
 
     bool IsPaas() const { return controlSource == "paas"; }
+    // 0 when `padGrade` holds no number.
+    int Grade() const { return base::ParseNumber<int>(padGrade).value_or(0); }
 };
 
 } // namespace playkit

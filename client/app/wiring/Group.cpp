@@ -192,7 +192,7 @@ private:
 
 class Followers final : public FollowerPlayers {
 public:
-    bool CanPlay(const PadInfo& pad) const override { return CanPlayInClient(pad); }
+    bool CanPlay(const PadInfo& pad) const override { return pad.IsUsable(); }
     void AddPlayer(const PadInfo& pad) override { m_players.AddPlayer(pad); }
     void RemovePlayer(int padId) override { m_players.RemovePlayer(padId); }
     void CloseAllPlayers() override { m_players.CloseAllPlayers(); }

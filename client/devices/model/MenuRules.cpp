@@ -1,7 +1,5 @@
 #include "devices/model/MenuRules.h"
 
-#include "base/Text.h"
-
 #include <algorithm>
 
 namespace {
@@ -34,10 +32,10 @@ bool RestartsSlowly(const PadInfo& pad) {
 }
 
 MenuItemState MenuItemStateOf(PadCommand command, const PadInfo& pad, bool gradeKnown) {
-    const bool operable = pad.maintStatus != 1 && pad.enableStatus == "1";
+    const bool operable = !pad.IsInMaintenance() && pad.IsEnabled();
     const bool own = !pad.IsGrantedToUser();
     const int level = LevelOf(pad);
-    const bool belowTopGrade = base::ParseNumber(pad.padGrade).value_or(0) < kXvip;
+    const bool belowTopGrade = pad.Grade() < kXvip;
 
     switch (command) {
     case PadCommand::Play:
@@ -50,7 +48,7 @@ MenuItemState MenuItemStateOf(PadCommand command, const PadInfo& pad, bool grade
     case PadCommand::Upload:
         return State(own, operable);
     case PadCommand::NewDevice:
-        return State(own, pad.maintStatus != 1 && pad.enableStatus != "0");
+        return State(own, !pad.IsInMaintenance() && !pad.IsDisabled());
     case PadCommand::Renew:
         return State(gradeKnown && !pad.autoRenewal && own && pad.padGrade != kUnrenewableGrade, true);
     case PadCommand::Upgrade:

@@ -41,7 +41,7 @@ constexpr LosslessLook kLosslessLooks[] = {
 } // namespace
 
 TileState TileStateOf(const PadInfo& pad) {
-    if (pad.recoveryStatus == "0")
+    if (pad.IsExpired())
         return TileState::Expired;
     if (pad.showStatus == PadState::LosslessRenewal)
         return TileState::Lossless;
@@ -49,21 +49,21 @@ TileState TileStateOf(const PadInfo& pad) {
         return TileState::BuyOver;
     if (pad.isShowPadRenewalBtn == "1")
         return TileState::Fault;
-    if (pad.maintStatus == 1)
+    if (pad.IsInMaintenance())
         return TileState::Maintenance;
-    if (pad.enableStatus == "0")
+    if (pad.IsDisabled())
         return TileState::Disabled;
-    return pad.depthRestartStatus == 1 ? TileState::DeepRestart : TileState::Normal;
+    return pad.IsDeepRestarting() ? TileState::DeepRestart : TileState::Normal;
 }
 
 const StatusLook& StatusLookOf(const PadInfo& pad, bool inExpireList) {
-    if (pad.recoveryStatus == "0")
+    if (pad.IsExpired())
         return kExpired;
-    if (pad.enableStatus == "0")
+    if (pad.IsDisabled())
         return kDisabled;
-    if (pad.maintStatus == 1)
+    if (pad.IsInMaintenance())
         return kMaintenance;
-    if (pad.padStatus == 0)
+    if (pad.IsFaulty())
         return kFaulty;
     return inExpireList || pad.showStatus == PadState::Expiring ? kExpiring : kOnline;
 }

@@ -15,8 +15,9 @@ std::string ImageName(const std::string& padCode) {
     return "thumbnail/" + padCode;
 }
 
+// A faulty device still has a picture to show, though it cannot be played.
 bool NeedsScreenshots(const PadInfo& pad) {
-    return pad.recoveryStatus != "0" && pad.depthRestartStatus == 0 && pad.maintStatus != 1 &&
+    return !pad.IsExpired() && !pad.IsDeepRestarting() && !pad.IsInMaintenance() &&
            !PadDataManager::instance().HasControlInfo(pad.userCaptureControlCode);
 }
 
@@ -49,8 +50,8 @@ void PadThumbnails::SetTilesInView(const std::vector<PadInfo>& pads) {
     for (const PadInfo& pad : pads) {
         m_codesInView.push_back(pad.padCode);
         if (NeedsScreenshots(pad))
-            screenshots.push_back({pad.padId, pad.padCode, pad.enableStatus, pad.screenSource == "paas"});
-        if (!pad.userCaptureControlCode.empty() && pad.depthRestartStatus == 0)
+            screenshots.push_back({pad.padId, pad.padCode, pad.enableStatus, pad.HasPaasScreenshots()});
+        if (!pad.userCaptureControlCode.empty() && pad.IsUsable())
             previews.push_back(pad.padId);
     }
     if (std::exchange(m_screenshots, screenshots) != screenshots && m_source)

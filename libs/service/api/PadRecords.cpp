@@ -4,7 +4,7 @@ std::optional<PadInfo> ParesAdapter::ParsePadInfo(const Json::Value& object) {
     PadInfo pad;
     if (!base::ReadJson(object, pad) || !pad.IsValid())
         return std::nullopt;
-    if (pad.padStatus == 0 || pad.recoveryStatus == "0" || pad.maintStatus == 1 || pad.depthRestartStatus == 1)
+    if (!pad.IsUsable())
         pad.userCaptureControlCode.clear();
     return pad;
 }

@@ -3,6 +3,7 @@
 #include "service/CommonDataHelper.h"
 #include "service/DomainFailOver.h"
 #include "service/PadInfo.h"
+#include "service/api/PadRecords.h"
 
 using testing::HasSubstr;
 
@@ -99,4 +100,53 @@ TEST(PadRules, TheStateAndTheGradeLevelFollowFromTheRecord) {
     EXPECT_EQ(GetPadGradeLevel("5", "IOS"), 9);
     for (const char* unknown : {"8", "10", "", "-"})
         EXPECT_EQ(GetPadGradeLevel(unknown, ""), 10) << unknown;
+}
+
+TEST(PadRules, ADeviceIsUsableOnlyWhenNothingHoldsItBack) {
+    const PadInfo healthy{.padStatus = 1, .enableStatus = "1", .recoveryStatus = "1"};
+    struct Case {
+        const char* what;
+        void (*change)(PadInfo&);
+        bool usable;
+    };
+    const Case cases[] = {
+        {"healthy", [](PadInfo&) {}, true},
+        {"faulty", [](PadInfo& pad) { pad.padStatus = 0; }, false},
+        {"expired", [](PadInfo& pad) { pad.recoveryStatus = "0"; }, false},
+        {"in maintenance", [](PadInfo& pad) { pad.maintStatus = 1; }, false},
+        {"deep restart", [](PadInfo& pad) { pad.depthRestartStatus = 1; }, false},
+        {"restart", [](PadInfo& pad) { pad.rebootStatus = 1; }, true},
+        {"no recovery mark", [](PadInfo& pad) { pad.recoveryStatus.clear(); }, true},
+    };
+    for (const Case& each : cases) {
+        PadInfo pad = healthy;
+        each.change(pad);
+        EXPECT_EQ(pad.IsUsable(), each.usable) << each.what;
+    }
+
+    // A capture stream is offered for a usable device only.
+    const auto captureCodeOf = [](const char* json) {
+        return ParesAdapter::ParsePadInfo(base::ParseJson(json).value())->userCaptureControlCode;
+    };
+    EXPECT_EQ(captureCodeOf(R"({"padCode": "P", "userPadId": 1, "padStatus": 1, "userCaptureControlCode": "c"})"), "c");
+    EXPECT_EQ(captureCodeOf(R"({"padCode": "P", "userPadId": 1, "padStatus": 1, "depthRestartStatus": 1,
+                                "userCaptureControlCode": "c"})"),
+              "");
+}
+
+TEST(PadRules, TheSourcesAndTheGradeAreReadExactly) {
+    EXPECT_TRUE(PadInfo{.controlSource = "paas"}.IsPaas());
+    for (const char* other : {"", "PAAS", "paas ", "cloud"})
+        EXPECT_FALSE(PadInfo{.controlSource = other}.IsPaas()) << other;
+    EXPECT_FALSE(PadInfo{.controlSource = "paas"}.HasPaasScreenshots());
+    EXPECT_TRUE(PadInfo{.screenSource = "paas"}.HasPaasScreenshots());
+
+    const std::pair<const char*, int> grades[] = {{"15", 15}, {"0", 0}, {"7", 7}, {"", 0}, {"x5", 0}, {"5a", 0}};
+    for (const auto& [text, grade] : grades)
+        EXPECT_EQ(PadInfo{.padGrade = text}.Grade(), grade) << text;
+
+    // Only the service's own marks count, so an unmarked device is neither enabled nor disabled.
+    EXPECT_TRUE(PadInfo{.enableStatus = "1"}.IsEnabled());
+    EXPECT_TRUE(PadInfo{.enableStatus = "0"}.IsDisabled());
+    EXPECT_FALSE(PadInfo{}.IsEnabled() || PadInfo{}.IsDisabled());
 }

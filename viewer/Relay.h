@@ -29,7 +29,7 @@ struct Relay {
         window.MainSendAudio(m.body.kind, m.body.data.data(), static_cast<int>(m.body.data.size()));
     }
     void operator()(const to_viewer::InputLocation& m) const {
-        window.MainOnRecvSendInputLocation(m.body.second, m.body.first);
+        window.MainOnRecvSendInputLocation(m.body.latitude, m.body.longitude);
     }
     void operator()(const to_viewer::ClipboardText& m) const { window.MainOnRecvClipBoardText(m.body.c_str()); }
 

@@ -27,8 +27,9 @@ struct Paste {
 struct Shake {
     float x, y, z;
 };
+// In degrees.
 struct Location {
-    float first, second;
+    float longitude, latitude;
 };
 // A camera or microphone frame.
 struct Media {

@@ -24,7 +24,7 @@ struct Sender {
     void operator()(const group::Text& typed) const { player.SendInputString(typed.text); }
     void operator()(const group::Paste& pasted) const { player.CopyToRemote(pasted.text); }
     void operator()(const group::Shake& shake) const { player.SendInputAccelerometer(shake.x, shake.y, shake.z); }
-    void operator()(const group::Location& place) const { player.SendInputLocation({place.first, place.second}); }
+    void operator()(const group::Location& place) const { player.SendInputLocation({place.longitude, place.latitude}); }
     void operator()(const group::Media& media) const {
         if (media.kind == group::Media::Kind::Audio)
             player.SendAudio(media.format, media.data);

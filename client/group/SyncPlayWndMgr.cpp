@@ -60,7 +60,7 @@ void SyncPlayWndMgr::SendToFollowers(const std::string& padCode, const to_viewer
     else if (const auto* audio = std::get_if<to_viewer::Audio>(&message))
         m_players.Send(group::Media{Kind::Audio, audio->body.kind, {audio->body.data.begin(), audio->body.data.end()}});
     else if (const auto* place = std::get_if<to_viewer::InputLocation>(&message))
-        m_players.Send(group::Location{place->body.first, place->body.second});
+        m_players.Send(group::Location{.longitude = place->body.longitude, .latitude = place->body.latitude});
 }
 
 void SyncPlayWndMgr::Close(const std::string& padCode) {

@@ -185,7 +185,7 @@ void PlayWndMgr::SendClipboardText(const std::string& padCode, const std::string
 }
 
 void PlayWndMgr::SendInputLocation(const std::string& padCode, float longitude, float latitude) const {
-    m_windows.Send(padCode, to_viewer::InputLocation{{.second = latitude, .first = longitude}});
+    m_windows.Send(padCode, to_viewer::InputLocation{{.latitude = latitude, .longitude = longitude}});
 }
 
 void PlayWndMgr::SendUpdateDirImg(const std::string& padCode, int step) const {

@@ -41,9 +41,9 @@ struct Key {
 struct Acceleration {
     float x, y, z;
 };
-// The coordinates cross the channel in reverse; the play window turns them back.
+// In degrees. The channel carries the latitude first; a device takes the longitude first.
 struct Location {
-    float second, first;
+    float latitude, longitude;
 };
 
 template <auto Id, class Body = Nothing>

@@ -186,8 +186,8 @@ void PlaySingleHandler::MainOnRecvClipBoardText(const char* text) {
         m_link->PostToDevice([text = Text(text)](YunPlayer& player) { player.CopyToRemote(text); });
 }
 
-void PlaySingleHandler::MainOnRecvSendInputLocation(float first, float second) {
-    m_link->PostToDevice([=](YunPlayer& player) { player.SendInputLocation({second, first}); });
+void PlaySingleHandler::MainOnRecvSendInputLocation(float latitude, float longitude) {
+    m_link->PostToDevice([=](YunPlayer& player) { player.SendInputLocation({longitude, latitude}); });
 }
 
 } // namespace playkit

@@ -90,8 +90,8 @@ public:
     void MainOnRecvSendKeyEvent(int action, int key);
     void MainOnRecvSendInputAccelerometer(float x, float y, float z);
     void MainOnRecvClipBoardText(const char* text);
-    // The device gets the two in reverse order.
-    void MainOnRecvSendInputLocation(float first, float second);
+    // Latitude first, as the channel carries it.
+    void MainOnRecvSendInputLocation(float latitude, float longitude);
     void MainOnDeepReboot(const std::string& json);
 
 protected:

@@ -163,9 +163,9 @@ void PlayWndHandler::MainSendClipboardEvent(const char* padCode, const std::stri
         player->CopyToRemote(text);
 }
 
-void PlayWndHandler::MainSendInputLocation(const char* padCode, float first, float second) {
+void PlayWndHandler::MainSendInputLocation(const char* padCode, float longitude, float latitude) {
     if (const auto player = m_windows->LinkOf(padCode)->Online())
-        player->SendInputLocation({first, second});
+        player->SendInputLocation({longitude, latitude});
 }
 
 void PlayWndHandler::MainSendVideo(const char* padCode, int kind, const char* data, int length) {

@@ -92,7 +92,7 @@ public:
 
     // Straight to the device.
     void MainSendClipboardEvent(const char* padCode, const std::string& text);
-    void MainSendInputLocation(const char* padCode, float first, float second);
+    void MainSendInputLocation(const char* padCode, float longitude, float latitude);
     void MainSendVideo(const char* padCode, int kind, const char* data, int length);
     void MainSendAudio(const char* padCode, int kind, const char* data, int length);
 

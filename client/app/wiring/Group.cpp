@@ -52,7 +52,7 @@ struct Relay {
     }
     void operator()(const to_viewer::ClipboardText& m) const { to.MainSendClipboardEvent(code, m.body); }
     void operator()(const to_viewer::InputLocation& m) const {
-        to.MainSendInputLocation(code, m.body.first, m.body.second);
+        to.MainSendInputLocation(code, m.body.longitude, m.body.latitude);
     }
     void operator()(const to_viewer::ShowShutcutWaiting&) const { to.MainShowShutcutWaiting(code); }
     void operator()(const to_viewer::ScreenshotClick&) const { to.MainSendScreenshotClick(code); }

@@ -59,7 +59,7 @@ protected:
     void GiveList(const std::string& list) {
         const unsigned before = phone.Input("location").size();
         client.Send(to_viewer::ListKeyMapping{list});
-        client.Send(to_viewer::InputLocation{{.second = 1, .first = 1}});
+        client.Send(to_viewer::InputLocation{{.latitude = 1, .longitude = 1}});
         Require([&] { return phone.Input("location").size() > before; }, "the viewer to read past the key list");
     }
 

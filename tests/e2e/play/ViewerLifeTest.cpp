@@ -44,7 +44,7 @@ TEST_F(PlayViewer, HandsTheClientsToolsToThePhone) {
     Play();
     client.Send(to_viewer::Video{{1, std::string(100'000, 'v')}});
     client.Send(to_viewer::Audio{{2, "sound"}});
-    client.Send(to_viewer::InputLocation{{.second = 2.5f, .first = 1.5f}});
+    client.Send(to_viewer::InputLocation{{.latitude = 2.5f, .longitude = 1.5f}});
     client.Send(to_viewer::ClipboardText{""});
     client.Send(to_viewer::ClipboardText{"剪贴板"});
     EXPECT_EQ(WaitForInput(phone, "video")[0]["length"], 100'000);

@@ -77,7 +77,8 @@ TEST(ChannelMessages, EncodeToTheAgreedPayloads) {
         {Encode(to_client::Microphone{{211, 1}}), {5, "", "\xD3\0\0\0\1\0\0\0"s}},
         {Encode(to_client::PlayReport{{"12345", "IOS"}}), {6, "", "123\0IOS"s + std::string(17, '\0')}},
         {Encode(to_viewer::Audio{{7, "ab"}}), {28, "", "\7\0\0\0\2\0\0\0\0\0\0\0ab"s}},
-        {Encode(to_viewer::InputLocation{{.second = 2.5f, .first = 1.5f}}), {43, "", "\0\0\x20\x40\0\0\xC0\x3F"s}},
+        {Encode(to_viewer::InputLocation{{.latitude = 2.5f, .longitude = 1.5f}}),
+         {43, "", "\0\0\x20\x40\0\0\xC0\x3F"s}},
         {Encode(to_viewer::NextPadInfo{"-1"}), {7, "", "-1"}},
     };
     for (const auto& [encoded, expected] : cases)

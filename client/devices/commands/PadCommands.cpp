@@ -241,7 +241,7 @@ void PadCommands::ToggleAbnormalMark(const PadInfo& pad) {
     const bool detected = abnormal.detected.contains(pad.padCode);
     bool changed = abnormal.Unmark(pad.padCode);
     if (!changed && !detected && abnormal.marks.size() < AbnormalPads::kMostMarks) {
-        abnormal.marks.push_back({pad.padCode, pad.padName, pad.padStatus == 0 ? "故障" : "在线",
+        abnormal.marks.push_back({pad.padCode, pad.padName, pad.IsFaulty() ? "故障" : "在线",
                                   TimeLeftText(pad, CommonUtil::GetTimeStampMs()), pad.userPadId});
         changed = true;
     }

@@ -111,6 +111,9 @@ TEST_F(Launch, NoProgramThatTheClientStartsHasASecretOnItsCommandLine) {
     OpenLocation(ui, PlayWindowOf(1));
 
     const std::string viewer = base::ProgramFolder() + "PadViewer.exe";
+    // The host's own browser names its profile, in this folder, by the host's path.
+    std::string browser = base::ProgramFolder().substr(2) + "tempCef";
+    std::ranges::replace(browser, '\\', '/');
     const auto holds = [](const HostProcess& process, const std::string& text) {
         return process.commandLine.find(text) != std::string::npos;
     };
@@ -118,10 +121,10 @@ TEST_F(Launch, NoProgramThatTheClientStartsHasASecretOnItsCommandLine) {
     const auto seen = [&](const std::string& text) {
         return std::ranges::any_of(processes, [&](const auto& process) { return holds(process, text); });
     };
-    // The browser, named by its profile, may still be starting its helpers: they are looked at as they are now.
+    // The browser may still be starting its helpers: they are looked at as they are now.
     ASSERT_TRUE(WaitFor([&] {
         processes = HostCommandLines();
-        return seen(viewer) && seen("CefLocalStorage");
+        return seen(viewer) && seen(browser);
     }));
     std::vector<std::string> secrets{"demo1234"};
     for (const Json::Value& secret : simulator.Get("/sim/secrets"))

@@ -43,7 +43,7 @@ bool TakeSecrets(channel::PlayParamMap& params) {
     const auto client = reinterpret_cast<HWND>(static_cast<std::intptr_t>(known.mainWnd));
     const auto clientRuns = [client] { return !client || IsWindow(client); };
     if (!channel::TakePlaySecrets(known.padCode, params, kSecretsLimit, clientRuns))
-        viewer::PlayMgr::SLOGW("the play parameters came without their secret part");
+        viewer::PlayMgr::SLOGW("the play parameters came without the sessions");
     return clientRuns();
 }
 

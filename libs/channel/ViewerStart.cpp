@@ -37,7 +37,7 @@ bool TakePlaySecrets(const std::string& padCode, PlayParamMap& map, std::chrono:
         const auto message = DecodeForViewer(*record);
         const auto* secrets = message ? std::get_if<to_viewer::PlaySecrets>(&*message) : nullptr;
         if (!secrets) {
-            TS_LOG_WARNING("dropped id %d, which came before the session", record->id);
+            TS_LOG_WARNING("dropped id %d, which came before the sessions", record->id);
             continue;
         }
         PlayParamMap taken;
@@ -45,7 +45,7 @@ bool TakePlaySecrets(const std::string& padCode, PlayParamMap& map, std::chrono:
             map.merge(taken);
             return true;
         }
-        TS_LOG_ERROR("the secret part of the play parameters is no JSON object");
+        TS_LOG_ERROR("the sessions of the play parameters are no JSON object");
         return false;
     }
     return false;

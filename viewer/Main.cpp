@@ -1,16 +1,22 @@
-// PadViewer shows one device. The client starts it with the play parameters as its argument.
+// PadViewer shows one device. The client starts it with the public play parameters as its argument, and leaves the
+// secret ones in the device's mailbox.
 
 #include "base/Log.h"
 #include "base/Path.h"
 #include "base/Process.h"
 #include "base/ScopeExit.h"
-#include "channel/PlayParams.h"
+#include "channel/ViewerStart.h"
 #include "viewer/PlayMgr.h"
 
 #include <objbase.h>
 #include <timeapi.h>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// The client writes them before it starts the viewer; only a client that is stuck keeps them back this long.
+constexpr auto kSecretsLimit = 5s;
 
 channel::PlayParamMap ParseCommandLine() {
     channel::PlayParamMap params;
@@ -30,19 +36,34 @@ void JoinPlayLog() {
     log.Stop();
 }
 
+// Without them the window names the missing session, and has no way to the device. False when the client has gone
+// meanwhile, and nobody is left to play for.
+bool TakeSecrets(channel::PlayParamMap& params) {
+    const channel::PlayParams known = channel::ReadPlayParams(params);
+    const auto client = reinterpret_cast<HWND>(static_cast<std::intptr_t>(known.mainWnd));
+    const auto clientRuns = [client] { return !client || IsWindow(client); };
+    if (!channel::TakePlaySecrets(known.padCode, params, kSecretsLimit, clientRuns))
+        viewer::PlayMgr::SLOGW("the play parameters came without the sessions");
+    return clientRuns();
+}
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     CoInitialize(nullptr);
     const base::ScopeExit endCom([] { CoUninitialize(); });
 
-    const channel::PlayParamMap params = ParseCommandLine();
+    channel::PlayParamMap params = ParseCommandLine();
     if (params.empty()) {
         viewer::PlayMgr::SLOGE("exits...");
         return 0;
     }
 
     JoinPlayLog();
+    if (!TakeSecrets(params)) {
+        viewer::PlayMgr::SLOGE("exits...");
+        return 0;
+    }
     // At the default 16 ms a tick, polling could not keep up with the camera and the microphone together.
     timeBeginPeriod(1);
     const base::ScopeExit endPeriod([] { timeEndPeriod(1); });

@@ -61,6 +61,8 @@ struct Relay {
 
     // Of no concern to a window that plays alone.
     void operator()(const to_viewer::GroupControl&) const {}
+    // Taken before the window, or given up by then.
+    void operator()(const to_viewer::PlaySecrets&) const {}
 };
 
 } // namespace viewer

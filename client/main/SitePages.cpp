@@ -32,9 +32,7 @@ std::string BuildWebQuery() {
                          {"platformCode", "PC"},
                          {"version", util::Interface::GetVersionCode()},
                          {"cuid", util::CSysInfo::GetMachineId()},
-                         {"userId", std::to_string(user.userId)},
-                         {"sessionId", user.sessionId},
-                         {"accessToken", user.accessToken}};
+                         {"userId", std::to_string(user.userId)}};
     params.emplace("cliSign", RequestSignature(params));
     return EncodeQuery(params);
 }

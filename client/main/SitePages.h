@@ -3,7 +3,8 @@
 
 #include <string>
 
-// Tells a page who the user and the client are: signed, then percent-encoded.
+// Tells a page who the user and the client are: signed, then percent-encoded. It goes to the user's browser on its
+// command line, which every program can read, so it holds no session and no token.
 std::string BuildWebQuery();
 
 void OpenInvitationPage();

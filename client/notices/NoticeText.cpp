@@ -80,8 +80,7 @@ std::string InfoCenterLink(const std::string& link) {
     if (!util::Interface::IsServiceLink(link))
         return link;
     const UserInfo user = CDataManager::instance().GetUserInfo();
-    const std::string about = "userId=" + std::to_string(user.userId) + "&sessionId=" + user.sessionId +
-                              "&accessToken=" + user.accessToken + "&userName=" + user.account +
+    const std::string about = "userId=" + std::to_string(user.userId) + "&userName=" + user.account +
                               "&version=" + util::Interface::GetVersionCode() + "&client=win&poc=InfoCenter" +
                               "&channelCode=" + util::regedit::GetInstallChannel().id;
     return CommonDataHelper::AppendQuery(link, {{"msg", about}});

@@ -14,5 +14,6 @@ std::string SplitPopupTitle(std::string_view title);
 // Markup for a message's body. In "收到" followed by two characters, a number and "条", the number stands out.
 std::string HighlightMessageCount(std::string_view content);
 
-// An activity's page, told who the user is when it lies on one of the service's hosts; any other is left as it is.
+// An activity's page, told who the user is, but not the session, when it lies on one of the service's hosts; any other
+// is left as it is. It opens in the user's browser, whose command line every program can read.
 std::string InfoCenterLink(const std::string& link);

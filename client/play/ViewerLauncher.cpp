@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Path.h"
-#include "channel/MsgMgr.h"
+#include "channel/ViewerStart.h"
 
 #include <algorithm>
 
@@ -40,16 +40,9 @@ bool ViewerLauncher::Open(const channel::PlayParams& params) {
         if (former.padCode == padCode && IsWindow(former.window))
             former.process.Kill();
     }
-    if (!Channels().MapDevMemory(padCode))
+    auto process = channel::StartViewer(Channels(), program, params, &m_group);
+    if (!process)
         return false;
-
-    auto process = base::StartProcess(program, {channel::WritePlayParams(params)}, &m_group);
-    if (!process) {
-        const DWORD error = GetLastError();
-        TS_LOG_ERROR("the viewer of %s did not start: error %lu", padCode.c_str(), error);
-        Channels().RemoveMemoryMap(padCode);
-        return false;
-    }
     AllowSetForegroundWindow(process->Id());
     m_viewers.push_back({std::move(*process), padCode});
 

@@ -116,12 +116,14 @@ using SwitchKeyMapping = Message<Msg_SwitchKeyMapping>;
 using HotKeyInfo = Message<Msg_HotKeyInfo, std::string>;
 using PadInfo = Message<Msg_PadInfo, std::string>;
 using DeepReboot = Message<Msg_DeepReboot, std::string>;
+// The secret members of the play parameters (PlayParams.h), waiting in the mailbox before the viewer starts.
+using PlaySecrets = Message<Msg_PlaySecrets, std::string>;
 
 using Any =
     std::variant<NextPadInfo, Video, Audio, ClipboardText, SetWndCnt, SetRecordCnt, ShowShutcutWaiting, ScreenshotClick,
                  UpdateDirImg, SetMacroMode, ReloadToolbar, LoadingImage, ApassSessionIdInfo, MacroTouch, MacroKey,
                  MacroAccelerometer, MacroClipboardText, InputLocation, SwitchDev, GroupControl, ListKeyMapping,
-                 SaveKeyMapping, SwitchKeyMapping, HotKeyInfo, PadInfo, DeepReboot>;
+                 SaveKeyMapping, SwitchKeyMapping, HotKeyInfo, PadInfo, DeepReboot, PlaySecrets>;
 } // namespace to_viewer
 
 // The sender is left for the channel to fill in.

@@ -64,6 +64,7 @@ enum class MainMsgId : std::int32_t {
     Msg_HotKeyInfo = 49,
     Msg_PadInfo = 50,
     Msg_DeepReboot = 51,
+    Msg_PlaySecrets = 52,
 };
 
 } // namespace channel

@@ -73,7 +73,7 @@ std::string DecodeBase64(std::string_view text) {
 
 } // namespace
 
-std::string WritePlayParams(const PlayParams& params) {
+std::string WritePlayParams(const PlayParams& params, ParamPart part) {
     Json::Value object = base::JsonObject({{"processId", "qolvimpa"}});
     ForEachField(params, [&object](const char* key, const auto& field) {
         if (Json::Value value = base::ToJson(field); !value.isNull())
@@ -82,7 +82,15 @@ std::string WritePlayParams(const PlayParams& params) {
     object["padName"] = params.padName.empty() ? kNoName : CommonUtil::Base64Encode(params.padName);
     if (params.qualityConfig)
         object["qualityConfig"] = CommonUtil::Base64Encode(*params.qualityConfig);
-    return base::WriteJson(object);
+    if (part == ParamPart::All)
+        return base::WriteJson(object);
+
+    Json::Value secret(Json::objectValue);
+    for (const std::string_view name : kSecretMembers) {
+        if (Json::Value removed; object.removeMember(std::string(name), &removed))
+            secret[std::string(name)] = std::move(removed);
+    }
+    return base::WriteJson(part == ParamPart::Secret ? secret : object);
 }
 
 bool AddPlayParams(std::string_view json, PlayParamMap& map) {

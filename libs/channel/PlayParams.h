@@ -1,8 +1,9 @@
 // Everything that a play window is told at its start, and the one codec for it: the client writes JSON, which goes
-// on the viewer's command line or into a device switch; a host turns that into a map; the window reads the map.
-// Free of Win32 and of state. The parameters hold session ids, and are never logged.
+// to a viewer or into a device switch; a host turns that into a map; the window reads the map. Free of Win32 and of
+// state. The parameters hold session ids, and are never logged.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -66,8 +67,15 @@ struct PlayParams {
     bool operator==(const PlayParams&) const = default;
 };
 
-// One compact JSON object. It is the viewer's only argument, for base::StartProcess to quote.
-[[nodiscard]] std::string WritePlayParams(const PlayParams& params);
+// The members that let their holder act as the user or open the device's stream. Any program of the user can read
+// another's command line, and audit tools keep it, so a viewer gets these through its mailbox instead.
+inline constexpr std::array<std::string_view, 3> kSecretMembers{"sessionId", "controlList", "strSessionId"};
+
+// Which members a text holds.
+enum class ParamPart { All, Public, Secret };
+
+// One compact JSON object. The public part is the viewer's only argument, for base::StartProcess to quote.
+[[nodiscard]] std::string WritePlayParams(const PlayParams& params, ParamPart part = ParamPart::All);
 
 // Adds the members of a JSON object as texts; a key that is present keeps its value. False for any other text, and
 // at the first member that is an object or an array.

@@ -88,8 +88,6 @@ std::string AppendH5Msg(const std::string& link, const ServiceParams& extra) {
         return base::IsWebUrl(link) ? AppendQuery(link, extra) : link;
     const UserInfo user = CDataManager::instance().GetUserInfo();
     const Json::Value msg = base::JsonObject({{"userId", std::to_string(user.userId)},
-                                              {"sessionId", user.sessionId},
-                                              {"accessToken", user.accessToken},
                                               {"userName", user.account},
                                               {"version", util::Interface::GetVersion()},
                                               {"client", "win"},

@@ -14,8 +14,9 @@ std::string GetKefuUrl();
 
 // Adds the parameters to the link's query, before any fragment.
 std::string AppendQuery(const std::string& link, const ServiceParams& params);
-// Adds "msg", which tells a page who the user is, and then `extra`. The session goes to the service's own hosts
-// only: any other link is returned as it is.
+// Adds "msg", which tells a page who the user is, and then `extra`; any link that is not the service's own is returned
+// as it is. The link goes to the user's browser on its command line, which every program can read, so it carries no
+// session and no token.
 std::string AppendH5Msg(const std::string& link, const ServiceParams& extra = {});
 
 // Section "System Settings" of the user's "System.ini". Nothing is kept while nobody is logged in.

@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "base/Process.h"
 #include "base/Text.h"
+#include "support/Processes.h"
 #include "support/Simulator.h"
 
 #include <algorithm>
@@ -93,10 +94,13 @@ void Seen::Take(const test::Simulator& simulator, const std::vector<std::string>
         m_lost = true;
     }
     m_lastRequests = std::move(keys);
-    if (held == requests.size())
-        return;
 
+    // A command line goes with its process, so those that run now are searched each time.
     const Needles needles = NeedlesOf(passwords, m_secrets, typed);
+    for (const auto& [pid, line] : test::HostCommandLines()) {
+        ++m_commandLines;
+        m_found |= !NoneIn(needles, line, "the command line of the host's process " + pid);
+    }
     for (auto index = static_cast<Json::ArrayIndex>(held); index < requests.size(); ++index) {
         const std::string path = requests[index]["path"].asString();
         const auto route =
@@ -109,7 +113,7 @@ void Seen::Take(const test::Simulator& simulator, const std::vector<std::string>
 }
 
 std::string Seen::Searched() const {
-    std::vector<std::string> counts;
+    std::vector<std::string> counts{base::Format("%zu command lines", m_commandLines)};
     for (size_t kind = 0; kind < kRoutes.size(); ++kind)
         counts.push_back(base::Format("%zu %s", m_searched[kind], kRoutes[kind].what));
     return base::Join(counts, " and ");

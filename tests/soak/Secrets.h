@@ -21,16 +21,16 @@ namespace soak {
 // the reports among them are searched as they are taken, and only their counts are kept.
 class Seen {
 public:
-    // Notes the secrets handed out so far and searches the reports sent since the last call for them, the passwords
-    // and the texts typed; prints each one found. Called before the simulator can forget a report; when it has
-    // forgotten some all the same, says so.
+    // Notes the secrets handed out so far and searches the reports sent since the last call, and the command lines of
+    // the programs that run now, for them, the passwords and the texts typed; prints each one found. Called before
+    // the simulator can forget a report; when it has forgotten some all the same, says so.
     void Take(const test::Simulator& simulator, const std::vector<std::string>& passwords,
               const std::vector<std::string>& typed);
     // The simulator has started again and holds no request of before.
     void Restarted() { m_lastRequests.clear(); }
 
     const std::set<std::string>& Secrets() const { return m_secrets; }
-    // How many of each kind of report were searched, as words.
+    // How many command lines and how many of each kind of report were searched, as words.
     std::string Searched() const;
     bool Found() const { return m_found; }
     bool Lost() const { return m_lost; }
@@ -48,6 +48,7 @@ private:
     // A key of each request that the simulator held at the last call, oldest first.
     std::vector<size_t> m_lastRequests;
     std::array<size_t, kRoutes.size()> m_searched{};
+    size_t m_commandLines = 0;
     bool m_found = false;
     bool m_lost = false;
 };

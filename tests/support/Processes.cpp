@@ -14,6 +14,19 @@ namespace {
 
 constexpr char kProc[] = "Z:\\proc\\";
 
+// Those that have ended but wait to be reaped among them.
+std::vector<HostProcess> AllHostProcesses() {
+    std::vector<HostProcess> found;
+    for (const std::string& pid : ListHostFolder(kProc)) {
+        if (pid.empty() || !isdigit(static_cast<unsigned char>(pid[0])))
+            continue;
+        std::string line = ReadHostFile(kProc + pid + "\\cmdline");
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        found.push_back({pid, std::move(line)});
+    }
+    return found;
+}
+
 } // namespace
 
 std::vector<DWORD> ProcessesNamed(const std::string& fileName) {
@@ -28,13 +41,15 @@ std::vector<DWORD> ProcessesNamed(const std::string& fileName) {
     return found;
 }
 
+std::vector<HostProcess> HostCommandLines() {
+    std::vector<HostProcess> found = AllHostProcesses();
+    std::erase_if(found, [](const HostProcess& process) { return !HostProcessRuns(process.pid); });
+    return found;
+}
+
 std::vector<std::string> HostProcesses(const std::vector<std::string>& texts) {
     std::vector<std::string> found;
-    for (const std::string& pid : ListHostFolder(kProc)) {
-        if (pid.empty() || !isdigit(static_cast<unsigned char>(pid[0])))
-            continue;
-        std::string line = ReadHostFile(kProc + pid + "\\cmdline");
-        std::replace(line.begin(), line.end(), '\0', ' ');
+    for (const auto& [pid, line] : AllHostProcesses()) {
         const bool matches =
             std::ranges::all_of(texts, [&](const std::string& text) { return line.find(text) != std::string::npos; });
         if (matches && HostProcessRuns(pid))

@@ -13,6 +13,15 @@ namespace test {
 // The ids of the processes whose program file is named so, such as "PadViewer.exe".
 std::vector<DWORD> ProcessesNamed(const std::string& fileName);
 
+struct HostProcess {
+    std::string pid;
+    // Its arguments, with a blank between two. A Wine process's start with its program's Windows path.
+    std::string commandLine;
+};
+
+// Every process of the host that runs, Wine's and the host's own programs alike.
+std::vector<HostProcess> HostCommandLines();
+
 // The host's ids of the running processes whose command lines hold every one of these texts.
 std::vector<std::string> HostProcesses(const std::vector<std::string>& texts);
 

@@ -17,6 +17,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr char kAnyLayout[] = "Common/Empty.xml";
 
@@ -225,10 +226,15 @@ TEST_F(MainHosting, ASwitchCanBeRefusedAbandonedOrCompleted) {
     EXPECT_TRUE(stage.running);
 }
 
-TEST_F(MainHosting, TheWebQueryIsSignedAndEncoded) {
-    CDataManager::instance().UpdateUserInfo([](UserInfo& user) { user.accessToken = "a&b=c"; });
-    EXPECT_THAT(BuildWebQuery(), testing::StartsWith("accessToken=a%26b%3Dc&"));
-    EXPECT_THAT(BuildWebQuery(), HasSubstr("&cliSign="));
+TEST_F(MainHosting, TheWebQueryIsSignedAndHoldsNoSession) {
+    CDataManager::instance().UpdateUserInfo([](UserInfo& user) {
+        user.sessionId = "the-session";
+        user.accessToken = "a&b=c";
+    });
+    const std::string query = BuildWebQuery();
+    EXPECT_THAT(query, HasSubstr("&cliSign="));
+    for (const char* secret : {"the-session", "a%26b", "sessionId", "accessToken"})
+        EXPECT_THAT(query, Not(HasSubstr(secret)));
 }
 
 } // namespace

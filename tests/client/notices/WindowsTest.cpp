@@ -251,7 +251,8 @@ TEST_F(Notices, AnActivityTellsOnlyTheServicesOwnPagesWhoTheUserIs) {
     const std::string own = util::Interface::GetBaseUrl(ServiceBase::Api) + "/activity?id=1";
     const std::string link = InfoCenterLink(own);
     EXPECT_THAT(link, HasSubstr("/activity?id=1&msg=userId%3D"));
-    EXPECT_THAT(link, HasSubstr(base::UrlEncode("&sessionId=" + CDataManager::instance().GetUserInfo().sessionId)));
+    EXPECT_THAT(link, Not(HasSubstr("sessionId")));
+    EXPECT_THAT(link, Not(HasSubstr("accessToken")));
     EXPECT_THAT(link, HasSubstr("poc%3DInfoCenter"));
     EXPECT_EQ(InfoCenterLink("https://elsewhere.test/a"), "https://elsewhere.test/a");
 }

@@ -105,6 +105,36 @@ TEST_F(Launch, AClickedPhoneIsSeenUsedRestartedAndClosed) {
     EXPECT_EQ(PlaceOf(Play(2).handle), (ArrangedRect{60, 50, 500, 900}));
 }
 
+TEST_F(Launch, NoProgramThatTheClientStartsHasASecretOnItsCommandLine) {
+    LogInAsDemo();
+    Play(1);
+    OpenLocation(ui, PlayWindowOf(1));
+
+    const std::string viewer = base::ProgramFolder() + "PadViewer.exe";
+    // The host's own browser names its profile, in this folder, by the host's path.
+    std::string browser = base::ProgramFolder().substr(2) + "tempCef";
+    std::ranges::replace(browser, '\\', '/');
+    const auto holds = [](const HostProcess& process, const std::string& text) {
+        return process.commandLine.find(text) != std::string::npos;
+    };
+    std::vector<HostProcess> processes;
+    const auto seen = [&](const std::string& text) {
+        return std::ranges::any_of(processes, [&](const auto& process) { return holds(process, text); });
+    };
+    // The browser may still be starting its helpers: they are looked at as they are now.
+    ASSERT_TRUE(WaitFor([&] {
+        processes = HostCommandLines();
+        return seen(viewer) && seen(browser);
+    }));
+    std::vector<std::string> secrets{"demo1234"};
+    for (const Json::Value& secret : simulator.Get("/sim/secrets"))
+        secrets.push_back(secret.asString());
+    for (const HostProcess& process : processes) {
+        for (const std::string& secret : secrets)
+            EXPECT_FALSE(holds(process, secret)) << secret << " in " << process.commandLine;
+    }
+}
+
 TEST_F(Launch, EightPlayAtOnceAndAreArrangedAndClosedTogether) {
     LogInAsDemo();
     ui.Wait(OnTile(1));

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Path.h"
 #include "channel/WindowMessages.h"
+#include "support/Processes.h"
 
 using namespace test;
 
@@ -22,6 +23,53 @@ TEST_F(PlayViewer, NamesAMissingUserAndPlaysOn) {
     ui.Wait("text=播放失败,用户信息为空");
     ui.Click("yes_button");
     WaitForPicture();
+}
+
+// A phone that notes the session of every player that comes to it.
+struct DoorPhone {
+    base::Guarded<std::vector<std::string>> sessions;
+    sim::Phone phone{"PAD0003", [this](const std::string&, const std::string& session) {
+                         sessions.Lock()->push_back(session);
+                         return 0;
+                     }};
+};
+
+TEST_F(PlayViewer, TakesItsSessionsFromTheMailboxAndNotFromItsCommandLine) {
+    DoorPhone door;
+    params = client.ParamsFor(door.phone);
+    params.sessionId = "device-session";
+    Play();
+    EXPECT_EQ(door.sessions.Snapshot(), std::vector<std::string>{StandInClient::kSession});
+
+    std::vector<std::string> lines;
+    for (const HostProcess& process : HostCommandLines()) {
+        if (process.commandLine.starts_with(base::ProgramFolder() + "PadViewer.exe"))
+            lines.push_back(process.commandLine);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("PAD0003"), std::string::npos) << lines[0];
+    for (const char* secret : {StandInClient::kSession, "device-session", "controlList"})
+        EXPECT_EQ(lines[0].find(secret), std::string::npos) << secret;
+}
+
+TEST_F(PlayViewer, RefusesToPlayWithoutItsSessions) {
+    DoorPhone door;
+    params = client.ParamsFor(door.phone);
+    client.Start(params, StandInClient::Secrets::Withheld);
+    ui = driver::Driver().InProcess(client.Viewer().Id());
+    ui.Wait("text=播放失败,SessionId为空");
+    ui.Click("yes_button");
+    ui.Wait("text=播放失败");
+    ui.Click("yes_button");
+    WaitForExit();
+    EXPECT_TRUE(door.sessions.Snapshot().empty());
+}
+
+TEST_F(PlayViewer, StopsWaitingForItsSessionsWhenTheClientGoes) {
+    client.Start(params, StandInClient::Secrets::Withheld);
+    client.CloseMainWindow();
+    EXPECT_EQ(client.Viewer().Wait(kPatience), 0u);
+    EXPECT_TRUE(client.Heard<to_client::WndCreate>().empty());
 }
 
 TEST_F(PlayViewer, ClosedUnderAnOpenBoxStillTellsTheClientWhy) {

@@ -141,6 +141,27 @@ TEST(ChannelPlayParams, SurviveTheCommandLine) {
     EXPECT_EQ(ReadPlayParams(map), params);
 }
 
+TEST(ChannelPlayParams, KeepWhatIsSecretApart) {
+    PlayParams params;
+    params.padCode = "PAD0001";
+    params.padName = "云手机";
+    params.sessionId = "device-session";
+    params.controlList = R"({"controlList":null,"sessionId":"device-session"})";
+    params.strSessionId = "user-session";
+    params.strUserAccount = "demo";
+
+    const std::string open = WritePlayParams(params, ParamPart::Public);
+    const std::string secret = WritePlayParams(params, ParamPart::Secret);
+    EXPECT_EQ(open.find("session"), std::string::npos) << open;
+    EXPECT_EQ(open.find("controlList"), std::string::npos) << open;
+    PlayParamMap map;
+    ASSERT_TRUE(AddPlayParams(secret, map));
+    EXPECT_EQ(map.size(), kSecretMembers.size());
+    ASSERT_TRUE(AddPlayParams(open, map));
+    EXPECT_EQ(ReadPlayParams(map), params);
+    EXPECT_EQ(WritePlayParams(params), WritePlayParams(params, ParamPart::All));
+}
+
 TEST(ChannelPlayParams, AreReadLeniently) {
     PlayParamMap map;
     EXPECT_TRUE(AddPlayParams(R"({"padId":"12abc","uType":"x","padType":null,"verformat":true})", map));

@@ -6,6 +6,7 @@
 #include "service/api/PadRecords.h"
 
 using testing::HasSubstr;
+using testing::Not;
 
 // printf '%s' 'Zone=1&padName=云 手机&=+&v=4.12.027' | openssl dgst -md5 -sign key.pem -hex
 TEST(Signature, MatchesTheOpensslCommand) {
@@ -52,7 +53,7 @@ TEST(DomainFailOver, MovesOnAfterFailuresInARowAndOnlyToHttps) {
     EXPECT_EQ(base.Current(), "https://a");
 }
 
-TEST(WebLinks, CarryTheSessionOnlyToTheServicesOwnHosts) {
+TEST(WebLinks, TellOnlyTheServicesOwnHostsWhoTheUserIsAndNeverTheSession) {
     using CommonDataHelper::AppendH5Msg;
     EXPECT_EQ(CommonDataHelper::GetCashierUrl(), "");
     ChangeServer([](base::ServerEnvironment& server) { server.pay = "https://pay.test"; });
@@ -65,7 +66,8 @@ TEST(WebLinks, CarryTheSessionOnlyToTheServicesOwnHosts) {
     EXPECT_EQ(AppendH5Msg("https://evil.test/a#top", {{"poc", "HomePopup"}}), "https://evil.test/a?poc=HomePopup#top");
     EXPECT_EQ(AppendH5Msg("pay.test", {{"poc", "HomePopup"}}), "pay.test");
     EXPECT_THAT(AppendH5Msg("https://PAY.test/a?b=1#top", {{"poc", "首 页"}}),
-                testing::AllOf(testing::StartsWith("https://PAY.test/a?b=1&msg=%7B"), HasSubstr("S1"),
+                testing::AllOf(testing::StartsWith("https://PAY.test/a?b=1&msg=%7B"), HasSubstr("4294967303"),
+                               Not(HasSubstr("S1")), Not(HasSubstr("a%26b")),
                                testing::EndsWith("&poc=%E9%A6%96+%E9%A1%B5#top")));
     EXPECT_THAT(CommonDataHelper::GetCashierUrl(),
                 testing::AllOf(HasSubstr("accessToken=a%26b&"), HasSubstr("userId=4294967303&")));

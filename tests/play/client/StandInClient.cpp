@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Time.h"
+#include "channel/ViewerStart.h"
 
 #include <future>
 
@@ -62,11 +63,14 @@ channel::PlayParams StandInClient::ParamsFor(const sim::Phone& phone) const {
             .nUserId = 7};
 }
 
-void StandInClient::Start(const channel::PlayParams& params) {
+void StandInClient::Start(const channel::PlayParams& params, Secrets secrets) {
     m_heard.Exchange({});
     m_padCode = params.padCode;
-    if (m_channels.MapDevMemory(m_padCode))
-        m_viewer = base::StartProcess(base::ProgramFolder() + "PadViewer.exe", {WritePlayParams(params)}, &m_programs);
+    const std::string program = base::ProgramFolder() + "PadViewer.exe";
+    if (secrets == Secrets::Given)
+        m_viewer = channel::StartViewer(m_channels, program, params, &m_programs);
+    else if (m_channels.MapDevMemory(m_padCode))
+        m_viewer = base::StartProcess(program, {WritePlayParams(params, channel::ParamPart::Public)}, &m_programs);
     if (!m_viewer)
         throw std::runtime_error("the viewer cannot be started");
 }

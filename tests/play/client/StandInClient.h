@@ -30,8 +30,11 @@ public:
     // What the client would say of a healthy Android phone.
     channel::PlayParams ParamsFor(const sim::Phone& phone) const;
 
+    // Whether the secret part of the parameters waits in the mailbox when the viewer starts.
+    enum class Secrets { Given, Withheld };
+
     // Returns as soon as the process exists. What was heard of an earlier viewer is forgotten.
-    void Start(const channel::PlayParams& params);
+    void Start(const channel::PlayParams& params, Secrets secrets = Secrets::Given);
     const base::Process& Viewer() const { return *m_viewer; }
     // Null until the viewer has told it.
     HWND ViewerWindow() const;

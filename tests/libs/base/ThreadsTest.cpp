@@ -1,6 +1,7 @@
 #include "base/Threads.h"
 #include "base/BaseThread.h"
 #include "base/ThreadPool.h"
+#include "support/Faults.h"
 #include "support/ResourceUse.h"
 #include "support/Wait.h"
 
@@ -68,6 +69,7 @@ TEST(BaseThread, ARestartNeverRunsTwoBodies) {
 }
 
 TEST(ThreadPool, KeepsOrderAndSurvivesAFailingTask) {
+    const test::CaughtFaults caught;
     Gate gate;
     std::string order;
     CThreadPool pool;
@@ -83,6 +85,7 @@ TEST(ThreadPool, KeepsOrderAndSurvivesAFailingTask) {
 
     ASSERT_TRUE(test::WaitFor([&] { return pool.IsEmpty(); }));
     EXPECT_EQ(order, "ab");
+    EXPECT_THAT(caught.Texts(), ElementsAre("a task failed: failed"));
 }
 
 TEST(ThreadPool, StopDropsPendingTasksAndInitStartsAgain) {

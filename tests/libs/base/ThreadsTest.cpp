@@ -108,6 +108,26 @@ TEST(ThreadPool, StopDropsPendingTasksAndInitStartsAgain) {
     EXPECT_EQ(ran, 1);
 }
 
+// The program's stop asks every part before it joins any.
+TEST(ThreadPool, AnAskedStopRefusesTasksAtOnceAndLeavesTheJoinToStop) {
+    Gate gate;
+    std::atomic<bool> ended = false;
+    CThreadPool pool;
+    pool.add_task([&] {
+        gate.Task()();
+        ended = true;
+    });
+    gate.WaitUntilEntered();
+    pool.add_task([] { ADD_FAILURE() << "a pending task ran after the stop"; });
+
+    pool.RequestStop();
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(pool.add_task([] {}));
+    gate.Open();
+    pool.stop();
+    EXPECT_TRUE(ended);
+}
+
 TEST(ThreadPool, StartsWorkersOnlyAsTasksNeedThemAndNeverMoreThanAllowed) {
     const auto threads = [] { return test::ResourceUse::Now().threads; };
     std::counting_semaphore<> entered{0};

@@ -36,6 +36,22 @@ base::Guarded<std::map<std::string, size_t>>& Seen() {
     return seen;
 }
 
+// Each with the name of its log. Moves `seen` to the ends of the logs.
+std::vector<std::string> FaultLines(std::map<std::string, size_t>& seen) {
+    std::vector<std::string> lines;
+    for (const std::string& name : base::ListFiles(LogFolder())) {
+        const std::string text = base::ReadTextFile(LogFolder() + name).value_or("");
+        for (size_t at = text.find(base::kFaultMarker, seen[name]); at != std::string::npos;
+             at = text.find(base::kFaultMarker, at + 1)) {
+            const size_t start = text.rfind('\n', at) + 1;
+            lines.push_back(name + " tells of a fault that the program survived: " +
+                            text.substr(start, text.find_first_of("\r\n", at) - start));
+        }
+        seen[name] = text.size();
+    }
+    return lines;
+}
+
 class FaultsInLogs : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         auto seen = Seen().Lock();
@@ -55,17 +71,13 @@ void FailTestsOnFaults() {
 }
 
 void CheckLogsForFaults() {
-    auto seen = Seen().Lock();
-    for (const std::string& name : base::ListFiles(LogFolder())) {
-        const std::string text = base::ReadTextFile(LogFolder() + name).value_or("");
-        for (size_t at = text.find(base::kFaultMarker, (*seen)[name]); at != std::string::npos;
-             at = text.find(base::kFaultMarker, at + 1)) {
-            const size_t start = text.rfind('\n', at) + 1;
-            ADD_FAILURE() << name << " tells of a fault that the program survived: "
-                          << text.substr(start, text.find_first_of("\r\n", at) - start);
-        }
-        (*seen)[name] = text.size();
-    }
+    for (const std::string& line : FaultLines(*Seen().Lock()))
+        ADD_FAILURE() << line;
+}
+
+std::vector<std::string> LoggedFaults() {
+    std::map<std::string, size_t> fromTheStart;
+    return FaultLines(fromTheStart);
 }
 
 CaughtFaults::CaughtFaults() {

@@ -14,6 +14,9 @@ void FailTestsOnFaults();
 // test's start and end too.
 void CheckLogsForFaults();
 
+// Every line of the programs' logs that tells of a fault they survived, for those who run the programs outside a test.
+std::vector<std::string> LoggedFaults();
+
 // While it lives, the faults of this process are kept for the test to look at, and fail nothing.
 class CaughtFaults {
 public:

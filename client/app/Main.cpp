@@ -90,7 +90,7 @@ void RunPages() {
 
 // The program's own parts of the stop; the features add theirs. Each is harmless for what was never started.
 const app::Stopper kProgramStoppers[] = {
-    {.step = app::StopStep::Transfers,
+    {.step = app::StopStep::Requests,
      .ask =
          [] {
              ConfigThread::instance().Stop();

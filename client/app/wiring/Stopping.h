@@ -10,7 +10,7 @@ namespace app {
 // A part that is added to the program and has to stop takes its place here.
 enum class StopStep {
     // Requests and the threads that make them: aborted first, so that no join below waits for the network.
-    Transfers,
+    Requests,
     // Both shared pools, which take no task from here on.
     Pools,
     // What was not sent goes to the offline cache.

@@ -27,25 +27,27 @@ void Join() {
 } // namespace
 
 TEST(Stop, AsksEveryPartBeforeItJoinsAnyInTheOrderOfTheSteps) {
+    Heard().clear();
     // As the linker might have placed them.
     const app::Stopper stoppers[] = {
         {.step = StopStep::PlayWindows, .ask = Ask<'p'>, .join = Join<'p'>},
         {.step = StopStep::Log, .join = Join<'l'>},
-        {.step = StopStep::Transfers, .ask = Ask<'t'>, .join = Join<'t'>},
+        {.step = StopStep::Requests, .ask = Ask<'r'>, .join = Join<'r'>},
         {.step = StopStep::Captures, .ask = Ask<'c'>},
     };
     app::RunStop(stoppers);
-    EXPECT_THAT(Heard(), ElementsAre("ask t", "ask c", "ask p", "join t", "join p", "join l"));
+    EXPECT_THAT(Heard(), ElementsAre("ask r", "ask c", "ask p", "join r", "join p", "join l"));
 }
 
 TEST(Stop, TwoPartsOfOneStepAreAFaultAndBothStop) {
+    Heard().clear();
     const test::CaughtFaults caught;
     const app::Stopper stoppers[] = {
         {.step = StopStep::Pages, .join = Join<'a'>},
-        {.step = StopStep::Transfers, .ask = Ask<'t'>},
+        {.step = StopStep::Requests, .ask = Ask<'r'>},
         {.step = StopStep::Pages, .join = Join<'b'>},
     };
     app::RunStop(stoppers);
-    EXPECT_THAT(Heard(), ElementsAre("ask t", "join a", "join b"));
+    EXPECT_THAT(Heard(), ElementsAre("ask r", "join a", "join b"));
     EXPECT_THAT(caught.Texts(), ElementsAre(HasSubstr("two parts stop at one step")));
 }

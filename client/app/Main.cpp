@@ -88,29 +88,40 @@ void RunPages() {
     logCleaner.Stop();
 }
 
-// Each step is harmless for what was never started.
-void ShutDown() {
-    // First the transfers are aborted, so that no join below waits for the network.
-    ConfigThread::instance().Stop();
-    PadPrepareThread::instance().Stop();
-    CServiceDataManage::instance().StopAll();
-
-    CThreadPool::instance().stop();
-    SDKThreadPool::instance().stop();
-    util::Report::instance().Stop();
-    app::Feature::StopAll();
-    CPageManage::instance().CloseAllPages();
-    util::util_cef::instance().Stop();
-
-    ConfigThread::instance().Join();
-    PadPrepareThread::instance().Join();
-    // Again, for what the pages asked for as they closed.
-    CServiceDataManage::instance().StopAll();
-    MainReport::instance().Stop();
-    DownloadImgManager::instance().Stop();
-    KXRuntime::getInstance().deinit();
-    TSLog::instance().Stop();
-}
+// The program's own parts of the stop; the features add theirs. Each is harmless for what was never started.
+const app::Stopper kProgramStoppers[] = {
+    {.step = app::StopStep::Requests,
+     .ask =
+         [] {
+             ConfigThread::instance().Stop();
+             PadPrepareThread::instance().Stop();
+             CServiceDataManage::instance().StopAll();
+         },
+     .join =
+         [] {
+             ConfigThread::instance().Join();
+             PadPrepareThread::instance().Join();
+         }},
+    {.step = app::StopStep::Pools,
+     .ask =
+         [] {
+             CThreadPool::instance().RequestStop();
+             SDKThreadPool::instance().RequestStop();
+         },
+     .join =
+         [] {
+             CThreadPool::instance().stop();
+             SDKThreadPool::instance().stop();
+         }},
+    {.step = app::StopStep::Reports, .join = [] { util::Report::instance().Stop(); }},
+    {.step = app::StopStep::Pages, .join = [] { CPageManage::instance().CloseAllPages(); }},
+    {.step = app::StopStep::Browser, .join = [] { util::util_cef::instance().Stop(); }},
+    {.step = app::StopStep::LateRequests, .join = [] { CServiceDataManage::instance().StopAll(); }},
+    {.step = app::StopStep::Metrics, .join = [] { MainReport::instance().Stop(); }},
+    {.step = app::StopStep::Images, .join = [] { DownloadImgManager::instance().Stop(); }},
+    {.step = app::StopStep::Stream, .join = [] { KXRuntime::getInstance().deinit(); }},
+    {.step = app::StopStep::Log, .join = [] { TSLog::instance().Stop(); }},
+};
 
 void RunClient(HINSTANCE instance) {
     // A second client is welcome: the mutex is for the installer and the updater.
@@ -123,7 +134,7 @@ void RunClient(HINSTANCE instance) {
     app::Feature::WireAll();
     if (!VerCheck::Check(serviceAnswered))
         RunPages();
-    ShutDown();
+    app::Feature::StopAll(kProgramStoppers);
 }
 
 } // namespace

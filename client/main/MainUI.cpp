@@ -1,6 +1,6 @@
 #include "main/MainUI.h"
 
-#include "base/Log.h"
+#include "base/Faults.h"
 #include "main/MainComponents.h"
 #include "main/SitePages.h"
 #include "telemetry/ReportHelper.h"
@@ -13,8 +13,8 @@ template <class Page>
 Page* CMainUI::HostPage(std::string_view container, const std::function<std::unique_ptr<Page>()>& make) {
     try {
         return make ? AdoptChildControl(container, make()) : nullptr;
-    } catch (const ui::LayoutError& error) {
-        TS_LOG_ERROR("a page is left out: %s", error.what());
+    } catch (const ui::LayoutError&) {
+        base::ReportCaughtException("a page is left out");
         return nullptr;
     }
 }

@@ -1,6 +1,6 @@
 #include "shell/WindowBaseUI.h"
 
-#include "base/Log.h"
+#include "base/Faults.h"
 #include "base/MessagePayload.h"
 #include "base/ScopeExit.h"
 #include "shell/MsgBoxes.h"
@@ -84,8 +84,8 @@ LRESULT WindowBaseUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         try {
             if (const auto record = base::TakeOwned<OPERATION_DATA>(wParam))
                 DeliverReply(*record);
-        } catch (const std::exception& error) {
-            TS_LOG_ERROR("%s", error.what());
+        } catch (...) {
+            base::ReportCaughtException("a reply's handler failed");
         }
         return 0;
     case WM_PC_SHOW_WAITING:

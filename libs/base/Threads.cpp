@@ -1,8 +1,8 @@
 #include "base/Threads.h"
 
 #include "base/Encoding.h"
+#include "base/Faults.h"
 #include "base/Handles.h"
-#include "base/Log.h"
 
 namespace base {
 namespace {
@@ -36,8 +36,8 @@ bool SleepFor(const std::stop_token& stop, std::chrono::milliseconds duration) {
 void RunTask(const std::function<void()>& task) noexcept {
     try {
         task();
-    } catch (const std::exception& error) {
-        TS_LOG_ERROR("a task failed: %s", error.what());
+    } catch (...) {
+        ReportCaughtException("a task failed");
     }
 }
 

@@ -15,7 +15,7 @@ std::jthread StartThread(std::string name, std::function<void(std::stop_token)> 
 // False when the stop was requested before the time was over.
 bool SleepFor(const std::stop_token& stop, std::chrono::milliseconds duration);
 
-// Runs one task of a worker or dispatcher; an exception is logged and ends only that task.
+// Runs one task of a worker or dispatcher. An exception ends only that task, and is reported as a fault (Faults.h).
 void RunTask(const std::function<void()>& task) noexcept;
 
 } // namespace base

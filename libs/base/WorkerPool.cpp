@@ -23,14 +23,21 @@ bool WorkerPool::init(int threadCount) {
 }
 
 void WorkerPool::stop() {
+    RequestStop();
     std::vector<std::jthread> workers;
+    workers.swap(m_state.Lock()->workers);
+}
+
+void WorkerPool::RequestStop() {
+    std::vector<std::stop_source> workers;
     {
         auto state = m_state.Lock();
         state->stopped = true;
         state->limit = 0;
-        workers.swap(state->workers);
+        for (std::jthread& worker : state->workers)
+            workers.push_back(worker.get_stop_source());
     }
-    for (std::jthread& worker : workers)
+    for (std::stop_source& worker : workers)
         worker.request_stop();
     ClearTasks();
 }

@@ -25,6 +25,8 @@ public:
 
     // Drops the pending tasks and joins the workers. Tasks are refused until the next init.
     void stop();
+    // The same without the join, which a later stop does: the workers end after their present task.
+    void RequestStop();
 
     void ClearTasks();
 

@@ -8,6 +8,7 @@
 
 #include "base/Text.h"
 #include "soak/Soak.h"
+#include "support/Faults.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -126,8 +127,11 @@ int Soak::Run() {
     }
     m_client.reset();
     const bool clean = LeavesNoSecret();
+    const std::vector<std::string> faults = test::LoggedFaults();
+    for (const std::string& fault : faults)
+        std::printf("FAILED: %s\n", fault.c_str());
     std::fflush(stdout);
-    return level && clean && ended ? 0 : 1;
+    return level && clean && ended && faults.empty() ? 0 : 1;
 }
 
 } // namespace soak

@@ -1,4 +1,5 @@
 #include "base/MessageWindow.h"
+#include "support/Faults.h"
 
 #include <gmock/gmock.h>
 
@@ -6,5 +7,6 @@ int wmain(int argc, wchar_t** argv) {
     testing::InitGoogleMock(&argc, argv);
     // The main thread is the tests' UI thread.
     CMessageWindow::instance();
+    test::FailTestsOnFaults();
     return RUN_ALL_TESTS();
 }

@@ -10,13 +10,6 @@ std::vector<Feature::Hooks>& Features() {
     return features;
 }
 
-void RunAll(void (*Feature::Hooks::*hook)()) {
-    for (const Feature::Hooks& feature : Features()) {
-        if (feature.*hook)
-            (feature.*hook)();
-    }
-}
-
 } // namespace
 
 Feature::Feature(Hooks hooks) {
@@ -24,11 +17,19 @@ Feature::Feature(Hooks hooks) {
 }
 
 void Feature::WireAll() {
-    RunAll(&Hooks::wire);
+    for (const Hooks& feature : Features()) {
+        if (feature.wire)
+            feature.wire();
+    }
 }
 
-void Feature::StopAll() {
-    RunAll(&Hooks::stop);
+void Feature::StopAll(std::span<const Stopper> program) {
+    std::vector<Stopper> stoppers(program.begin(), program.end());
+    for (const Hooks& feature : Features()) {
+        if (feature.stop)
+            stoppers.push_back(*feature.stop);
+    }
+    RunStop(stoppers);
 }
 
 } // namespace app

@@ -270,6 +270,7 @@ void Wire() {
     devices.linkOf = [](int padId) { return PadLinkOf(Switch().LinkOf(padId)); };
 }
 
-const app::Feature kGroup({.wire = Wire, .stop = [] { Switch().Stop(); }});
+const app::Feature kGroup({.wire = Wire,
+                           .stop = app::Stopper{.step = app::StopStep::Group, .join = [] { Switch().Stop(); }}});
 
 } // namespace

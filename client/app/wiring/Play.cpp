@@ -96,9 +96,12 @@ void Wire() {
     devices.isMacroIdle = [] { return MacroRunManager::instance().IsIdle(); };
 }
 
-const app::Feature kPlay({.wire = Wire, .stop = [] {
-                              Manager().Stop();
-                              MacroRunManager::instance().Stop();
-                          }});
+const app::Feature kPlay({.wire = Wire,
+                          .stop = app::Stopper{.step = app::StopStep::PlayWindows,
+                                               .ask = [] { Manager().CloseAllWnd(); },
+                                               .join = [] { Manager().Stop(); }}});
+// The macros that are being stopped are waited for.
+const app::Feature kMacros({.stop = app::Stopper{.step = app::StopStep::Macros,
+                                                 .join = [] { MacroRunManager::instance().Stop(); }}});
 
 } // namespace

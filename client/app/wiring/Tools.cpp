@@ -97,12 +97,12 @@ const app::Feature kTools({
             PlayPeers::instance().media = std::make_unique<PlayWindowMedia>(tools->Tools());
             PlayPeers::instance().tools = std::move(tools);
         },
-    // Both captures end, and the windows that still close tell no capture.
-    .stop =
-        [] {
-            PlayPeers::instance().media = std::make_unique<PlayMedia>();
-            static_cast<PlayWindowTools&>(*PlayPeers::instance().tools).Tools().Stop();
-        },
+    .stop = app::Stopper{
+        .step = app::StopStep::Captures,
+        // Both captures end, and the windows that still close tell no capture.
+        .ask = [] { PlayPeers::instance().media = std::make_unique<PlayMedia>(); },
+        .join = [] { static_cast<PlayWindowTools&>(*PlayPeers::instance().tools).Tools().Stop(); },
+    },
 });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "service/DataManager.h"
 #include "service/Endpoints.h"
 #include "shell/ResetPasswordHelper.h"
+#include "support/Faults.h"
 #include "support/Updater.h"
 
 namespace {
@@ -39,6 +40,7 @@ struct ContentPage : UControlBase {
 };
 
 TEST(WindowBase, AReplyReachesThePagesThenTheWindowAndIsAlwaysFreed) {
+    const test::CaughtFaults caught;
     Dialog dialog;
     std::vector<std::string> heard;
     dialog.AddChildControl<ContentPage>("root", [&] { heard.push_back("page"); });
@@ -53,6 +55,7 @@ TEST(WindowBase, AReplyReachesThePagesThenTheWindowAndIsAlwaysFreed) {
     test::PumpMessages();
     EXPECT_THAT(heard, ElementsAre("page", "window"));
     EXPECT_TRUE(reply.expired());
+    EXPECT_THAT(caught.Texts(), ElementsAre("a reply's handler failed: a handler fails"));
 
     const auto undelivered = PostReply(dialog.GetHWND());
     DestroyWindow(dialog.GetHWND());

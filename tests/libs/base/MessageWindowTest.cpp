@@ -1,8 +1,12 @@
 #include "base/MessageWindow.h"
 #include "base/MessagePayload.h"
+#include "support/Faults.h"
 #include "support/Wait.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace std::chrono_literals;
 
@@ -66,6 +70,23 @@ TEST(MessageWindow, TasksKeepRunningInsideAModalLoop) {
     Dispatcher().PostTask(nullptr, [&] { inner = true; });
     Dispatcher().PostDelayTask(nullptr, 10ms, 1, [&] { delayed = true; });
     EXPECT_TRUE(test::WaitFor([&] { return returned; }));
+}
+
+// The user's program goes on past a task that throws; a test fails, on the thread where the task ran.
+TEST(MessageWindow, ATaskThatThrowsEndsAloneAndFailsTheTest) {
+    bool next = false;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Dispatcher().PostTask(nullptr, [] { throw std::runtime_error("the row is gone"); });
+            Dispatcher().PostTask(nullptr, [&] { next = true; });
+            EXPECT_TRUE(test::WaitFor([&] { return next; }));
+        },
+        "a task failed: the row is gone");
+
+    const test::CaughtFaults caught;
+    Dispatcher().PostTask(nullptr, [] { throw 7; });
+    test::PumpMessages();
+    EXPECT_EQ(caught.Texts(), std::vector<std::string>{"a task failed: an exception of no standard type"});
 }
 
 TEST(MessagePayload, IsTakenOnceAndFreedWhenNobodyTakesIt) {

@@ -1,6 +1,7 @@
 #include "base/Threads.h"
 #include "base/BaseThread.h"
 #include "base/ThreadPool.h"
+#include "support/Faults.h"
 #include "support/ResourceUse.h"
 #include "support/Wait.h"
 
@@ -68,6 +69,7 @@ TEST(BaseThread, ARestartNeverRunsTwoBodies) {
 }
 
 TEST(ThreadPool, KeepsOrderAndSurvivesAFailingTask) {
+    const test::CaughtFaults caught;
     Gate gate;
     std::string order;
     CThreadPool pool;
@@ -83,6 +85,7 @@ TEST(ThreadPool, KeepsOrderAndSurvivesAFailingTask) {
 
     ASSERT_TRUE(test::WaitFor([&] { return pool.IsEmpty(); }));
     EXPECT_EQ(order, "ab");
+    EXPECT_THAT(caught.Texts(), ElementsAre("a task failed: failed"));
 }
 
 TEST(ThreadPool, StopDropsPendingTasksAndInitStartsAgain) {
@@ -103,6 +106,26 @@ TEST(ThreadPool, StopDropsPendingTasksAndInitStartsAgain) {
     pool.add_task([&] { ++ran; });
     ASSERT_TRUE(test::WaitFor([&] { return pool.IsEmpty(); }));
     EXPECT_EQ(ran, 1);
+}
+
+// The program's stop asks every part before it joins any.
+TEST(ThreadPool, AnAskedStopRefusesTasksAtOnceAndLeavesTheJoinToStop) {
+    Gate gate;
+    std::atomic<bool> ended = false;
+    CThreadPool pool;
+    pool.add_task([&] {
+        gate.Task()();
+        ended = true;
+    });
+    gate.WaitUntilEntered();
+    pool.add_task([] { ADD_FAILURE() << "a pending task ran after the stop"; });
+
+    pool.RequestStop();
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(pool.add_task([] {}));
+    gate.Open();
+    pool.stop();
+    EXPECT_TRUE(ended);
 }
 
 TEST(ThreadPool, StartsWorkersOnlyAsTasksNeedThemAndNeverMoreThanAllowed) {

@@ -4,10 +4,12 @@
 #include "base/Json.h"
 #include "base/Path.h"
 #include "base/Process.h"
+#include "support/Faults.h"
 #include "support/Wait.h"
 #include "telemetry/ReportCache.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include <regex>
 
@@ -78,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, ClientCrash,
                                          Fault{"worker-overflow", "C00000FD"}, Fault{"two-threads", "C0000005"},
                                          Fault{"throw", "40000015"}, Fault{"worker-throw", "40000015"}),
                          [](const auto& info) { return util::StringU::ReplaceAll(info.param.name, "-", "_"); });
+
+// The program a user runs goes on past it; the test that caused it fails, through the program's log.
+TEST(Crash, AThrowingUiTaskIsSurvivedAndFailsTheTest) {
+    EXPECT_EQ(Crash("client", "task"), 0u);
+    EXPECT_EQ(Content("Crash.data") + Content("box.txt"), "");
+    EXPECT_NONFATAL_FAILURE(test::CheckLogsForFaults(), "a task failed: nobody catches this");
+}
 
 TEST(Crash, TheViewerWritesItsOwnFilesAndNeitherReportsNorShowsABox) {
     ASSERT_TRUE(Crash("viewer", "null"));

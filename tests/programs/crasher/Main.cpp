@@ -1,8 +1,10 @@
-// Crashes on request, for the crash handler's tests: Crasher client|viewer FAULT
+// Crashes on request, for the crash handler's tests: Crasher client|viewer FAULT. With the fault "task", a task of the
+// UI thread throws, and the program survives it.
 
 #include "base/CrashHandler.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/MessageWindow.h"
 #include "base/Path.h"
 #include "base/Process.h"
 #include "telemetry/Report.h"
@@ -34,6 +36,14 @@ void Throw() {
     throw std::runtime_error("nobody catches this");
 }
 
+void ThrowInUiTask() {
+    CMessageWindow::instance().PostTask(nullptr, Throw);
+    CMessageWindow::instance().PostTask(nullptr, [] { PostQuitMessage(0); });
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&message);
+}
+
 const std::map<std::string, void (*)()> kFaults = {
     {"null", WriteToNull},
     {"overflow", Recurse},
@@ -43,6 +53,7 @@ const std::map<std::string, void (*)()> kFaults = {
     {"two-threads", [] { std::jthread first(WriteToNull), second(WriteToNull); }},
     {"in-handler", Throw},
     {"none", StartThreads},
+    {"task", ThrowInUiTask},
 };
 
 } // namespace

@@ -1,0 +1,45 @@
+// The program's stop, in one order. Every part that must stop names its step; the stop first asks each part, in
+// the order of the steps, and only then joins each, in the same order, so that no join waits for a part that has
+// not yet been asked. UI thread, after the message loop has ended.
+#pragma once
+
+#include <span>
+
+namespace app {
+
+// A part that is added to the program and has to stop takes its place here.
+enum class StopStep {
+    // Requests and the threads that make them: aborted first, so that no join below waits for the network.
+    Requests,
+    // Both shared pools, which take no task from here on.
+    Pools,
+    // What was not sent goes to the offline cache.
+    Reports,
+    // The camera and the microphone end before any play window closes, so that none tells of a capture.
+    Captures,
+    Group,
+    // Every viewer is told to close, and joined as the one wait for all of them.
+    PlayWindows,
+    Macros,
+    Pages,
+    Browser,
+    // What the pages asked for as they closed.
+    LateRequests,
+    Metrics,
+    Images,
+    Stream,
+    Log,
+};
+
+struct Stopper {
+    StopStep step;
+    // Begins the part's end and returns without waiting for the network or another part.
+    void (*ask)() = nullptr;
+    // Waits until the part has ended.
+    void (*join)() = nullptr;
+};
+
+// Every ask in the order of the steps, then every join in that order. Two parts of one step are a fault.
+void RunStop(std::span<const Stopper> stoppers);
+
+} // namespace app

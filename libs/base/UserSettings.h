@@ -172,7 +172,7 @@ inline constexpr IntRow kMainHeight{.at = {Store::UserSystem, "Size", "Height"}}
 inline constexpr IntRow kMainLeft{.at = {Store::UserSystem, "Size", "PosX"}};
 inline constexpr IntRow kMainTop{.at = {Store::UserSystem, "Size", "PosY"}};
 
-// Group control starts with its synchronised operation off unless the play windows' places are kept.
+// The device panel's synchronised operation; cleared at login unless the play windows' places are kept.
 inline constexpr FlagRow kSyncOperator{{Store::UserSystem, "DevicePanelSettings", "SyncOperator"}, false};
 // The device centre's tiles stand upright.
 inline constexpr FlagRow kTilesPortrait{{Store::UserSystem, "DeviceImageSizeOption", "Direct"}, true};

@@ -1,13 +1,11 @@
 #include "devices/PadCenterUI.h"
 
-#include "base/IniFile.h"
 #include "base/MessagePayload.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 #include "devices/DeviceFeatures.h"
 #include "devices/menu/PopDevMenuUI.h"
 #include "devices/views/PadTitletemView.h"
 #include "service/AbnormalPads.h"
-#include "service/CommonDataHelper.h"
 #include "service/DataManager.h"
 #include "service/api/Config.h"
 #include "service/api/Pads.h"
@@ -20,22 +18,18 @@
 namespace {
 
 using namespace std::chrono_literals;
-using CommonDataHelper::ViewMode;
+using prefs::ViewMode;
 
 // Tiles that only fly past get no pictures.
 constexpr auto kScrollRest = 200ms;
-constexpr char kDirectionSection[] = "DeviceImageSizeOption";
-constexpr char kDirectionKey[] = "Direct";
 
 PadViewLook ReadLook() {
-    const base::IniFile settings(util::Path::GetUserSystemIniPath());
-    return {.tiles = CommonDataHelper::GetViewMode() == ViewMode::Tiles,
-            .portrait = settings.GetInt(kDirectionSection, kDirectionKey, -1) != 0};
+    return {.tiles = prefs::Get(prefs::kViewMode) == ViewMode::Tiles, .portrait = prefs::Get(prefs::kTilesPortrait)};
 }
 
 void SaveLook(PadViewLook look) {
-    CommonDataHelper::SetViewMode(look.tiles ? ViewMode::Tiles : ViewMode::List);
-    base::IniFile(util::Path::GetUserSystemIniPath()).SetInt(kDirectionSection, kDirectionKey, look.portrait ? 1 : 0);
+    prefs::Set(prefs::kViewMode, look.tiles ? ViewMode::Tiles : ViewMode::List);
+    prefs::Set(prefs::kTilesPortrait, look.portrait);
 }
 
 std::string GroupName(int groupId) {

@@ -1,12 +1,10 @@
 #include "group/SyncRecord.h"
 
-#include "base/IniFile.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 #include "service/CfgDtMgr.h"
 
 namespace {
 
-constexpr char kSection[] = "System Settings";
 constexpr int kMostDelaySeconds = 9999;
 
 } // namespace
@@ -20,10 +18,9 @@ SyncSettings ChooseSyncSettings(int syncDelay, int syncDelayTime, int syncExitTi
 }
 
 SyncSettings ReadSyncSettings() {
-    const base::IniFile settings(util::Path::GetUserSystemIniPath());
-    return ChooseSyncSettings(
-        settings.GetInt(kSection, "SyncDelay", -1), settings.GetInt(kSection, "SyncDelayTime", -1),
-        settings.GetInt(kSection, "SyncExitTip", -1), CfgDtMgr::instance().GetSyncOperationDelaySwitch());
+    return ChooseSyncSettings(prefs::Get(prefs::kSyncDelay) ? 1 : 0, prefs::Get(prefs::kSyncDelayTime),
+                              prefs::Get(prefs::kSyncExitTip) ? 1 : 0,
+                              CfgDtMgr::instance().GetSyncOperationDelaySwitch());
 }
 
 void SyncRecord::Begin(const SyncSettings& settings) {

@@ -2,7 +2,7 @@
 
 #include "base/ClipBoard.h"
 #include "base/HotKeyManger.h"
-#include "service/CommonDataHelper.h"
+#include "base/UserSettings.h"
 #include "service/DataManager.h"
 #include "shell/MsgBoxes.h"
 #include "shell/ResetPasswordHelper.h"
@@ -19,8 +19,7 @@ void MainSession::Start() {
     m_settings.RestoreWindowPos();
 
     m_chrome.ShowUser();
-    m_chrome.ShowSettingTip(m_parts.features.showSettings &&
-                            CommonDataHelper::GetSystemSetting("PalyerUIRedPoint") != "1");
+    m_chrome.ShowSettingTip(m_parts.features.showSettings && prefs::IsDue(prefs::kInterfaceTabSeen));
     m_navigator.OfferCloudDisk(false);
     m_navigator.ResetToPadPage();
 

@@ -1,18 +1,8 @@
 #include "main/WindowSettings.h"
 
-#include "base/Files.h"
-#include "base/IniFile.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 
 namespace {
-
-constexpr char kSettings[] = "System Settings";
-constexpr char kSize[] = "Size";
-constexpr int kUnset = -1;
-
-base::IniFile UserFile() {
-    return base::IniFile(util::Path::GetUserSystemIniPath());
-}
 
 RECT NormalRectOf(HWND window) {
     WINDOWPLACEMENT placement{.length = sizeof(placement)};
@@ -29,17 +19,18 @@ RECT NormalRectOf(HWND window) {
 
 void WindowSettings::Load() {
     Reload();
-    const base::IniFile file = UserFile();
-    if (base::FileExists(util::Path::GetUserSystemIniPath()) && file.GetInt(kSettings, "SaveWndPos", kUnset) != 1)
-        file.SetText("DevicePanelSettings", "SyncOperator", "0");
+    if (prefs::HasFile(prefs::Store::UserSystem) && !prefs::Get(prefs::kSaveWndPos))
+        prefs::Set(prefs::kSyncOperator, false);
 }
 
 void WindowSettings::Reload() {
-    const base::IniFile file = UserFile();
-    m_closesToTray = file.GetInt(kSettings, "ExitProgram", kUnset) == 0;
-    m_parts.tray->ShowTrayIcon(file.GetInt(kSettings, "NotifyIcon", kUnset) == 1);
+    // The settings page offers a new user hiding, and writes that choice; until a choice is stored, closing ends
+    // the program.
+    m_closesToTray =
+        prefs::HasFile(prefs::Store::UserSystem) && prefs::Get(prefs::kExitProgram) == prefs::CloseAction::HideToTray;
+    m_parts.tray->ShowTrayIcon(prefs::Get(prefs::kNotifyIcon));
 
-    const bool topMost = file.GetInt(kSettings, "TopMost", kUnset) == 1;
+    const bool topMost = prefs::Get(prefs::kTopMost);
     if (std::exchange(m_topMost, topMost) == topMost)
         return;
     SetWindowPos(m_parts.Hwnd(), topMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -49,20 +40,18 @@ void WindowSettings::Reload() {
 
 void WindowSettings::SaveWindowPos() const {
     const RECT rect = NormalRectOf(m_parts.Hwnd());
-    const base::IniFile file = UserFile();
-    file.SetInt(kSize, "Width", ui::Width(rect));
-    file.SetInt(kSize, "Height", ui::Height(rect));
-    file.SetInt(kSize, "PosX", rect.left);
-    file.SetInt(kSize, "PosY", rect.top);
+    prefs::Set(prefs::kMainWidth, ui::Width(rect));
+    prefs::Set(prefs::kMainHeight, ui::Height(rect));
+    prefs::Set(prefs::kMainLeft, rect.left);
+    prefs::Set(prefs::kMainTop, rect.top);
 }
 
 void WindowSettings::RestoreWindowPos() const {
     CPageBaseUI& window = m_parts.window;
     if (IsZoomed(m_parts.Hwnd()))
         return;
-    const base::IniFile file = UserFile();
-    const POINT corner{file.GetInt(kSize, "PosX", kUnset), file.GetInt(kSize, "PosY", kUnset)};
-    SIZE size{file.GetInt(kSize, "Width", kUnset), file.GetInt(kSize, "Height", kUnset)};
+    const POINT corner{prefs::Get(prefs::kMainLeft), prefs::Get(prefs::kMainTop)};
+    SIZE size{prefs::Get(prefs::kMainWidth), prefs::Get(prefs::kMainHeight)};
     const bool saved = size.cx > 0 && size.cy > 0 && MonitorFromPoint(corner, MONITOR_DEFAULTTONULL);
 
     const RECT present = window.GetWindowRect();

@@ -1,4 +1,4 @@
-// The user's settings for the main window, and its place on the screen, kept in that user's "System.ini". UI thread.
+// The user's settings for the main window, and its place on the screen. UI thread.
 #pragma once
 
 #include "main/MainParts.h"

@@ -1,9 +1,8 @@
 #include "play/WindowArranger.h"
 
-#include "base/IniFile.h"
 #include "base/Json.h"
 #include "base/MessageWindow.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 #include "channel/WindowMessages.h"
 #include "play/Arrangement.h"
 #include "play/PlayWindows.h"
@@ -17,10 +16,9 @@ constexpr std::chrono::milliseconds kSecondLook{500};
 constexpr int kSecondLookKey = 0x4152; // the latest arrangement's look replaces a pending one
 
 ArrangeRules ReadRules(ui::CDPI dpi) {
-    const base::IniFile settings(util::Path::GetUserSystemIniPath());
     const ArrangeRules usual;
-    return {.perRow = settings.GetInt("System Settings", "RankRowCnt", usual.perRow),
-            .resize = settings.GetInt("System Settings", "AutoRank", 1) != 0,
+    return {.perRow = prefs::Get(prefs::kRankRowCnt),
+            .resize = prefs::Get(prefs::kAutoRank),
             .bar = dpi.Scale(usual.bar),
             .edge = dpi.Scale(usual.edge)};
 }

@@ -1,12 +1,10 @@
 #include "tools/PasteBoard.h"
 
 #include "base/ClipBoard.h"
-#include "base/Files.h"
-#include "base/IniFile.h"
 #include "base/Json.h"
 #include "base/Log.h"
-#include "base/Path.h"
 #include "base/ScopeExit.h"
+#include "base/UserSettings.h"
 #include "shell/MsgBoxes.h"
 #include "shell/ResetPasswordHelper.h"
 #include "shell/SmallBoxes.h"
@@ -27,18 +25,13 @@ constexpr int kIntroTop = 30;
 constexpr SIZE kIntroSize{200, 150};
 constexpr auto kFocusDelay = std::chrono::milliseconds(500);
 
-constexpr const char* kSection = "ClipBoard";
-
 void Report(const char* name, const std::string& params = {}) {
     util::Report::instance().ReportStatInfo(name, params);
 }
 
-// The settings are kept only once the user has a settings file.
-std::optional<base::IniFile> Settings() {
-    const std::string path = util::Path::GetUserSystemIniPath();
-    if (path.empty() || !base::FileExists(path))
-        return std::nullopt;
-    return base::IniFile(path);
+// The board's state is kept only once the user has a settings file.
+bool KeepsState() {
+    return prefs::HasFile(prefs::Store::UserSystem);
 }
 
 } // namespace
@@ -75,14 +68,14 @@ void PasteBoard::InitWnd() {
     Find("tip_close_btn")->OnClick([this] {
         Report("pastestepdailog_close_click");
         Find("tip_layout")->SetVisible(false);
-        if (auto settings = Settings())
-            settings->SetText("System Settings", "ClipboardTip", "true");
+        if (KeepsState())
+            prefs::MarkSeen(prefs::kPasteStepTipSeen);
     });
     m_contract->OnClick([this] {
         if (!m_tipSeen) {
             m_tipSeen = true;
-            if (auto settings = Settings())
-                settings->SetText(kSection, "tip", "1");
+            if (KeepsState())
+                prefs::MarkSeen(prefs::kPasteBoardButtonSeen);
             Find("lab_red_tip_v")->SetVisible(false);
             Find("lab_red_tip_h")->SetVisible(false);
         }
@@ -250,20 +243,18 @@ void PasteBoard::PasteSelected() {
 }
 
 void PasteBoard::LoadPanelState() {
-    const auto settings = Settings();
-    const int tip = settings ? settings->GetInt(kSection, "tip", -1) : -1;
-    const int direct = settings ? settings->GetInt(kSection, "direct", 1) : 1;
-    Find("btn_intro")->SetVisible(direct > 0);
+    const bool open = prefs::Get(prefs::kPasteBoardOpen);
+    Find("btn_intro")->SetVisible(open);
     // The toggle that follows the opening inverts this.
-    m_contract->SetTag(direct != 1 ? 1 : 0);
-    m_tipSeen = tip != -1;
+    m_contract->SetTag(open ? 0 : 1);
+    m_tipSeen = !prefs::IsDue(prefs::kPasteBoardButtonSeen);
     Find("lab_red_tip_v")->SetVisible(!m_tipSeen && m_direction != 1);
     Find("lab_red_tip_h")->SetVisible(!m_tipSeen && m_direction == 1);
 }
 
 void PasteBoard::SavePanelState() const {
-    if (auto settings = Settings(); settings && m_contract)
-        settings->SetText(kSection, "direct", IsPanelOpen() ? "1" : "0");
+    if (KeepsState() && m_contract)
+        prefs::Set(prefs::kPasteBoardOpen, IsPanelOpen());
 }
 
 bool PasteBoard::TogglePanel() {
@@ -276,8 +267,7 @@ bool PasteBoard::TogglePanel() {
     Find("btn_intro")->SetVisible(open);
     if (open) {
         Report("pasteextendboard_show");
-        const auto settings = Settings();
-        if (!settings || settings->GetText("System Settings", "ClipboardTip") != "true") {
+        if (prefs::IsDue(prefs::kPasteStepTipSeen)) {
             Find("tip_layout")->SetVisible(true);
             Report("pastestepdailog_show");
         }

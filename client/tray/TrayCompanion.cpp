@@ -3,8 +3,7 @@
 #include "tray/TrayMenuUI.h"
 
 #include "base/HotKeyManger.h"
-#include "base/IniFile.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 #include "shell/MsgBoxes.h"
 #include "shell/WindowMessages.h"
 #include "telemetry/Report.h"
@@ -13,7 +12,7 @@ namespace {
 
 // The user wants the icon there at all times.
 bool KeepsIcon() {
-    return base::IniFile(util::Path::GetUserSystemIniPath()).GetInt("System Settings", "NotifyIcon", -1) == 1;
+    return prefs::Get(prefs::kNotifyIcon);
 }
 
 // Sent to every top-level window when the shell has started again, as after it crashed.

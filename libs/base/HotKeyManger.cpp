@@ -1,11 +1,9 @@
 #include "base/HotKeyManger.h"
 
-#include "base/CurrentUser.h"
 #include "base/Encoding.h"
-#include "base/IniFile.h"
 #include "base/Log.h"
-#include "base/Path.h"
-#include "base/Registry.h"
+#include "base/Text.h"
+#include "base/UserSettings.h"
 
 #include <algorithm>
 
@@ -14,16 +12,17 @@ namespace {
 
 struct KindFacts {
     const char* title;
-    const char* settingName;
+    // The user no longer wants to hear that another program holds it.
+    const prefs::FlagRow& conflictSeen;
     std::optional<HotKeyBinding> preset;
 };
 
 // In the order of kHotKeyKinds.
 constexpr KindFacts kKindFacts[] = {
-    {"老板键", "hotkeyMain", std::nullopt},
-    {"截图键", "HotKeyScreenshot", std::nullopt},
-    {"上一台", "HotKeySwitchDevFront", HotKeyBinding{MOD_CONTROL, VK_UP}},
-    {"下一台", "HotKeySwitchDevNext", HotKeyBinding{MOD_CONTROL, VK_DOWN}},
+    {"老板键", prefs::kBossKeyConflictSeen, std::nullopt},
+    {"截图键", prefs::kScreenshotKeyConflictSeen, std::nullopt},
+    {"上一台", prefs::kPreviousKeyConflictSeen, HotKeyBinding{MOD_CONTROL, VK_UP}},
+    {"下一台", prefs::kNextKeyConflictSeen, HotKeyBinding{MOD_CONTROL, VK_DOWN}},
 };
 
 struct Named {
@@ -38,22 +37,13 @@ constexpr Named kKeys[] = {{VK_UP, "Up"},        {VK_DOWN, "Down"},    {VK_LEFT,
                            {VK_END, "End"},      {VK_PRIOR, "PageUp"}, {VK_NEXT, "PageDown"}, {VK_INSERT, "Insert"},
                            {VK_DELETE, "Delete"}};
 
-constexpr char kDismissedSection[] = "HotKey";
-
 std::size_t IndexOf(HotKeyKind kind) {
     return static_cast<std::size_t>(kind) / 2;
 }
 
-std::string UserKey() {
-    return R"(software\TessarunePro\UserHotKey\)" + std::to_string(base::GetCurrentUser().id);
-}
-
-std::string ModifiersValue(HotKeyKind kind) {
-    return base::Format("GlobalHotKey%d", static_cast<int>(kind));
-}
-
-std::string KeyValue(HotKeyKind kind) {
-    return base::Format("GlobalHotKey%d", static_cast<int>(kind) + 1);
+// The value of the modifiers; the key's follows it.
+int ValueNumber(HotKeyKind kind) {
+    return static_cast<int>(kind);
 }
 
 std::string KeyName(UINT key) {
@@ -136,38 +126,35 @@ DWORD HotKeyManger::GetLastError(HotKeyKind kind) const {
 }
 
 std::string HotKeyManger::GetConflictText() const {
-    const base::IniFile settings(Path::GetUserSystemIniPath());
-    if (settings.GetInt("System Settings", "HotKeyRemind", 1) == 0)
+    if (!prefs::Get(prefs::kHotKeyRemind))
         return {};
 
     std::vector<std::string> lines;
     for (const HotKeyKind kind : kHotKeyKinds) {
         const Registration& registration = m_registrations[IndexOf(kind)];
         if (registration.error == ERROR_HOTKEY_ALREADY_REGISTERED &&
-            settings.GetInt(kDismissedSection, GetHotKeyName(kind)) != 1)
+            !prefs::Get(kKindFacts[IndexOf(kind)].conflictSeen))
             lines.push_back(GetHotKeyTitle(kind) + "：" + GetKeyText(registration.binding));
     }
     return base::Join(lines, "\n");
 }
 
 void HotKeyManger::DismissConflicts() const {
-    const base::IniFile settings(Path::GetUserSystemIniPath());
     for (const HotKeyKind kind : kHotKeyKinds) {
         if (GetHotKeyId(kind) == -1)
-            settings.SetInt(kDismissedSection, GetHotKeyName(kind), 1);
+            prefs::Set(kKindFacts[IndexOf(kind)].conflictSeen, true);
     }
 }
 
 std::optional<HotKeyBinding> HotKeyManger::ReadUserHotKey(HotKeyKind kind) {
-    const auto stored = base::RegistryKey::Open(HKEY_CURRENT_USER, UserKey());
-    const auto modifiers = stored.ReadDword(ModifiersValue(kind));
-    const auto key = stored.ReadDword(KeyValue(kind));
+    const auto modifiers = prefs::ReadHotKeyValue(ValueNumber(kind));
+    const auto key = prefs::ReadHotKeyValue(ValueNumber(kind) + 1);
     return modifiers && key ? std::optional(HotKeyBinding{*modifiers, *key}) : std::nullopt;
 }
 
 bool HotKeyManger::SaveUserHotKey(HotKeyKind kind, HotKeyBinding binding) {
-    const auto stored = base::RegistryKey::Create(HKEY_CURRENT_USER, UserKey());
-    return stored.WriteDword(ModifiersValue(kind), binding.modifiers) && stored.WriteDword(KeyValue(kind), binding.key);
+    return prefs::WriteHotKeyValue(ValueNumber(kind), binding.modifiers) &&
+           prefs::WriteHotKeyValue(ValueNumber(kind) + 1, binding.key);
 }
 
 std::string HotKeyManger::GetKeyText(HotKeyBinding binding) {
@@ -181,10 +168,6 @@ std::string HotKeyManger::GetKeyText(HotKeyBinding binding) {
 
 std::string HotKeyManger::GetHotKeyTitle(HotKeyKind kind) {
     return kKindFacts[IndexOf(kind)].title;
-}
-
-std::string HotKeyManger::GetHotKeyName(HotKeyKind kind) {
-    return kKindFacts[IndexOf(kind)].settingName;
 }
 
 } // namespace util

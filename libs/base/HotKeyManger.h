@@ -56,7 +56,6 @@ public:
     // Such as "Ctrl + Alt + K".
     static std::string GetKeyText(HotKeyBinding binding);
     static std::string GetHotKeyTitle(HotKeyKind kind);
-    static std::string GetHotKeyName(HotKeyKind kind);
 
 private:
     struct Registration {

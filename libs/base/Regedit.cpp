@@ -1,9 +1,8 @@
 #include "base/Regedit.h"
 
-#include "base/IniFile.h"
 #include "base/Log.h"
-#include "base/Path.h"
 #include "base/Registry.h"
+#include "base/UserSettings.h"
 
 namespace util::regedit {
 namespace {
@@ -14,7 +13,6 @@ constexpr const char* kUninstallKeys[] = {
     R"(SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Tessarune)",
 };
 constexpr char kFlagsKey[] = R"(SOFTWARE\TessarunePlayer)";
-constexpr char kSettingsSection[] = "System Settings";
 constexpr char kInstallWay[] = "InstallWay";
 
 std::string UninstallValue(const char* name, const char* fallback) {
@@ -49,7 +47,7 @@ const InstallChannel& GetInstallChannel() {
 }
 
 std::string GetInstallWay() {
-    const std::string way = base::IniFile(Path::GetGlobalSystemIniPath()).GetText(kSettingsSection, kInstallWay);
+    const std::string way = prefs::Get(prefs::kInstallWay);
     return way.empty() ? Flag(kInstallWay, "0") : way;
 }
 
@@ -58,8 +56,7 @@ void ResetInstallWay() {
 }
 
 bool ConsumeIniInstallWay() {
-    const base::IniFile settings(Path::GetGlobalSystemIniPath());
-    return settings.GetInt(kSettingsSection, kInstallWay) == 1 && settings.SetInt(kSettingsSection, kInstallWay, 0);
+    return prefs::Get(prefs::kInstallWay) == "1" && prefs::Set(prefs::kInstallWay, "0");
 }
 
 std::string IsNewClient() {

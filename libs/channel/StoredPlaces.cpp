@@ -1,45 +1,35 @@
 #include "channel/StoredPlaces.h"
 
-#include "base/IniFile.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 
 namespace channel {
-namespace {
-
-constexpr char kSharedSize[] = "PLAYER_SIZE";
-
-base::IniFile File() {
-    return base::IniFile(util::Path::GetWindowsDataIniPath());
-}
-
-} // namespace
 
 StoredPlace ReadWndPlace(const std::string& padCode) {
-    const base::IniFile file = File();
-    const StoredScreen screen{file.GetInt(padCode, "screen")};
-    const bool isKnown = screen == StoredScreen::Portrait || screen == StoredScreen::Landscape;
-    return {file.GetInt(padCode, "x", -1), file.GetInt(padCode, "y", -1), file.GetInt(padCode, "w"),
-            file.GetInt(padCode, "h"), isKnown ? screen : StoredScreen::Unknown};
+    const int screen = prefs::Get(prefs::kPlaceScreen, padCode);
+    const bool isKnown =
+        screen == static_cast<int>(StoredScreen::Portrait) || screen == static_cast<int>(StoredScreen::Landscape);
+    return {prefs::Get(prefs::kPlaceLeft, padCode), prefs::Get(prefs::kPlaceTop, padCode),
+            prefs::Get(prefs::kPlaceWidth, padCode), prefs::Get(prefs::kPlaceHeight, padCode),
+            isKnown ? StoredScreen{screen} : StoredScreen::Unknown};
 }
 
 PlayerSize GetPlayerSize() {
-    const base::IniFile file = File();
-    return {file.GetInt(kSharedSize, "all") == 1, file.GetInt(kSharedSize, "w"), file.GetInt(kSharedSize, "h")};
+    return {prefs::Get(prefs::kOneSizeForAll), prefs::Get(prefs::kSharedWidth), prefs::Get(prefs::kSharedHeight)};
 }
 
 bool SaveWndPlace(const std::string& padCode, const StoredPlace& place) {
-    const base::IniFile file = File();
-    return !padCode.empty() && file.SetInt(padCode, "x", place.x) && file.SetInt(padCode, "y", place.y) &&
-           file.SetInt(padCode, "w", place.width) && file.SetInt(padCode, "h", place.height) &&
-           (place.screen == StoredScreen::Unknown || file.SetInt(padCode, "screen", static_cast<int>(place.screen))) &&
-           file.SetText(padCode, "enable", "true");
+    return !padCode.empty() && prefs::Set(prefs::kPlaceLeft, place.x, padCode) &&
+           prefs::Set(prefs::kPlaceTop, place.y, padCode) && prefs::Set(prefs::kPlaceWidth, place.width, padCode) &&
+           prefs::Set(prefs::kPlaceHeight, place.height, padCode) &&
+           (place.screen == StoredScreen::Unknown ||
+            prefs::Set(prefs::kPlaceScreen, static_cast<int>(place.screen), padCode)) &&
+           prefs::Set(prefs::kPlaceWritten, "true", padCode);
 }
 
 bool SavePlayerSize(const PlayerSize& size) {
-    const base::IniFile file = File();
-    return file.SetInt(kSharedSize, "all", size.all ? 1 : 0) &&
-           (size.width <= 0 || file.SetInt(kSharedSize, "w", size.width)) &&
-           (size.height <= 0 || file.SetInt(kSharedSize, "h", size.height));
+    return prefs::Set(prefs::kOneSizeForAll, size.all) &&
+           (size.width <= 0 || prefs::Set(prefs::kSharedWidth, size.width)) &&
+           (size.height <= 0 || prefs::Set(prefs::kSharedHeight, size.height));
 }
 
 } // namespace channel

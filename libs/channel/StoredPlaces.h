@@ -31,7 +31,7 @@ struct PlayerSize {
     bool operator==(const PlayerSize&) const = default;
 };
 
-// What was never stored has its default.
+// What was never stored has its default; the shared size is 480 by 853 until the user sets one.
 StoredPlace ReadWndPlace(const std::string& padCode);
 PlayerSize GetPlayerSize();
 

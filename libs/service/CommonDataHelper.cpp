@@ -1,23 +1,16 @@
 #include "service/CommonDataHelper.h"
 
-#include "base/IniFile.h"
 #include "base/Json.h"
 #include "base/OutsideInput.h"
-#include "base/Path.h"
 #include "base/Regedit.h"
 #include "base/SysInfo.h"
 #include "base/Time.h"
+#include "base/UserSettings.h"
 #include "service/DataManager.h"
 #include "service/Interface.h"
 
 namespace CommonDataHelper {
 namespace {
-
-constexpr char kSettingsSection[] = "System Settings";
-
-base::IniFile UserSettings() {
-    return base::IniFile(util::Path::GetUserSystemIniPath());
-}
 
 int64_t NowSeconds() {
     return CommonUtil::GetTimeStampMs() / 1000;
@@ -97,25 +90,9 @@ std::string AppendH5Msg(const std::string& link, const ServiceParams& extra) {
     return AppendQuery(AppendQuery(link, {{"msg", base::WriteJson(msg)}}), extra);
 }
 
-std::string GetSystemSetting(const std::string& key) {
-    return UserSettings().GetText(kSettingsSection, key);
-}
-
-void SetSystemSetting(const std::string& key, const std::string& value) {
-    UserSettings().SetText(kSettingsSection, key, value);
-}
-
-ViewMode GetViewMode() {
-    return GetSystemSetting("ViewMode") == "0" ? ViewMode::List : ViewMode::Tiles;
-}
-
-void SetViewMode(ViewMode mode) {
-    SetSystemSetting("ViewMode", std::to_string(static_cast<int>(mode)));
-}
-
 bool IsSpeedPackageTimeDue() {
     constexpr std::chrono::seconds kPause = std::chrono::weeks(1);
-    const int64_t last = UserSettings().GetInt64(kSettingsSection, "SpeedPackageTime");
+    const int64_t last = prefs::Get(prefs::kSpeedPackageTime);
     return last <= 0 || NowSeconds() - last > kPause.count();
 }
 

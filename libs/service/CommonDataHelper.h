@@ -1,4 +1,4 @@
-// The addresses of the service's web pages for the logged-in user, and that user's small settings. Any thread.
+// The addresses of the service's web pages for the logged-in user. Any thread.
 #pragma once
 
 #include "service/ServiceWire.h"
@@ -18,15 +18,6 @@ std::string AppendQuery(const std::string& link, const ServiceParams& params);
 // as it is. The link goes to the user's browser on its command line, which every program can read, so it carries no
 // session and no token.
 std::string AppendH5Msg(const std::string& link, const ServiceParams& extra = {});
-
-// Section "System Settings" of the user's "System.ini". Nothing is kept while nobody is logged in.
-std::string GetSystemSetting(const std::string& key);
-void SetSystemSetting(const std::string& key, const std::string& value);
-
-enum class ViewMode { List = 0, Tiles = 1 };
-// Tiles until the user has chosen.
-ViewMode GetViewMode();
-void SetViewMode(ViewMode mode);
 
 // The free speed-up package is offered once a week.
 bool IsSpeedPackageTimeDue();

@@ -8,12 +8,10 @@
 #include "base/Log.h"
 #include "base/Path.h"
 #include "base/Registry.h"
+#include "base/UserSettings.h"
 
 namespace LoginUtil {
 namespace {
-
-constexpr char kSettingsSection[] = "System Settings";
-constexpr char kLoginTypeKey[] = "LoginType";
 
 std::string FileInUserFolder(const char* name) {
     const std::string cache = util::Path::GetAppCachePath();
@@ -151,18 +149,15 @@ void RestoreLoginType(UserInfo& user) {
 }
 
 LoginTab GetLoginType() {
-    const std::string path = util::Path::GetGlobalSystemIniPath();
-    if (base::FileExists(path))
-        return base::IniFile(path).GetInt(kSettingsSection, kLoginTypeKey, -1) == 0 ? LoginTab::Account
-                                                                                    : LoginTab::Phone;
+    if (prefs::HasFile(prefs::Store::GlobalSystem))
+        return prefs::Get(prefs::kLoginType) == 0 ? LoginTab::Account : LoginTab::Phone;
     // Older versions kept it in the registry.
     const auto key = base::RegistryKey::Open(HKEY_CURRENT_USER, "SOFTWARE\\TessarunePlayer");
     return key && key.ReadDword("login_type").value_or(0) == 0 ? LoginTab::Account : LoginTab::Phone;
 }
 
 void SetLoginType(LoginTab tab) {
-    base::IniFile(util::Path::GetGlobalSystemIniPath())
-        .SetInt(kSettingsSection, kLoginTypeKey, tab == LoginTab::Account ? 0 : 1);
+    prefs::Set(prefs::kLoginType, tab == LoginTab::Account ? 0 : 1);
 }
 
 std::optional<std::vector<AccountSession>> ReadSwitchAccounts() {

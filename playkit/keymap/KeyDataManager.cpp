@@ -1,14 +1,8 @@
 #include "keymap/KeyDataManager.h"
 
-#include "base/IniFile.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 
 namespace playkit {
-namespace {
-
-constexpr const char* kEnabledKey = "GameKeySetting";
-
-} // namespace
 
 PadPush CombinePadPush(bool up, bool left, bool down, bool right) {
     if (up && down) {
@@ -28,12 +22,11 @@ PadPush CombinePadPush(bool up, bool left, bool down, bool right) {
 
 void KeyDataManager::Init(const std::string& padCode) {
     m_padCode = padCode;
-    m_enabled = !padCode.empty() && base::IniFile(util::Path::GetKeySettingIniPath()).GetInt(padCode, kEnabledKey) > 0;
+    m_enabled = prefs::Get(prefs::kKeyMappingOn, padCode);
 }
 
 bool KeyDataManager::Save() const {
-    return !m_padCode.empty() &&
-           base::IniFile(util::Path::GetKeySettingIniPath()).SetInt(m_padCode, kEnabledKey, m_enabled ? 1 : 0);
+    return prefs::Set(prefs::kKeyMappingOn, m_enabled, m_padCode);
 }
 
 void KeyDataManager::AddSingleKey(int code, player::Point point) {

@@ -1,8 +1,6 @@
 #include "model/PlayerDataHelper.h"
 
-#include "base/Files.h"
-#include "base/IniFile.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 #include "channel/StoredPlaces.h"
 #include "session/DataManager.h"
 #include "uikit/window/PaintManager.h"
@@ -10,19 +8,8 @@
 namespace playkit {
 namespace {
 
-constexpr char kSettings[] = "System Settings";
-constexpr char kSyncPop[] = "SyncPop";
-
 // Unscaled, in portrait.
 constexpr SIZE kDefaultSize{424, 704};
-
-base::IniFile Settings() {
-    return base::IniFile(Tool::Path::GetUserSystemIniPath());
-}
-
-base::IniFile Positions() {
-    return base::IniFile(Tool::Path::GetWindowsDataIniPath());
-}
 
 std::optional<SIZE> ReadPlayerSize(ui::CDPI dpi) {
     const auto [all, width, height] = channel::GetPlayerSize();
@@ -64,30 +51,30 @@ bool PlayerDataHelper::IsMultiMonitorMode() {
 }
 
 bool PlayerDataHelper::UseSavedPosition() {
-    return Settings().GetInt(kSettings, "Pos") != 1;
+    return prefs::Get(prefs::kPos) != prefs::OpenPlace::Centred;
 }
 
 bool PlayerDataHelper::ReadPopClsMsgBox() {
-    return Settings().GetInt(kSyncPop, "PopClsMsgBox", 1) == 1;
+    return prefs::Get(prefs::kAskBeforeClosingGroup);
 }
 
 void PlayerDataHelper::ClearPopClsMsgBox() {
-    Settings().SetInt(kSyncPop, "PopClsMsgBox", 0);
+    prefs::Set(prefs::kAskBeforeClosingGroup, false);
 }
 
 std::optional<bool> PlayerDataHelper::ReadMoreBarState() {
-    const int state = Settings().GetInt(kSettings, "moreBar", -1);
+    const int state = prefs::Get(prefs::kMoreBar);
     return state == 0 || state == 1 ? std::optional(state == 1) : std::nullopt;
 }
 
 void PlayerDataHelper::SaveMoreBarState(bool shown) {
-    Settings().SetInt(kSettings, "moreBar", shown ? 1 : 0);
+    prefs::Set(prefs::kMoreBar, shown ? 1 : 0);
 }
 
 SavedPosition PlayerDataHelper::ReadPalyerUIPosition() {
     const PlayState& state = m_window.State();
     const std::string& padCode = state.pad.padCode;
-    if (padCode.empty() || !base::FileExists(Tool::Path::GetWindowsDataIniPath()))
+    if (padCode.empty() || !prefs::HasFile(prefs::Store::WindowsData))
         return {};
 
     const ui::CDPI dpi = m_window.Ui().GetDPI();
@@ -100,9 +87,9 @@ SavedPosition PlayerDataHelper::ReadPalyerUIPosition() {
                              .defaultSize = dpi.Scale(kDefaultSize)};
     // A place that this store did not write says nothing about the other monitors.
     WorkAreas areas = UsableAreas();
-    if (Positions().GetText(padCode, "enable") != "true")
+    if (prefs::Get(prefs::kPlaceWritten, padCode) != "true")
         areas.resize(1);
-    return {PlaceWindow(wish, areas), Positions().GetInt(padCode, "bar", 1) == 1};
+    return {PlaceWindow(wish, areas), prefs::Get(prefs::kRightBarOpen, padCode)};
 }
 
 bool PlayerDataHelper::SavePlayerUIPosition(const RECT& rect) {
@@ -115,7 +102,7 @@ bool PlayerDataHelper::SavePlayerUIPosition(const RECT& rect) {
 
 void PlayerDataHelper::SaveRightBarState() {
     if (const PlayState& state = m_window.State(); !state.pad.padCode.empty())
-        Positions().SetInt(state.pad.padCode, "bar", state.rightBarExpanded ? 1 : 0);
+        prefs::Set(prefs::kRightBarOpen, state.rightBarExpanded, state.pad.padCode);
 }
 
 WorkAreas PlayerDataHelper::UsableAreas() const {

@@ -1,33 +1,21 @@
 #include "session/PlaySettings.h"
 
-#include "base/IniFile.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 
 namespace Tool::regedit {
-namespace {
-
-constexpr char kSection[] = "System Settings";
-
-int ReadUserSetting(const char* key) {
-    return base::IniFile(Path::GetUserSystemIniPath()).GetInt(kSection, key, -1);
-}
-
-} // namespace
 
 int GetVideoQuality() {
-    // The file holds the position in the settings page's list, which ends with automatic quality.
+    // The stream's levels in the order of the settings list, which ends with automatic quality.
     constexpr int kLevels[] = {1, 2, 3, 4, 0};
-    constexpr int kDefaultLevel = 3;
-    const int position = ReadUserSetting("Quality");
-    return position >= 0 && position < std::ssize(kLevels) ? kLevels[position] : kDefaultLevel;
+    return kLevels[static_cast<int>(prefs::Get(prefs::kQuality))];
 }
 
 bool GetInputLocal() {
-    return ReadUserSetting("InputLocal") == 1;
+    return prefs::Get(prefs::kInputLocal);
 }
 
 void SetVideoQuality(int choice) {
-    base::IniFile(Path::GetGlobalSystemIniPath()).SetInt(kSection, "VideoQuality", choice);
+    prefs::Set(prefs::kChosenQuality, choice);
 }
 
 } // namespace Tool::regedit

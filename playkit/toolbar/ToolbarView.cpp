@@ -1,7 +1,6 @@
 #include "toolbar/ToolbarView.h"
 
-#include "base/IniFile.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 
 namespace playkit {
 namespace {
@@ -12,7 +11,7 @@ constexpr int kFixedParts = 190;
 ToolList ReadToolOrder(const PlayState& state) {
     if (state.IsIosPad())
         return IosToolOrder(state.IsIosGrade5Pad());
-    return AndroidToolOrder(base::IniFile(Tool::Path::GetUserSystemIniPath()).GetText("System Settings", "ToolBar"));
+    return AndroidToolOrder(prefs::Get(prefs::kToolBar));
 }
 
 // Whether the host offers what the tool opens.

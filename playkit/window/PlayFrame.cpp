@@ -1,9 +1,8 @@
 #include "window/PlayFrame.h"
 
-#include "base/IniFile.h"
 #include "base/Log.h"
 #include "base/MessageWindow.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 #include "channel/WindowMessages.h"
 #include "session/DataManager.h"
 #include "window/PlayGeometry.h"
@@ -20,15 +19,6 @@ constexpr int kBorder = 4;
 constexpr int kBarSize = 40;
 // In device pixels: how close to the screen's edge the pointer calls a bar.
 constexpr int kEdge = 2;
-
-// The values of the "Screen" setting.
-enum class StartScreen { Landscape = 0, Portrait = 1, FollowDevice = 2 };
-
-StartScreen ReadStartScreen() {
-    return static_cast<StartScreen>(
-        base::IniFile(Tool::Path::GetUserSystemIniPath())
-            .GetInt("System Settings", "Screen", static_cast<int>(StartScreen::FollowDevice)));
-}
 
 MONITORINFO MonitorOf(HWND window) {
     MONITORINFO info{.cbSize = sizeof info};
@@ -59,7 +49,8 @@ PlayFrame::PlayFrame(PlayWindow& window, ui::CControlUI& root, ui::CControlUI& v
       m_slidingRight(*m_rightBar, 1s, [this](bool show) { ShowRightBar(show); }) {}
 
 void PlayFrame::InitWindowPosition() {
-    const StartScreen start = ReadStartScreen();
+    using prefs::StartScreen;
+    const StartScreen start = prefs::Get(prefs::kScreen);
     m_autoRotate = start == StartScreen::FollowDevice;
     m_state.screenDirect =
         m_autoRotate || start == StartScreen::Portrait ? ScreenDirect::Portrait : ScreenDirect::Landscape;

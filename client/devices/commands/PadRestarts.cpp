@@ -1,8 +1,8 @@
 #include "devices/commands/PadRestarts.h"
 
+#include "base/UserSettings.h"
 #include "devices/DeviceFeatures.h"
 #include "devices/model/MenuRules.h"
-#include "service/CommonDataHelper.h"
 #include "service/DataManager.h"
 #include "service/PadDataManager.h"
 #include "service/api/PadCommands.h"
@@ -47,8 +47,8 @@ void PadRestarts::AskAndReboot(const PadInfo& pad) {
             DeepReboot(pad, offer.value);
         } else if (account.Alive() && choice == widgets::RebootChoice::Reboot) {
             // The box offers no schedule, so a restart by hand switches off any that is stored.
-            CommonDataHelper::SetSystemSetting("RestartCycleTime", "0");
-            CommonDataHelper::SetSystemSetting("RestartEnable", "0");
+            prefs::Set(prefs::kRestartCycleTime, 0);
+            prefs::Set(prefs::kRestartEnable, false);
             Reboot({pad});
         }
     });

@@ -1,20 +1,12 @@
 #include "media/CameraUI.h"
 
-#include "base/IniFile.h"
 #include "base/Log.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 #include "shell/MsgBoxes.h"
 
 namespace {
 
-constexpr char kCameraSection[] = "Camera";
-// The settings window writes the one-time skip here.
-constexpr char kSkipSection[] = "System Settings";
 constexpr int kTileColumns = 5;
-
-base::IniFile Settings() {
-    return base::IniFile(util::Path::GetUserSystemIniPath());
-}
 
 void Tell(HWND owner, const char* text) {
     ShowMsgBox(owner, MsgBoxParam{.text = text, .width = 300, .height = 180});
@@ -23,10 +15,9 @@ void Tell(HWND owner, const char* text) {
 } // namespace
 
 camera::CameraSettings ReadCameraSettings() {
-    const base::IniFile settings = Settings();
-    return {.allowed = settings.GetInt(kCameraSection, "open", 0) != 0,
-            .rememberedId = settings.GetText(kCameraSection, "id"),
-            .skipRemembered = settings.GetInt(kSkipSection, "close", 0) != 0};
+    return {.allowed = prefs::Get(prefs::kCameraOpen),
+            .rememberedId = prefs::Get(prefs::kCameraId),
+            .skipRemembered = prefs::Get(prefs::kCameraAskAgain)};
 }
 
 void OpenCamera(HWND owner, const CameraRequest& request, camera::CCamera& camera) {
@@ -44,7 +35,7 @@ void OpenCamera(HWND owner, const CameraRequest& request, camera::CCamera& camer
         camera.Start(request.padCode, choice.index, request.selector, request.width, request.height);
         return;
     case ShowList:
-        Settings().SetInt(kSkipSection, "close", 0);
+        prefs::Set(prefs::kCameraAskAgain, false);
         CameraUI(owner, request, std::move(cameras), camera).DoModal();
         return;
     }
@@ -82,7 +73,7 @@ void CameraUI::Choose() {
         return;
     const int index = static_cast<int>((*chosen)->GetTag());
     if (Find("opt_save")->IsSelected())
-        Settings().SetText(kCameraSection, "id", (*chosen)->GetUserData());
+        prefs::Set(prefs::kCameraId, (*chosen)->GetUserData());
     m_camera.Start(m_request.padCode, index, m_request.selector, m_request.width, m_request.height);
     Close(IDOK);
 }

@@ -1,9 +1,8 @@
 #include "media/MediaTools.h"
 
-#include "base/IniFile.h"
 #include "base/Log.h"
 #include "base/MessageWindow.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 #include "media/CameraUI.h"
 #include "shell/MsgBoxes.h"
 
@@ -11,10 +10,6 @@ namespace {
 
 constexpr int kAsks = 1;
 constexpr camera::PictureSize kUsualPicture{640, 480};
-
-bool MicrophoneAllowed() {
-    return base::IniFile(util::Path::GetUserSystemIniPath()).GetInt("MicroPhone", "open", 0) > 0;
-}
 
 } // namespace
 
@@ -77,7 +72,7 @@ void MediaTools::ShowMicroPhone(const std::string& padCode, int command, int ope
         return;
     if (open != kAsks) {
         m_microphone.StopRecord(padCode);
-    } else if (!MicrophoneAllowed()) {
+    } else if (!prefs::Get(prefs::kMicrophoneOpen)) {
         TS_LOG_WARNING("the microphone is not allowed");
     } else if (const int result = m_microphone.StartRecord(padCode); result != 0) {
         TS_LOG_ERROR("the microphone did not start for %s: %d", padCode.c_str(), result);

@@ -2,8 +2,7 @@
 #include "media/CameraUI.h"
 #include "StandInCamera.h"
 #include "base/CurrentUser.h"
-#include "base/IniFile.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 #include "driver/Driver.h"
 #include "play/PlayWindows.h"
 #include "support/Wait.h"
@@ -50,8 +49,6 @@ class CameraChooser : public testing::Test {
 protected:
     CameraChooser() { base::SetCurrentUser({7, "demo user"}); }
 
-    static base::IniFile Settings() { return base::IniFile(util::Path::GetUserSystemIniPath()); }
-
     // Opens the camera for a device while `steps` work the windows from another thread.
     void Open(const std::function<void(const Driver&)>& steps, HWND playWindow = nullptr) {
         std::atomic<bool> done = false;
@@ -94,7 +91,7 @@ TEST_F(CameraChooser, TellsWhenThereIsNoCameraOrItIsNotAllowed) {
 }
 
 TEST_F(CameraChooser, APlayWindowThatDoesNotAnswerOwnsNothing) {
-    ASSERT_TRUE(Settings().SetInt("Camera", "open", 1));
+    ASSERT_TRUE(prefs::Set(prefs::kCameraOpen, true));
     // The chooser, then the notice of a PC without a camera.
     const std::pair<const char*, const char*> cases[] = {{"text=外接摄像头", "btn_cancer"},
                                                          {"text=未检测到摄像头，无法使用该功能", "yes_button"}};
@@ -116,8 +113,8 @@ TEST_F(CameraChooser, APlayWindowThatDoesNotAnswerOwnsNothing) {
 }
 
 TEST_F(CameraChooser, StartsTheChosenCameraAndRemembersIt) {
-    ASSERT_TRUE(Settings().SetInt("Camera", "open", 1));
-    ASSERT_TRUE(Settings().SetInt("System Settings", "close", 1));
+    ASSERT_TRUE(prefs::Set(prefs::kCameraOpen, true));
+    ASSERT_TRUE(prefs::Set(prefs::kCameraAskAgain, true));
     driver.cameras = {{"usb#front}", "内置摄像头", 3}, {"usb#stand-in}", "外接高清摄像头 USB Camera", 0}};
     Open([](const Driver& ui) {
         const Driver chooser = ui.InWindow("CameraUI");
@@ -129,8 +126,8 @@ TEST_F(CameraChooser, StartsTheChosenCameraAndRemembersIt) {
         chooser.WaitNoWindow();
     });
     EXPECT_EQ(camera.GetPadCode(), "PAD0001");
-    EXPECT_EQ(Settings().GetText("Camera", "id"), "usb#stand-in}");
-    EXPECT_EQ(Settings().GetInt("System Settings", "close", 1), 0);
+    EXPECT_EQ(prefs::Get(prefs::kCameraId), "usb#stand-in}");
+    EXPECT_FALSE(prefs::Get(prefs::kCameraAskAgain));
 
     // Next time it starts without asking.
     camera.Stop();
@@ -140,7 +137,7 @@ TEST_F(CameraChooser, StartsTheChosenCameraAndRemembersIt) {
 }
 
 TEST_F(CameraChooser, CancellingStartsNothing) {
-    ASSERT_TRUE(Settings().SetInt("Camera", "open", 1));
+    ASSERT_TRUE(prefs::Set(prefs::kCameraOpen, true));
     Open([](const Driver& ui) { ui.InWindow("CameraUI").Click("btn_cancer"); });
     EXPECT_EQ(camera.GetPadCode(), "");
     EXPECT_EQ(driver.opened, 0);

@@ -146,7 +146,7 @@ TEST_F(PlayInput, LosingTheFocusLetsGoOfKeysAndFinger) {
 }
 
 TEST_F(PlayInput, TextAndClipboardTravelAsUtf8AndStayOutOfTheLog) {
-    SetSetting("InputLocal", "1");
+    SetSetting(prefs::kInputLocal, true);
     // The desktop's clipboard outlives a test; the phone's text must be seen to arrive, after its field opened.
     ASSERT_TRUE(util::ClipBoard::SetClipBoardText(nullptr, "-"));
     Play();

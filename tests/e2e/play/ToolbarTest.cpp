@@ -3,9 +3,7 @@
 #include "base/ClipBoard.h"
 #include "base/Files.h"
 #include "base/Handles.h"
-#include "base/IniFile.h"
 #include "base/Json.h"
-#include "base/Path.h"
 #include "base/ShotFolders.h"
 #include "channel/WindowMessages.h"
 
@@ -65,9 +63,9 @@ TEST_F(PlayToolbar, ButtonsReachThePhone) {
 }
 
 TEST_F(PlayToolbar, ButtonsReachTheClientInTheUsersOrder) {
-    SetSetting("ToolBar", "14,9,3,2");
+    SetSetting(prefs::kToolBar, "14,9,3,2");
     // Or it opens by itself in landscape, and the click below closes it.
-    SetSetting("moreBar", "0");
+    SetSetting(prefs::kMoreBar, 0);
     Play();
     WaitForReport("homemiddialog_sort_show");
     ClickFor<to_client::ArrangeWnds>("btn_rank");
@@ -168,8 +166,8 @@ TEST_F(PlayToolbar, SwitchesDevicesAndRecoversFromEveryRefusal) {
     client.Send(to_viewer::NextPadInfo{"-1"});
     ui.Wait("text=当前已是最后一台");
     CloseViewer();
-    SetSetting("Pos", "0");
-    EXPECT_EQ(base::IniFile(util::Path::GetWindowsDataIniPath()).GetText("PAD0002", "enable"), "true");
+    ActAsUser();
+    EXPECT_EQ(prefs::Get(prefs::kPlaceWritten, "PAD0002"), "true");
 }
 
 TEST_F(PlayToolbar, AWindowThatRecordsDoesNotSwitch) {
@@ -184,7 +182,7 @@ TEST_F(PlayToolbar, AWindowThatRecordsDoesNotSwitch) {
 }
 
 TEST_F(PlayToolbar, AScreenshotCountsDownAndPointsToItsFolderOnce) {
-    SetSetting("ToolBar", "3,4,5");
+    SetSetting(prefs::kToolBar, "3,4,5");
     Play();
     EXPECT_EQ(ClickFor<to_client::ScreenShot>("btn_shutcut"), 0);
     ui.WaitEnabled("btn_shutcut", false);
@@ -233,7 +231,7 @@ TEST_F(PlayToolbar, AutomaticQualitySurvivesTheNextGrant) {
             member);
     };
     const driver::Driver chooser = driver::Driver().InWindow("CSetqualityUI");
-    SetSetting("Quality", "1");
+    SetSetting(prefs::kQuality, prefs::Quality::Normal);
     Play();
     ui.WaitText("quality_btn", "普通");
     ui.Click("quality_btn");
@@ -253,7 +251,7 @@ TEST_F(PlayToolbar, AutomaticQualitySurvivesTheNextGrant) {
     chooser.Click("auto_option");
     ui.WaitText("quality_btn", "自动");
     waitForLevel("automatic", true);
-    EXPECT_EQ(base::IniFile(util::Path::GetGlobalSystemIniPath()).GetInt("System Settings", "VideoQuality"), 4);
+    EXPECT_EQ(prefs::Get(prefs::kChosenQuality), static_cast<int>(prefs::Quality::Automatic));
 
     Steer(phone, R"({"kind":"disconnect","code":196614})");
     ui.Click("reconnect");
@@ -352,7 +350,7 @@ TEST_F(PlayToolbar, TheCoverFollowsThePictureAndLeavesTheBarsFree) {
 }
 
 TEST_F(PlayToolbar, ComesBackWhereAndHowItWasClosed) {
-    SetSetting("Screen", "0");
+    SetSetting(prefs::kScreen, prefs::StartScreen::Landscape);
     Open();
     MoreBar().WaitWindow();
     WaitForPicture(3);

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Path.h"
+#include "channel/StoredPlaces.h"
 #include "channel/WindowMessages.h"
 #include "support/Processes.h"
 
@@ -136,8 +137,8 @@ TEST_F(PlayViewer, FullScreenBarsHideAndComeBackAtTheEdges) {
 }
 
 TEST_F(PlayViewer, FoldingTheToolbarKeepsThePicturesSize) {
-    SetSetting("Screen", "0");
-    SetSetting("moreBar", "0");
+    SetSetting(prefs::kScreen, prefs::StartScreen::Landscape);
+    SetSetting(prefs::kMoreBar, 0);
     Open();
     WaitForSize(664, 424);
     WaitForPicture(3);
@@ -146,6 +147,20 @@ TEST_F(PlayViewer, FoldingTheToolbarKeepsThePicturesSize) {
     ui.WaitGone("vlay_right_bar");
     EXPECT_EQ(driver::Width(ui.Wait("video").rect), 620);
     EXPECT_EQ(WaitForMessage<to_client::RightBarState>(2), 0);
+}
+
+// The client and its viewers keep the user's settings in the same files, each reading what the other wrote.
+TEST_F(PlayViewer, OpensAsTheClientsSettingsSayAndLeavesItsPlaceToTheClient) {
+    SetSetting(prefs::kScreen, prefs::StartScreen::Landscape);
+    SetSetting(prefs::kPos, prefs::OpenPlace::WhereItWas);
+    Open();
+    WaitForSize(664, 424);
+    SetWindowPos(client.ViewerWindow(), nullptr, 120, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Require([&] { return WindowRect().left == 120; }, "the window's move");
+    ui.Click("close_btn");
+    WaitForExit();
+    EXPECT_EQ(channel::ReadWndPlace("PAD0001"),
+              (channel::StoredPlace{120, 80, 664, 424, channel::StoredScreen::Landscape}));
 }
 
 TEST_F(PlayViewer, TheClientMayArrangeItSmallerThanTheUserCould) {

@@ -5,8 +5,8 @@
 #include "base/Files.h"
 #include "base/HotKeyManger.h"
 #include "base/IniFile.h"
-#include "base/Path.h"
 #include "base/ScopeExit.h"
+#include "base/UserSettings.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
 #include "shell/WindowMessages.h"
@@ -223,7 +223,7 @@ TEST_F(Popups, DueNoticesPopUpInTheirTurnOnceEvenWhenTheirListComesLate) {
 TEST_F(Popups, TheKeyConflictBoxGrowsWithEveryKeyHeldElsewhere) {
     using util::HotKeyKind;
     ActAsDemo();
-    ASSERT_TRUE(base::IniFile(util::Path::GetUserSystemIniPath()).SetInt("System Settings", "HotKeyRemind", 1));
+    ASSERT_TRUE(prefs::Set(prefs::kHotKeyRemind, true));
     ASSERT_TRUE(util::HotKeyManger::SaveUserHotKey(HotKeyKind::Boss, {MOD_CONTROL | MOD_ALT, 'B'}));
     ASSERT_TRUE(util::HotKeyManger::SaveUserHotKey(HotKeyKind::Screenshot, {MOD_CONTROL | MOD_ALT, 'S'}));
     const base::ScopeExit forget([] {
@@ -280,7 +280,7 @@ TEST_F(Popups, DevicesAreReplacedOneAfterAnotherAndAFailureShowsOnItsRow) {
 TEST_F(Popups, ClosingHidesToTheTrayAndTheBossKeyHidesAndRestoresEveryWindow) {
     using util::HotKeyKind;
     ActAsDemo();
-    ASSERT_TRUE(base::IniFile(util::Path::GetUserSystemIniPath()).SetText("System Settings", "ExitProgram", "0"));
+    ASSERT_TRUE(prefs::Set(prefs::kExitProgram, prefs::CloseAction::HideToTray));
     ASSERT_TRUE(util::HotKeyManger::SaveUserHotKey(HotKeyKind::Boss, {MOD_CONTROL | MOD_ALT, 'B'}));
     const base::ScopeExit forget([] { util::HotKeyManger::SaveUserHotKey(HotKeyKind::Boss, {}); });
     LogInAsDemo();

@@ -1,8 +1,7 @@
 // Phones that ask the real client for its camera and microphone.
 #include "base/BinaryText.h"
 #include "base/CurrentUser.h"
-#include "base/IniFile.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 #include "decoding/Decoding.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
@@ -15,9 +14,9 @@ class Media : public ClientTest {
 protected:
     Media() : ClientTest(3) {}
 
-    void SetAllowed(const char* section, int open) const {
+    void SetAllowed(const prefs::FlagRow& permission, bool open) const {
         base::SetCurrentUser({simulator.Device("PAD0001")["userId"].asInt64(), "demo"});
-        ASSERT_TRUE(base::IniFile(util::Path::GetUserSystemIniPath()).SetInt(section, "open", open));
+        ASSERT_TRUE(prefs::Set(permission, open));
     }
 
     static std::string Code(int number) { return base::Format("PAD%04d", number); }
@@ -43,7 +42,7 @@ protected:
 } // namespace
 
 TEST_F(Media, TheMicrophoneFeedsEveryPhoneThatAsksUntilItsWindowCloses) {
-    SetAllowed("MicroPhone", 1);
+    SetAllowed(prefs::kMicrophoneOpen, true);
     LogInAsDemo();
     ui.Click(OnTile(1));
     WaitForVideo(1);
@@ -70,7 +69,7 @@ TEST_F(Media, TheMicrophoneFeedsEveryPhoneThatAsksUntilItsWindowCloses) {
 }
 
 TEST_F(Media, EveryPhoneOfAGroupHearsTheMicrophoneOfTheOneThatLeads) {
-    SetAllowed("MicroPhone", 1);
+    SetAllowed(prefs::kMicrophoneOpen, true);
     LogInAsDemo();
     ui.Wait(OnTile(1));
     ui.Click("opt_sel_all");
@@ -96,7 +95,7 @@ TEST_F(Media, AMicrophoneThatIsNotAllowedStaysOff) {
 }
 
 TEST_F(Media, APhoneThatAsksForTheCameraOfAPcWithoutOneIsToldSo) {
-    SetAllowed("Camera", 1);
+    SetAllowed(prefs::kCameraOpen, true);
     LogInAsDemo();
     ui.Click(OnTile(1));
     WaitForVideo(1);

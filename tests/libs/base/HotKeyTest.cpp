@@ -1,8 +1,7 @@
 #include "base/CurrentUser.h"
 #include "base/HotKeyManger.h"
-#include "base/IniFile.h"
-#include "base/Path.h"
 #include "base/Registry.h"
+#include "base/UserSettings.h"
 #include "support/EmptyRegistry.h"
 
 #include <gtest/gtest.h>
@@ -56,10 +55,9 @@ TEST_F(HotKeys, KeysHeldElsewhereAreListedUntilTheUserDismissesThem) {
 
     EXPECT_EQ(m_keys.GetLastError(HotKeyKind::NextDevice), DWORD{ERROR_HOTKEY_ALREADY_REGISTERED});
     EXPECT_EQ(m_keys.GetKeyText(HotKeyKind::NextDevice), "");
-    const base::IniFile settings(util::Path::GetUserSystemIniPath());
-    settings.SetInt("System Settings", "HotKeyRemind", 0);
+    ASSERT_TRUE(prefs::Set(prefs::kHotKeyRemind, false));
     EXPECT_EQ(m_keys.GetConflictText(), "");
-    settings.SetInt("System Settings", "HotKeyRemind", 1);
+    ASSERT_TRUE(prefs::Set(prefs::kHotKeyRemind, true));
     EXPECT_EQ(m_keys.GetConflictText(), "上一台：Ctrl + Up\n下一台：Ctrl + Down");
     m_keys.DismissConflicts();
     EXPECT_EQ(m_keys.GetConflictText(), "");

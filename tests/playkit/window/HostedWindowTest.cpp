@@ -5,8 +5,7 @@
 #include "support/Wait.h"
 
 #include "base/CurrentUser.h"
-#include "base/IniFile.h"
-#include "base/Path.h"
+#include "base/UserSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +106,7 @@ TEST_F(PlayHosted, WaitsForItsGroupOnlySoLongAndTellsOfAnEndWhileDisconnected) {
 
 TEST_F(PlayHosted, TheInputMethodTypesOnlyWhileTheDeviceHasAFieldOpen) {
     base::SetCurrentUser({7, test::StandInClient::kAccount});
-    base::IniFile(util::Path::GetUserSystemIniPath()).SetInt("System Settings", "InputLocal", 1);
+    ASSERT_TRUE(prefs::Set(prefs::kInputLocal, true));
     Open();
     EXPECT_EQ(ImmGetContext(m_handle), nullptr);
 

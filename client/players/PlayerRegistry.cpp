@@ -32,6 +32,8 @@ std::shared_ptr<YunPlayer> PlayerRegistry::GetPlayer(int padId) const {
 }
 
 void PlayerRegistry::Stop(int padId, std::shared_ptr<YunPlayer> player) {
+    // The stop waits for the start, which may be waiting for the network.
+    player->Cancel();
     // Counts until the task has run, or has been dropped.
     struct Mark {
         explicit Mark(std::shared_ptr<std::atomic<int>> count) : count(std::move(count)) { ++*this->count; }

@@ -9,8 +9,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The UI thread waits for this, and for up to three transports in a row.
-constexpr auto kConnectLimit = 600ms;
+// For each address of an endpoint, the name search included: long enough for the SYN that Windows sends again after
+// 3 seconds when the first one is lost. A stop ends the wait at once.
+constexpr auto kConnectLimit = 5s;
 
 constexpr std::chrono::milliseconds kReconnectPauses[] = {0ms, 200ms, 400ms};
 // A connection that lasted this long earns a new set of attempts; one that keeps breaking runs out of them.
@@ -29,7 +30,7 @@ bool IsComplete(const StartSettings& start) {
 
 } // namespace
 
-int Session::Start() {
+int Session::Start(const std::stop_token& cancel, const std::function<void()>& opened) {
     const StartSettings start = settings.Snapshot();
     if (OnOwnThread() || !IsComplete(start) || !shared.uplink.Lock()->Quality().HasVideo())
         return wire::code::kNotConfigured;
@@ -39,12 +40,15 @@ int Session::Start() {
     const std::stop_source stopSource;
     m_stop.Exchange(stopSource);
     const std::stop_token stop = stopSource.get_token();
+    const std::stop_callback cancelled(cancel, [stopSource]() mutable { stopSource.request_stop(); });
 
     const auto socket = std::make_shared<net::Socket>(Dial(start, stop));
-    if (!*socket) {
+    if (!*socket || stop.stop_requested()) {
         TS_LOG_WARNING("player %u cannot reach %s:%d", m_playerId, start.ip.c_str(), start.port);
         return wire::code::kUnreachable;
     }
+    if (opened)
+        opened();
     *thread = base::StartThread("stream", [this, socket, start, stop](const std::stop_token&) {
         m_threadId = GetCurrentThreadId();
         const int code = Stream(std::move(*socket), start, stop);

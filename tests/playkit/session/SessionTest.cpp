@@ -80,7 +80,7 @@ protected:
     }
     bool Connect(int userType = 0) {
         window.player.reset();
-        window.player = control.Connect(window.pad, userType, &window.display);
+        window.player = control.PlanConnect(window.pad, userType, &window.display).Run({});
         return window.player != nullptr;
     }
     void Play(int userType = 0) {
@@ -129,10 +129,10 @@ TEST_F(PlaySession, ALostConnectionGoesOnToItsOwnDevicesOtherTransport) {
     TakeDown(P2pTcp);
     EXPECT_THAT(window.TakeEvents(1), ElementsAre("disconnect 65539"));
     EXPECT_FALSE(window.player->IsConnected());
-    window.player = control.ConnectNextCode(window.pad, P2pTcp, &window.display);
+    window.player = control.PlanNextCode(window.pad, P2pTcp, &window.display).Run({});
     EXPECT_THAT(window.TakeEvents(2), ElementsAre("auth 1", "keyboard 0"));
     EXPECT_EQ(phone.Input("login")[1]["transport"], 3);
-    EXPECT_EQ(control.ConnectNextCode(window.pad, WebRtc, nullptr), nullptr);
+    EXPECT_TRUE(control.PlanNextCode(window.pad, WebRtc, nullptr).players.empty());
 }
 
 TEST_F(PlaySession, APaasDeviceLogsInWithItsOwnSession) {

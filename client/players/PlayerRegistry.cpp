@@ -6,6 +6,11 @@ constexpr int kWorkers = 10;
 
 } // namespace
 
+PlayerRegistry::~PlayerRegistry() {
+    for (const auto& [padId, player] : m_players.Snapshot())
+        player->Cancel();
+}
+
 void PlayerRegistry::AddPlayer(const PadInfo& pad) {
     if (GetPlayer(pad.padId))
         return;

@@ -31,14 +31,18 @@ bool IsComplete(const StartSettings& start) {
 } // namespace
 
 int Session::Start(const std::stop_token& cancel, const std::function<void()>& opened) {
+    const unsigned stopsBefore = m_stops;
     const StartSettings start = settings.Snapshot();
     if (OnOwnThread() || !IsComplete(start) || !shared.uplink.Lock()->Quality().HasVideo())
         return wire::code::kNotConfigured;
 
     auto thread = m_thread.Lock();
     Join(*thread);
-    const std::stop_source stopSource;
+    std::stop_source stopSource;
     m_stop.Exchange(stopSource);
+    // A stop from another thread that came before the exchange is meant for this start as well.
+    if (m_stops != stopsBefore)
+        stopSource.request_stop();
     const std::stop_token stop = stopSource.get_token();
     const std::stop_callback cancelled(cancel, [stopSource]() mutable { stopSource.request_stop(); });
 
@@ -62,6 +66,7 @@ int Session::Start(const std::stop_token& cancel, const std::function<void()>& o
 }
 
 void Session::Stop() {
+    ++m_stops;
     m_stop.Snapshot().request_stop();
     if (!OnOwnThread())
         Join(*m_thread.Lock());

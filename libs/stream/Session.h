@@ -39,6 +39,7 @@ private:
     KXDataSourceListener& m_listener;
     // Apart from the thread, so that a stop can end a start that is still connecting, and a callback can stop.
     base::Guarded<std::stop_source> m_stop;
+    std::atomic<unsigned> m_stops = 0;
     std::atomic<DWORD> m_threadId = 0;
     base::Guarded<std::jthread> m_thread;
 };

@@ -180,7 +180,7 @@ TEST_F(SmallGroup, WhileTheMainPhoneKeepsItWaitingTheClientAndItsWindowAnswerMov
                            base::JsonObject({{"kind", "transport"}, {"transport", transport}, {"state", state}}));
         }
         const driver::StallWatch client(ui.InWindow("Tessarune").WaitWindow().handle);
-        // Without waiting for the windows to settle: the phone gives up on a silent device after a few seconds.
+        // Without waiting for the windows to settle: the window gives up on a silent phone after 5 seconds.
         ui.Hover("btn_sync");
         driver::SendButton(driver::Button::Left, driver::Stroke::Down);
         driver::SendButton(driver::Button::Left, driver::Stroke::Up);

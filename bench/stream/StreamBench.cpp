@@ -75,7 +75,8 @@ std::vector<double> MeasureFailure() {
     playkit::PlayControl control;
     control.InitControlList(phone.PadCode(), base::WriteJson(base::ToJson(phone.Endpoints())));
     const playkit::PlayPadInfo pad{.padCode = phone.PadCode(), .padGrade = "1", .isSupportP2p = true};
-    return {bench::MedianMs(5, [&] { bench::Require(!control.Connect(pad, 0, nullptr), "a transport is still up"); })};
+    return {bench::MedianMs(
+        5, [&] { bench::Require(!control.PlanConnect(pad, 0, nullptr).Run({}), "a transport is still up"); })};
 }
 
 const bench::Measurement kLatency({{"floor_frame_ms", "ms", bench::AtMost(16)},

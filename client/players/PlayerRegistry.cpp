@@ -6,6 +6,11 @@ constexpr int kWorkers = 10;
 
 } // namespace
 
+PlayerRegistry::~PlayerRegistry() {
+    for (const auto& [padId, player] : m_players.Snapshot())
+        player->Cancel();
+}
+
 void PlayerRegistry::AddPlayer(const PadInfo& pad) {
     if (GetPlayer(pad.padId))
         return;
@@ -32,6 +37,8 @@ std::shared_ptr<YunPlayer> PlayerRegistry::GetPlayer(int padId) const {
 }
 
 void PlayerRegistry::Stop(int padId, std::shared_ptr<YunPlayer> player) {
+    // The stop waits for the start, which may be waiting for the network.
+    player->Cancel();
     // Counts until the task has run, or has been dropped.
     struct Mark {
         explicit Mark(std::shared_ptr<std::atomic<int>> count) : count(std::move(count)) { ++*this->count; }

@@ -12,6 +12,8 @@ public:
     using Players = std::map<int, std::shared_ptr<YunPlayer>>;
 
     explicit PlayerRegistry(UIType type) : m_type(type) {}
+    // The workers end without waiting for the network.
+    ~PlayerRegistry();
 
     // A device that has a player keeps it.
     void AddPlayer(const PadInfo& pad);

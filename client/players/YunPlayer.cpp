@@ -133,8 +133,9 @@ void YunPlayer::SetCapturePlayInfo(const CaptureEndpoint& endpoint) {
 
 void YunPlayer::Start() {
     const player::Login login = LoginOf(m_pad);
-    if (m_type == UIType::Capture ? StartCapture(login)
-                                  : Connect(PadDataManager::instance().GetEndpoints(m_pad), login))
+    if (m_type == UIType::Capture
+            ? StartCapture(login)
+            : Connect(PadDataManager::instance().GetEndpoints(m_pad), login, m_cancel.get_token()))
         m_startedMs = CommonUtil::GetTimeStampMs();
     else
         OnEnded();
@@ -146,7 +147,7 @@ bool YunPlayer::StartCapture(const player::Login& login) {
         TS_LOG_WARNING("caplist is empty");
     return std::ranges::any_of(endpoints, [&](const CaptureEndpoint& endpoint) {
         SetCapturePlayInfo(endpoint);
-        return Connect({.controlList = {endpoint}}, login);
+        return Connect({.controlList = {endpoint}}, login, m_cancel.get_token());
     });
 }
 

@@ -15,6 +15,8 @@ public:
 
     // Tries the device's endpoints in turn, and waits for each. For a worker thread.
     void Start();
+    // Ends a `Start` that waits for the network, at once. Any thread.
+    void Cancel() { m_cancel.request_stop(); }
     // Gives up a connection whose login takes too long.
     void CheckConnectTimeout();
     // Neither connected nor ended yet.
@@ -45,4 +47,5 @@ private:
     std::atomic<std::int64_t> m_startedMs = 0;
     std::atomic<bool> m_ended = false;
     std::atomic<bool> m_casting = true;
+    std::stop_source m_cancel;
 };

@@ -61,15 +61,18 @@ void StreamPlayer::SetWebRTCP2PInfo(const std::string& udpIp, std::uint16_t udpP
     m_dataSource->setWebRTCP2PInfo(udpIp, udpPort);
 }
 
-bool StreamPlayer::Connect(const DeviceEndpoints& endpoints, const Login& login) {
+bool StreamPlayer::Connect(const DeviceEndpoints& endpoints, const Login& login, const std::stop_token& cancel,
+                           const std::function<void()>& opened) {
     const char* attempt = AttemptName(m_transport);
     TS_LOG_DEBUG("%s", attempt);
     for (const Route& route : RoutesOf(m_transport, endpoints)) {
+        if (cancel.stop_requested())
+            return false;
         TS_LOG_ERROR("%s padcode:%s ip:%s port:%d", attempt, m_padCode.c_str(), route.ip.c_str(), route.port);
         SetConnectInfo(route.ip, static_cast<std::uint16_t>(route.port), login);
         if (m_transport == TransportType::WebRtc)
             SetWebRTCP2PInfo(route.udpIp, static_cast<std::uint16_t>(route.udpPort));
-        const int result = start();
+        const int result = start(cancel, opened);
         if (result == stream::kOk)
             return true;
         TS_LOG_ERROR("ERROR:%d\n", result);

@@ -52,8 +52,10 @@ public:
 
     int SetConnectInfo(const std::string& ip, std::uint16_t port, const Login& login);
     void SetWebRTCP2PInfo(const std::string& udpIp, std::uint16_t udpPort);
-    // Tries each endpoint of this player's transport until one starts.
-    [[nodiscard]] bool Connect(const DeviceEndpoints& endpoints, const Login& login);
+    // Tries each endpoint of this player's transport until one starts. Waits for the network, so it belongs on a
+    // worker; `cancel` and `opened` are those of `start`.
+    [[nodiscard]] bool Connect(const DeviceEndpoints& endpoints, const Login& login, const std::stop_token& cancel = {},
+                               const std::function<void()>& opened = {});
 
     // While a sink is set, the six senders below also give it what they send. The sink must stay until
     // `StopMacroRecord` has returned or the player is gone.

@@ -33,8 +33,8 @@ void KXPlayer::changeDisplay(VideoDisplay* display) {
         m_dataSource->session().shared.display.Exchange({display});
 }
 
-int KXPlayer::start() {
-    return m_dataSource ? m_dataSource->session().Start() : wire::code::kNotConfigured;
+int KXPlayer::start(const std::stop_token& cancel, const std::function<void()>& opened) {
+    return m_dataSource ? m_dataSource->session().Start(cancel, opened) : wire::code::kNotConfigured;
 }
 
 void KXPlayer::stop() {

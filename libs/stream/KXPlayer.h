@@ -3,6 +3,9 @@
 
 #include "stream/KXDataSource.h"
 
+#include <functional>
+#include <stop_token>
+
 class STREAM_API KXPlayer {
 public:
     KXPlayer();
@@ -19,9 +22,11 @@ public:
     // For a running player. The old display is not touched once this has returned. May be null.
     void changeDisplay(VideoDisplay* display);
 
-    // Opens the connection, waiting 0.6 seconds at most, and returns 0 or a code of stream/wire/Codes.h. The login
-    // goes on in the background and ends in `onConnected` or `onDisconnected`. May be repeated.
-    [[nodiscard]] int start();
+    // Opens the connection and returns 0 or a code of stream/wire/Codes.h. It waits for the network, a few seconds at
+    // most for each address, so it belongs on a worker; a stop of `cancel`, or `stop`, ends the wait at once. `opened`
+    // runs on the calling thread once the connection is open, before any callback. The login goes on in the
+    // background and ends in `onConnected` or `onDisconnected`. May be repeated.
+    [[nodiscard]] int start(const std::stop_token& cancel = {}, const std::function<void()>& opened = {});
     // See `KXDataSource::stop`.
     void stop();
 

@@ -9,8 +9,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The UI thread waits for this, and for up to three transports in a row.
-constexpr auto kConnectLimit = 600ms;
+// For each address of an endpoint, the name search included: long enough for the SYN that Windows sends again after
+// 3 seconds when the first one is lost. A stop ends the wait at once.
+constexpr auto kConnectLimit = 5s;
 
 constexpr std::chrono::milliseconds kReconnectPauses[] = {0ms, 200ms, 400ms};
 // A connection that lasted this long earns a new set of attempts; one that keeps breaking runs out of them.
@@ -29,22 +30,29 @@ bool IsComplete(const StartSettings& start) {
 
 } // namespace
 
-int Session::Start() {
+int Session::Start(const std::stop_token& cancel, const std::function<void()>& opened) {
+    const unsigned stopsBefore = m_stops;
     const StartSettings start = settings.Snapshot();
     if (OnOwnThread() || !IsComplete(start) || !shared.uplink.Lock()->Quality().HasVideo())
         return wire::code::kNotConfigured;
 
     auto thread = m_thread.Lock();
     Join(*thread);
-    const std::stop_source stopSource;
+    std::stop_source stopSource;
     m_stop.Exchange(stopSource);
+    // A stop from another thread that came before the exchange is meant for this start as well.
+    if (m_stops != stopsBefore)
+        stopSource.request_stop();
     const std::stop_token stop = stopSource.get_token();
+    const std::stop_callback cancelled(cancel, [stopSource]() mutable { stopSource.request_stop(); });
 
     const auto socket = std::make_shared<net::Socket>(Dial(start, stop));
-    if (!*socket) {
+    if (!*socket || stop.stop_requested()) {
         TS_LOG_WARNING("player %u cannot reach %s:%d", m_playerId, start.ip.c_str(), start.port);
         return wire::code::kUnreachable;
     }
+    if (opened)
+        opened();
     *thread = base::StartThread("stream", [this, socket, start, stop](const std::stop_token&) {
         m_threadId = GetCurrentThreadId();
         const int code = Stream(std::move(*socket), start, stop);
@@ -58,6 +66,7 @@ int Session::Start() {
 }
 
 void Session::Stop() {
+    ++m_stops;
     m_stop.Snapshot().request_stop();
     if (!OnOwnThread())
         Join(*m_thread.Lock());

@@ -3,6 +3,7 @@
 
 #include "stream/Connection.h"
 
+#include <functional>
 #include <thread>
 
 namespace stream {
@@ -20,8 +21,9 @@ public:
     Session(unsigned playerId, KXDataSourceListener& listener) : m_playerId(playerId), m_listener(listener) {}
     ~Session() { Stop(); }
 
-    // 0 or a code of stream/wire/Codes.h.
-    int Start();
+    // 0 or a code of stream/wire/Codes.h. Waits while the connection opens, unless `cancel` is asked to stop; `opened`
+    // runs on the caller's thread once it is open, before the stream's thread begins.
+    int Start(const std::stop_token& cancel, const std::function<void()>& opened);
     void Stop();
 
     base::Guarded<StartSettings> settings;
@@ -37,6 +39,7 @@ private:
     KXDataSourceListener& m_listener;
     // Apart from the thread, so that a stop can end a start that is still connecting, and a callback can stop.
     base::Guarded<std::stop_source> m_stop;
+    std::atomic<unsigned> m_stops = 0;
     std::atomic<DWORD> m_threadId = 0;
     base::Guarded<std::jthread> m_thread;
 };

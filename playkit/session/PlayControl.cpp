@@ -67,30 +67,30 @@ void PlayControl::SetFirstWebRtc(bool firstWebRtc) {
     m_firstWebRtc = firstWebRtc;
 }
 
-std::shared_ptr<YunPlayer> PlayControl::Connect(const PlayPadInfo& pad, int userType, VideoDisplay* display) const {
+ConnectPlan PlayControl::PlanConnect(const PlayPadInfo& pad, int userType, VideoDisplay* display) const {
     const player::TransportPolicy policy{pad.isSupportP2p, m_firstWebRtc, DataManager::instance().syncMode};
-    for (const TransportType transport : player::TransportOrder(policy)) {
-        if (auto connected = ConnectOver(transport, pad, userType, display))
-            return connected;
-    }
-    return nullptr;
+    return Plan(player::TransportOrder(policy), pad, userType, display);
 }
 
-std::shared_ptr<YunPlayer> PlayControl::ConnectNextCode(const PlayPadInfo& pad, TransportType lost,
-                                                        VideoDisplay* display) const {
+ConnectPlan PlayControl::PlanNextCode(const PlayPadInfo& pad, TransportType lost, VideoDisplay* display) const {
     TS_LOG_DEBUG("ConnectNextCode");
     constexpr int kMainWindow = 0;
     const auto next = player::TransportAfterLoss(lost, m_firstWebRtc);
-    return pad.isSupportP2p && next ? ConnectOver(*next, pad, kMainWindow, display) : nullptr;
+    if (!pad.isSupportP2p || !next)
+        return {};
+    return Plan(std::span(&*next, 1), pad, kMainWindow, display);
 }
 
-std::shared_ptr<YunPlayer> PlayControl::ConnectOver(TransportType transport, const PlayPadInfo& pad, int userType,
-                                                    VideoDisplay* display) const {
+ConnectPlan PlayControl::Plan(std::span<const TransportType> transports, const PlayPadInfo& pad, int userType,
+                              VideoDisplay* display) const {
     const int grade = base::ParseNumber(pad.padGrade).value_or(0);
-    auto candidate =
-        std::make_shared<YunPlayer>(pad.padCode, grade, userType, transport, GetQualityConfig(pad.padCode));
-    candidate->setDisplay(display);
-    return candidate->Connect(EndpointsOf(pad.padCode), LoginFor(pad)) ? candidate : nullptr;
+    ConnectPlan plan{.endpoints = EndpointsOf(pad.padCode), .login = LoginFor(pad)};
+    for (const TransportType transport : transports) {
+        auto& candidate = plan.players.emplace_back(
+            std::make_shared<YunPlayer>(pad.padCode, grade, userType, transport, GetQualityConfig(pad.padCode)));
+        candidate->setDisplay(display);
+    }
+    return plan;
 }
 
 bool PlayControl::HasConnectInfo(const std::string& padCode, TransportType lost) const {

@@ -1,11 +1,12 @@
-// Knows how each device can be reached, and turns that into a started player. UI thread only.
+// Knows how each device can be reached, and turns that into the players to try. UI thread only.
 #pragma once
 
 #include "base/Singleton.h"
+#include "session/ConnectPlan.h"
 #include "session/PlayPadInfo.h"
-#include "session/YunPlayer.h"
 
 #include <map>
+#include <span>
 
 namespace playkit {
 
@@ -23,12 +24,12 @@ public:
 
     void SetFirstWebRtc(bool firstWebRtc);
 
-    // Tries the device's transports in order; null when none can be reached. The outcome of the login arrives through
-    // `WndBridge`. The display, which may be null, must stay until the player is stopped or given another.
-    std::shared_ptr<YunPlayer> Connect(const PlayPadInfo& pad, int userType, VideoDisplay* display) const;
-    // Tries the transport that is left after losing a connection; null when there is none or it cannot be reached.
-    std::shared_ptr<YunPlayer> ConnectNextCode(const PlayPadInfo& pad, TransportType lost, VideoDisplay* display) const;
-    // Whether `ConnectNextCode` has an endpoint to try.
+    // What to try for a new connection: the device's transports in order. The display, which may be null, must stay
+    // until the players are stopped or given another.
+    ConnectPlan PlanConnect(const PlayPadInfo& pad, int userType, VideoDisplay* display) const;
+    // What to try after losing a connection: the transport that is left, if there is one.
+    ConnectPlan PlanNextCode(const PlayPadInfo& pad, TransportType lost, VideoDisplay* display) const;
+    // Whether `PlanNextCode` has an endpoint to try.
     bool HasConnectInfo(const std::string& padCode, TransportType lost) const;
     // Whether an address is still among the device's endpoints of a transport.
     bool HasControlAddr(const std::string& padCode, std::string_view address, TransportType transport) const;
@@ -37,8 +38,8 @@ public:
 
 private:
     const DeviceEndpoints& EndpointsOf(const std::string& padCode) const;
-    std::shared_ptr<YunPlayer> ConnectOver(TransportType transport, const PlayPadInfo& pad, int userType,
-                                           VideoDisplay* display) const;
+    ConnectPlan Plan(std::span<const TransportType> transports, const PlayPadInfo& pad, int userType,
+                     VideoDisplay* display) const;
 
     std::map<std::string, DeviceEndpoints> m_endpoints;
     std::map<std::string, QualityList> m_qualities;

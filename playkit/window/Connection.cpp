@@ -30,16 +30,22 @@ void Connection::BeginPlay() {
 
     VideoDisplay& display = m_screen.OnConnecting();
     m_window.Host().OnPlayStage(PlayStage::Connecting);
-    auto player = PlayControl::instance().Connect(pad, state.uType, &display);
-    if (!player) {
-        StopPlay();
-        return ShowAndClose("播放失败");
-    }
+    m_dialer.Dial(PlayControl::instance().PlanConnect(pad, state.uType, &display),
+                  [this](std::shared_ptr<YunPlayer> player) {
+                      if (player)
+                          return Take(std::move(player));
+                      StopPlay();
+                      ShowAndClose("播放失败");
+                  });
+}
+
+void Connection::Take(std::shared_ptr<YunPlayer> player) {
     m_window.Session().Reset(std::move(player));
     m_window.Host().OnPlayStage(PlayStage::Started);
 }
 
 void Connection::StopPlay() {
+    m_dialer.Cancel();
     m_nextAttempt.Stop();
     m_cover.Hide(LoadingCover::Reason::Session);
     m_window.Session().Reset();
@@ -56,11 +62,15 @@ void Connection::PopupErrorMsg(int code, const std::string& message) {
     m_lastError = code;
     TS_LOG_ERROR("播放失败：%d", code);
 
-    Loss loss{code, m_window.State().pad.IsPaas(), HasOtherTransport()};
-    if (ChooseRecovery(loss, m_retries) == Recovery::OtherTransport && ConnectNextCode())
+    const Loss loss{code, m_window.State().pad.IsPaas(), HasOtherTransport()};
+    if (ChooseRecovery(loss, m_retries) == Recovery::OtherTransport && ConnectNextCode(message))
         return;
-    loss.hasOtherTransport = false;
+    RecoverWithoutOtherTransport(message);
+}
 
+void Connection::RecoverWithoutOtherTransport(const std::string& message) {
+    const int code = m_lastError;
+    const Loss loss{code, m_window.State().pad.IsPaas(), false};
     switch (const Recovery recovery = ChooseRecovery(loss, m_retries)) {
     case Recovery::RefreshSession:
         TS_LOG_WARNING("apass设备sessionId失效");
@@ -96,17 +106,21 @@ bool Connection::HasOtherTransport() const {
            PlayControl::instance().HasConnectInfo(state.pad.padCode, player->GetTransportType());
 }
 
-// On failure the lost session stays in its slot: refreshing the device's information goes by its address.
-bool Connection::ConnectNextCode() {
+// Until the other transport is connected, and after it has failed, the lost session stays in its slot: refreshing the
+// device's information goes by its address.
+bool Connection::ConnectNextCode(const std::string& message) {
     const auto lost = m_window.Session().Get();
     lost->stop();
     VideoDisplay& display = m_screen.OnConnecting();
-    m_window.Host().OnPlayStage(PlayStage::Connecting);
-    auto player = PlayControl::instance().ConnectNextCode(m_window.State().pad, lost->GetTransportType(), &display);
-    if (!player)
+    auto plan = PlayControl::instance().PlanNextCode(m_window.State().pad, lost->GetTransportType(), &display);
+    if (plan.players.empty())
         return false;
-    m_window.Session().Reset(std::move(player));
-    m_window.Host().OnPlayStage(PlayStage::Started);
+    m_window.Host().OnPlayStage(PlayStage::Connecting);
+    m_dialer.Dial(std::move(plan), [this, message](std::shared_ptr<YunPlayer> player) {
+        if (player)
+            return Take(std::move(player));
+        RecoverWithoutOtherTransport(message);
+    });
     return true;
 }
 

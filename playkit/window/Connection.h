@@ -1,10 +1,12 @@
 // Gets a play window connected to its device and keeps it so: it starts and stops the session, carries out what
-// ChooseRecovery decides, and takes the host's answers on where and how to connect. UI thread only.
+// ChooseRecovery decides, and takes the host's answers on where and how to connect. UI thread only; the network is
+// waited for by its `Dialer`.
 #pragma once
 
 #include "base/UiTimer.h"
 #include "model/PlayWindow.h"
 #include "popups/LoadingCover.h"
+#include "session/Dialer.h"
 #include "window/Recovery.h"
 
 namespace playkit {
@@ -39,10 +41,13 @@ public:
     void ForgetRetries() { m_retries = {}; }
 
 private:
+    void Take(std::shared_ptr<YunPlayer> player);
+    void RecoverWithoutOtherTransport(const std::string& message);
     void RequestSession();
     void ReconnectLater();
     bool HasOtherTransport() const;
-    bool ConnectNextCode();
+    // False when there is none to try.
+    bool ConnectNextCode(const std::string& message);
     bool RefreshPadInfo();
     void EndPlay(Recovery ending, const std::string& message);
 
@@ -52,6 +57,7 @@ private:
     RetryState m_retries;
     int m_lastError = 0;
     base::UiTimer m_nextAttempt;
+    Dialer m_dialer;
 };
 
 } // namespace playkit

@@ -1,12 +1,13 @@
 #include "device/Listener.h"
 
 #include "base/Log.h"
+#include "stream/net/Link.h"
 
 namespace sim {
 
 Listener::Listener(std::function<void(net::Socket)> onAccepted) : m_onAccepted(std::move(onAccepted)) {
     Bind();
-    SetUp(true);
+    Set(State::Up);
 }
 
 void Listener::Bind() {
@@ -24,19 +25,40 @@ void Listener::Bind() {
         TS_LOG_ERROR("cannot bind port %d: %d", m_port, WSAGetLastError());
 }
 
-void Listener::SetUp(bool up) {
-    if (up == (m_wait != nullptr))
+void Listener::Set(State state) {
+    if (state == m_state)
         return;
-    if (up) {
-        listen(m_socket.get(), SOMAXCONN);
-        m_activity = m_socket.Watch(FD_ACCEPT);
-        RegisterWaitForSingleObject(&m_wait, m_activity.get(), OnActivity, this, INFINITE, WT_EXECUTEINWAITTHREAD);
-    } else {
-        // Only closing ends listening.
-        StopAccepting();
+    // Only closing ends listening, or empties the queue.
+    StopAccepting();
+    m_queued.clear();
+    if (m_state != State::Down) {
         m_socket = {};
         Bind();
     }
+    m_state = state;
+    if (state == State::Up) {
+        listen(m_socket.get(), SOMAXCONN);
+        m_activity = m_socket.Watch(FD_ACCEPT);
+        RegisterWaitForSingleObject(&m_wait, m_activity.get(), OnActivity, this, INFINITE, WT_EXECUTEINWAITTHREAD);
+    } else if (state == State::Silent) {
+        listen(m_socket.get(), SOMAXCONN);
+    } else if (state == State::Full) {
+        listen(m_socket.get(), 0);
+        FillQueue();
+    }
+}
+
+// The system takes a connection or two beyond the backlog, so the queue is filled until one finds no room.
+void Listener::FillQueue() {
+    constexpr int kMostQueued = 8;
+    constexpr auto kRoomLimit = std::chrono::milliseconds(300);
+    while (std::ssize(m_queued) < kMostQueued) {
+        net::Socket queued = net::Connect("127.0.0.1", m_port, kRoomLimit, {});
+        if (!queued)
+            return;
+        m_queued.push_back(std::move(queued));
+    }
+    TS_LOG_ERROR("the queue of port %d does not fill up", m_port);
 }
 
 void Listener::StopAccepting() {

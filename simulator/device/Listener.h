@@ -5,6 +5,7 @@
 #include "stream/net/Socket.h"
 
 #include <functional>
+#include <vector>
 
 namespace sim {
 
@@ -14,21 +15,33 @@ public:
     explicit Listener(std::function<void(net::Socket)> onAccepted);
     ~Listener() { StopAccepting(); }
 
+    // How it meets a connection. Whichever, it keeps its port.
+    enum class State {
+        Up,
+        Down,   // refuses it
+        Silent, // lets the system take it, and never answers
+        Full,   // leaves it waiting for an answer to its first packet, as a listen queue that is full does
+    };
+
     std::uint16_t Port() const { return m_port; }
-    // A listener that is down refuses connections but keeps its port.
-    void SetUp(bool up);
+    void Set(State state);
+    void SetUp(bool up) { Set(up ? State::Up : State::Down); }
 
 private:
     static void CALLBACK OnActivity(void* self, BOOLEAN timedOut);
 
     void Bind();
     void StopAccepting();
+    void FillQueue();
 
     const std::function<void(net::Socket)> m_onAccepted;
     std::uint16_t m_port = 0;
     net::Socket m_socket;
     base::UniqueHandle m_activity;
     HANDLE m_wait = nullptr;
+    State m_state = State::Down;
+    // What fills the queue of a full listener.
+    std::vector<net::Socket> m_queued;
 };
 
 } // namespace sim

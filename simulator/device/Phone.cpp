@@ -15,6 +15,17 @@ using wire::Transport;
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr Transport kTransports[] = {Transport::ControlTcp, Transport::P2pTcp, Transport::WebRtc};
 
+// From `state`, or else from `up`.
+std::optional<Listener::State> ListenerStateOf(const Json::Value& event) {
+    using State = Listener::State;
+    const std::map<std::string, State, std::less<>> states = {
+        {"up", State::Up}, {"down", State::Down}, {"silent", State::Silent}, {"full", State::Full}};
+    if (!event.isMember("state"))
+        return JsonField(event, "up", false) ? State::Up : State::Down;
+    const auto found = states.find(JsonField<std::string>(event, "state"));
+    return found == states.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::string ClipboardNotice(const Json::Value& event) {
     return base::WriteJson(base::JsonObject({{"opType", "CopyClipperToPC"},
                                              {"message", JsonField<std::string>(event, "text")},
@@ -181,8 +192,9 @@ bool Phone::ApplyFault(std::string_view kind, const Json::Value& event) {
             viewer.SendLast(std::span(packet).first(packet.size() / 2));
             viewer.Drop();
         });
-    } else if (kind == "transport" && std::ranges::count(kTransports, transport) > 0) {
-        SetTransportUp(transport, JsonField(event, "up", false));
+    } else if (const auto state = ListenerStateOf(event);
+               kind == "transport" && std::ranges::count(kTransports, transport) > 0 && state) {
+        SetTransport(transport, *state);
     } else {
         return false;
     }
@@ -198,13 +210,13 @@ void Phone::Reset() {
     m_viewers.Exchange({});
     m_state.Exchange({.scene = {.padCode = m_padCode}});
     for (const Transport transport : kTransports)
-        SetTransportUp(transport, true);
+        SetTransport(transport, Listener::State::Up);
 }
 
-void Phone::SetTransportUp(Transport transport, bool up) {
-    m_listeners.Lock()->at(transport).SetUp(up);
+void Phone::SetTransport(Transport transport, Listener::State state) {
+    m_listeners.Lock()->at(transport).Set(state);
     ForEachViewer([&](Viewer& viewer) {
-        if (!up && viewer.Transport() == transport)
+        if (state != Listener::State::Up && viewer.Transport() == transport)
             viewer.Drop();
     });
 }

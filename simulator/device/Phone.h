@@ -57,7 +57,7 @@ private:
     bool ApplySetting(std::string_view kind, const Json::Value& event);
     bool ApplyFault(std::string_view kind, const Json::Value& event);
 
-    void SetTransportUp(wire::Transport transport, bool up);
+    void SetTransport(wire::Transport transport, Listener::State state);
     void ForEachViewer(const std::function<void(Viewer&)>& action);
 
     const std::string m_padCode;

@@ -2,6 +2,7 @@
 #include "base/Files.h"
 #include "base/Handles.h"
 #include "base/IniFile.h"
+#include "driver/StallWatch.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
 
@@ -167,6 +168,40 @@ TEST_F(SmallGroup, ASecondWindowLeavesTheGroupAndClosingTheMainOneEndsIt) {
     ui.Click("btn_sync");
     window.WaitNoWindow();
     ui.WaitEnabled("opt_sel_all");
+}
+
+TEST_F(SmallGroup, WhileTheMainPhoneKeepsItWaitingTheClientAndItsWindowAnswerMoveAndCloseAtOnce) {
+    LogInAsDemo();
+    ui.Click("opt_sel_all");
+    // One takes the connection and says nothing; the other's listen queue is full, so the connection waits to open.
+    for (const char* state : {"silent", "full"}) {
+        for (const int transport : {1, 2, 3}) {
+            simulator.Post(PathOf(1) + "/events",
+                           base::JsonObject({{"kind", "transport"}, {"transport", transport}, {"state", state}}));
+        }
+        const driver::StallWatch client(ui.InWindow("Tessarune").WaitWindow().handle);
+        // Without waiting for the windows to settle: the window gives up on a silent phone after 5 seconds.
+        ui.Hover("btn_sync");
+        driver::SendButton(driver::Button::Left, driver::Stroke::Down);
+        driver::SendButton(driver::Button::Left, driver::Stroke::Up);
+        const driver::Driver window = test::PlayWindowOf(1);
+        const HWND handle = window.WaitWindow().handle;
+        const driver::StallWatch played(handle);
+
+        const RECT before = window.WaitWindow().rect;
+        window.Drag("lab_padName", POINT{before.left + 200, before.top + 60});
+        EXPECT_TRUE(test::WaitFor([&] { return window.WaitWindow().rect.left > before.left + 100; })) << state;
+        EXPECT_FALSE(ui.Has("text=播放失败")) << "still connecting: " << state;
+
+        const auto asked = std::chrono::steady_clock::now();
+        PostMessageW(handle, WM_CLOSE, 0, 0);
+        window.WaitNoWindow();
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2)) << state;
+        ui.WaitSelected("btn_sync", false);
+        // Making the window takes the client a while, but no wait for the phone adds to it.
+        EXPECT_LT(client.LongestGapMs(), 1000) << state;
+        EXPECT_LT(played.LongestGapMs(), 1000) << state;
+    }
 }
 
 TEST_F(SmallGroup, TypedTextPinchesAndRotatedTouchesLandAlikeOnEveryPhone) {

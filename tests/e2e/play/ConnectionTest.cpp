@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "channel/WindowMessages.h"
 #include "driver/Screenshot.h"
+#include "driver/StallWatch.h"
 
 using namespace test;
 
@@ -176,6 +177,26 @@ TEST_F(PlayConnection, SaysSoWhenTheDeviceCannotBeReached) {
     Open();
     ExpectBoxThenExit("播放失败");
     EXPECT_EQ(WaitForReport("app_player_stream")["status"], "false");
+}
+
+TEST_F(PlayConnection, WhileAPhoneKeepsItWaitingTheWindowAnswersMovesAndClosesAtOnce) {
+    // One takes the connection and says nothing; the other's listen queue is full, so the connection waits to open.
+    for (const char* state : {"silent", "full"}) {
+        Steer(phone, base::Format(R"({"kind":"transport","transport":1,"state":"%s"})", state));
+        Open();
+        ui.Wait("lab_load");
+        const driver::StallWatch watch(client.ViewerWindow());
+        const RECT before = WindowRect();
+        ui.Drag("lab_padName", POINT{before.left + 200, before.top + 60});
+        Require([&] { return WindowRect().left > before.left + 100; }, std::string("the window to follow: ") + state);
+        EXPECT_TRUE(ui.Has("lab_load")) << "still connecting: " << state;
+        EXPECT_LT(watch.LongestGapMs(), 1000) << state;
+
+        ui.Click("close_btn");
+        const auto clicked = std::chrono::steady_clock::now();
+        EXPECT_EQ(WaitForExit(), 0) << state;
+        EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(2)) << state;
+    }
 }
 
 TEST_F(PlayConnection, FollowsTheDevicesEvents) {

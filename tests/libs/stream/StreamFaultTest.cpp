@@ -145,6 +145,33 @@ TEST(StreamFaults, ABrokenConnectionIsRestoredWithItsSettingsButNotForEver) {
     EXPECT_TRUE(watcher.Play());
 }
 
+TEST(StreamFaults, AStartThatWaitsForAFullListenQueueEndsAtOnceWhenCancelledOrStopped) {
+    using namespace std::chrono_literals;
+    sim::Phone phone("PAD0001");
+    Steer(phone, R"({"kind": "transport", "transport": 1, "state": "full"})");
+    for (const bool byToken : {true, false}) {
+        Watcher watcher(phone);
+        std::stop_source cancel;
+        std::atomic<bool> opened = false;
+        constexpr int kUnderWay = -1;
+        std::atomic<int> result = kUnderWay;
+        std::jthread starting([&] { result = watcher.player.start(cancel.get_token(), [&] { opened = true; }); });
+        // The phone's first packet goes unanswered: the start waits, as it would for a lost one.
+        EXPECT_FALSE(WaitFor([&] { return result != kUnderWay; }, 500ms));
+
+        const auto asked = std::chrono::steady_clock::now();
+        if (byToken)
+            cancel.request_stop();
+        else
+            watcher.player.stop();
+        starting.join();
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s) << byToken;
+        EXPECT_EQ(result, wire::code::kUnreachable);
+        EXPECT_FALSE(opened);
+        EXPECT_THAT(watcher.Events(0), testing::IsEmpty());
+    }
+}
+
 TEST(StreamFaults, AStalledDeviceBlocksNoSenderAndLosesNoRelease) {
     sim::Phone phone("PAD0001");
     Watcher watcher(phone);

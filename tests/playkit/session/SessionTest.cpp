@@ -5,6 +5,7 @@
 #include "listener/HttpListener.h"
 #include "phone/PhoneHelpers.h"
 #include "session/DataManager.h"
+#include "session/Dialer.h"
 #include "session/PlayControl.h"
 #include "session/WndBridge.h"
 #include "stream/wire/Codes.h"
@@ -80,7 +81,7 @@ protected:
     }
     bool Connect(int userType = 0) {
         window.player.reset();
-        window.player = control.Connect(window.pad, userType, &window.display);
+        window.player = control.PlanConnect(window.pad, userType, &window.display).Run({});
         return window.player != nullptr;
     }
     void Play(int userType = 0) {
@@ -129,10 +130,32 @@ TEST_F(PlaySession, ALostConnectionGoesOnToItsOwnDevicesOtherTransport) {
     TakeDown(P2pTcp);
     EXPECT_THAT(window.TakeEvents(1), ElementsAre("disconnect 65539"));
     EXPECT_FALSE(window.player->IsConnected());
-    window.player = control.ConnectNextCode(window.pad, P2pTcp, &window.display);
+    window.player = control.PlanNextCode(window.pad, P2pTcp, &window.display).Run({});
     EXPECT_THAT(window.TakeEvents(2), ElementsAre("auth 1", "keyboard 0"));
     EXPECT_EQ(phone.Input("login")[1]["transport"], 3);
-    EXPECT_EQ(control.ConnectNextCode(window.pad, WebRtc, nullptr), nullptr);
+    EXPECT_TRUE(control.PlanNextCode(window.pad, WebRtc, nullptr).players.empty());
+}
+
+TEST_F(PlaySession, ADialerHandsItsPlayerToTheUiThreadAndACancelledOneNothing) {
+    using namespace std::chrono_literals;
+    Dialer dialer;
+    dialer.Dial(control.PlanConnect(window.pad, 0, &window.display),
+                [&](std::shared_ptr<YunPlayer> player) { window.player = std::move(player); });
+    ASSERT_TRUE(WaitFor([&] { return window.player != nullptr; }));
+    EXPECT_THAT(window.TakeEvents(2), ElementsAre("auth 1", "keyboard 0"));
+    EXPECT_EQ(window.player->GetTransportType(), P2pTcp);
+
+    window.player.reset();
+    for (const int transport : {1, 2, 3})
+        Steer(phone, base::Format(R"({"kind": "transport", "transport": %d, "state": "full"})", transport));
+    bool answered = false;
+    dialer.Dial(control.PlanConnect(window.pad, 0, &window.display), [&](auto) { answered = true; });
+    EXPECT_FALSE(WaitFor([&] { return answered; }, 500ms));
+    const auto cancelled = std::chrono::steady_clock::now();
+    dialer.Cancel();
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 1s);
+    test::PumpMessages();
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(PlaySession, APaasDeviceLogsInWithItsOwnSession) {

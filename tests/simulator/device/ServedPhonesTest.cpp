@@ -62,7 +62,7 @@ TEST_F(ServedPhones, EveryEndpointPlaysAndIsSteeredOverHttp) {
     simulator.Post(events, JsonObject({{"kind", "rotate"}, {"rotation", 1}}));
     for (const int transport : {2, 3, 1}) {
         test::PhoneDisplay display;
-        auto player = control.Connect(pad, 0, &display);
+        auto player = control.PlanConnect(pad, 0, &display).Run({});
         ASSERT_TRUE(player && display.WaitForFrames()) << transport;
         EXPECT_EQ(display.Read().value().quarterTurns, 1);
 
@@ -72,7 +72,7 @@ TEST_F(ServedPhones, EveryEndpointPlaysAndIsSteeredOverHttp) {
         player.reset();
         simulator.Post(events, JsonObject({{"kind", "transport"}, {"transport", transport}}));
     }
-    EXPECT_EQ(control.Connect(pad, 0, nullptr), nullptr);
+    EXPECT_EQ(control.PlanConnect(pad, 0, nullptr).Run({}), nullptr);
     EXPECT_ANY_THROW(simulator.Post(events, JsonObject({{"kind", "rotate"}, {"rotation", 4}})));
     EXPECT_ANY_THROW(simulator.Get("/sim/devices/PAD9999/input"));
 

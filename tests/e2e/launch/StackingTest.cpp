@@ -15,8 +15,7 @@ class Stacking : public ClientTest {
 protected:
     // The device's window, moved there without being brought forward.
     driver::Driver PlayAt(int number, POINT place) {
-        if (!ui.Has(OnTile(number, "lab_play_ico")))
-            ui.Click(OnTile(number));
+        ui.Click(OnTile(number));
         const HWND window = WaitForVideo(number).handle;
         SetWindowPos(window, nullptr, place.x, place.y, 0, 0, kInPlace);
         return driver::Driver().InWindow(window);
@@ -27,6 +26,28 @@ protected:
             return base::WriteJson(simulator.Get(base::Format("/sim/devices/PAD%04d/input", number))).find(text) !=
                    std::string::npos;
         });
+    }
+
+    struct OpenBar {
+        HWND window = nullptr;
+        RECT whole{};
+        // Inside its round corners, which let through what lies beneath.
+        RECT inside{};
+        driver::Screenshot seen;
+
+        driver::Screenshot Seen() const { return driver::Screenshot(inside); }
+    };
+
+    // With the play window in front.
+    static OpenBar OpenMoreBar(const driver::Driver& window) {
+        window.Click("btn_more_bar");
+        const driver::Driver moreBar = driver::Driver().InWindow("MoreBarWnd");
+        moreBar.Wait("btn_shake");
+        OpenBar bar{.window = moreBar.WaitWindow().handle, .whole = moreBar.WaitWindow().rect};
+        bar.inside = bar.whole;
+        InflateRect(&bar.inside, -kCorner, -kCorner);
+        bar.seen = bar.Seen();
+        return bar;
     }
 
     // Clicks a spot that can be seen, where the driver would not first bring the window forward itself.
@@ -80,19 +101,12 @@ TEST_F(Stacking, AClickOnTheTitleOrThePictureOfALowerWindowBringsItForward) {
     EXPECT_EQ(GetForegroundWindow(), lower.WaitWindow().handle);
 }
 
-TEST_F(Stacking, AMoreBarStaysWithItsOwnWindowUnderWhateverComesAbove) {
+TEST_F(Stacking, AMoreBarStaysUnderWhateverComesAboveItsOwnWindow) {
     LogInAsDemo();
     const driver::Driver owner = PlayAt(1, {200, 100});
     const driver::Driver other = PlayAt(2, {500, 60});
     ClickAt(CaptionOf(owner));
-    owner.Click("btn_more_bar");
-    const driver::Driver moreBar = driver::Driver().InWindow("MoreBarWnd");
-    moreBar.Wait("btn_shake");
-    // Inside its round corners, which let through what lies beneath.
-    const RECT barWindow = moreBar.WaitWindow().rect;
-    RECT bar = barWindow;
-    InflateRect(&bar, -kCorner, -kCorner);
-    const driver::Screenshot barSeen(bar);
+    const OpenBar bar = OpenMoreBar(owner);
     ASSERT_FALSE(ReadPhoneOnScreen(other.Wait("video").rect)) << "the bar lies over the other window's picture";
     everything.SaveShot("stacking-more-bar-open");
 
@@ -105,29 +119,39 @@ TEST_F(Stacking, AMoreBarStaysWithItsOwnWindowUnderWhateverComesAbove) {
     SetWindowPos(other.WaitWindow().handle, nullptr, 1400, 60, 0, 0, kInPlace);
     const RECT main = ui.WaitWindow().rect;
     ClickAt({main.left + driver::Width(main) * 11 / 20, main.top + 24});
-    EXPECT_TRUE(WaitFor([&] { return driver::Screenshot(bar) != barSeen; }));
-    EXPECT_TRUE(IsAbove(ui.WaitWindow().handle, moreBar.WaitWindow().handle));
+    EXPECT_TRUE(WaitFor([&] { return bar.Seen() != bar.seen; }));
+    EXPECT_TRUE(IsAbove(ui.WaitWindow().handle, bar.window));
 
-    const driver::Driver opened = PlayAt(3, {bar.left - 100, 60});
+    const driver::Driver opened = PlayAt(3, {bar.inside.left - 100, 60});
     EXPECT_TRUE(ShowsWholePicture(opened));
     ClickAt(CaptionOf(owner));
-    EXPECT_TRUE(WaitFor([&] { return driver::Screenshot(bar) == barSeen; }));
+    EXPECT_TRUE(WaitFor([&] { return bar.Seen() == bar.seen; }));
+}
 
-    // The other window makes way for this one, which now shows its phone.
+TEST_F(Stacking, AMoreBarFollowsItsWindowToAnotherPhone) {
+    LogInAsDemo();
+    const driver::Driver owner = PlayAt(1, {200, 100});
+    // The next phone's own window, which makes way.
+    PlayAt(2, {1400, 60});
+    ClickAt(CaptionOf(owner));
+    const OpenBar bar = OpenMoreBar(owner);
     owner.Click("btn_next_dev");
     EXPECT_EQ(WaitForVideo(2).handle, owner.WaitWindow().handle);
-    ClickAt(CaptionOf(opened));
+    EXPECT_TRUE(WaitFor([&] { return bar.Seen() == bar.seen; }));
+
+    const driver::Driver opened = PlayAt(3, {bar.inside.left - 100, 60});
     EXPECT_TRUE(ShowsWholePicture(opened));
     everything.SaveShot("stacking-switched-under-another");
-
     ClickAt(CaptionOf(owner));
+    EXPECT_TRUE(WaitFor([&] { return bar.Seen() == bar.seen; }));
+
     const POINT caption = CaptionOf(owner);
     owner.Drag(caption, POINT{caption.x + 300, caption.y + 120});
+    const driver::Driver moreBar = driver::Driver().InWindow(bar.window);
     moreBar.WaitNoWindow();
     owner.Click("btn_more_bar");
-    moreBar.Wait("btn_shake");
     const RECT moved = moreBar.WaitWindow().rect;
-    EXPECT_EQ(moved.left - barWindow.left, 300);
-    EXPECT_EQ(moved.top - barWindow.top, 120);
+    EXPECT_EQ(moved.left - bar.whole.left, 300);
+    EXPECT_EQ(moved.top - bar.whole.top, 120);
     everything.SaveShot("stacking-more-bar-moved");
 }

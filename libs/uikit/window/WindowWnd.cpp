@@ -33,13 +33,15 @@ bool IsButtonDown(UINT message) {
 // A press on a window that is not in front brings it there, as it does on Windows. Wine raises a window only when the
 // X window manager does, which never hears of input that comes another way, and activates one only when it is not
 // its thread's active window: for a program of one window, never again once another program is in front.
-void ComeForward(HWND window) {
+void ComeForward(HWND window, UINT message) {
     const HWND root = GetAncestor(window, GA_ROOT);
     if (!root || root == GetForegroundWindow() || (GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_NOACTIVATE) ||
         !IsWindowEnabled(root))
         return;
     SetWindowPos(root, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetForegroundWindow(root);
+    // After this one the system activates the window itself.
+    if (message != WM_MOUSEACTIVATE)
+        SetForegroundWindow(root);
 }
 
 } // namespace
@@ -136,8 +138,8 @@ HWND CWindowWnd::Create(HWND owner, std::string_view title, DWORD style, DWORD e
 }
 
 LRESULT CALLBACK CWindowWnd::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (IsButtonDown(message) || (message == WM_MOUSEACTIVATE && reinterpret_cast<HWND>(wParam) == window))
-        ComeForward(window);
+    if (IsButtonDown(message) || message == WM_MOUSEACTIVATE)
+        ComeForward(window, message);
     auto* self = reinterpret_cast<CWindowWnd*>(GetWindowLongPtrW(window, 0));
     if (message == WM_NCCREATE) {
         self = static_cast<CWindowWnd*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);

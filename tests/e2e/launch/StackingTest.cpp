@@ -108,7 +108,6 @@ TEST_F(Stacking, AMoreBarStaysUnderWhateverComesAboveItsOwnWindow) {
     ClickAt(CaptionOf(owner));
     const OpenBar bar = OpenMoreBar(owner);
     ASSERT_FALSE(ReadPhoneOnScreen(other.Wait("video").rect)) << "the bar lies over the other window's picture";
-    everything.SaveShot("stacking-more-bar-open");
 
     const RECT picture = other.Wait("video").rect;
     ClickAt({picture.right - 40, picture.top + 200});
@@ -153,5 +152,4 @@ TEST_F(Stacking, AMoreBarFollowsItsWindowToAnotherPhone) {
     const RECT moved = moreBar.WaitWindow().rect;
     EXPECT_EQ(moved.left - bar.whole.left, 300);
     EXPECT_EQ(moved.top - bar.whole.top, 120);
-    everything.SaveShot("stacking-more-bar-moved");
 }

@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include <chrono>
+#include <random>
 #include <thread>
 
 namespace test {
@@ -42,6 +43,19 @@ bool Write(AVFormatContext& output, AVPacket& packet, AVRational from, const AVS
     return av_interleaved_write_frame(&output, &packet) == 0;
 }
 
+// Forty squares of flat grey at places of their own in each picture, as a busy screen changes.
+void Scribble(playkit::Picture& picture, std::minstd_rand& random) {
+    constexpr int kSquares = 40;
+    constexpr int kSide = 60;
+    for (int square = 0; square < kSquares; ++square) {
+        const int left = static_cast<int>(random() % static_cast<unsigned>(std::max(1, picture.width - kSide)));
+        const int top = static_cast<int>(random() % static_cast<unsigned>(std::max(1, picture.height - kSide)));
+        const auto level = static_cast<std::uint8_t>(random());
+        for (int y = top; y < std::min(picture.height, top + kSide); ++y)
+            std::fill_n(picture.Y() + y * picture.width + left, std::min(kSide, picture.width - left), level);
+    }
+}
+
 } // namespace
 
 std::uint8_t LumaOfPicture(int picture) {
@@ -52,7 +66,7 @@ int PictureOfLuma(int luma) {
     return std::clamp((luma - kFirstLuma + kLumaStep / 2) / kLumaStep, 0, kLevels - 1);
 }
 
-bool WriteRecording(const std::string& path, int width, int height, int frames) {
+bool WriteRecording(const std::string& path, int width, int height, int frames, bool busy) {
     using playkit::VideoEncoder;
     // The writer drops the oldest pictures beyond ten that wait.
     constexpr int kAhead = 8;
@@ -60,6 +74,7 @@ bool WriteRecording(const std::string& path, int width, int height, int frames) 
     if (writer.Open(path, width, height) != playkit::VideoFileWriter::OpenResult::Ok)
         return false;
     bool failed = false;
+    std::minstd_rand random;
     writer.Start([&failed] { failed = true; });
     const auto timeOf = [](int frame) { return std::int64_t{frame} * 1000 / VideoEncoder::kFrameRate; };
     for (int frame = 0; frame < frames && !failed; ++frame) {
@@ -67,6 +82,8 @@ bool WriteRecording(const std::string& path, int width, int height, int frames) 
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         auto picture = std::make_shared<playkit::Picture>(playkit::Picture::Black(width, height));
         std::fill(picture->Y(), picture->Y() + picture->LumaSize(), LumaOfPicture(frame));
+        if (busy)
+            Scribble(*picture, random);
         picture->timeMs = timeOf(frame);
         writer.Push(std::move(picture));
     }

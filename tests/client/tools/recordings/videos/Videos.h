@@ -17,8 +17,9 @@ inline int PictureOfFrame(int frame) {
     return frame > 0 ? frame - 1 : 0;
 }
 
-// A recording of that many pictures and frames at the recorder's rate, written by the recorder's own writer.
-[[nodiscard]] bool WriteRecording(const std::string& path, int width, int height, int frames);
+// A recording of that many pictures and frames at the recorder's rate, written by the recorder's own writer. A busy
+// one has squares of other greys all over it, at new places in each picture, as a busy screen changes.
+[[nodiscard]] bool WriteRecording(const std::string& path, int width, int height, int frames, bool busy = false);
 // An MP4 with one AAC stream of a second of silence and no video.
 [[nodiscard]] bool WriteAudioOnly(const std::string& path);
 // An MP4 whose one video stream claims MPEG-4 part 2 at that size and holds a few packets of nonsense.

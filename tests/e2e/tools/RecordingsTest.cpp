@@ -55,15 +55,6 @@ protected:
         box.WaitNoWindow();
     }
 
-    size_t Reported(const std::string& keyword) const {
-        size_t count = 0;
-        for (const Json::Value& report : simulator.Requests("/report/events")) {
-            for (const Json::Value& event : report["events"])
-                count += event["type"].asString() == "STAT_INFO" && event["keyword"].asString() == keyword;
-        }
-        return count;
-    }
-
     static bool IsEnabled(const driver::Driver& window) { return IsWindowEnabled(window.WaitWindow().handle); }
 };
 
@@ -117,6 +108,10 @@ TEST_F(Recordings, ARecordedPhoneShowsInTheOpenListAndPlaysAtItsOwnPace) {
     player.Click("btn_close");
     player.WaitNoWindow();
     EXPECT_TRUE(IsEnabled(list));
+
+    // A second click raises the one list.
+    ui.Click("btn_record_list");
+    EXPECT_EQ(ui.InWindow("RecordListUI").Windows().size(), 1u);
 }
 
 TEST_F(Recordings, TheSliderSeeksAndClosingOrAForcedLoginEndsThePlayer) {
@@ -234,7 +229,7 @@ TEST_F(Recordings, ARenameTakesBothFilesOrNeitherAndDeleteAsksFirst) {
     ConfirmError("录屏文件不存在");
     for (const char* event :
          {"recordfiledialog_rename_click", "recordfiledialog_play_click", "recordfiledialog_rm_click"})
-        EXPECT_TRUE(test::WaitFor([&] { return Reported(event) > 0; }, std::chrono::seconds(40))) << event;
+        EXPECT_TRUE(test::WaitFor([&] { return !Stats(event).empty(); }, std::chrono::seconds(40))) << event;
 }
 
 TEST_F(Recordings, APlayedPhoneIsNotOpenedAgainToRecord) {

@@ -10,6 +10,9 @@ namespace {
 
 using widgets::CSaveMacroMsgBoxUI;
 
+// Unscaled, as the layout's.
+constexpr int kRowHeight = 40;
+
 void Report(const char* event) {
     util::Report::instance().ReportStatInfo(event);
 }
@@ -18,6 +21,7 @@ void Report(const char* event) {
 
 RecordCreateListUI::RecordCreateListUI(const RecordRowHost& host, Recording recording)
     : UControlBase("Macro/RecordCreateListItem.xml"), m_host(host), m_recording(std::move(recording)) {
+    SetFixedHeight(kRowHeight);
     Find("lab_record_name")->SetText(m_recording.name);
     Find("lab_record_time")->SetText(util::time::FormatHMS(m_recording.seconds));
     m_option->OnClick([this] { m_host.acted(m_recording.fileName); });

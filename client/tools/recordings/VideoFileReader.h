@@ -4,6 +4,7 @@
 // thread; the events come on the reader's thread.
 #pragma once
 
+#include "base/Guarded.h"
 #include "uikit/render/Bitmap.h"
 
 #include <condition_variable>
@@ -12,8 +13,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-
-#include "base/Guarded.h"
 
 namespace recordings {
 

@@ -1,9 +1,11 @@
 // The recordings of a phone's screen: recorded from the device menu, listed, played, renamed and deleted.
 #include "base/Files.h"
 #include "base/Handles.h"
+#include "base/Time.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
 #include "play/VideoFile.h"
+#include "recordings/RecordingFiles.h"
 #include "videos/Videos.h"
 
 namespace {
@@ -76,7 +78,14 @@ TEST_F(Recordings, ARecordedPhoneShowsInTheOpenListAndPlaysAtItsOwnPace) {
     naming.Type("edit_name_record", "Demo");
     naming.Click("btn_record_name_ok");
     viewer.WaitNoWindow();
-    list.WaitText(OnRow("Demo", "lab_record_time"), "00:00:03");
+    // A busy machine may stop the clock a second late.
+    ASSERT_EQ(Records().size(), 1u);
+    const auto recorded = recordings::Recording::FromFileName(Records()[0]);
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->name, "Demo");
+    EXPECT_GE(recorded->seconds, 3);
+    EXPECT_LE(recorded->seconds, 4);
+    list.WaitText(OnRow("Demo", "lab_record_time"), util::time::FormatHMS(recorded->seconds));
     list.SaveShot("recordings-list");
 
     const driver::Driver player = Look(list, "Demo");

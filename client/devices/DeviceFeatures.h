@@ -53,4 +53,13 @@ struct DeviceFeatures : vokt::singleton<DeviceFeatures> {
     PadAction showRedBeanExchange;
     PadAction showGrant;
     PadAction showExchange;
+
+    // Screen recordings.
+
+    // Opens the device's window with its recording bar. Every check is the callee's.
+    PadAction recordPad;
+    // Opens the list of recordings, or brings it to the front.
+    std::function<void(HWND owner)> showRecordings;
+    // A play window has saved a recording.
+    std::function<void()> recordingSaved = [] {};
 };

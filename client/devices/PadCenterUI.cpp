@@ -322,6 +322,8 @@ void PadCenterUI::MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PC_PLAY_PAD:
         return OnCommand(PadCommand::Play, static_cast<int>(wParam));
+    case WM_PC_MACRO_SAVED:
+        return DeviceFeatures::instance().recordingSaved();
     case WM_PC_GET_SELECTED_PADS:
         return FillSelection(*reinterpret_cast<std::vector<int>*>(wParam), *reinterpret_cast<int*>(lParam));
     case WM_PC_ABNORMAL_UNMARK:

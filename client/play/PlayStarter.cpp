@@ -58,6 +58,16 @@ void StartPlay(const PadInfo& pad) {
     manager.PlayPad(pad, {.startTime = startTime});
 }
 
+void StartRecording(const PadInfo& pad) {
+    PlayWndMgr& manager = PlayWndMgr::instance();
+    if (manager.ShowWnd(pad.padId))
+        return Refuse({"请先关闭该云手机的播放窗口"});
+    manager.ClosePlayer(pad.padCode);
+    if (const auto refusal = CheckWindowLimit(manager.GetPlayWndCount()))
+        return Refuse(*refusal);
+    manager.PlayPad(pad, {.recording = true, .startTime = CommonUtil::GetTimeStampMs()});
+}
+
 // When the service names no quality levels, the window plays with its own.
 void AskQualityAndPlay(const PadInfo& pad, const Start& start) {
     if (PlayWndMgr::instance().IsDevPlaying(pad.padId) ||
@@ -98,6 +108,12 @@ void CheckAndPlay(int padId, bool inGroup, const Start& start) {
 
 void CheckAndPlayPad(int padId) {
     CheckAndPlay(padId, PlayPeers::instance().group->SyncTarget() != nullptr, StartPlay);
+}
+
+void CheckAndRecordPad(int padId) {
+    if (PlayWndMgr::instance().IsDevPlaying(padId))
+        return Refuse({"请先关闭该云手机的播放窗口"});
+    CheckAndPlay(padId, false, StartRecording);
 }
 
 void CheckAndPlayGroup(int leaderId, const Start& start) {

@@ -12,6 +12,8 @@ namespace PlayStarter {
 
 // Opens the device's window, or brings the one that it has to the front.
 void CheckAndPlayPad(int padId);
+// Opens the device's window to record its screen. A device that is played already is refused.
+void CheckAndRecordPad(int padId);
 
 using Start = std::function<void(const PadInfo& pad)>;
 // The same checks for a new group of the selected devices, and then `start` with the one that leads.

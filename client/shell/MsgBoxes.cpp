@@ -132,3 +132,13 @@ bool ShowTipWnd(HWND owner, const std::string& version, const std::string& notes
 void ShowUpdaterMissing(HWND owner) {
     ShowMsgBox(owner, "无法启动更新程序，请前往官网下载最新版本");
 }
+
+widgets::CSaveMacroMsgBoxUI::Result RunSaveMacroBox(widgets::CSaveMacroMsgBoxUI& box) {
+    if (!box.CreateWnd())
+        return widgets::CSaveMacroMsgBoxUI::Result::Cancelled;
+    const HWND window = box.GetHWND();
+    CPageManage::instance().AddModalBox(window);
+    const widgets::CSaveMacroMsgBoxUI::Result result = box.Run();
+    CPageManage::instance().RemoveModalBox(window);
+    return result;
+}

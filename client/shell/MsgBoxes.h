@@ -4,6 +4,7 @@
 
 #include "service/ServiceResult.h"
 #include "widgets/MsgBox.h"
+#include "widgets/SaveMacroMsgBoxUI.h"
 
 // These are true only when the confirm button was pressed. An empty text shows no box.
 bool ShowMsgBox(HWND owner, MsgBoxParam param);
@@ -31,3 +32,6 @@ bool ShowTipWnd(HWND owner, const std::string& version, const std::string& notes
 
 // For an update that the user accepted but that could not be started.
 void ShowUpdaterMissing(HWND owner);
+
+// A box about macros and recordings, which the page manager knows of while it is open, as of every other box.
+widgets::CSaveMacroMsgBoxUI::Result RunSaveMacroBox(widgets::CSaveMacroMsgBoxUI& box);

@@ -75,6 +75,8 @@ void CSaveMacroMsgBoxUI::InitWnd() {
     for (const char* name : {"btn_ok", "btn_record_name_ok"})
         Find(name)->OnClick([this] { ConfirmName(); });
     Find("lab_content")->SetText(m_version);
+    for (const Page page : {Page::SchemeName, Page::RecordName})
+        Find(NameField(page))->SetText(m_defaultName);
     if (!m_title.empty())
         Find("lab_title")->SetText(m_title);
     Find("redit_content")->SetText(m_text);

@@ -24,6 +24,8 @@ public:
 
     // These come before `Run`. A name must be usable as a file name as it stands; the check refuses more.
     void SetNameCheck(NameCheck check) { m_check = std::move(check); }
+    // What the name fields show at first.
+    void SetDefaultName(std::string name) { m_defaultName = std::move(name); }
     // For the question page. An empty caption leaves the confirm button's own.
     void SetNormalText(std::string title, std::string text, std::string okCaption = {});
     // For the notice that the program is up to date.
@@ -51,6 +53,7 @@ private:
     std::string m_text;
     std::string m_okCaption;
     std::string m_version;
+    std::string m_defaultName;
 };
 
 } // namespace widgets

@@ -46,6 +46,8 @@ bool PadCommands::IsAvailable(PadCommand command) {
     switch (command) {
     case PadCommand::Play:
         return Features().checkAndPlayPad != nullptr;
+    case PadCommand::Record:
+        return Features().recordPad != nullptr && !Features().isGroupMode();
     case PadCommand::Upload:
         return Features().host->CanUpload();
     case PadCommand::Renew:
@@ -81,6 +83,8 @@ void PadCommands::Run(PadCommand command, const PadInfo& pad) {
     switch (command) {
     case PadCommand::Play:
         return Features().checkAndPlayPad(Window(), pad);
+    case PadCommand::Record:
+        return Features().recordPad(Window(), pad);
     case PadCommand::CopyPadCode:
         return Copy(pad.padCode, "复制成功", "复制失败");
     case PadCommand::CopyBindingCode:

@@ -10,6 +10,7 @@ constexpr int kWidth = 216;
 
 constexpr std::pair<std::string_view, PadCommand> kItems[] = {
     {"btn_play", PadCommand::Play},
+    {"btn_record_pad", PadCommand::Record},
     {"btn_copy_padcode", PadCommand::CopyPadCode},
     {"btn_copy_userPadId", PadCommand::CopyBindingCode},
     {"btn_rename", PadCommand::Rename},

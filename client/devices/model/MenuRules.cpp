@@ -39,6 +39,7 @@ MenuItemState MenuItemStateOf(PadCommand command, const PadInfo& pad, bool grade
 
     switch (command) {
     case PadCommand::Play:
+    case PadCommand::Record:
     case PadCommand::Restart:
     case PadCommand::FactoryReset:
     case PadCommand::Exchange:

@@ -6,6 +6,8 @@
 
 enum class PadCommand {
     Play,
+    // Opens the device's window to record the screen.
+    Record,
     CopyPadCode,
     CopyBindingCode,
     Rename,

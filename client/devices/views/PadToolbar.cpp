@@ -110,6 +110,9 @@ void PadToolbar::BindSelection() {
     all->On(ui::NotifyType::SelectChanged, [this, all] { m_actions.selectAll(all->IsSelected()); });
     m_bar.Find("btn_cancer_sel")->OnClick([this] { m_actions.selectAll(false); });
     m_bar.Find("btn_sync")->OnClick([this] { DeviceFeatures::instance().toggleGroupControl(m_page.GetPaintWindow()); });
+    m_bar.Find("btn_record_list")->OnClick([this] {
+        DeviceFeatures::instance().showRecordings(m_page.GetPaintWindow());
+    });
 }
 
 void PadToolbar::ShowSearchText() {
@@ -189,4 +192,5 @@ void PadToolbar::DrawSelection() {
     const bool canStart = selected >= kSmallestGroup && features.playWindowCount() == 0;
     sync->SetEnabled(features.toggleGroupControl && (locked || canStart));
     sync->SetSelected(locked);
+    m_bar.Find("btn_record_list")->SetEnabled(features.showRecordings != nullptr);
 }

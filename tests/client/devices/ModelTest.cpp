@@ -149,7 +149,7 @@ TEST(MenuRules, FollowTheDevice) {
     const Case cases[] = {
         {"{}", true, {}, {}},
         {"{}", false, {Renew, RedBeans}, {}},
-        {R"({"maintStatus": 1})", true, {}, {Play, Restart, FactoryReset, Upload, NewDevice, Grant, Exchange}},
+        {R"({"maintStatus": 1})", true, {}, {Play, Record, Restart, FactoryReset, Upload, NewDevice, Grant, Exchange}},
         {R"({"padGrantStatus": "2"})", true, {Upload, NewDevice, Renew, Upgrade}, {Rename}},
         {R"({"autoRenewal": true})", true, {Renew, Upgrade}, {}},
         {R"({"padGrade": "7"})", true, {Upgrade, RedBeans}, {}},

@@ -60,18 +60,6 @@ protected:
         }
         return count;
     }
-
-    // The parameters of each statistic with that keyword, in the order of their arrival.
-    std::vector<Json::Value> Stats(const std::string& keyword) const {
-        std::vector<Json::Value> found;
-        for (const Json::Value& report : simulator.Requests("/report/events")) {
-            for (const Json::Value& event : report["events"]) {
-                if (event["type"].asString() == "STAT_INFO" && event["keyword"].asString() == keyword)
-                    found.push_back(event["params"]);
-            }
-        }
-        return found;
-    }
 };
 
 TEST_F(Popups, AgreementsArePagedAndAcceptedAtOnceAndTheExpiringDevicesComeOnceADay) {

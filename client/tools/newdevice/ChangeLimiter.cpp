@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/IniFile.h"
+#include "base/Path.h"
 #include "base/Text.h"
 #include "base/Time.h"
 
@@ -21,6 +22,10 @@ std::optional<int> PositiveNumber(const std::string& text) {
 }
 
 } // namespace
+
+std::unique_ptr<ChangeLimiter> ChangeLimiter::ForCurrentUser() {
+    return std::make_unique<ChangeLimiter>(util::Path::GetUserSystemIniPath());
+}
 
 ChangeLimiter::ChangeLimiter(std::string iniPath, Clock clock, Today today)
     : m_iniPath(std::move(iniPath)), m_clock(std::move(clock)), m_today(std::move(today)), m_day(m_today()) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@ public:
     static constexpr int kDefaultDayLimit = 100;
     static constexpr int kDefaultIntervalSeconds = 15;
 
+    // Over the logged-in user's settings.
+    static std::unique_ptr<ChangeLimiter> ForCurrentUser();
     // The count is read from the settings file at `iniPath`; an empty path keeps it in memory alone.
     explicit ChangeLimiter(std::string iniPath, Clock clock = SteadyMs, Today today = DefaultToday);
 

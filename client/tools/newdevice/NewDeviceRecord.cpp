@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -24,6 +25,24 @@ void TakeCodes(NewDeviceRecord& record, const std::string& codes) {
 }
 
 } // namespace
+
+std::optional<std::string> RefusalOf(const std::deque<NewDevicePad>& pads) {
+    constexpr std::pair<int, const char*> kGradeNames[] = {{1, "VIP"},  {3, "SVIP"},   {5, "GVIP"}, {6, "KVIP"},
+                                                           {7, "XVIP"}, {8, "IPhone"}, {9, "MAC"}};
+    std::vector<std::string> names;
+    for (const auto& [grade, name] : kGradeNames) {
+        if (std::ranges::any_of(pads, [grade](const NewDevicePad& pad) {
+                return pad.grade == grade && pad.expand.find('1') == std::string::npos;
+            }))
+            names.emplace_back(name);
+    }
+    if (!names.empty())
+        return base::Format("暂不支持%s云手机以及免费云手机使用一键新机的功能,请重新选择.",
+                            base::Join(names, ",").c_str());
+    if (std::ranges::any_of(pads, &NewDevicePad::isFree))
+        return "暂不支持免费云手机使用一键新机的功能,请重新选择.";
+    return std::nullopt;
+}
 
 NewDeviceRecord RecordOf(const NewDeviceData& data, const std::string& modifyTime, const std::string& infoCodes,
                          std::string deviceCode) {

@@ -5,6 +5,7 @@
 #include "service/api/NewDeviceRecords.h"
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,10 @@ struct NewDevicePad {
     std::string expand;
     int userPadId = 0;
 };
+
+// The message that stops a change for devices that may not have one: their grades lack the feature, or they are free.
+// Nothing when every device may change.
+std::optional<std::string> RefusalOf(const std::deque<NewDevicePad>& pads);
 
 // A record of one device's answer. `infoCodes` is what a change asked for, and empty for a restore, whose records
 // keep every flag.

@@ -100,4 +100,37 @@ std::vector<std::string> RestoreData(const std::vector<NewDeviceRecord>& records
     return texts;
 }
 
+IdentityTexts MergeIdentities(const std::deque<NewDeviceRecord>& records, const std::vector<std::string>& padIds) {
+    // With this many devices the newest records stand for all of them.
+    constexpr size_t kManyDevices = 4;
+    constexpr size_t kNewestShown = 11;
+    constexpr size_t kLongestText = 1000;
+    std::vector<const Record*> shown;
+    if (padIds.size() >= kManyDevices) {
+        for (auto record = records.rbegin(); record != records.rend() && shown.size() < kNewestShown; ++record)
+            shown.push_back(&*record);
+    } else {
+        for (const std::string& padId : padIds) {
+            const auto newest = std::find_if(records.rbegin(), records.rend(),
+                                             [&padId](const Record& record) { return record.padId == padId; });
+            if (newest != records.rend())
+                shown.push_back(&*newest);
+        }
+    }
+    IdentityTexts texts;
+    const auto add = [](std::string& text, const std::string& value) {
+        if (!value.empty())
+            text += value + "/";
+    };
+    for (const Record* record : shown) {
+        if (texts.serial.size() > kLongestText)
+            break;
+        add(texts.serial, record->serialNumber);
+        add(texts.androidId, record->androidId);
+        add(texts.wifiMac, record->wifiMac);
+        add(texts.imei, record->imeiNumber);
+    }
+    return texts;
+}
+
 } // namespace renew

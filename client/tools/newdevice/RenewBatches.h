@@ -3,6 +3,7 @@
 
 #include "newdevice/NewDeviceRecord.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,15 @@ std::string RetryCodesOf(const NewDeviceRecord& record);
 std::vector<NewDeviceRecord> Restorable(const std::vector<NewDeviceRecord>& batch);
 // The infoData texts of the restore requests.
 std::vector<std::string> RestoreData(const std::vector<NewDeviceRecord>& records);
+
+// What the identity labels show after a change: each value followed by "/", for the newest records of the chosen
+// devices, or of the newest records when many devices changed.
+struct IdentityTexts {
+    std::string serial;
+    std::string androidId;
+    std::string wifiMac;
+    std::string imei;
+};
+IdentityTexts MergeIdentities(const std::deque<NewDeviceRecord>& records, const std::vector<std::string>& padIds);
 
 } // namespace renew

@@ -48,6 +48,8 @@ void NewDeviceCombUI::Fill() {
         });
         ui::CControlUI* name = row->Find("name_label");
         name->SetText(rows[static_cast<size_t>(index)].name);
+        if (index == m_picker.Current(m_list))
+            name->SetTextColor(ui::NamedColor("accent"));
         name->SetToolTip(rows[static_cast<size_t>(index)].name);
         name->OnClick([this, index] {
             m_picker.Choose(m_list, index);

@@ -119,8 +119,11 @@ void NewDevicesUI::SetUserPadIds(std::deque<NewDevicePad> pads, bool batch) {
 void NewDevicesUI::OnIdentity(const Reply<PadDevicePhoneInfo>& reply) {
     Done();
     StartLoader();
-    if (!reply.Ok())
+    if (!reply.Ok()) {
+        constexpr char kUnknown[] = "获取失败";
+        ShowIdentity({.serial = kUnknown, .imei = kUnknown, .wifiMac = kUnknown, .androidId = kUnknown});
         return Tell(reply.message, kFailedIdentityTitle);
+    }
     ShowIdentity(reply.value);
     m_ownBrand = reply->brandName;
     m_ownModel = reply->modelName;

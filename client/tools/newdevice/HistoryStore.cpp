@@ -165,8 +165,7 @@ void HistoryStore::ApplyResult(const NewDeviceRecord& result) {
             // The device stays the one of the batch, and so does what the change asked for.
             Record replaced = result;
             replaced.deviceCode = record.deviceCode.empty() ? result.deviceCode : record.deviceCode;
-            std::tie(replaced.bImei, replaced.bAndroidId, replaced.bWiFiMac, replaced.bSerial, replaced.bPhoneBrands) =
-                std::tie(record.bImei, record.bAndroidId, record.bWiFiMac, record.bSerial, record.bPhoneBrands);
+            TakeFlags(replaced, record);
             record = std::move(replaced);
         }
     }
@@ -180,8 +179,7 @@ void HistoryStore::Replace(const NewDeviceRecord& changed) {
         return;
     Record replaced = changed;
     if (!changed.success)
-        std::tie(replaced.bImei, replaced.bAndroidId, replaced.bWiFiMac, replaced.bSerial, replaced.bPhoneBrands) =
-            std::tie(found->bImei, found->bAndroidId, found->bWiFiMac, found->bSerial, found->bPhoneBrands);
+        TakeFlags(replaced, *found);
     *found = std::move(replaced);
 }
 

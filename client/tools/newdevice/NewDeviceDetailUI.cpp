@@ -162,8 +162,7 @@ void NewDeviceDetailUI::UpdateRecord(NewDeviceRecord record) {
     if (stored == m_store.end())
         return;
     if (!record.success)
-        std::tie(record.bImei, record.bAndroidId, record.bWiFiMac, record.bSerial, record.bPhoneBrands) =
-            std::tie(stored->bImei, stored->bAndroidId, stored->bWiFiMac, stored->bSerial, stored->bPhoneBrands);
+        TakeFlags(record, *stored);
     if (record.imeiNumber.empty())
         std::tie(record.phoneBrands, record.phoneType, record.serialNumber, record.androidId, record.wifiMac,
                  record.imeiNumber, record.manufacturerName) =

@@ -62,6 +62,11 @@ NewDeviceRecord RecordOf(const NewDeviceData& data, const std::string& modifyTim
     return record;
 }
 
+void TakeFlags(NewDeviceRecord& record, const NewDeviceRecord& from) {
+    std::tie(record.bImei, record.bAndroidId, record.bWiFiMac, record.bSerial, record.bPhoneBrands) =
+        std::tie(from.bImei, from.bAndroidId, from.bWiFiMac, from.bSerial, from.bPhoneBrands);
+}
+
 std::string FormatModifyTime(const ModifyTime& time) {
     return base::Format("%04d.%02d.%02d %02d:%02d:%02d", time[0], time[1], time[2], time[3], time[4], time[5]);
 }

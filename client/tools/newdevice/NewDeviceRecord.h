@@ -60,6 +60,9 @@ std::optional<std::string> RefusalOf(const std::deque<NewDevicePad>& pads);
 NewDeviceRecord RecordOf(const NewDeviceData& data, const std::string& modifyTime, const std::string& infoCodes,
                          std::string deviceCode);
 
+// What another record of the same device and change asked for.
+void TakeFlags(NewDeviceRecord& record, const NewDeviceRecord& from);
+
 // Year, month, day, hour, minute and second.
 using ModifyTime = std::array<int, 6>;
 std::string FormatModifyTime(const ModifyTime& time);

@@ -195,3 +195,67 @@ TEST_F(NewDevicesWindow, ARetrySendsTheFailedDevicesAndARestoreTheRecordedIdenti
     EXPECT_EQ(m_limiter.CountToday(), 1) << "the retry counts, the restore does not";
     EXPECT_EQ(HistoryStore::Read(HistoryPath()).size(), 3u);
 }
+
+TEST_F(NewDevicesWindow, TheDropDownsPickAmongTheTickedRowsAndKeepEachBrandsTicks) {
+    Open("PAD0001", [&](const Driver& ui) {
+        ui.WaitText("btn_show_model", "Mi 10");
+        const Driver models = Anywhere().InWindow("PopMobileCombUI");
+        ui.Click("btn_show_model");
+        models.WaitCount("item_select_opt", 3);
+        models.Click("item_select_opt#1");
+        models.Click("item_select_opt#2");
+        models.WaitText("radom_btn", "立即生成");
+        models.WaitEnabled("radom_btn", false);
+        models.WaitSelected("all_select_opt", false);
+        ui.Click("btn_brand_reset");
+        ui.WaitUntil("btn_show_brand", "another brand",
+                     [](const driver::Control& button) { return button.text != "小米"; });
+        ui.Click("btn_show_brand");
+        const Driver brands = Anywhere().InWindow("PopMobileCombUI");
+        brands.Click("text=小米");
+        brands.WaitNoWindow();
+        // The only ticked model.
+        ui.WaitText("btn_show_model", "Mi 10");
+        ui.Click("btn_show_model");
+        models.WaitSelected("item_select_opt#0");
+        models.WaitSelected("item_select_opt#1", false);
+        models.Click("all_select_opt");
+        models.WaitText("radom_btn", "随机生成");
+        models.Click("radom_btn");
+        models.WaitNoWindow();
+        ui.WaitUntil("btn_show_model", "another model",
+                     [](const driver::Control& button) { return button.text != "Mi 10"; });
+        ui.Click("btn_close");
+    });
+}
+
+TEST_F(NewDevicesWindow, ClosingWhileAChangeIsAnsweredSendsNothingMoreAndCountsNothing) {
+    m_sim.Override(kRenew, R"({"delayMs": 1500})");
+    Open("PAD0001", [&](const Driver& ui) {
+        ui.WaitText("btn_show_brand", "小米");
+        ui.Click("checkbox_note");
+        ui.Click("btn_ok");
+        ui.Press("alt+f4");
+    });
+    // The general pool answers in order: once a later request is back, so is the change.
+    Drain();
+    EXPECT_EQ(m_sim.Requests(kRenew).size(), 1u);
+    EXPECT_EQ(m_limiter.CountToday(), 0);
+
+    // A device that answers without an identity still gets its row, with the service's text.
+    m_sim.Override(kRenew, R"({"body": {"code": 0, "msg": "成功", "response":
+        [{"padId": 500001, "renewStatus": 2, "renewResult": "云手机繁忙", "padInfo": null}]}})");
+    Open("PAD0001", [&](const Driver& ui) {
+        ui.Click("checkbox_note");
+        ui.Click("btn_ok");
+        ui.WaitText("lab_item_success", "0 / 1");
+        ui.WaitEnabled("btn_item_retry");
+        ui.Click("btn_item_more");
+        const Driver details = Anywhere().InWindow("NewDeviceDetailUI");
+        details.WaitText("label_item_result", "云手机繁忙");
+        details.WaitEnabled("btn_item_resume", false);
+        details.Click("btn_close");
+        details.WaitNoWindow();
+        ui.Click("btn_close");
+    });
+}

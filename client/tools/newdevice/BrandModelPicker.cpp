@@ -1,7 +1,6 @@
 #include "newdevice/BrandModelPicker.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -35,8 +34,8 @@ void BrandModelPicker::SetBrands(const std::vector<MobileModeInfo>& brands, cons
     m_brand =
         own != m_brands.end() ? static_cast<int>(own - m_brands.begin()) : static_cast<int>(m_random(m_brands.size()));
     const std::vector<MobileModelItem>& models = m_brands[static_cast<size_t>(m_brand)].info.models;
-    const auto model = std::ranges::find_if(models | std::views::reverse,
-                                            [&](const MobileModelItem& m) { return m.modelName == modelName; });
+    const auto model = std::find_if(models.rbegin(), models.rend(),
+                                    [&](const MobileModelItem& m) { return m.modelName == modelName; });
     m_model = model != models.rend() ? static_cast<int>(models.rend() - model - 1) : RandomModel();
 }
 

@@ -21,8 +21,8 @@ LRESULT NewDeviceDetailMenu::HandleMessage(UINT message, WPARAM wParam, LPARAM l
 }
 
 void NewDeviceDetailMenu::Answer(std::initializer_list<std::pair<const char*, std::function<void()>>> buttons) {
-    for (const auto& [name, chosen] : buttons)
-        Find(name)->OnClick([this, chosen] {
+    for (const auto& button : buttons)
+        Find(button.first)->OnClick([this, chosen = button.second] {
             ShowWnd(false);
             chosen();
         });

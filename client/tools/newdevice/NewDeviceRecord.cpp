@@ -30,11 +30,11 @@ std::optional<std::string> RefusalOf(const std::deque<NewDevicePad>& pads) {
     constexpr std::pair<int, const char*> kGradeNames[] = {{1, "VIP"},  {3, "SVIP"},   {5, "GVIP"}, {6, "KVIP"},
                                                            {7, "XVIP"}, {8, "IPhone"}, {9, "MAC"}};
     std::vector<std::string> names;
-    for (const auto& [grade, name] : kGradeNames) {
-        if (std::ranges::any_of(pads, [grade](const NewDevicePad& pad) {
+    for (const auto& entry : kGradeNames) {
+        if (std::ranges::any_of(pads, [grade = entry.first](const NewDevicePad& pad) {
                 return pad.grade == grade && pad.expand.find('1') == std::string::npos;
             }))
-            names.emplace_back(name);
+            names.emplace_back(entry.second);
     }
     if (!names.empty())
         return base::Format("暂不支持%s云手机以及免费云手机使用一键新机的功能,请重新选择.",

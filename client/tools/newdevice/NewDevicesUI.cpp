@@ -414,12 +414,11 @@ void NewDevicesUI::OnItemMore(const std::string& time) {
         return;
     NewDeviceDetailUI details(GetHWND(), static_cast<NewDeviceDetailUINotify&>(*this), m_limiter);
     details.SetData(m_history.All(), time);
-    const base::LifetimeToken window = Token();
     details.DoModal();
-    if (window.Alive())
-        ShowRows();
 }
 
+// The rows keep their order; only the batch of the record shows its new counts.
 void NewDevicesUI::OnDetailRecordChanged(const NewDeviceRecord& record) {
     m_history.Replace(record);
+    Recount(record.modifyTime);
 }

@@ -242,20 +242,26 @@ TEST_F(NewDevicesWindow, ClosingWhileAChangeIsAnsweredSendsNothingMoreAndCountsN
     EXPECT_EQ(m_sim.Requests(kRenew).size(), 1u);
     EXPECT_EQ(m_limiter.CountToday(), 0);
 
-    // A device that answers without an identity still gets its row, with the service's text.
+    // A device that answers without an identity still gets its row, with the service's text, above the older
+    // change; the details leave the rows in that order.
+    ASSERT_TRUE(base::WriteFileSafe(HistoryPath(), R"([{"Success": 1, "PadId": "1", "ModifyTime": "2024.03.04 10:00:00",
+        "DeviceCode": "PAD0009", "IMEINumber": "861000000000009"}])"));
     m_sim.Override(kRenew, R"({"body": {"code": 0, "msg": "成功", "response":
         [{"padId": 500001, "renewStatus": 2, "renewResult": "云手机繁忙", "padInfo": null}]}})");
     Open("PAD0001", [&](const Driver& ui) {
+        ui.WaitText("lab_item_success#0", "1 / 0");
         ui.Click("checkbox_note");
         ui.Click("btn_ok");
-        ui.WaitText("lab_item_success", "0 / 1");
-        ui.WaitEnabled("btn_item_retry");
-        ui.Click("btn_item_more");
+        ui.WaitText("lab_item_success#0", "0 / 1");
+        ui.WaitEnabled("btn_item_retry#0");
+        ui.Click("btn_item_more#0");
         const Driver details = Anywhere().InWindow("NewDeviceDetailUI");
         details.WaitText("label_item_result", "云手机繁忙");
         details.WaitEnabled("btn_item_resume", false);
         details.Click("btn_close");
         details.WaitNoWindow();
+        ui.WaitText("lab_item_success#0", "0 / 1");
+        ui.WaitText("lab_item_success#1", "1 / 0");
         ui.Click("btn_close");
     });
 }

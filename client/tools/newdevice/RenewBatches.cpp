@@ -53,15 +53,17 @@ RetryPlan PlanRetry(const std::vector<NewDeviceRecord>& batch) {
     for (const Record& record : batch) {
         if (record.success)
             continue;
-        if (failed.empty()) {
+        // The first failed record that names a value sets the codes for all of the batch.
+        if (plan.infoCodes.empty()) {
             for (const auto& [code, flag] : kCodes) {
                 if (record.*flag)
                     AppendCode(plan.infoCodes, code);
             }
-            AppendCode(plan.infoCodes, kModelCode);
         }
         failed.push_back(record.padId);
     }
+    if (!failed.empty())
+        AppendCode(plan.infoCodes, kModelCode);
     plan.idTexts = JoinIds(failed, kRetryBatch);
     return plan;
 }

@@ -19,7 +19,7 @@ constexpr char kAllCodes[] = "imei,androidId,wifiMac,serial,phoneModel";
 // The ids joined by commas, `batch` to a text.
 std::vector<std::string> JoinIds(const std::vector<std::string>& padIds, size_t batch);
 
-// A batch's failed devices, and the codes that the first of them asked for, with the model always.
+// A batch's failed devices, and the codes that the first of them to name any asked for, with the model always.
 struct RetryPlan {
     std::vector<std::string> idTexts;
     std::string infoCodes;

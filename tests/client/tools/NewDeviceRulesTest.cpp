@@ -178,6 +178,16 @@ TEST(RenewBatches, RequestsAreCutByTheirKindsSize) {
     EXPECT_EQ(retry.idTexts[1], "101");
     EXPECT_EQ(retry.infoCodes, "imei,serial,phoneModel");
 
+    // A failed record that names no value leaves the codes to the next one.
+    NewDeviceRecord unnamed = Record("t", "1", false);
+    unnamed.bImei = unnamed.bAndroidId = unnamed.bWiFiMac = unnamed.bSerial = false;
+    NewDeviceRecord imeiOnly = unnamed;
+    imeiOnly.padId = "2";
+    imeiOnly.bImei = true;
+    EXPECT_EQ(renew::PlanRetry({unnamed, imeiOnly}).infoCodes, "imei,phoneModel");
+    EXPECT_EQ(renew::PlanRetry({unnamed}).infoCodes, "phoneModel");
+    EXPECT_TRUE(renew::PlanRetry({Record("t", "3", true)}).idTexts.empty());
+
     batch[0].imeiNumber.clear();
     std::vector<NewDeviceRecord> succeeded(11, Record("t", "9", true));
     succeeded.push_back(Record("t", "10", false));

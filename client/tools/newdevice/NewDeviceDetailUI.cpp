@@ -126,10 +126,10 @@ void NewDeviceDetailUI::OnItemResume(const std::string& time, const std::string&
         .Send(Token(), [this, time, code](const Reply<RenewReply>& reply) { OnReply(reply, time, code, false); });
 }
 
-// Asks again for what the record changed, within the user's limits.
+// Asks again for what a failed record changed, within the user's limits.
 void NewDeviceDetailUI::OnItemRetry(const std::string& time, const std::string& code) {
     const NewDeviceRecord* record = FindRecord(time, code);
-    if (!record)
+    if (!record || record->success)
         return;
     if (const std::optional<std::string> refusal = m_limiter.Check())
         return ShowTip(GetHWND(), *refusal, kRefusalSeconds);

@@ -20,7 +20,7 @@ protected:
 
 class NewDeviceItem : public ui::CListContainerElementUI {
 public:
-    static constexpr int kHeight = 32;
+    static constexpr int kHeight = 25;
 
     explicit NewDeviceItem(NewDeviceItemNofity& observer);
 

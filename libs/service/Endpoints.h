@@ -42,6 +42,8 @@ constexpr Endpoint kConfigValue{40, Get, "/tsr/config/get/configValue"};
 constexpr Endpoint kGoodsList{41, Query, "/tsr/resource/post/goodsList"};
 constexpr Endpoint kPadReset{44, Command, "/tsr/pad/post/padReset"};
 constexpr Endpoint kPadReboot{45, Command, "/tsr/pad/post/padReboot"};
+constexpr Endpoint kRenewPadInfo{48, Command, "/tsr/pad/post/renewPadInfo"};
+constexpr Endpoint kMobileModelList{49, Query, "/tsr/pad/post/mobileModelList"};
 constexpr Endpoint kLoginImage{51, Get, "/tsr/resource/get/loginImage"};
 constexpr Endpoint kLoginAd{58, Get, "/runeauth/ad/getAd.html", Protection::None};
 constexpr Endpoint kUpdatePadName{59, Command, "/tsr/pad/post/updatePadName"};
@@ -55,6 +57,7 @@ constexpr Endpoint kPadGradeCount{73, Query, "/tsr/pad/post/padGradeCount"};
 constexpr Endpoint kCheckUserProtocol{74, Query, "/tsr/information/post/checkUserProtocol"};
 constexpr Endpoint kUpdateMsgStatus{75, Command, "/tsr/information/post/updateMsgStatus"};
 constexpr Endpoint kFindPadInfo{77, Query, "/tsr/pad/post/findPadInfo"};
+constexpr Endpoint kBatchUpdatePadInfo{85, Command, "/tsr/pad/post/batchUpdatePadInfo"};
 constexpr Endpoint kAddFaultTag{86, Command, "/tsr/pad/post/addFaultTag"};
 // The user's favourite places. Changing one is an older form.
 constexpr Endpoint kSaveLbsCollect{78, Command, "/tsr/resource/post/saveLbsCollect", Protection::None};
@@ -89,6 +92,7 @@ constexpr Endpoint kPadGrades{192, Query, "/tsr/resource/post/listGlobalPadGrade
 constexpr Endpoint kPadStatusList{194, Query, "/tsr/pad/post/statusList"};
 constexpr Endpoint kExpiringSoonPads{207, Query, "/tsr/pad/post/listExpiringSoonPadInfo"};
 constexpr Endpoint kDomainRule{209, Get, "/tsr/config/get/domainRule", Protection::Signed};
+constexpr Endpoint kPhoneInfo{210, Query, "/tsr/pad/post/phoneInfo"};
 constexpr Endpoint kQualityStrategy{212, Query, "/tsr/pad/post/getPictureQualityStrategy"};
 constexpr Endpoint kCheckDepthRestart{214, Query, "/tsr/pad/post/checkDepthRestart"};
 constexpr Endpoint kDepthReboot{215, Command, "/tsr/pad/post/padReboot"};

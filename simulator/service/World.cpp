@@ -20,6 +20,20 @@ constexpr int kUserPadIdBase = 700000;
 
 constexpr int64_t kExpiringWithinMs = 3 * kDayMs;
 
+// The phone identity that a device starts with; a change draws another.
+void AddIdentity(Device& device, int number) {
+    constexpr std::array<std::array<const char*, 3>, 3> kModels{
+        {{"小米", "Mi 10", "Xiaomi"}, {"华为", "P40", "HUAWEI"}, {"OPPO", "Reno5", "OPPO"}}};
+    const auto& [brand, model, manufacturer] = kModels[static_cast<size_t>(number - 1) % kModels.size()];
+    device["imei"] = base::Format("8612345%08d", number);
+    device["androidId"] = base::Format("a1b2c3d4%08x", number);
+    device["wifiMac"] = base::Format("02:00:00:00:%02x:%02x", number / 256, number % 256);
+    device["serial"] = base::Format("SN%08d", number);
+    device["brandName"] = brand;
+    device["modelName"] = model;
+    device["manufacturerName"] = manufacturer;
+}
+
 Device MakeDevice(int number, int64_t userId) {
     constexpr std::array kGrades{"1", "5", "6"};
     constexpr std::array kRoms{"10.0", "12.0"};
@@ -104,6 +118,7 @@ World::World(int deviceCount)
     promo.adverts = true;
     for (int number = 1; number <= deviceCount; ++number) {
         devices.push_back(MakeDevice(number, demo.userId));
+        AddIdentity(devices.back(), number);
         secrets.push_back(devices.back()["sessionId"].asString());
     }
 }

@@ -11,6 +11,7 @@ Routes HomeRoutes();
 Routes KefuRoutes();
 Routes LocationRoutes();
 Routes LoginRoutes();
+Routes NewDeviceRoutes();
 Routes NoticeRoutes();
 Routes PadCommandRoutes();
 Routes PadRoutes();
@@ -26,6 +27,7 @@ inline constexpr std::array kAreas{
     KefuRoutes,
     LocationRoutes,
     LoginRoutes,
+    NewDeviceRoutes,
     NoticeRoutes,
     PadCommandRoutes,
     PadRoutes,

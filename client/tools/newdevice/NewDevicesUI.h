@@ -1,0 +1,97 @@
+// The one-click new-device window: it shows a phone's identity, lets the user choose the brand and model it is to
+// take, sends the change, and keeps the history of changes with their restores and retries. It is thin over the
+// history, the limiter, the batches and the picker. UI thread.
+#pragma once
+
+#include "newdevice/BrandModelPicker.h"
+#include "newdevice/ChangeLimiter.h"
+#include "newdevice/HistoryStore.h"
+#include "newdevice/NewDeviceDetailUI.h"
+#include "newdevice/NewDeviceItem.h"
+#include "service/api/ConfigRecords.h"
+#include "service/api/NewDevices.h"
+#include "shell/WindowBaseUI.h"
+
+#include <deque>
+#include <random>
+
+class NewDeviceCombUI;
+
+class NewDevicesUI final : public XBaseUI, private NewDeviceItemNofity, private NewDeviceDetailUINotify {
+public:
+    // The limiter is the user's, and outlives the window.
+    NewDevicesUI(HWND owner, ChangeLimiter& limiter);
+    ~NewDevicesUI() override;
+
+    // Starts the window's work: the phone's identity, then the history, the brands and the limits.
+    void SetUserPadIds(std::deque<NewDevicePad> pads, bool batch);
+
+private:
+    // One change or retry: its requests, and what their answers said so far.
+    struct Change {
+        std::string time;
+        std::string codes;
+        bool retry = false;
+        int pending = 0;
+        int answered = 0;
+        std::vector<NewDeviceData> results;
+        std::string message;
+        bool noteworthy = false;
+    };
+
+    void InitWnd() override;
+    std::string GetWindowShowEventName() const override;
+
+    void Wait();
+    void Done();
+    void Tell(const std::string& text, const std::string& title = {});
+
+    void OnIdentity(const Reply<PadDevicePhoneInfo>& reply);
+    void StartLoader();
+    void OnHistoryLoaded(HistoryStore::Records records);
+    void OnModelList(const Reply<MobileModelList>& reply);
+    void OnLimits(const Reply<std::vector<ConfigItem>>& reply);
+
+    void ShowChoice();
+    void ShowDropDown(PickList list);
+    void EnableChanges(bool enabled);
+
+    void ChangeInfo(const std::string& codes);
+    void SendRenew(const std::string& padIds);
+    void OnRenew(const Reply<RenewReply>& reply);
+    void Finish(const Change& change);
+    void OnRestore(const Reply<RenewReply>& reply, const std::string& time);
+    std::string FindPadCode(const std::string& padId) const;
+    std::vector<std::string> PadIds() const;
+
+    void ShowRows();
+    NewDeviceItem* RowOf(const std::string& time) const;
+    void Recount(const std::string& time);
+    void ShowIdentity(const PadDevicePhoneInfo& identity);
+    void ShowRecordIdentity(const NewDeviceRecord& record);
+
+    bool OnItemResume(const std::string& time, int successes, int failures) override;
+    bool OnItemRetry(const std::string& time, int& count) override;
+    void OnItemRemove() override {}
+    void OnItemMore(const std::string& time) override;
+    void OnDetailRecordChanged(const NewDeviceRecord& record) override;
+
+    ChangeLimiter& m_limiter;
+    std::deque<NewDevicePad> m_pads;
+    bool m_batch = false;
+    std::string m_historyPath;
+    HistoryStore m_history;
+    bool m_historyLoaded = false;
+    std::mt19937 m_random{std::random_device{}()};
+    BrandModelPicker m_picker;
+    std::string m_ownBrand;
+    std::string m_ownModel;
+    std::unique_ptr<NewDeviceCombUI> m_brandDrop;
+    std::unique_ptr<NewDeviceCombUI> m_modelDrop;
+    std::optional<Change> m_change;
+    int m_pendingRestores = 0;
+    int m_waits = 0;
+
+    ui::CListUI* m_list = nullptr;
+    ui::COptionUI* m_note = nullptr;
+};

@@ -2,7 +2,8 @@
 // key, what it may hold and what it reads as when it is missing. The client and the play library read the same rows,
 // so that what one writes the other reads. Any thread; each call goes to the file or the registry at once.
 //
-// A read never writes. A value that its row cannot take reads as the row's missing value (or its `outside` value),
+// A read writes nothing, save that base::IniFile takes over, once, a file that an older version left in the system's
+// code page. A value that its row cannot take reads as the row's missing value (or its `outside` value),
 // and is logged once. docs/settings.md lists the table.
 #pragma once
 
@@ -133,9 +134,9 @@ inline constexpr IntRow kSyncDelayTime{
     .at = {Store::UserSystem, kSystemSettings, "SyncDelayTime"}, .least = 0, .most = 9999, .clamp = true};
 inline constexpr FlagRow kSyncExitTip{{Store::UserSystem, kSystemSettings, "SyncExitTip"}, false};
 
-// Arranging play windows: how many in a row, and whether their sizes are made to fit.
-inline constexpr IntRow kRankRowCnt{
-    .at = {Store::UserSystem, kSystemSettings, "RankRowCnt"}, .least = 1, .most = 8, .missing = 3};
+// Arranging play windows: how many in a row (-1 until the user chooses; the arrangement has its own default), and
+// whether their sizes are made to fit.
+inline constexpr IntRow kRankRowCnt{.at = {Store::UserSystem, kSystemSettings, "RankRowCnt"}, .least = 1, .most = 8};
 inline constexpr FlagRow kAutoRank{{Store::UserSystem, kSystemSettings, "AutoRank"}, true};
 
 // New-feature marks of the settings window and the play toolbar (the keys keep their stored spelling).

@@ -136,7 +136,7 @@ void PlayWnd::Start() {
         m_watchdog.Start(100ms, [this] { WatchMainWindow(); });
 
     ShowWindow();
-    if (m_state.IsIosPad() && m_state.pad.padGrade == "1")
+    if (m_state.IsIosPad() && m_state.pad.Grade() == 1)
         m_parts->loading.StartCountdown();
     m_parts->connection.BeginPlay();
 }

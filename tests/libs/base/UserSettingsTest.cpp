@@ -86,7 +86,7 @@ TEST_F(Settings, AStoredValueReadsAsItsRowAllows) {
         {prefs::kExitProgram.row, "-1", number(prefs::CloseAction::Neither)},
         {prefs::kSyncDelayTime, "12000", 9999},
         {prefs::kSyncDelayTime, "-3", 0},
-        {prefs::kRankRowCnt, "0", 3},
+        {prefs::kRankRowCnt, "0", -1},
         {prefs::kRankRowCnt, "8", 8},
         {prefs::kSharedWidth, "0", 480},
     };

@@ -74,7 +74,8 @@ void RecordCreateListUI::Delete() {
     box.SetNormalText("提示", "确定删除该录屏宏方案");
     if (RunSaveMacroBox(box) != CSaveMacroMsgBoxUI::Result::Confirmed || !row.Alive())
         return;
-    m_host.files.Delete(m_recording);
+    if (!m_host.files.Delete(m_recording))
+        ShowMsgBox(Owner(), "删除失败，请稍后重试");
     m_host.changed({});
 }
 

@@ -100,8 +100,9 @@ std::optional<Recording> RecordingFiles::Rename(const Recording& recording, cons
 }
 
 bool RecordingFiles::Delete(const Recording& recording) const {
-    base::RemoveFile(VideoPath(recording));
-    return base::RemoveFile(RecordPath(recording));
+    // A video that another program holds stays, and so does its record, which would otherwise leave the name taken
+    // by a file that no row shows.
+    return base::RemoveFile(VideoPath(recording)) && base::RemoveFile(RecordPath(recording));
 }
 
 } // namespace recordings

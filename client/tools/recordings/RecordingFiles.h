@@ -38,7 +38,7 @@ public:
     std::string CheckRename(const Recording& recording, const std::string& name) const;
     // Both files take the new name, or neither does: nothing when either could not be renamed.
     std::optional<Recording> Rename(const Recording& recording, const std::string& name) const;
-    // Both files; true when the record file is gone.
+    // Both files, or neither while another program holds the video; true when both are gone.
     bool Delete(const Recording& recording) const;
 
 private:

@@ -156,4 +156,13 @@ TEST_F(RecordingFilesTest, DeleteTakesBothFiles) {
     EXPECT_TRUE(files.Delete(lone));
     EXPECT_THAT(Records(), ElementsAre("Other_3"));
     EXPECT_THAT(Videos(), ElementsAre("Other.mp4"));
+
+    const Recording other = Add("Other_3");
+    const base::UniqueHandle held =
+        base::AdoptFile(CreateFileW(base::FsPath(files.VideoPath(other)).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                    nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(files.Delete(other));
+    EXPECT_THAT(Records(), ElementsAre("Other_3"));
+    EXPECT_THAT(Videos(), ElementsAre("Other.mp4"));
 }

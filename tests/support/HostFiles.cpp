@@ -3,6 +3,8 @@
 #include "base/Encoding.h"
 #include "base/Handles.h"
 
+#include <sstream>
+
 namespace test {
 
 std::string ReadHostFile(const std::string& path) {
@@ -28,6 +30,19 @@ std::vector<std::string> ListHostFolder(const std::string& folder) {
     } while (FindNextFileW(search, &entry));
     FindClose(search);
     return names;
+}
+
+std::vector<std::string> OpenedLinks() {
+    wchar_t prefix[MAX_PATH];
+    const DWORD length = GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return {};
+    // The prefix is the desktop's folder's "prefix"; the host's root is Wine's drive Z.
+    std::istringstream lines(ReadHostFile("Z:" + W2U(prefix) + "/../opened-links"));
+    std::vector<std::string> links;
+    for (std::string line; std::getline(lines, line);)
+        links.push_back(line);
+    return links;
 }
 
 } // namespace test

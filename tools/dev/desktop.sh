@@ -57,6 +57,9 @@ new_prefix() {
     template=$(prefix_template)
     cp -al "$template" "$1" 2>/dev/null || { rm -rf "$1" && cp -a "$template" "$1"; }
     cp --remove-destination "$template"/*.reg "$1/"
+    # Wine's launcher opens links with the first of these host programs; the checkout's own stands in for the user's
+    # browser. The path is this checkout's, so it joins each prefix rather than the shared template.
+    printf '\n[Software\\\\Wine\\\\WineBrowser]\n"Browsers"="%s"\n' "$root/tools/dev/open-link" >>"$1/user.reg"
 }
 
 desktop_running() { [[ -s $desktops/$1/display ]] && kill -0 "$(head -n 1 "$desktops/$1/pids")" 2>/dev/null; }

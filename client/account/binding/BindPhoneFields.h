@@ -1,8 +1,8 @@
 // The phone number, picture code and SMS code that both binding windows ask for. UI thread.
 #pragma once
 
-#include "account/form/PictureCodeField.h"
 #include "account/form/SmsCodeButton.h"
+#include "controls/PictureCodeField.h"
 #include "uikit/controls/Edit.h"
 
 class BindPhoneFields {

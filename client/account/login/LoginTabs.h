@@ -2,10 +2,10 @@
 // saved accounts, checks its input and turns it into LoginParams. UI thread.
 #pragma once
 
-#include "account/form/PictureCodeField.h"
 #include "account/form/SmsCodeButton.h"
 #include "account/login/LoginFlow.h"
 #include "account/login/WinListExUI.h"
+#include "controls/PictureCodeField.h"
 
 // Which window a form serves: the login page, or the dialog in which a logged-in user adds another account.
 enum class LoginRole { Page, Switch };

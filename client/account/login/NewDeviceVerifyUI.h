@@ -2,8 +2,8 @@
 // after it, are the opener's. UI thread.
 #pragma once
 
-#include "account/form/PictureCodeField.h"
 #include "account/form/SmsCodeButton.h"
+#include "controls/PictureCodeField.h"
 #include "widgets/LayoutWindow.h"
 
 class CNewDeviceVerifyUI final : public widgets::LayoutWindow {

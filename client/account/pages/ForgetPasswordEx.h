@@ -2,8 +2,8 @@
 // to the window as WM_PC_FILL_ACCOUNT. UI thread.
 #pragma once
 
-#include "account/form/PictureCodeField.h"
 #include "account/form/SmsCodeButton.h"
+#include "controls/PictureCodeField.h"
 #include "shell/UControlBase.h"
 
 class CForgetPasswordEx final : public UControlBase {

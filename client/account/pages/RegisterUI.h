@@ -2,8 +2,8 @@
 // to that window as WM_PC_REGISTER_DONE. UI thread.
 #pragma once
 
-#include "account/form/PictureCodeField.h"
 #include "account/form/SmsCodeButton.h"
+#include "controls/PictureCodeField.h"
 #include "shell/UControlBase.h"
 
 class CRegisterUI final : public UControlBase {

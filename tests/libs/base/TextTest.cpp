@@ -2,10 +2,14 @@
 #include "base/Encoding.h"
 #include "base/Handles.h"
 #include "base/OutsideInput.h"
+#include "base/Process.h"
 #include "base/Time.h"
 
 #include <gmock/gmock.h>
 #include <shellapi.h>
+
+#include "support/HostFiles.h"
+#include "support/Wait.h"
 
 using testing::ElementsAre;
 
@@ -69,6 +73,15 @@ TEST(OutsideInput, OnlyWebAddressesCountAsLinks) {
         EXPECT_FALSE(base::IsWebUrl(url)) << url;
     EXPECT_EQ(base::UrlEncode("a b&云=.+"), "a+b%26%E4%BA%91%3D%2E%2B");
     EXPECT_EQ(base::UrlEncode("C:/a b/云-._~+#?%", base::UrlPart::Path), "C:/a%20b/%E4%BA%91-._~%2B%23%3F%25");
+}
+
+TEST(OutsideInput, AWebAddressReachesTheUsersBrowserWhole) {
+    // Nothing listens on the discard port: the stand-in browser notes the address and gives up at once.
+    const std::string link = "http://127.0.0.1:9/page?a=1&b=\"x y\"";
+    EXPECT_FALSE(base::OpenLink("file:///c:/windows/notepad.exe"));
+    ASSERT_TRUE(base::OpenLink(link));
+    ASSERT_TRUE(test::WaitFor([] { return !test::OpenedLinks().empty(); }));
+    EXPECT_THAT(test::OpenedLinks(), testing::ElementsAre("http://127.0.0.1:9/page?a=1&b=%22x%20y%22"));
 }
 
 TEST(Time, DurationsShowTheirTwoLargestUnits) {

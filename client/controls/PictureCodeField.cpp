@@ -1,4 +1,4 @@
-#include "account/form/PictureCodeField.h"
+#include "controls/PictureCodeField.h"
 
 #include "base/Text.h"
 #include "uikit/UiKit.h"

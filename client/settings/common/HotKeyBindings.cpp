@@ -25,12 +25,6 @@ bool IsEmpty(util::HotKeyBinding binding) {
     return binding.key == 0 || binding.modifiers == 0;
 }
 
-void ReportChoice(const HotKeyRow& row, util::HotKeyBinding binding) {
-    if (row.reportEvent)
-        util::Report::instance().ReportStatInfo(
-            row.reportEvent, util::Report::MakeParam("hotkey", util::HotKeyManger::GetKeyText(binding)));
-}
-
 HotKeyRefusal RefusalOf(std::size_t row) {
     const DWORD error = util::HotKeyManger::instance().GetLastError(kHotKeyRows[row].kind);
     if (error == ERROR_HOTKEY_ALREADY_REGISTERED)
@@ -80,7 +74,14 @@ std::array<ui::HotKey, kHotKeyRows.size()> LoadHotKeys() {
     return keys;
 }
 
-std::optional<HotKeyRefusal> ApplyHotKeys(HWND window, std::span<const ui::HotKey> keys, bool remind) {
+void ReportHotKey(const HotKeyRow& row, util::HotKeyBinding binding) {
+    if (row.reportEvent)
+        util::Report::instance().ReportStatInfo(
+            row.reportEvent, util::Report::MakeParam("hotkey", util::HotKeyManger::GetKeyText(binding)));
+}
+
+std::optional<HotKeyRefusal> ApplyHotKeys(HWND window, std::span<const ui::HotKey> keys, bool remind,
+                                          const HotKeyChosen& chosen) {
     util::HotKeyManger& manager = util::HotKeyManger::instance();
     for (std::size_t row = 0; row < kHotKeyRows.size() && row < keys.size(); ++row) {
         const util::HotKeyKind kind = kHotKeyRows[row].kind;
@@ -89,7 +90,8 @@ std::optional<HotKeyRefusal> ApplyHotKeys(HWND window, std::span<const ui::HotKe
         const std::optional<util::HotKeyBinding> former = util::HotKeyManger::ReadUserHotKey(kind);
         manager.UnregisterHotKeyOfType(window, kind);
         if (!IsEmpty(binding)) {
-            ReportChoice(kHotKeyRows[row], binding);
+            if (chosen)
+                chosen(kHotKeyRows[row], binding);
             if (!manager.RegisterHotKey(window, kind, binding) && remind) {
                 HotKeyRefusal refusal = RefusalOf(row);
                 if (former)

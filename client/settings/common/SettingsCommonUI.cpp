@@ -137,7 +137,8 @@ void CSettingsCommonUI::Save() {
     std::array<ui::HotKey, settings::kHotKeyRows.size()> keys{};
     for (std::size_t row = 0; row < keys.size(); ++row)
         keys[row] = m_hotKeys[row]->GetHotKey();
-    if (const auto refusal = settings::ApplyHotKeys(GetMainHwnd(), keys, options.hotKeyRemind)) {
+    if (const auto refusal =
+            settings::ApplyHotKeys(GetMainHwnd(), keys, options.hotKeyRemind, settings::ReportHotKey)) {
         m_conflicts[refusal->row]->SetVisible(refusal->conflict);
         ShowMsgBox(m_window.GetHWND(), MsgBoxParam{.text = refusal->message});
         return;

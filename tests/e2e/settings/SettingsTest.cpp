@@ -1,0 +1,217 @@
+#include "base/IniFile.h"
+#include "base/Registry.h"
+#include "base/ScopeExit.h"
+#include "base/UserSettings.h"
+#include "e2e/ClientTest.h"
+#include "support/Updater.h"
+
+namespace {
+
+constexpr char kVersionCheck[] = "/tsr/market/post/checkNewVersion";
+
+class SettingsWindow : public test::ClientTest {
+protected:
+    // The settings window, open over the main window.
+    driver::Driver Open() {
+        if (!client)
+            LogInAsDemo();
+        ui.Click("btn_setting");
+        const driver::Driver window = ui.InWindow(ui.InWindow("SettingsUI").Wait("switch").window);
+        window.Wait("label_versions");
+        return window;
+    }
+
+    static std::string UserIni() { return test::Client::DataFolder() + "demo\\System.ini"; }
+    static int Stored(const std::string& section, const std::string& key) {
+        return base::IniFile(UserIni()).GetInt(section, key, -100);
+    }
+    static int Stored(const std::string& key) { return Stored("System Settings", key); }
+};
+
+} // namespace
+
+TEST_F(SettingsWindow, ANewUserSeesEveryPageWithItsDefaultsAndEveryMark) {
+    const driver::Driver window = Open();
+    window.WaitSelected("check_donot_exit");
+    window.Wait("lab_setting_interface_tip");
+    window.Wait("lab_setting_sync_tip");
+    EXPECT_EQ(Stored("ExitProgram"), 0);
+    ui.SaveShot("settings-common");
+
+    window.Click("option_interface");
+    window.WaitSelected("check_fast");
+    window.Wait("lab_setting_ui_tip");
+    window.WaitText("record_size_width_edit", "480");
+    window.WaitText("record_size_height_edit", "853");
+    ui.SaveShot("settings-interface");
+    window.Click("option_sync");
+    window.WaitText("edit_rank_row_cnt", "3");
+    ui.SaveShot("settings-sync");
+    window.Click("option_about_us");
+    window.WaitText("label_version", "当前版本：V4.12.027");
+    ui.SaveShot("settings-about");
+    // Nothing of the interface page was stored, nor the size that it shows.
+    EXPECT_EQ(Stored("Quality"), -100);
+    EXPECT_EQ(Stored("PalyerSyncDelayRedPoint"), 1);
+    EXPECT_EQ(base::IniFile(test::Client::DataFolder() + "demo\\WindowsData.ini").Find("PLAYER_SIZE", "w"),
+              std::nullopt);
+
+    window.Click("btn_close");
+    window.WaitNoWindow();
+    EXPECT_EQ(Stored("PalyerUIRedPoint"), 1);
+    ui.WaitGone("lab_setting_tip");
+    // Opened again, and only once however often it is asked for.
+    const driver::Driver again = Open();
+    ui.Click("btn_setting");
+    EXPECT_EQ(ui.FindAll("kind=TabLayout").size(), 1u);
+    again.Click("btn_close");
+}
+
+TEST_F(SettingsWindow, TheBossKeyIsCompletedStoredAndTakesEffectAtOnce) {
+    const driver::Driver window = Open();
+    window.ScrollTo("scroll_common", "check_conflict_reminder");
+    window.Click("hotkey_boss_key");
+    window.Press("a");
+    window.WaitText("hotkey_boss_key", "Ctrl + A");
+    window.Click("hotkey_screenshot_key");
+    window.Press("ctrl+alt+k");
+    window.WaitText("hotkey_screenshot_key", "Ctrl + Alt + K");
+    window.Click("btn_common_save");
+    ui.Wait("text=数据已保存");
+
+    const auto stored = base::RegistryKey::Open(HKEY_CURRENT_USER, R"(software\TessarunePro\UserHotKey\5000000001)");
+    EXPECT_EQ(stored.ReadDword("GlobalHotKey1"), 2u);
+    EXPECT_EQ(stored.ReadDword("GlobalHotKey2"), 65u);
+    EXPECT_EQ(stored.ReadDword("GlobalHotKey3"), 3u);
+    EXPECT_EQ(stored.ReadDword("GlobalHotKey4"), UINT{'K'});
+    // Another program can no longer take it.
+    const base::UniqueWindow rival(CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(RegisterHotKey(rival.get(), 1, MOD_CONTROL, 'A'));
+
+    window.Click("btn_close");
+    window.WaitNoWindow();
+    const driver::Driver reopened = Open();
+    reopened.ScrollTo("scroll_common", "check_conflict_reminder");
+    reopened.WaitText("hotkey_screenshot_key", "Ctrl + Alt + K");
+
+    // Held elsewhere: refused with its mark, and the key before still works.
+    ASSERT_TRUE(RegisterHotKey(rival.get(), 2, MOD_CONTROL, 'Q'));
+    reopened.Click("hotkey_boss_key");
+    reopened.Press("ctrl+q");
+    reopened.WaitText("hotkey_boss_key", "Ctrl + Q");
+    reopened.Click("btn_common_save");
+    ConfirmBox("存在热键冲突，无法保存");
+    reopened.Wait("lab_key_failed");
+    EXPECT_EQ(stored.ReadDword("GlobalHotKey2"), 65u);
+    EXPECT_FALSE(RegisterHotKey(rival.get(), 3, MOD_CONTROL, 'A'));
+    ui.SaveShot("settings-hotkey-conflict");
+}
+
+TEST_F(SettingsWindow, CancelKeepsThePermissionsButTheMainPanelOptionsAreStoredAtOnce) {
+    const driver::Driver window = Open();
+    window.ScrollTo("scroll_common", "check_camera");
+    window.Click("check_camera");
+    window.WaitSelected("check_camera");
+    window.ScrollTo("scroll_common", "check_topmost_yes", 2);
+    window.Click("check_topmost_yes");
+    window.WaitSelected("check_topmost_yes");
+    ASSERT_TRUE(test::WaitFor([] { return Stored("TopMost") == 1; }));
+    window.Click("btn_common_cancel");
+    window.WaitNoWindow();
+    EXPECT_EQ(Stored("Camera", "open"), -100);
+    // Applied when the window has closed.
+    ASSERT_TRUE(
+        test::WaitFor([&] { return (GetWindowLongW(client->WaitForPage(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }));
+}
+
+TEST_F(SettingsWindow, AutostartWritesTheQuotedPathAndOffEmptiesIt) {
+    const auto run = [] {
+        return base::RegistryKey::Open(HKEY_CURRENT_USER, R"(SOFTWARE\Microsoft\Windows\CurrentVersion\Run)")
+            .ReadString("TessarunePro");
+    };
+    const driver::Driver window = Open();
+    window.Click("checkbox_start_item");
+    window.WaitSelected("checkbox_start_item");
+    ASSERT_TRUE(test::WaitFor([&] { return run().value_or("").starts_with("\""); }));
+    EXPECT_THAT(*run(), testing::HasSubstr("TessarunePlayer.exe\""));
+    window.Click("checkbox_start_item");
+    window.WaitSelected("checkbox_start_item", false);
+    ASSERT_TRUE(test::WaitFor([&] { return run() == std::optional<std::string>(""); }));
+}
+
+TEST_F(SettingsWindow, TheVersionCheckOffersANewerVersionAndHandsOverToTheUpdater) {
+    test::InstallUpdater();
+    LogInAsDemo();
+    simulator.SetKnobs(R"({"previews": false, "versionCode": "4.12.028"})");
+    simulator.Override(kVersionCheck, R"({"delayMs": 1500})");
+    const driver::Driver window = Open();
+    window.Click("btn_check_new_version");
+    // It answers while the reply is late.
+    window.WaitText("label_versions", "当前版本：v 4.12.027");
+    ui.WaitText("lab_ver", "v4.12.028");
+    ui.SaveShot("settings-update-offer");
+    ui.Click("btn_yes");
+    EXPECT_EQ(client->WaitForExit(), 0u);
+    EXPECT_THAT(test::WaitForUpdaterArguments(),
+                testing::ElementsAre("Client", std::to_string(client->Process().Id())));
+}
+
+TEST_F(SettingsWindow, TheVersionCheckTellsWhenThereIsNothingNewerOrNoAnswer) {
+    const driver::Driver window = Open();
+    window.Click("btn_check_new_version");
+    const driver::Driver box = ui.InWindow(ui.InWindow("CSaveMacroMsgBoxUI").Wait("text=当前已是最版本").window);
+    box.WaitText("lab_content", "v4.12.027");
+    ui.SaveShot("settings-up-to-date");
+    box.Press("escape");
+    box.WaitNoWindow();
+    simulator.FailNext(kVersionCheck, 1, "");
+    window.Click("btn_check_new_version");
+    ConfirmBox("未知原因");
+}
+
+TEST_F(SettingsWindow, TheInterfacePageStoresNothingBeforeItsSave) {
+    const driver::Driver window = Open();
+    window.Click("option_interface");
+    window.Click("check_hd");
+    window.Click("check_default_ver");
+    window.Click("check_pos_center");
+    window.ScrollTo("scroll_interface", "btn_reset");
+    window.Drag("tip=音量+", "tip=截图");
+    EXPECT_EQ(Stored("Quality"), -100);
+    window.Click("btn_save");
+    ui.Wait("text=数据已保存");
+    EXPECT_EQ(Stored("Quality"), 0);
+    EXPECT_EQ(Stored("Screen"), 1);
+    EXPECT_EQ(Stored("Pos"), 1);
+    const std::string order = base::IniFile(UserIni()).GetText("System Settings", "ToolBar");
+    EXPECT_FALSE(order.starts_with("0,"));
+    EXPECT_NE(order.find(",0,"), std::string::npos);
+    window.Click("btn_reset");
+    window.Click("btn_save");
+    ASSERT_TRUE(test::WaitFor([] {
+        return base::IniFile(UserIni()).GetText("System Settings", "ToolBar") == "0,1,2,6,3,12,11,13,4,5,14,7,10,9,8,";
+    }));
+}
+
+TEST_F(SettingsWindow, TheGroupPageBringsItsEditsIntoRange) {
+    simulator.SetConfig(R"({"config_synchronous_operation_delay_switch": "1"})");
+    const driver::Driver window = Open();
+    window.Click("option_sync");
+    window.Click("opt_delay_sync");
+    window.Type("edit_sync_delay", "12345");
+    window.WaitText("edit_sync_delay", "9999");
+    window.Click("btn_sync_save");
+    ui.Wait("text=数据已保存");
+    EXPECT_EQ(Stored("SyncDelay"), 1);
+    EXPECT_EQ(Stored("SyncDelayTime"), 9999);
+}
+
+TEST_F(SettingsWindow, TheMachineListShowsThisComputerFirst) {
+    const driver::Driver window = Open();
+    window.ScrollTo("scroll_common", "btn_loginDevice_manager");
+    window.Click("btn_loginDevice_manager");
+    const driver::Driver machines = ui.InWindow(ui.InWindow("CDeviceLoginManagerUI").Wait("DeviceLogin_List").window);
+    machines.Wait("text=~(本机)");
+    EXPECT_EQ(machines.FindAll("label_device_name").size(), 1u);
+    ui.SaveShot("settings-machines");
+}

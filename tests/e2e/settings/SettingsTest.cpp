@@ -171,6 +171,7 @@ TEST_F(SettingsWindow, TheInterfacePageStoresNothingBeforeItsSave) {
     window.Click("check_default_ver");
     window.Click("check_pos_center");
     window.ScrollTo("scroll_interface", "btn_reset");
+    ui.SaveShot("settings-toolbar");
     window.Drag("tip=音量+", "tip=截图");
     EXPECT_EQ(Stored("Quality"), -100);
     window.Click("btn_save");
@@ -213,3 +214,4 @@ TEST_F(SettingsWindow, TheMachineListShowsThisComputerFirst) {
     EXPECT_EQ(machines.FindAll("text=(本机)").size(), 1u);
     ui.SaveShot("settings-machines");
 }
+

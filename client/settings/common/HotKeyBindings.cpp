@@ -19,6 +19,15 @@ constexpr ModifierPair kModifiers[] = {
     {ui::HotKey::kAlt, MOD_ALT},
 };
 
+UINT MapModifiers(UINT flags, UINT ModifierPair::*from, UINT ModifierPair::*to) {
+    UINT mapped = 0;
+    for (const ModifierPair& pair : kModifiers) {
+        if (flags & pair.*from)
+            mapped |= pair.*to;
+    }
+    return mapped;
+}
+
 constexpr char kConflictText[] = "存在热键冲突，无法保存";
 
 bool IsEmpty(util::HotKeyBinding binding) {
@@ -42,21 +51,12 @@ const std::array<HotKeyRow, util::kHotKeyKinds.size()> kHotKeyRows{{
 }};
 
 util::HotKeyBinding ToBinding(ui::HotKey key) {
-    util::HotKeyBinding binding{.key = key.key};
-    for (const ModifierPair& pair : kModifiers) {
-        if (key.modifiers & pair.field)
-            binding.modifiers |= pair.binding;
-    }
-    return binding;
+    return {.modifiers = MapModifiers(key.modifiers, &ModifierPair::field, &ModifierPair::binding), .key = key.key};
 }
 
 ui::HotKey ToFieldKey(util::HotKeyBinding binding) {
-    ui::HotKey key{.key = binding.key};
-    for (const ModifierPair& pair : kModifiers) {
-        if (binding.modifiers & pair.binding)
-            key.modifiers |= pair.field;
-    }
-    return key;
+    return {.key = binding.key,
+            .modifiers = MapModifiers(binding.modifiers, &ModifierPair::binding, &ModifierPair::field)};
 }
 
 ui::HotKey CompleteHotKey(ui::HotKey typed) {

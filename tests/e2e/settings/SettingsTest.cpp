@@ -214,4 +214,3 @@ TEST_F(SettingsWindow, TheMachineListShowsThisComputerFirst) {
     EXPECT_EQ(machines.FindAll("text=(本机)").size(), 1u);
     ui.SaveShot("settings-machines");
 }
-

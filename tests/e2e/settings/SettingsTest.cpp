@@ -2,6 +2,7 @@
 #include "base/Registry.h"
 #include "base/ScopeExit.h"
 #include "base/UserSettings.h"
+#include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
 #include "support/Updater.h"
 
@@ -71,7 +72,9 @@ TEST_F(SettingsWindow, TheBossKeyIsCompletedStoredAndTakesEffectAtOnce) {
     window.Click("hotkey_screenshot_key");
     window.Press("ctrl+alt+k");
     window.WaitText("hotkey_screenshot_key", "Ctrl + Alt + K");
+    const driver::Sighting saved(ui.InWindow("MsgTip"), "text=数据已保存");
     window.Click("btn_common_save");
+    saved.Wait();
 
     const auto stored =
         base::RegistryKey::Open(HKEY_CURRENT_USER, R"(software\TessarunePro\UserHotKey\)" +
@@ -162,6 +165,14 @@ TEST_F(SettingsWindow, TheVersionCheckTellsWhenThereIsNothingNewerOrNoAnswer) {
     simulator.FailNext(kVersionCheck, 1, "");
     window.Click("btn_check_new_version");
     ConfirmBox("未知原因");
+
+    // Accepted without an updater: told, and the client runs on with its window.
+    simulator.SetKnobs(R"({"previews": false, "versionCode": "4.12.028"})");
+    window.Click("btn_check_new_version");
+    ui.Click("btn_yes");
+    ConfirmBox("无法启动更新程序，请前往官网下载最新版本");
+    window.WaitText("label_versions", "当前版本：v 4.12.027");
+    EXPECT_TRUE(client->Process().IsRunning());
 }
 
 TEST_F(SettingsWindow, TheInterfacePageStoresNothingBeforeItsSave) {
@@ -174,8 +185,9 @@ TEST_F(SettingsWindow, TheInterfacePageStoresNothingBeforeItsSave) {
     ui.SaveShot("settings-toolbar");
     window.Drag("tip=音量+", "tip=截图");
     EXPECT_EQ(Stored("Quality"), -100);
+    const driver::Sighting saved(ui.InWindow("MsgTip"), "text=数据已保存");
     window.Click("btn_save");
-    ui.Wait("text=数据已保存");
+    saved.Wait();
     EXPECT_EQ(Stored("Quality"), 0);
     EXPECT_EQ(Stored("Screen"), 1);
     EXPECT_EQ(Stored("Pos"), 1);
@@ -196,10 +208,19 @@ TEST_F(SettingsWindow, TheGroupPageBringsItsEditsIntoRange) {
     window.Click("opt_delay_sync");
     window.Type("edit_sync_delay", "12345");
     window.WaitText("edit_sync_delay", "9999");
+    // An emptied row count takes the usual one back, selected, and too many become the most.
+    window.Click("edit_rank_row_cnt");
+    window.Press("end");
+    window.Press("backspace");
+    window.WaitText("edit_rank_row_cnt", "3");
+    window.Press("9");
+    window.WaitText("edit_rank_row_cnt", "8");
+    const driver::Sighting saved(ui.InWindow("MsgTip"), "text=数据已保存");
     window.Click("btn_sync_save");
-    ui.Wait("text=数据已保存");
+    saved.Wait();
     EXPECT_EQ(Stored("SyncDelay"), 1);
     EXPECT_EQ(Stored("SyncDelayTime"), 9999);
+    EXPECT_EQ(Stored("RankRowCnt"), 8);
 }
 
 TEST_F(SettingsWindow, TheMachineListShowsThisComputerFirst) {

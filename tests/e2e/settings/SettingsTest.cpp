@@ -4,6 +4,7 @@
 #include "base/UserSettings.h"
 #include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
+#include "e2e/Playing.h"
 #include "support/Updater.h"
 
 namespace {
@@ -199,6 +200,29 @@ TEST_F(SettingsWindow, TheInterfacePageStoresNothingBeforeItsSave) {
     ASSERT_TRUE(test::WaitFor([] {
         return base::IniFile(UserIni()).GetText("System Settings", "ToolBar") == "0,1,2,6,3,12,11,13,4,5,14,7,10,9,8,";
     }));
+    // Leaving by the page's cancel button leaves the main window's mark.
+    window.Click("btn_cancel");
+    window.WaitNoWindow();
+    EXPECT_EQ(Stored("PalyerUIRedPoint"), -100);
+    ui.Wait("lab_setting_tip");
+}
+
+TEST_F(SettingsWindow, ANewPlayWindowShowsTheSavedToolbarOrder) {
+    const driver::Driver window = Open();
+    window.Click("option_interface");
+    window.ScrollTo("scroll_interface", "btn_reset");
+    window.Drag("tip=截图目录", "tip=音量+");
+    const driver::Sighting saved(ui.InWindow("MsgTip"), "text=数据已保存");
+    window.Click("btn_save");
+    saved.Wait();
+    EXPECT_TRUE(base::IniFile(UserIni()).GetText("System Settings", "ToolBar").starts_with("5,0,"));
+    window.Click("btn_close");
+    window.WaitNoWindow();
+
+    ui.Click(test::OnTile(1));
+    test::WaitForVideo(1);
+    const driver::Driver play = test::PlayWindowOf(1);
+    EXPECT_LT(play.Wait("btn_shutcut_image_dir").rect.top, play.Wait("btn_volume_add").rect.top);
 }
 
 TEST_F(SettingsWindow, TheGroupPageBringsItsEditsIntoRange) {

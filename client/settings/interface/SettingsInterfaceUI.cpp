@@ -86,6 +86,11 @@ void CSettingsInterfaceUI::InitPage() {
     }
 }
 
+void CSettingsInterfaceUI::ReportShowOnce() {
+    if (!std::exchange(m_showReported, true))
+        Report("interfacesetpage_show", false);
+}
+
 void CSettingsInterfaceUI::ShowMarks(bool show) {
     Find("lab_setting_ui_tip")->SetVisible(show);
     Find("lab_setting_screen_uitip")->SetVisible(show);

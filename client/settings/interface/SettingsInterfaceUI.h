@@ -7,15 +7,16 @@
 
 class CResetValueEditUI;
 
-class CSettingsInterfaceUI final : public ContainerBaseUI {
+class CSettingsInterfaceUI final : public UControlBase {
 public:
-    CSettingsInterfaceUI() : ContainerBaseUI("Settings/OptionInterfaceUI.xml") {}
+    CSettingsInterfaceUI() : UControlBase("Settings/OptionInterfaceUI.xml") {}
 
     void ShowMarks(bool show);
+    // The first time the tab is selected in an opening of the window: with the options as they were loaded.
+    void ReportShowOnce();
 
 private:
     void InitPage() override;
-    std::string GetShowEventName() const override { return "interfacesetpage_show"; }
     void LoadChoices();
     void LoadSize();
     void AddTools();
@@ -34,4 +35,5 @@ private:
     ui::CControlUI* m_lock = nullptr;
     // Width and height may be set apart.
     bool m_sizeFree = false;
+    bool m_showReported = false;
 };

@@ -1,6 +1,5 @@
 #include "settings/interface/SizeLink.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace settings {
@@ -30,10 +29,6 @@ PlaySize LinkToHeight(int height) {
 PlaySize Link(PlaySize size) {
     const std::int64_t height = HeightOf(size.width);
     return height > kLargestSide ? kLargestLinkedSize : PlaySize{size.width, static_cast<int>(height)};
-}
-
-bool IsSideText(std::string_view text) {
-    return text.size() <= kSideDigits && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace settings

@@ -2,8 +2,6 @@
 // height. Pure; any thread.
 #pragma once
 
-#include <string_view>
-
 namespace settings {
 
 struct PlaySize {
@@ -15,9 +13,8 @@ struct PlaySize {
 
 inline constexpr PlaySize kDefaultPlaySize{480, 853};
 inline constexpr PlaySize kSmallestPlaySize{200, 355};
-// The edits take four digits.
+// The edits take four digits (their layout says so).
 inline constexpr int kLargestSide = 9999;
-inline constexpr int kSideDigits = 4;
 // The widest size whose linked height still fits.
 inline constexpr PlaySize kLargestLinkedSize{5624, kLargestSide};
 
@@ -27,8 +24,5 @@ PlaySize LinkToWidth(int width, bool leftEdit);
 PlaySize LinkToHeight(int height);
 // When the user links the sides: the height follows the width.
 PlaySize Link(PlaySize size);
-
-// What an edit may show: its digits, no more than four of them.
-bool IsSideText(std::string_view text);
 
 } // namespace settings

@@ -77,9 +77,6 @@ TEST(SizeLink, HeightFollowsWidthAtSixteenToNineWithinFourDigits) {
     EXPECT_EQ(settings::Link({5700, 300}), (PlaySize{5624, 9999}));
     EXPECT_EQ(settings::Link({9999, 300}), (PlaySize{5624, 9999}));
     EXPECT_EQ(settings::Link({720, 300}), (PlaySize{720, 1280}));
-    EXPECT_TRUE(settings::IsSideText("9999"));
-    EXPECT_FALSE(settings::IsSideText("12345"));
-    EXPECT_FALSE(settings::IsSideText("12a"));
 }
 
 TEST(SyncRules, EditsAreBroughtIntoTheirRanges) {

@@ -58,9 +58,15 @@ TEST_F(SettingsWindow, ANewUserSeesEveryPageWithItsDefaultsAndEveryMark) {
     EXPECT_EQ(base::IniFile(test::Client::DataFolder() + "demo\\WindowsData.ini").Find("PLAYER_SIZE", "w"),
               std::nullopt);
 
+    window.Click("option_interface");
     window.Click("btn_close");
     window.WaitNoWindow();
     EXPECT_EQ(Stored("PalyerUIRedPoint"), 1);
+    // Once in an opening, with the options that the page loaded.
+    ASSERT_TRUE(test::WaitFor([&] { return !Stats("interfacesetpage_show").empty(); }));
+    const std::vector<Json::Value> shown = Stats("interfacesetpage_show");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_THAT(base::WriteJson(shown[0]), testing::HasSubstr("follow"));
     ui.WaitGone("lab_setting_tip");
 }
 

@@ -4,6 +4,8 @@
 #include "e2e/Client.h"
 #include "support/Simulator.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRuns = 5;

@@ -42,9 +42,10 @@ void CSettingsUI::InitWnd() {
                                                    {"option_interface", Tab::Interface},
                                                    {"option_sync", Tab::Sync},
                                                    {"option_about_us", Tab::About}};
-    for (const auto& [option, tab] : options) {
-        Find(option)->On(ui::NotifyType::SelectChanged, [this, option, tab] {
-            if (Find(option)->IsSelected())
+    for (const auto& entry : options) {
+        ui::CControlUI* option = Find(entry.first);
+        option->On(ui::NotifyType::SelectChanged, [this, option, tab = entry.second] {
+            if (option->IsSelected())
                 SelectTab(tab);
         });
     }

@@ -1,5 +1,8 @@
 #include "settings/common/CommonOptions.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace settings {
 
 CommonOptions LoadCommonOptions() {

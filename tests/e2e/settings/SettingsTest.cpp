@@ -70,6 +70,17 @@ TEST_F(SettingsWindow, ANewUserSeesEveryPageWithItsDefaultsAndEveryMark) {
     ui.WaitGone("lab_setting_tip");
 }
 
+TEST_F(SettingsWindow, ANewUsersTrayChoiceHoldsOnceTheWindowHasClosed) {
+    const driver::Driver window = Open();
+    window.WaitSelected("check_donot_exit");
+    window.Click("btn_close");
+    window.WaitNoWindow();
+    const HWND main = client->WaitForPage();
+    ui.Click("btn_close");
+    ASSERT_TRUE(test::WaitFor([&] { return !IsWindowVisible(main); }));
+    EXPECT_TRUE(client->Process().IsRunning());
+}
+
 TEST_F(SettingsWindow, TheBossKeyIsCompletedStoredAndTakesEffectAtOnce) {
     const driver::Driver window = Open();
     window.ScrollTo("scroll_common", "check_conflict_reminder");

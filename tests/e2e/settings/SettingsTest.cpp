@@ -224,9 +224,10 @@ TEST_F(SettingsWindow, TheInterfacePageStoresNothingBeforeItsSave) {
     ui.Wait("lab_setting_tip");
 }
 
-TEST_F(SettingsWindow, ANewPlayWindowShowsTheSavedToolbarOrder) {
+TEST_F(SettingsWindow, ANewPlayWindowHasTheSavedQualityAndToolbarOrder) {
     const driver::Driver window = Open();
     window.Click("option_interface");
+    window.Click("check_hd");
     window.ScrollTo("scroll_interface", "btn_reset");
     window.Drag("tip=截图目录", "tip=音量+");
     const driver::Sighting saved(ui.InWindow("MsgTip"), "text=数据已保存");
@@ -240,6 +241,7 @@ TEST_F(SettingsWindow, ANewPlayWindowShowsTheSavedToolbarOrder) {
     test::WaitForVideo(1);
     const driver::Driver play = test::PlayWindowOf(1);
     EXPECT_LT(play.Wait("btn_shutcut_image_dir").rect.top, play.Wait("btn_volume_add").rect.top);
+    play.WaitText("quality_btn", "高清");
 }
 
 TEST_F(SettingsWindow, TheGroupPageBringsItsEditsIntoRange) {

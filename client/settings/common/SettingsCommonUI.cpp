@@ -122,9 +122,11 @@ void CSettingsCommonUI::SwitchAutoStart() {
     const bool wanted = !m_autoStart->IsSelected();
     if (settings::SwitchAutoStart(wanted))
         return;
+    const base::LifetimeToken alive = Token();
     ShowMsgBox(m_window.GetHWND(), MsgBoxParam{.text = "写入注册表失败"});
     // The box toggles after this handler; toggled back, it keeps showing what the registry holds.
-    m_autoStart->SetSelected(wanted);
+    if (alive.Alive())
+        m_autoStart->SetSelected(wanted);
 }
 
 void CSettingsCommonUI::Save() {

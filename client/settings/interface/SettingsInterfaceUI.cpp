@@ -195,10 +195,14 @@ void CSettingsInterfaceUI::Save() {
     prefs::Set(prefs::kSizeLock, m_sizeFree ? 1 : 0);
 
     const std::vector<int> order = ShownOrder();
-    if (order.size() > static_cast<std::size_t>(channel::kOrderedToolCount))
+    if (order.size() > static_cast<std::size_t>(channel::kOrderedToolCount)) {
+        const base::LifetimeToken alive = Token();
         ShowMsgBox(GetPaintWindow(), MsgBoxParam{.text = "数据错误"});
-    else
+        if (!alive.Alive())
+            return;
+    } else {
         prefs::Set(prefs::kToolBar, settings::FormatToolbarOrder(order));
+    }
     ShowTip(GetPaintWindow(), "数据已保存");
 
     util::Report& report = util::Report::instance();

@@ -63,6 +63,7 @@ void WriteSettings(const std::string& folder, const sim::Addresses& addresses, c
     server = {.caFile = kCaFileName, .signingKey = signingKey};
     server.api = server.screen = server.report = server.metric = server.test = server.storage = addresses.service;
     server.pay = server.web = server.site = server.redirectOrigin = addresses.web;
+    settings.syncHelpUrl = addresses.web + "/help/sync.html";
     if (const std::string browser = base::EnvironmentVariable("TESSARUNE_BROWSER"); !browser.empty()) {
         settings.browserPath = browser;
         settings.browserArguments = util::StringU::Split(base::EnvironmentVariable("TESSARUNE_BROWSER_ARGUMENTS"), " ");

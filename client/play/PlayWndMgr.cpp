@@ -1,5 +1,6 @@
 #include "play/PlayWndMgr.h"
 
+#include "base/Json.h"
 #include "base/Log.h"
 #include "play/PlayPeers.h"
 #include "play/PlayWindows.h"
@@ -121,6 +122,13 @@ void PlayWndMgr::OnHotKey(util::HotKeyKind kind) {
     } else if ((kind == PreviousDevice || kind == NextDevice) && front->target == &m_viewers) {
         SwitchByHotKey(front->window, kind == PreviousDevice, keyText);
     }
+}
+
+void PlayWndMgr::SendHotKeyInfo() const {
+    const util::HotKeyManger& keys = util::HotKeyManger::instance();
+    m_windows.SendToAll(to_viewer::HotKeyInfo{
+        base::WriteJson(base::JsonObject({{"hotkeyDevFront", keys.GetKeyText(util::HotKeyKind::PreviousDevice)},
+                                          {"hotKeyDevNext", keys.GetKeyText(util::HotKeyKind::NextDevice)}}))});
 }
 
 void PlayWndMgr::SwitchByHotKey(HWND window, bool previous, const std::string& keyText) {

@@ -27,6 +27,8 @@ public:
 
     // Acts on the play window that is in front, if one is.
     void OnHotKey(util::HotKeyKind kind);
+    // The device keys have changed: every window's switch buttons name the new ones.
+    void SendHotKeyInfo() const;
     void ShowAllWnd(bool show) const;
     void SetAllWndTopMost(bool on) const;
     // The saved clipboard texts have changed.

@@ -124,7 +124,8 @@ bool ShowTipWnd(HWND owner, const std::string& version, const std::string& notes
         return false;
     box.Find("lab_ver")->SetText(version);
     box.Find("redit_content")->SetText(notes);
-    const bool accepted = box.DoModal() != IDCANCEL;
+    // Alt+F4 declines it, as Escape does.
+    const bool accepted = box.DoModal() == IDOK;
     ReportHelper::instance().MarkMainShow(CommonUtil::GetTimeStampMs() - openedAt);
     return accepted;
 }

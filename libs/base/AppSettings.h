@@ -56,6 +56,8 @@ struct Settings {
     std::string browserPath{};
     std::vector<std::string> browserArguments{};
     std::string mapTileUrl{};
+    // The group-control help document; the settings offer no help without it.
+    std::string syncHelpUrl{};
 
     void Fields(auto& field) {
         field("environment", environment);
@@ -63,6 +65,7 @@ struct Settings {
         field("browserPath", browserPath);
         field("browserArguments", browserArguments);
         field("mapTileUrl", mapTileUrl);
+        field("syncHelpUrl", syncHelpUrl);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "toolbar/ToolTable.h"
 
 #include "base/Text.h"
+#include "channel/OrderedTools.h"
 
 #include <algorithm>
 #include <array>
@@ -36,12 +37,29 @@ constexpr std::array<ToolInfo, kToolKindCount> kTools{{
 }};
 // clang-format on
 
-constexpr std::array kDefaultOrder{
-    VolumeUp,   VolumeDown,       Rotate,  Reboot,       Clipboard, NextPad, PreviousPad, KeyMapping,
-    Screenshot, ScreenshotFolder, Arrange, FactoryReset, Keyboard,  Gps,     Shake,       More};
+// The settings' default order, and then the more button.
+constexpr std::array<ToolKind, channel::kOrderedToolCount + 1> kDefaultOrder = [] {
+    std::array<ToolKind, channel::kOrderedToolCount + 1> order{};
+    for (int place = 0; place < channel::kOrderedToolCount; ++place)
+        order[place] = ToolKind{channel::kDefaultToolOrder[place]};
+    order.back() = More;
+    return order;
+}();
+
+// The settings show the ordered tools with the names and icons of the toolbar.
+constexpr bool AgreesWithSettings() {
+    for (const channel::OrderedTool& tool : channel::kOrderedTools) {
+        const ToolInfo& info = kTools[tool.id];
+        if (std::string_view(info.caption) != tool.name || std::string_view(info.icon) != tool.icon)
+            return false;
+    }
+    return true;
+}
+static_assert(AgreesWithSettings());
 
 // The user orders the kinds before this one.
 constexpr int kOrderedKinds = static_cast<int>(TextInput);
+static_assert(kOrderedKinds == channel::kOrderedToolCount);
 
 bool Holds(const ToolList& list, ToolKind kind) {
     return std::ranges::find(list, kind) != list.end();

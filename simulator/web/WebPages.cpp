@@ -19,6 +19,10 @@ constexpr Page kPages[] = {
     {"/user/index.html", "用户中心", "模拟的服务没有网页版用户中心。"},
     {"/invite/index.html", "邀请好友", "模拟的服务没有邀请奖励。"},
     {"/help/index.html", "使用帮助", "登录后点击一台云手机，即可在播放窗口中操作它。"},
+    {"/help/sync.html", "同步操作说明",
+     "打开同步操作后，主控窗口中的点击和输入会同样发给其他选中的云手机；延迟同步让每台云手机在设定的秒数内随机稍后执行"
+     "。"},
+    {"/agreement/tessarune-disclaimer-asserts.html", "免责声明", "模拟的服务仅用于演示与测试，不提供任何担保。"},
     {"/kefu/index.html", "在线客服", "模拟的服务没有人工坐席。"},
     {"/h5app/web-pc-client/cashier", "购买云手机", "模拟的服务不提供购买。"},
     {"/h5app/web-pc-client/speed", "应用加速", "模拟的服务不提供加速套餐。"},

@@ -232,11 +232,10 @@ TEST_F(Popups, TheKeyConflictBoxGrowsWithEveryKeyHeldElsewhere) {
     // The last line of the four stands above the check option.
     EXPECT_LE(text.rect.bottom, box.Wait("opt_sel").rect.top);
     ui.SaveShot("key-conflicts");
-    // There is no settings window to send the user to, so the box only tells.
-    EXPECT_FALSE(box.Has("text=去设置"));
-    box.WaitText("yes_button", "知道了");
+    // Its button leads to the settings window, where the keys are changed.
     box.Click("yes_button");
     box.WaitNoWindow();
+    ui.InWindow("SettingsUI").Wait("label_versions");
 }
 
 TEST_F(Popups, DevicesAreReplacedOneAfterAnotherAndAFailureShowsOnItsRow) {

@@ -8,6 +8,7 @@ namespace settings {
 CommonOptions LoadCommonOptions() {
     return {.topMost = prefs::Get(prefs::kTopMost),
             .notifyIcon = prefs::Get(prefs::kNotifyIcon),
+            .saveWndPos = prefs::Get(prefs::kSaveWndPos),
             .closeToTray = prefs::Get(prefs::kExitProgram) == prefs::CloseAction::HideToTray,
             .expiredRemind = prefs::Get(prefs::kExpiredRemind),
             .hotKeyRemind = prefs::Get(prefs::kHotKeyRemind)};
@@ -18,6 +19,7 @@ bool SaveCommonOptions(const CommonOptions& options) {
     const bool written[] = {
         prefs::Set(prefs::kTopMost, options.topMost),
         prefs::Set(prefs::kNotifyIcon, options.notifyIcon),
+        prefs::Set(prefs::kSaveWndPos, options.saveWndPos),
         prefs::Set(prefs::kExitProgram, options.closeToTray ? HideToTray : Exit),
         prefs::Set(prefs::kExpiredRemind, options.expiredRemind),
         prefs::Set(prefs::kHotKeyRemind, options.hotKeyRemind),

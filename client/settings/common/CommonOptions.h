@@ -9,6 +9,7 @@ namespace settings {
 struct CommonOptions {
     bool topMost = false;
     bool notifyIcon = false;
+    bool saveWndPos = false;
     bool closeToTray = false;
     bool expiredRemind = true;
     bool hotKeyRemind = true;

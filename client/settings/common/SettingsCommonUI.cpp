@@ -18,8 +18,26 @@ constexpr size_t kModelNameUnits = 15;
 constexpr char kInstantSaveTip[] = "数据已保存，关闭当前窗口后设置";
 
 // Stored as soon as they change; of the close choices, each tells when it is selected.
-constexpr const char* kInstantBoxes[] = {"check_topmost_yes", "check_set_notify_icon", "check_remind"};
+constexpr const char* kInstantBoxes[] = {"check_topmost_yes", "check_set_notify_icon", "check_save_wnd_pos",
+                                         "check_remind"};
 constexpr const char* kCloseChoices[] = {"check_donot_exit", "check_exit"};
+
+// A click on a choice's caption acts as one on the choice: a box turns over, an option is chosen.
+struct Caption {
+    const char* caption;
+    const char* choice;
+    bool isOption;
+};
+
+constexpr Caption kCaptions[] = {
+    {"label_topmost_yes", "check_topmost_yes", false},
+    {"label_set_notify_icon", "check_set_notify_icon", false},
+    {"label_save_wnd_pos", "check_save_wnd_pos", false},
+    {"label_donot_exit", "check_donot_exit", true},
+    {"label_exit", "check_exit", true},
+    {"btn_remind", "check_remind", false},
+    {"btn_conflict_reminder", "check_conflict_reminder", false},
+};
 
 void Report(const char* event) {
     util::Report::instance().ReportStatInfo(event);
@@ -39,7 +57,7 @@ CSettingsCommonUI::CSettingsCommonUI(CSettingsUI& window)
 
 void CSettingsCommonUI::InitPage() {
     Find("label_versions")->SetText("当前版本：v " + util::Interface::GetVersion());
-    Find("check_set_notify_icon")->SetText("在任务栏通知区域显示Tessarune图标");
+    Find("label_set_notify_icon")->SetText("在任务栏通知区域显示Tessarune图标");
     Find("label_show_device_name")->SetText("当前登录设备：" + ModelName());
     m_autoStart = Find("checkbox_start_item");
     m_autoStart->SetSelected(settings::IsAutoStartOn());
@@ -53,6 +71,8 @@ void CSettingsCommonUI::InitPage() {
     BindOptions();
     BindHotKeys();
     ShowHotKeys();
+    // Not a hot-key field: the first key that the user presses must not become a binding.
+    Find("btn_common_cancel")->SetFocus();
 }
 
 void CSettingsCommonUI::BindOptions() {
@@ -63,8 +83,24 @@ void CSettingsCommonUI::BindOptions() {
         Report("commonsetpage_close_click");
         PostMessageW(m_window.GetHWND(), WM_CLOSE, 0, 0);
     });
-    // The box's selection changes after the click, and only if the registry took the change.
-    m_autoStart->OnClick([this] { SwitchAutoStart(); });
+    // The box's selection changes after the click; turned back first, it keeps what the registry holds.
+    m_autoStart->OnClick([this] {
+        const bool wanted = !m_autoStart->IsSelected();
+        const base::LifetimeToken alive = Token();
+        if (!SwitchAutoStart(wanted) && alive.Alive())
+            m_autoStart->SetSelected(wanted);
+    });
+    Find("label_start_item")->OnClick([this] {
+        const bool wanted = !m_autoStart->IsSelected();
+        if (SwitchAutoStart(wanted))
+            m_autoStart->SetSelected(wanted);
+    });
+    for (const Caption& entry : kCaptions) {
+        ui::CControlUI* choice = Find(entry.choice);
+        Find(entry.caption)->OnClick([choice, isOption = entry.isOption] {
+            choice->SetSelected(isOption || !choice->IsSelected());
+        });
+    }
     for (const char* name : kInstantBoxes)
         Find(name)->On(ui::NotifyType::SelectChanged, [this] { SaveOptions(); });
     for (const char* name : kCloseChoices) {
@@ -98,6 +134,7 @@ void CSettingsCommonUI::ShowHotKeys() {
 void CSettingsCommonUI::ShowOptions(const settings::CommonOptions& options, const settings::Permissions& permissions) {
     Find("check_topmost_yes")->SetSelected(options.topMost);
     Find("check_set_notify_icon")->SetSelected(options.notifyIcon);
+    Find("check_save_wnd_pos")->SetSelected(options.saveWndPos);
     Find(options.closeToTray ? "check_donot_exit" : "check_exit")->SetSelected(true);
     Find("check_remind")->SetSelected(options.expiredRemind);
     Find("check_conflict_reminder")->SetSelected(options.hotKeyRemind);
@@ -108,6 +145,7 @@ void CSettingsCommonUI::ShowOptions(const settings::CommonOptions& options, cons
 settings::CommonOptions CSettingsCommonUI::ReadOptions() {
     return {.topMost = Find("check_topmost_yes")->IsSelected(),
             .notifyIcon = Find("check_set_notify_icon")->IsSelected(),
+            .saveWndPos = Find("check_save_wnd_pos")->IsSelected(),
             .closeToTray = Find("check_donot_exit")->IsSelected(),
             .expiredRemind = Find("check_remind")->IsSelected(),
             .hotKeyRemind = Find("check_conflict_reminder")->IsSelected()};
@@ -118,15 +156,11 @@ void CSettingsCommonUI::SaveOptions() {
     ShowTip(m_window.GetHWND(), kInstantSaveTip);
 }
 
-void CSettingsCommonUI::SwitchAutoStart() {
-    const bool wanted = !m_autoStart->IsSelected();
+bool CSettingsCommonUI::SwitchAutoStart(bool wanted) {
     if (settings::SwitchAutoStart(wanted))
-        return;
-    const base::LifetimeToken alive = Token();
+        return true;
     ShowMsgBox(m_window.GetHWND(), MsgBoxParam{.text = "写入注册表失败"});
-    // The box toggles after this handler; toggled back, it keeps showing what the registry holds.
-    if (alive.Alive())
-        m_autoStart->SetSelected(wanted);
+    return false;
 }
 
 void CSettingsCommonUI::Save() {

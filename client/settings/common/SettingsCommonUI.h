@@ -23,7 +23,8 @@ private:
     void ShowOptions(const settings::CommonOptions& options, const settings::Permissions& permissions);
     settings::CommonOptions ReadOptions();
     void SaveOptions();
-    void SwitchAutoStart();
+    // False, after telling the user, when the registry did not take the change.
+    bool SwitchAutoStart(bool wanted);
     void Save();
     void ShowHotKeys();
 

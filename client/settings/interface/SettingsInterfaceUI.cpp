@@ -16,20 +16,22 @@ namespace {
 using prefs::Quality;
 using prefs::StartScreen;
 
+// A choice's caption button, where it has one, chooses it; the other captions are plain text.
 template <class Value>
 struct Choice {
     const char* option;
     Value value;
+    const char* caption = nullptr;
 };
 
-constexpr Choice<Quality> kQualities[] = {{"check_hd", Quality::High},
-                                          {"check_normal", Quality::Normal},
-                                          {"check_fast", Quality::Fast},
-                                          {"check_ultrafast", Quality::UltraFast},
-                                          {"check_auto", Quality::Automatic}};
-constexpr Choice<StartScreen> kScreens[] = {{"check_default_hor", StartScreen::Landscape},
-                                            {"check_default_ver", StartScreen::Portrait},
-                                            {"check_default_system", StartScreen::FollowDevice}};
+constexpr Choice<Quality> kQualities[] = {{"check_hd", Quality::High, "btn_hd"},
+                                          {"check_normal", Quality::Normal, "btn_normal"},
+                                          {"check_fast", Quality::Fast, "btn_fast"},
+                                          {"check_ultrafast", Quality::UltraFast, "btn_ultrafast"},
+                                          {"check_auto", Quality::Automatic, "btn_auto"}};
+constexpr Choice<StartScreen> kScreens[] = {{"check_default_hor", StartScreen::Landscape, "btn_default_hor"},
+                                            {"check_default_ver", StartScreen::Portrait, "btn_default_ver"},
+                                            {"check_default_system", StartScreen::FollowDevice, "btn_default_system"}};
 constexpr Choice<prefs::OpenPlace> kPlaces[] = {{"check_pos_ini", prefs::OpenPlace::WhereItWas},
                                                 {"check_pos_center", prefs::OpenPlace::Centred}};
 constexpr const char* kScreenNames[] = {"horizontal", "vertical", "follow"};
@@ -44,6 +46,16 @@ template <class Value>
 void Select(ui::CControlUI& page, std::span<const Choice<Value>> choices, Value value) {
     for (const Choice<Value>& choice : choices)
         page.Find(choice.option)->SetSelected(choice.value == value);
+}
+
+template <class Value>
+void BindCaptions(ui::CControlUI& page, std::span<const Choice<Value>> choices) {
+    for (const Choice<Value>& choice : choices) {
+        if (!choice.caption)
+            continue;
+        ui::CControlUI* option = page.Find(choice.option);
+        page.Find(choice.caption)->OnClick([option] { option->SetSelected(true); });
+    }
 }
 
 template <class Value>
@@ -75,6 +87,8 @@ void CSettingsInterfaceUI::InitPage() {
         PostMessageW(GetPaintWindow(), WM_CLOSE, 0, 0);
     });
     m_lock->OnClick([this] { ToggleSizeLock(); });
+    BindCaptions<Quality>(*this, kQualities);
+    BindCaptions<StartScreen>(*this, kScreens);
 
     if (prefs::IsDue(prefs::kToolbarTipSeen)) {
         prefs::MarkSeen(prefs::kToolbarTipSeen);

@@ -134,6 +134,9 @@ TEST_F(SettingsWindow, CancelKeepsThePermissionsButTheMainPanelOptionsAreStoredA
     window.Click("check_topmost_yes");
     window.WaitSelected("check_topmost_yes");
     ASSERT_TRUE(test::WaitFor([] { return Stored("TopMost") == 1; }));
+    window.Click("label_set_notify_icon");
+    window.WaitSelected("check_set_notify_icon");
+    ASSERT_TRUE(test::WaitFor([] { return Stored("NotifyIcon") == 1; }));
     window.Click("btn_common_cancel");
     window.WaitNoWindow();
     EXPECT_EQ(Stored("Camera", "open"), -100);
@@ -150,7 +153,8 @@ TEST_F(SettingsWindow, AutostartWritesTheQuotedPathAndOffEmptiesIt) {
     window.WaitSelected("checkbox_start_item");
     ASSERT_TRUE(test::WaitFor([&] { return run().value_or("").starts_with("\""); }));
     EXPECT_THAT(*run(), testing::HasSubstr("TessarunePlayer.exe\""));
-    window.Click("checkbox_start_item");
+    // The caption acts as the box: it writes too.
+    window.Click("label_start_item");
     window.WaitSelected("checkbox_start_item", false);
     ASSERT_TRUE(test::WaitFor([&] { return run() == std::optional<std::string>(""); }));
 }
@@ -196,7 +200,9 @@ TEST_F(SettingsWindow, TheVersionCheckTellsWhenThereIsNothingNewerOrNoAnswer) {
 TEST_F(SettingsWindow, TheInterfacePageStoresNothingBeforeItsSave) {
     const driver::Driver window = Open();
     window.Click("option_interface");
-    window.Click("check_hd");
+    // A caption chooses its option as the option itself does.
+    window.Click("btn_hd");
+    window.WaitSelected("check_hd");
     window.Click("check_default_ver");
     window.Click("check_pos_center");
     window.ScrollTo("scroll_interface", "btn_reset");

@@ -113,8 +113,10 @@ TEST_F(SettingsStore, ANewUserIsOfferedTheTrayAndOnlyTheSaveGrantsPermissions) {
     EXPECT_TRUE(settings::LoadCommonOptions().closeToTray);
     settings::CommonOptions options = settings::LoadCommonOptions();
     options.topMost = true;
+    options.saveWndPos = true;
     ASSERT_TRUE(settings::SaveCommonOptions(options));
     EXPECT_EQ(settings::LoadCommonOptions(), options);
+    EXPECT_TRUE(prefs::Get(prefs::kSaveWndPos));
     EXPECT_EQ(prefs::Get(prefs::kExitProgram), prefs::CloseAction::HideToTray);
     EXPECT_EQ(settings::LoadPermissions(), settings::Permissions{});
 

@@ -38,6 +38,8 @@ TEST_F(SettingsWindow, ANewUserSeesEveryPageWithItsDefaultsAndEveryMark) {
     window.Wait("lab_setting_interface_tip");
     window.Wait("lab_setting_sync_tip");
     EXPECT_EQ(Stored("ExitProgram"), 0);
+    // The hidden row's choice is written with the others.
+    EXPECT_EQ(Stored("SaveWndPos"), 0);
     ui.SaveShot("settings-common");
 
     window.Click("option_interface");

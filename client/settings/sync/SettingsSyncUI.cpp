@@ -31,7 +31,7 @@ void CSettingsSyncUI::InitPage() {
     m_delay = Find<ui::CEditUI>("edit_sync_delay");
     m_rowCount = Find<ui::CEditUI>("edit_rank_row_cnt");
     Find("vlay_sync_op_delay")->SetVisible(CfgDtMgr::instance().GetSyncOperationDelaySwitch() == kServiceAllowsDelay);
-    Find("btn_sync_doc")->SetVisible(!base::AppSettings::instance().Get().syncHelpUrl.empty());
+    Find("btn_syc_doc")->SetVisible(!base::AppSettings::instance().Get().syncHelpUrl.empty());
     Load();
     Bind();
 }
@@ -50,7 +50,7 @@ void CSettingsSyncUI::Load() {
 void CSettingsSyncUI::Bind() {
     Find("btn_sync_save")->OnClick([this] { Save(); });
     Find("btn_sync_cancel")->OnClick([this] { PostMessageW(GetPaintWindow(), WM_CLOSE, 0, 0); });
-    Find("btn_sync_doc")->OnClick([] {
+    Find("btn_syc_doc")->OnClick([] {
         util::Report::instance().ReportStatInfo("syncsetpage_readme_click");
         base::OpenLink(base::AppSettings::instance().Get().syncHelpUrl);
     });

@@ -257,7 +257,7 @@ TEST_F(SettingsWindow, TheGroupPageBringsItsEditsIntoRange) {
     const driver::Driver window = Open();
     window.Click("option_sync");
     // The simulator's settings name a help document.
-    window.Wait("btn_sync_doc");
+    window.Wait("btn_syc_doc");
     window.Click("opt_delay_sync");
     window.Type("edit_sync_delay", "12345");
     window.WaitText("edit_sync_delay", "9999");

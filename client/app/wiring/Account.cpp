@@ -3,6 +3,8 @@
 #include "account/LoginUI.h"
 #include "account/binding/OldUserBindPhoneUI.h"
 #include "account/form/AccountRows.h"
+#include "account/menu/AccountMenuFeatures.h"
+#include "account/menu/PersonalDataUI.h"
 #include "account/outside/AuthorisationUI.h"
 #include "account/switching/SwitchAccountUI.h"
 #include "devices/DeviceFeatures.h"
@@ -37,9 +39,31 @@ public:
     }
 };
 
-void ShowSwitchAccount(HWND owner, POINT /*below*/) {
+void ShowSwitchAccount(HWND owner) {
     MainSwitchHost host;
     SwitchAccountUI(owner, host, &AuthorisationWindows()).DoModal();
+}
+
+void PostToOwner(HWND owner, UINT message) {
+    PostMessageW(owner, message, 0, 0);
+}
+
+// One menu for each main window, for as long as that window lives.
+void ShowAccountMenu(HWND owner, POINT below) {
+    static std::unique_ptr<CPersonalDataUI> menu;
+    static HWND menuOwner = nullptr;
+    if (!menu || menuOwner != owner || !IsWindow(menu->GetHWND())) {
+        menu = std::make_unique<CPersonalDataUI>(owner);
+        menuOwner = owner;
+    }
+    // Buying wires its own windows, which the main window opens.
+    AccountMenuFeatures& rows = AccountMenuFeatures::instance();
+    const MainFeatures& main = MainFeatures::instance();
+    rows.orders =
+        main.showOrders ? [](HWND window) { PostToOwner(window, WM_PC_OPEN_ORDERS); } : AccountMenuFeatures::Opener();
+    rows.activation = main.activation ? [](HWND window) { PostToOwner(window, WM_PC_SHOW_ACTIVATION); }
+                                      : AccountMenuFeatures::Opener();
+    menu->ShowAt(below);
 }
 
 } // namespace
@@ -48,6 +72,7 @@ const app::Feature kAccount({.wire = [] {
     RegisterAccountControls();
     CPageManage::instance().SetPageFactory(PageId::Login,
                                            [] { return std::make_unique<CLoginUI>(&AuthorisationWindows()); });
-    MainFeatures::instance().showAccountMenu = ShowSwitchAccount;
+    MainFeatures::instance().showAccountMenu = ShowAccountMenu;
+    AccountMenuFeatures::instance().switchAccount = ShowSwitchAccount;
     MainFeatures::instance().showBindPhone = RemindToBindPhone;
 }});

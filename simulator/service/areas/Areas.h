@@ -18,6 +18,7 @@ Routes PadRoutes();
 Routes PlayRoutes();
 Routes ScreenshotRoutes();
 Routes StartupRoutes();
+Routes UserCentreRoutes();
 
 // clang-format off
 inline constexpr std::array kAreas{
@@ -34,6 +35,7 @@ inline constexpr std::array kAreas{
     PlayRoutes,
     ScreenshotRoutes,
     StartupRoutes,
+    UserCentreRoutes,
 };
 // clang-format on
 

@@ -18,7 +18,9 @@ struct PasswordRefusal {
     PasswordField field;
     const char* tip;
 
-    bool operator==(const PasswordRefusal&) const = default;
+    bool operator==(const PasswordRefusal& other) const {
+        return field == other.field && std::string_view(tip) == other.tip;
+    }
 };
 
 struct PasswordForm {

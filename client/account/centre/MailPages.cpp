@@ -45,6 +45,7 @@ CPersonalCenter_TableBindMail::CPersonalCenter_TableBindMail(ui::CTabLayoutUI& t
       m_countdown(Find("btn_get_email_code")) {
     StripSpacesOnTextChange(m_pictureCode);
     StripSpacesOnTextChange(m_mailCode);
+    m_mailCode->SetAttribute("tipvalue", "邮箱验证码");
     Find("btn_get_email_code")->OnClick([this] { OnGetCodeClick(); });
     Find("btn_save_email_")->OnClick([this] { OnSaveClick(); });
     for (ui::CControlUI* page : {Find("vlay_bind_email"), Find("vlay_bind_ok")})
@@ -106,6 +107,7 @@ CPersonalCenter_TableUnbindMail::CPersonalCenter_TableUnbindMail(ui::CTabLayoutU
       m_mailCountdown(Find("btn_get_email_code")) {
     for (ui::CEditUI* edit : {m_pictureCode, m_smsCode, m_mailCode})
         StripSpacesOnTextChange(edit);
+    m_mailCode->SetAttribute("tipvalue", "邮箱验证码");
     for (const char* name : {"btn_get_phone_code", "btn_get_email_code"})
         Find(name)->OnClick([this] { SendCode(); });
     for (const char* name : {"btn_unbind_by_phone", "btn_unbind_by_email"})

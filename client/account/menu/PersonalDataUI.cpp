@@ -75,7 +75,10 @@ LRESULT CPersonalDataUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
 void CPersonalDataUI::UpdateUserInfo() {
     CDataManager& store = CDataManager::instance();
     const UserInfo user = store.GetUserInfo();
-    const auto data = store.Data();
+    // Copies, since the store's lock must not be held while it is asked again.
+    const UserAssets assets = store.Data()->assets;
+    const int waiting = store.Data()->waitingRewardCount;
+    const size_t signedDays = store.Data()->signin.userSigninList.size();
     Find("label_account")->SetText(user.userMobilePhone);
     Find("label_userid")->SetText("ID: " + std::to_string(user.externalUserId));
     Find("btn_no_email")->SetVisible(user.userMobilePhone.empty());
@@ -87,20 +90,20 @@ void CPersonalDataUI::UpdateUserInfo() {
     Find("wallet_item_layout")->SetVisible(wallet);
 
     ui::CControlUI* badge = Find("lab_rbc_new");
-    const std::string badgeText = BadgeText(data->waitingRewardCount);
+    const std::string badgeText = BadgeText(waiting);
     badge->SetText(badgeText);
     badge->SetVisible(!badgeText.empty());
 
     ui::CControlUI* balance = Find("lab_rbc_count");
-    balance->SetText(std::to_string(data->assets.rbcAmount));
-    balance->SetToolTip(std::to_string(data->assets.rbcAmount));
-    balance->SetVisible(data->assets.rbcAmount > 0);
-    Find("btn_grade")->SetText("LV" + std::to_string(data->assets.scoreGrade));
+    balance->SetText(std::to_string(assets.rbcAmount));
+    balance->SetToolTip(std::to_string(assets.rbcAmount));
+    balance->SetVisible(assets.rbcAmount > 0);
+    Find("btn_grade")->SetText("LV" + std::to_string(assets.scoreGrade));
 
     const bool signedToday = store.IsSignedInToday();
     Find("hlay_sign")->SetVisible(!signedToday);
     Find("hlay_grade_disable")->SetVisible(signedToday);
-    Find("btn_sign_2")->SetText("已签到" + std::to_string(data->signin.userSigninList.size()) + "天");
+    Find("btn_sign_2")->SetText("已签到" + std::to_string(signedDays) + "天");
 
     const MenuRows rows{.wallet = wallet};
     const int height = MenuHeight(rows);

@@ -16,7 +16,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void UpdateUserInfo();
-    void Hide() { ShowWindow(GetHWND(), SW_HIDE); }
+    void Hide() { ShowWnd(false, false); }
     // Hides the menu first, since the window that it opens takes the focus anyway.
     void Open(const std::function<void(HWND owner)>& opener);
     void OpenLevel(bool signNow, const char* from);

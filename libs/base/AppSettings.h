@@ -56,6 +56,11 @@ struct Settings {
     std::string browserPath{};
     std::vector<std::string> browserArguments{};
     std::string mapTileUrl{};
+    // The hosts that the network diagnosis tries, as "https://host[:port]"; without them, the test base.
+    std::vector<std::string> netTestHosts{};
+    // The service's pages on an outside microblog and forum.
+    std::string weiboPage{};
+    std::string forumPage{};
 
     void Fields(auto& field) {
         field("environment", environment);
@@ -63,6 +68,9 @@ struct Settings {
         field("browserPath", browserPath);
         field("browserArguments", browserArguments);
         field("mapTileUrl", mapTileUrl);
+        field("netTestHosts", netTestHosts);
+        field("weiboPage", weiboPage);
+        field("forumPage", forumPage);
     }
 };
 

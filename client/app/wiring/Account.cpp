@@ -6,6 +6,7 @@
 #include "account/menu/AccountMenuFeatures.h"
 #include "account/menu/PersonalDataUI.h"
 #include "account/outside/AuthorisationUI.h"
+#include "account/support/ContactUsUI.h"
 #include "account/switching/SwitchAccountUI.h"
 #include "devices/DeviceFeatures.h"
 #include "main/MainFeatures.h"
@@ -48,14 +49,29 @@ void PostToOwner(HWND owner, UINT message) {
     PostMessageW(owner, message, 0, 0);
 }
 
-// One menu for each main window, for as long as that window lives.
-void ShowAccountMenu(HWND owner, POINT below) {
-    static std::unique_ptr<CPersonalDataUI> menu;
-    static HWND menuOwner = nullptr;
-    if (!menu || menuOwner != owner || !IsWindow(menu->GetHWND())) {
-        menu = std::make_unique<CPersonalDataUI>(owner);
-        menuOwner = owner;
+// The main window's menus, made on first use and kept while that window lives.
+struct KeptMenus {
+    HWND owner = nullptr;
+    std::unique_ptr<CPersonalDataUI> account;
+    std::unique_ptr<ContactUsUI> contact;
+
+    // Both are made anew for another main window.
+    void Follow(HWND main) {
+        if (owner != main)
+            *this = {.owner = main};
     }
+};
+
+KeptMenus& Menus() {
+    static KeptMenus menus;
+    return menus;
+}
+
+void ShowAccountMenu(HWND owner, POINT below) {
+    Menus().Follow(owner);
+    std::unique_ptr<CPersonalDataUI>& menu = Menus().account;
+    if (!menu || !IsWindow(menu->GetHWND()))
+        menu = std::make_unique<CPersonalDataUI>(owner);
     // Buying wires its own windows, which the main window opens.
     AccountMenuFeatures& rows = AccountMenuFeatures::instance();
     const MainFeatures& main = MainFeatures::instance();
@@ -66,13 +82,25 @@ void ShowAccountMenu(HWND owner, POINT below) {
     menu->ShowAt(below);
 }
 
-} // namespace
+void ShowContactUs(HWND owner) {
+    Menus().Follow(owner);
+    std::unique_ptr<ContactUsUI>& menu = Menus().contact;
+    if (!menu || !IsWindow(menu->GetHWND()))
+        menu = std::make_unique<ContactUsUI>(owner);
+    menu->ShowAtCursor();
+}
 
-const app::Feature kAccount({.wire = [] {
+void Wire() {
     RegisterAccountControls();
     CPageManage::instance().SetPageFactory(PageId::Login,
                                            [] { return std::make_unique<CLoginUI>(&AuthorisationWindows()); });
     MainFeatures::instance().showAccountMenu = ShowAccountMenu;
-    AccountMenuFeatures::instance().switchAccount = ShowSwitchAccount;
+    MainFeatures::instance().showContactUs = ShowContactUs;
     MainFeatures::instance().showBindPhone = RemindToBindPhone;
-}});
+    AccountMenuFeatures::instance().switchAccount = ShowSwitchAccount;
+}
+
+} // namespace
+
+const app::Feature kAccount({.wire = Wire,
+                             .stop = app::Stopper{.step = app::StopStep::AccountMenus, .join = [] { Menus() = {}; }}});

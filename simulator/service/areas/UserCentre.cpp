@@ -140,7 +140,7 @@ Routes UserCentreRoutes() {
         {Route::Get, "/runeauth/email/checkEmailValidCode.html", Route::Session, BindEmail},
         {Route::Post, "/runeauth/email/sendUnBundEmailVaildCode.html", Route::Session, SendUnbindEmailCode},
         {Route::Post, "/runeauth/email/unBundEmail.html", Route::Session, UnbindEmail},
-        {Route::Get, "/tsr/oauth/get/checkRebindPhone", Route::SignedSession, Accept},
+        {Route::Get, "/tsr/oauth/get/checkRebindPhone", Route::Signature, Accept},
         {Route::Post, "/tsr/oauth/post/rebindMobilePhone", Route::SignedSession, RebindPhone},
     };
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kMenuWidth = 180;
+// Wide enough for a phone number beside the member level at every scale.
+constexpr int kMenuWidth = 208;
 constexpr char kDefaultHead[] = "Main/head.png";
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "account/centre/PersonalCenter.h"
 #include "account/menu/AccountMenuFeatures.h"
+#include "account/menu/MenuHiding.h"
 #include "account/menu/MenuLayout.h"
 #include "base/SysInfo.h"
 #include "service/DataManager.h"
@@ -62,14 +63,11 @@ void CPersonalDataUI::ShowAt(POINT topLeft) {
 }
 
 LRESULT CPersonalDataUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    // Only a loss of the focus hides it: it is shown with the focus.
-    if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE)
+    const MenuMessage kind = ClassifyMenuMessage(message, wParam);
+    if (kind != MenuMessage::Other)
         Hide();
-    if ((message == WM_SYSKEYDOWN && wParam == VK_F4) ||
-        (message == WM_SYSCOMMAND && GET_SC_WPARAM(wParam) == SC_CLOSE)) {
-        Hide();
+    if (kind == MenuMessage::HidesInstead)
         return 0;
-    }
     return LayoutWindow::HandleMessage(message, wParam, lParam);
 }
 

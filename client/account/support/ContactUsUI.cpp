@@ -1,6 +1,7 @@
 #include "account/support/ContactUsUI.h"
 
 #include "account/KefuCheck.h"
+#include "account/menu/MenuHiding.h"
 #include "base/AppSettings.h"
 #include "base/Path.h"
 #include "base/Process.h"
@@ -102,13 +103,11 @@ void ContactUsUI::ShowAtCursor() {
 }
 
 LRESULT ContactUsUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE)
+    const MenuMessage kind = ClassifyMenuMessage(message, wParam);
+    if (kind != MenuMessage::Other)
         Hide();
-    if ((message == WM_SYSKEYDOWN && wParam == VK_F4) ||
-        (message == WM_SYSCOMMAND && GET_SC_WPARAM(wParam) == SC_CLOSE)) {
-        Hide();
+    if (kind == MenuMessage::HidesInstead)
         return 0;
-    }
     return XBaseUI::HandleMessage(message, wParam, lParam);
 }
 

@@ -24,6 +24,16 @@ protected:
     void ExpectTipAt(const driver::Driver& window, const std::string& button, const std::string& text) const {
         ExpectTip([&] { window.Click(button); }, text);
     }
+
+    // The picture code, then the SMS, whose code the simulator always takes.
+    void VerifyBySms(const driver::Driver& centre, const std::string& step) const {
+        const std::string infix = step.empty() ? "" : step + "_";
+        CopyPictureCode("btn_" + (step == "current" ? std::string("currnet_") : infix) + "phone_image_verify",
+                        "edit_" + infix + "verify_code_image_phone");
+        centre.Click("btn_send_" + infix + "verify_code_phone");
+        ConfirmBox("短信发送成功");
+        centre.Type("edit_" + infix + "verify_code_phone", "123456");
+    }
 };
 
 std::string Repeat(const std::string& text, int times) {
@@ -135,19 +145,13 @@ TEST_F(Centre, ANumberMovesInTwoStepsAndTheSessionEnds) {
     centre.WaitText("label_phone_num_show", "已绑定手机号：13800000000");
     centre.Click("btn_switch_phone");
     centre.Type("edit_current_phone_num", "13800000000");
-    CopyPictureCode("btn_currnet_phone_image_verify", "edit_current_verify_code_image_phone");
-    centre.Click("btn_send_current_verify_code_phone");
-    ConfirmBox("短信发送成功");
-    centre.Type("edit_current_verify_code_phone", "123456");
+    VerifyBySms(centre, "current");
     centre.Click("btn_next_step");
 
     centre.Type("edit_new_phone_num", "21234567890");
     ExpectTipAt(centre, "btn_send_new_verify_code_phone", "手机号码格式错误！");
     centre.Type("edit_new_phone_num", "13811112222");
-    CopyPictureCode("btn_new_phone_image_verify", "edit_new_verify_code_image_phone");
-    centre.Click("btn_send_new_verify_code_phone");
-    ConfirmBox("短信发送成功");
-    centre.Type("edit_new_verify_code_phone", "123456");
+    VerifyBySms(centre, "new");
     centre.Click("btn_rebind_phone");
     ConfirmBox("换绑成功！请重新登录！");
     ui.Wait("tab_login_type");
@@ -167,10 +171,7 @@ TEST_F(Centre, AnAccountWithoutANumberBindsOneFirst) {
     ExpectTipAt(centre, "btn_send_verify_code_phone", "手机号码格式错误！");
     centre.Type("edit_phone_num", "13899990000");
     centre.Type("edit_password_phone", "bound1234");
-    CopyPictureCode("btn_phone_image_verify", "edit_verify_code_image_phone");
-    centre.Click("btn_send_verify_code_phone");
-    ConfirmBox("短信发送成功");
-    centre.Type("edit_verify_code_phone", "123456");
+    VerifyBySms(centre, "");
     centre.Click("btn_save_phone");
     centre.WaitText("label_phone_num_show", "已绑定手机号：13899990000");
 }

@@ -17,6 +17,7 @@ namespace {
 constexpr char kReportSwitch[] = "config_report_log_enable";
 constexpr char kManagerPicture[] = "config_pc_wx_switch_icon";
 constexpr int kTipSeconds = 3;
+constexpr int kWidth = 160;
 constexpr int kRow = 32;
 constexpr int kLogRow = 41;
 constexpr int kFrame = 2 * 4 + 2;
@@ -98,7 +99,13 @@ void ContactUsUI::ShowAtCursor() {
     const int height = kFrame + (kFixedRows + (manager ? 1 : 0)) * kRow + (logs ? kLogRow : 0);
     POINT cursor{};
     GetCursorPos(&cursor);
-    SetWindowPos(GetHWND(), HWND_TOP, cursor.x, cursor.y, Scale(160), Scale(height), 0);
+    const SIZE size{Scale(kWidth), Scale(height)};
+    // Above or left of the pointer where the screen ends below or beside it.
+    MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
+    GetMonitorInfoW(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor);
+    const int left = cursor.x + size.cx > monitor.rcWork.right ? cursor.x - size.cx : cursor.x;
+    const int top = cursor.y + size.cy > monitor.rcWork.bottom ? cursor.y - size.cy : cursor.y;
+    SetWindowPos(GetHWND(), HWND_TOP, left, top, size.cx, size.cy, 0);
     ShowWnd(true, true);
 }
 

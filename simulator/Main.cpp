@@ -64,6 +64,8 @@ void WriteSettings(const std::string& folder, const sim::Addresses& addresses, c
     server.api = server.screen = server.report = server.metric = server.test = server.storage = addresses.service;
     server.pay = server.web = server.site = server.redirectOrigin = addresses.web;
     settings.syncHelpUrl = addresses.web + "/help/sync.html";
+    settings.weiboPage = addresses.web + "/community/weibo";
+    settings.forumPage = addresses.web + "/community/forum";
     if (const std::string browser = base::EnvironmentVariable("TESSARUNE_BROWSER"); !browser.empty()) {
         settings.browserPath = browser;
         settings.browserArguments = util::StringU::Split(base::EnvironmentVariable("TESSARUNE_BROWSER_ARGUMENTS"), " ");

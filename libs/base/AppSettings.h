@@ -58,6 +58,11 @@ struct Settings {
     std::string mapTileUrl{};
     // The group-control help document; the settings offer no help without it.
     std::string syncHelpUrl{};
+    // The hosts that the network diagnosis tries, as "https://host[:port]"; without them, the test base.
+    std::vector<std::string> netTestHosts{};
+    // The service's pages on an outside microblog and forum.
+    std::string weiboPage{};
+    std::string forumPage{};
 
     void Fields(auto& field) {
         field("environment", environment);
@@ -66,6 +71,9 @@ struct Settings {
         field("browserArguments", browserArguments);
         field("mapTileUrl", mapTileUrl);
         field("syncHelpUrl", syncHelpUrl);
+        field("netTestHosts", netTestHosts);
+        field("weiboPage", weiboPage);
+        field("forumPage", forumPage);
     }
 };
 

@@ -250,3 +250,24 @@ std::optional<std::string> RsaKey::Decrypt(std::string_view cipher) const {
 }
 
 } // namespace base
+
+namespace base {
+
+std::string HmacSha256(std::string_view key, std::string_view bytes) {
+    ReleaseOpenSslAtThreadEnd();
+    std::string mac(EVP_MAX_MD_SIZE, '\0');
+    size_t length = 0;
+    if (!EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.data(), key.size(),
+                   reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                   reinterpret_cast<unsigned char*>(mac.data()), mac.size(), &length))
+        return {};
+    mac.resize(length);
+    return mac;
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+    ReleaseOpenSslAtThreadEnd();
+    return Digest(EVP_sha256()).Add(bytes).Hex();
+}
+
+} // namespace base

@@ -21,6 +21,10 @@ std::string CalcFileSHA1(const std::string& path);
 
 namespace base {
 
+// The 32 raw bytes of HMAC-SHA256 under the key, and SHA-256 as lower-case hexadecimal.
+std::string HmacSha256(std::string_view key, std::string_view bytes);
+std::string Sha256Hex(std::string_view bytes);
+
 // Fit for keys. Throws std::runtime_error when the system has no randomness to give.
 std::string RandomBytes(std::size_t count);
 // A random (version 4) UUID in lower case, without braces.

@@ -93,6 +93,8 @@ public:
         SetHeaders();
         if (call.method == HttpMethod::Post)
             SetBody();
+        if (call.method == HttpMethod::Put)
+            SetPutBody();
     }
 
     CURL* Handle() const { return m_easy.get(); }
@@ -161,6 +163,13 @@ private:
                 curl_mime_type(part, field.contentType.c_str());
         }
         Set(CURLOPT_MIMEPOST, m_form.get());
+    }
+
+    void SetPutBody() {
+        Set(CURLOPT_FRESH_CONNECT, long{!m_call.repeatable});
+        Set(CURLOPT_CUSTOMREQUEST, "PUT");
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_call.body.size()));
+        Set(CURLOPT_POSTFIELDS, m_call.body.data());
     }
 
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* context) {

@@ -13,7 +13,7 @@
 
 namespace base {
 
-enum class HttpMethod { Get, Post };
+enum class HttpMethod { Get, Post, Put };
 
 // One field of a multipart form. With a file name it is sent as a file.
 struct HttpFormPart {
@@ -28,6 +28,7 @@ struct HttpCall {
     std::string url{};
     std::vector<std::pair<std::string, std::string>> headers{};
     // A POST sends the multipart form when it has parts, else the body (form-encoded unless a header says otherwise).
+    // A PUT sends the body as it is.
     std::string body{};
     std::vector<HttpFormPart> form{};
 

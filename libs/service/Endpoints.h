@@ -97,4 +97,21 @@ constexpr Endpoint kQualityStrategy{212, Query, "/tsr/pad/post/getPictureQuality
 constexpr Endpoint kCheckDepthRestart{214, Query, "/tsr/pad/post/checkDepthRestart"};
 constexpr Endpoint kDepthReboot{215, Command, "/tsr/pad/post/padReboot"};
 
+// The account centre: profile, password, e-mail and phone number; grants of devices; the log report's credentials.
+constexpr Endpoint kUpdateUserData{55, Command, "/runeauth/user/updateUserData.html", Protection::None};
+constexpr Endpoint kUpdatePassword{93, Command, "/tsr/user/post/updatePassword"};
+constexpr Endpoint kSupplementPassword{94, Command, "/tsr/user/post/supplementPassword"};
+constexpr Endpoint kBindEmail{95, Get, "/runeauth/email/checkEmailValidCode.html", Protection::None};
+constexpr Endpoint kBindEmailCode{96, Get, "/runeauth/email/checkVaildCodeRs.html", Protection::None};
+constexpr Endpoint kUnbindEmail{97, Command, "/runeauth/email/unBundEmail.html", Protection::None};
+constexpr Endpoint kUnbindEmailCode{98, Command, "/runeauth/email/sendUnBundEmailVaildCode.html", Protection::None};
+constexpr Endpoint kRebindPhone{112, Command, "/tsr/oauth/post/rebindMobilePhone"};
+constexpr Endpoint kCheckRebindPhone{113, Get, "/tsr/oauth/get/checkRebindPhone"};
+constexpr Endpoint kGrantAuthorization{119, Command, "/tsr/pad/post/grantAuthorization"};
+constexpr Endpoint kGenerateAuthCode{120, Command, "/tsr/pad/post/generateAuthCode"};
+constexpr Endpoint kFindGrantInfo{121, Query, "/tsr/pad/post/findGrantInfo"};
+constexpr Endpoint kCancelPadGrant{122, Command, "/tsr/pad/post/cancelPadGrant"};
+constexpr Endpoint kFindGrantList{123, Query, "/tsr/pad/post/findGrantList"};
+constexpr Endpoint kStsToken{213, Query, "/tsr/config/post/stsToken"};
+
 } // namespace endpoint

@@ -141,6 +141,7 @@ std::optional<base::HttpCall> HttpRequest::MakeCall(const OPERATION_DATA& record
     } else {
         for (const auto& [name, value] : params)
             call.form.push_back({name, value});
+        call.form.insert(call.form.end(), record.files.begin(), record.files.end());
     }
     return call;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Any.h"
+#include "base/HttpClient.h"
 #include "base/MessageWindow.h"
 #include "service/Endpoint.h"
 #include "service/ServiceResult.h"
@@ -35,6 +36,8 @@ struct OPERATION_DATA : ServiceResult {
     std::vector<std::pair<std::string, std::string>> params;
     // Null for a form.
     Json::Value jsonBody;
+    // Files that a multipart form sends after its parameters.
+    std::vector<base::HttpFormPart> files;
     std::chrono::milliseconds timeout = std::chrono::seconds(60);
     int64_t userId = 0;
     std::string sessionId;

@@ -66,10 +66,16 @@ public:
         return Require(!joined.empty()).Param(std::move(key), joined);
     }
 
-    // Otherwise nothing is sent, and the request fails with kNotSendable.
-    Request& Require(bool condition) {
-        if (!condition)
-            m_record.Fail(result_code::kNotSendable);
+    // Otherwise nothing is sent, and the request fails with kNotSendable and the text, or the usual one.
+    Request& Require(bool condition, std::string refusal = {}) {
+        if (!condition && m_record.Ok())
+            m_record.Fail(result_code::kNotSendable, std::move(refusal));
+        return *this;
+    }
+
+    // For a multipart form: a file after the parameters.
+    Request& File(std::string name, std::string bytes, std::string fileName) {
+        m_record.files.push_back({std::move(name), std::move(bytes), std::move(fileName), "application/octet-stream"});
         return *this;
     }
 

@@ -61,6 +61,27 @@ void SavedAccounts::UpdateCredential(LoginTab tab, const UserInfo& user, const s
     saved->MobilePhone = user.userMobilePhone;
 }
 
+void SavedAccounts::ForgetPassword(const UserInfo& user) {
+    const auto isUser = [&](const std::string& name) {
+        return !name.empty() &&
+               (name == user.account || name == user.userMobilePhone || name == std::to_string(user.userId));
+    };
+    for (const LoginTab tab : kTabs) {
+        for (LocalUserInfo& saved : GetSwitchAccountList(tab)) {
+            if (saved.nLoginType == LoginKind::Own && (isUser(saved.Account) || isUser(saved.MobilePhone))) {
+                saved.Password.clear();
+                saved.SavePassword = saved.AutoLogin = false;
+            }
+        }
+    }
+    TrimSwitchAccounts();
+    if (const auto known = std::ranges::find(m_sessions, user.userId, &AccountSession::userId);
+        known != m_sessions.end() && known->loginType == LoginWay::Account) {
+        known->pwd.clear();
+        SaveSwitchAccount();
+    }
+}
+
 void SavedAccounts::InitSwitchAccount() {
     if (auto list = LoginUtil::ReadSwitchAccounts())
         m_sessions = std::move(*list);

@@ -22,6 +22,9 @@ public:
     void RemoveSavedAccount(LoginTab tab, size_t index);
     // Gives the user's saved account, found by name or else by id, the digest and the user's phone number.
     void UpdateCredential(LoginTab tab, const UserInfo& user, const std::string& digest);
+    // After the user's password has changed: the user's saved accounts keep the name but no password, nor the
+    // automatic login that rests on it.
+    void ForgetPassword(const UserInfo& user);
 
     // The switch-account list, with the latest login last. Each change is saved at once.
     const std::vector<AccountSession>& GetLoginAccounts() const { return m_sessions; }

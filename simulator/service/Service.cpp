@@ -99,6 +99,10 @@ void Service::Attach(httplib::Server& server, Addresses addresses) {
     server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, m_wire.Open(request, {}, {}), response);
     });
+    // The object store shares the service's address.
+    server.Put(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        response.status = PutObject(*LockWorld(), request);
+    });
     // With a reader of our own, because httplib refuses forms of more than 8 KB.
     server.Post(
         ".*", [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {

@@ -1,6 +1,7 @@
 #include "simulator/service/Steering.h"
 
 #include "simulator/service/PictureCode.h"
+#include "simulator/service/areas/Areas.h"
 
 namespace sim {
 namespace {
@@ -68,6 +69,7 @@ void AddWorldPaths(httplib::Server& server, Service& service) {
     });
     AddSteeringPath(server, Route::Post, "/sim/knobs",
                     [&](Name, Body body) { return Merge(service.LockWorld()->knobs, body); });
+    AddSteeringPath(server, Route::Get, "/sim/objects", [&](Name, Body) { return ListObjects(*service.LockWorld()); });
     AddSteeringPath(server, Route::Get, "/sim/picture-code", [&](Name, Body) {
         return base::JsonObject({{"code", service.LockWorld()->State<PictureCode>().Digits()}});
     });

@@ -1,9 +1,8 @@
 // The button that asks for an SMS code, and then counts down the minute until it may ask again. UI thread.
 #pragma once
 
-#include "base/UiTimer.h"
+#include "account/form/CodeCountdown.h"
 #include "service/Request.h"
-#include "uikit/controls/Control.h"
 
 inline constexpr char kSmsSentText[] = "短信发送成功";
 
@@ -16,15 +15,11 @@ public:
     void Send(const std::string& phone, const std::string& pictureCode, std::function<void(const Reply<>&)> onReply);
     // Ready again, as at first. A reply that is still to come is dropped.
     void Reset();
-    void OnCountdownEnd(std::function<void()> handler) { m_onCountdownEnd = std::move(handler); }
+    void OnCountdownEnd(std::function<void()> handler) { m_countdown.OnEnd(std::move(handler)); }
 
 private:
-    void CountDown(int secondsLeft);
-    void Offer(std::string_view caption);
-
     ui::CControlUI* const m_button;
     const std::string m_scene;
-    std::function<void()> m_onCountdownEnd;
-    base::UiTimer m_tick;
+    CodeCountdown m_countdown{m_button};
     base::Lifetime m_request;
 };

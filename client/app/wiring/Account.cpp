@@ -3,7 +3,10 @@
 #include "account/LoginUI.h"
 #include "account/binding/OldUserBindPhoneUI.h"
 #include "account/form/AccountRows.h"
+#include "account/menu/AccountMenuFeatures.h"
+#include "account/menu/PersonalDataUI.h"
 #include "account/outside/AuthorisationUI.h"
+#include "account/support/ContactUsUI.h"
 #include "account/switching/SwitchAccountUI.h"
 #include "devices/DeviceFeatures.h"
 #include "main/MainFeatures.h"
@@ -37,17 +40,67 @@ public:
     }
 };
 
-void ShowSwitchAccount(HWND owner, POINT /*below*/) {
+void ShowSwitchAccount(HWND owner) {
     MainSwitchHost host;
     SwitchAccountUI(owner, host, &AuthorisationWindows()).DoModal();
 }
 
-} // namespace
+void PostToOwner(HWND owner, UINT message) {
+    PostMessageW(owner, message, 0, 0);
+}
 
-const app::Feature kAccount({.wire = [] {
+// The main window's menus, made on first use and kept while that window lives.
+struct KeptMenus {
+    HWND owner = nullptr;
+    std::unique_ptr<CPersonalDataUI> account;
+    std::unique_ptr<ContactUsUI> contact;
+
+    // Both are made anew for another main window.
+    void Follow(HWND main) {
+        if (owner != main)
+            *this = {.owner = main};
+    }
+};
+
+KeptMenus& Menus() {
+    static KeptMenus menus;
+    return menus;
+}
+
+void ShowAccountMenu(HWND owner, POINT below) {
+    Menus().Follow(owner);
+    std::unique_ptr<CPersonalDataUI>& menu = Menus().account;
+    if (!menu || !IsWindow(menu->GetHWND()))
+        menu = std::make_unique<CPersonalDataUI>(owner);
+    // Buying wires its own windows, which the main window opens.
+    AccountMenuFeatures& rows = AccountMenuFeatures::instance();
+    const MainFeatures& main = MainFeatures::instance();
+    rows.orders =
+        main.showOrders ? [](HWND window) { PostToOwner(window, WM_PC_OPEN_ORDERS); } : AccountMenuFeatures::Opener();
+    rows.activation = main.activation ? [](HWND window) { PostToOwner(window, WM_PC_SHOW_ACTIVATION); }
+                                      : AccountMenuFeatures::Opener();
+    menu->ShowAt(below);
+}
+
+void ShowContactUs(HWND owner) {
+    Menus().Follow(owner);
+    std::unique_ptr<ContactUsUI>& menu = Menus().contact;
+    if (!menu || !IsWindow(menu->GetHWND()))
+        menu = std::make_unique<ContactUsUI>(owner);
+    menu->ShowAtCursor();
+}
+
+void Wire() {
     RegisterAccountControls();
     CPageManage::instance().SetPageFactory(PageId::Login,
                                            [] { return std::make_unique<CLoginUI>(&AuthorisationWindows()); });
-    MainFeatures::instance().showAccountMenu = ShowSwitchAccount;
+    MainFeatures::instance().showAccountMenu = ShowAccountMenu;
+    MainFeatures::instance().showContactUs = ShowContactUs;
     MainFeatures::instance().showBindPhone = RemindToBindPhone;
-}});
+    AccountMenuFeatures::instance().switchAccount = ShowSwitchAccount;
+}
+
+} // namespace
+
+const app::Feature kAccount({.wire = Wire,
+                             .stop = app::Stopper{.step = app::StopStep::AccountMenus, .join = [] { Menus() = {}; }}});

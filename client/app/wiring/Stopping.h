@@ -22,6 +22,8 @@ enum class StopStep {
     PlayWindows,
     Macros,
     Pages,
+    // The menus that the main window kept, and a log report that may still run.
+    AccountMenus,
     Browser,
     // What the pages asked for as they closed.
     LateRequests,

@@ -5,6 +5,7 @@
 #include "devices/DeviceFeatures.h"
 #include "service/DataManager.h"
 #include "service/PadDataManager.h"
+#include "shell/WindowMessages.h"
 #include "telemetry/Report.h"
 
 namespace {
@@ -113,6 +114,7 @@ void PadToolbar::BindSelection() {
     m_bar.Find("btn_record_list")->OnClick([this] {
         DeviceFeatures::instance().showRecordings(m_page.GetPaintWindow());
     });
+    m_bar.Find("btn_net_check")->OnClick([this] { PostMessageW(m_page.GetPaintWindow(), WM_PC_OPEN_NET_TEST, 0, 0); });
 }
 
 void PadToolbar::ShowSearchText() {

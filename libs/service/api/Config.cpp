@@ -30,7 +30,9 @@ Request<std::vector<ConfigItem>> RequestLoginConfigs() {
 
 Request<std::vector<ConfigItem>> RequestClientConfigs() {
     return RequestConfigs({"config_kefu_show_icon", "config_one_key_new_pad_on_off",
-                           "config_pc_concept_auto_login_validity", "config_combined_payments_remind"});
+                           "config_pc_concept_auto_login_validity", "config_combined_payments_remind",
+                           // The customer-service menu's account manager and log report.
+                           "config_pc_wx_switch_icon", "config_report_log_enable"});
 }
 
 Request<ConfigItem> RequestP2pStreamModeConfig() {

@@ -8,6 +8,7 @@ namespace sim {
 Routes AccountRoutes();
 Routes AdvertRoutes();
 Routes HomeRoutes();
+Routes GrantRoutes();
 Routes KefuRoutes();
 Routes LocationRoutes();
 Routes LoginRoutes();
@@ -18,12 +19,15 @@ Routes PadRoutes();
 Routes PlayRoutes();
 Routes ScreenshotRoutes();
 Routes StartupRoutes();
+Routes SupportRoutes();
+Routes UserCentreRoutes();
 
 // clang-format off
 inline constexpr std::array kAreas{
     AccountRoutes,
     AdvertRoutes,
     HomeRoutes,
+    GrantRoutes,
     KefuRoutes,
     LocationRoutes,
     LoginRoutes,
@@ -34,10 +38,15 @@ inline constexpr std::array kAreas{
     PlayRoutes,
     ScreenshotRoutes,
     StartupRoutes,
+    SupportRoutes,
+    UserCentreRoutes,
 };
 // clang-format on
 
 bool IsPhoneNumber(const std::string& text);
+// The object store: the status that a PUT gets, and what it holds ([{"key", "size"}]).
+int PutObject(World& world, const httplib::Request& request);
+Json::Value ListObjects(World& world);
 // Puts the calling computer on the account's list.
 void NoteLoginMachine(Call& call, const Account& account);
 

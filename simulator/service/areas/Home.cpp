@@ -53,12 +53,13 @@ Answer SigninTask(Call& call) {
     return FromKnob(call, "signin", JsonObject({{"signinState", "2"}}));
 }
 
-Answer Assets(Call&) {
-    return Answer::Ok(JsonObject({{"rbcAmount", 0}, {"walletAmount", 0}, {"scoreGrade", 1}, {"nextScoreAmount", 100}}));
+Answer Assets(Call& call) {
+    return FromKnob(call, "assets",
+                    JsonObject({{"rbcAmount", 0}, {"walletAmount", 0}, {"scoreGrade", 1}, {"nextScoreAmount", 100}}));
 }
 
-Answer WaitingRewards(Call&) {
-    return Answer::Ok(JsonObject({{"waitReceives", Json::Value(Json::arrayValue)}}));
+Answer WaitingRewards(Call& call) {
+    return FromKnob(call, "waitingRewards", JsonObject({{"waitReceives", Json::Value(Json::arrayValue)}}));
 }
 
 Answer GoodsList(Call& call) {

@@ -140,6 +140,7 @@ TEST_F(Account, ASwitchShowsOnlyTheNewAccountAndComesBackWithoutAPassword) {
     ui.WaitSelected("opt_list");
     ui.Wait("text=云手机01");
     ui.Click("btn_header");
+    ui.InWindow("PersonalDataUI").Click("btn_switch_account");
     ui.InWindow("SwitchAccountUI").Click("btn_add");
     const driver::Driver login = ui.InWindow("SwithLoginUI");
     login.Type("edit_account", "other");
@@ -150,6 +151,7 @@ TEST_F(Account, ASwitchShowsOnlyTheNewAccountAndComesBackWithoutAPassword) {
     ui.WaitSelected("opt_view");
 
     ui.Click("btn_header");
+    ui.InWindow("PersonalDataUI").Click("btn_switch_account");
     ui.Click("text=ID: 88010001");
     ui.SaveShot("switch_over_main");
     ui.InWindow("SwitchAccountUI").Click("btn_login");
@@ -162,6 +164,7 @@ TEST_F(Account, MaintenanceMetBySwitchingKeepsThePresentAccount) {
     LogInAsDemo();
     ui.WaitText("lab_user_name", "演示用户");
     ui.Click("btn_header");
+    ui.InWindow("PersonalDataUI").Click("btn_switch_account");
     ui.InWindow("SwitchAccountUI").Click("btn_add");
     const driver::Driver login = ui.InWindow("SwithLoginUI");
     login.Type("edit_account", "other");

@@ -108,6 +108,7 @@ TEST_F(OutsideLogin, AFurtherAccountIsAddedWhileAnotherClientHasTheFirstProfile)
     client->WaitLoggedIn();
 
     ui.Click("btn_header");
+    ui.InWindow("PersonalDataUI").Click("btn_switch_account");
     ui.InWindow("SwitchAccountUI").Click("btn_add");
     Authorise(kQQ, Answer::Agree);
     ui.WaitText("lab_user_name", "演示用户");

@@ -105,6 +105,24 @@ TEST(SavedAccounts, TheSwitchListIsProtectedAndForgetsAUserEverywhere) {
     EXPECT_THAT(Loaded().GetLoginAccounts(), ElementsAre());
 }
 
+TEST(SavedAccounts, ANewPasswordLeavesTheOldOneNowhere) {
+    SavedAccounts accounts;
+    accounts.GetSwitchAccountList(LoginTab::Account) = {
+        {.Account = "demo", .Password = "old-digest", .SavePassword = true, .AutoLogin = true},
+        {.Account = "other", .Password = "other-digest", .SavePassword = true}};
+    accounts.AddLogin({.userId = 10001, .pwd = "old-digest", .strUserAccount = "demo"});
+    accounts.ForgetPassword({.userId = 10001, .account = "demo"});
+
+    SavedAccounts reread = Loaded();
+    const std::vector<LocalUserInfo>& saved = reread.GetSwitchAccountList(LoginTab::Account);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].Account, "demo");
+    EXPECT_EQ(saved[0].Password, "");
+    EXPECT_FALSE(saved[0].SavePassword || saved[0].AutoLogin);
+    EXPECT_EQ(saved[1].Password, "other-digest");
+    EXPECT_EQ(reread.GetLoginAccounts().at(0).pwd, "");
+}
+
 TEST(SavedAccounts, TheLastTabComesFromTheRegistryOnlyWithoutASettingsFile) {
     const test::EmptyRegistry registry;
     EXPECT_EQ(LoginUtil::GetLoginType(), LoginTab::Phone);

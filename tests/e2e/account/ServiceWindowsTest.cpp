@@ -1,0 +1,187 @@
+#include "LoginPageTest.h"
+#include "base/AppSettings.h"
+#include "base/Files.h"
+
+#include <regex>
+
+namespace {
+
+using driver::Target;
+
+class ServiceWindows : public LoginPageTest {
+protected:
+    void OpenDeviceMenuItem(const std::string& padCode, const std::string& item) const {
+        ui.RightClick(Target("tile").Having("text=" + padCode));
+        ui.InWindow("PopDevMenuUI").Click(item);
+    }
+
+    driver::Driver OpenContactMenu() const {
+        ui.Click("btn_contactus");
+        const driver::Driver menu = ui.InWindow("ContactUsUI");
+        menu.Wait("btn_kefu");
+        return menu;
+    }
+
+    static void WaitForText(const driver::Driver& window, const std::string& box, const std::string& part) {
+        window.WaitUntil(box, "to hold " + part,
+                         [&](const driver::Control& control) { return control.text.find(part) != std::string::npos; });
+    }
+
+    // The service's test base, and a port of the loopback where nothing listens. The client reads them as it starts.
+    static void SetTestHosts() {
+        const std::string path = base::ProgramFolder() + base::kSettingsFileName;
+        base::Settings settings = base::ParseSettings(base::ReadTextFile(path).value_or("{}"), base::ProgramFolder())
+                                      .value_or(base::Settings());
+        settings.netTestHosts = {settings.environments[std::to_string(settings.environment)].test,
+                                 "http://127.0.0.1:9"};
+        ASSERT_TRUE(base::WriteFileSafe(path, base::FormatSettings(settings)));
+    }
+};
+
+class WithoutDevices : public test::ClientTest {
+protected:
+    WithoutDevices() : ClientTest(0) {}
+};
+
+void WaitForNothing(const driver::Driver& check) {
+    check.WaitUntil("edit_network_log", "to say there are no devices", [](const driver::Control& control) {
+        return control.text.find("目前检测到没有云手机...") != std::string::npos;
+    });
+}
+
+} // namespace
+
+TEST_F(ServiceWindows, ADeviceIsGrantedToAnAccountAndByACodeThatAnotherRedeems) {
+    LogInAsDemo();
+    ui.Click("btn_header");
+    ui.InWindow("PersonalDataUI").Click("btn_grant_management");
+    driver::Driver management = ui.InWindow("GrantManagementWnd");
+    management.Click("opt_has_granted");
+    management.Wait("text=暂无授权记录");
+    management.Click("opt_add_grant");
+    management.Type("edit_grant_code", "ABCDEFGHIJ");
+    ExpectTip([&] { management.Click("btn_confirm"); }, "请先阅读《Tessarune授权协议》");
+    management.Click("btn_close");
+    management.WaitNoWindow();
+
+    OpenDeviceMenuItem("PAD0001", "btn_pad_grant");
+    driver::Driver grant = ui.InWindow("GrantWnd");
+    grant.Type("edit_grant_account", "13800000001");
+    grant.Type("edit_grant_day", "0");
+    grant.Click("opt_agreement_account");
+    ExpectTip([&] { grant.Click("btn_confirm"); }, "授权天数不能等于0！");
+    grant.Type("edit_grant_day", "2");
+    grant.Click("btn_confirm");
+    ConfirmBox("授权可能会影响您的信息安全,您确定授权吗?");
+    grant.WaitText("label_grant_mode", "指定账号授权");
+    grant.Click("btn_cancel_grant");
+    ConfirmBox("取消后被授权方将无法控制此云手机，是否确定取消授权?");
+    ConfirmBox("取消授权成功");
+    grant.WaitNoWindow();
+
+    OpenDeviceMenuItem("PAD0001", "btn_pad_grant");
+    grant.Click("combo_grant_type");
+    ui.Click("text=授权码授权");
+    grant.Wait("vlay_warm_prompt");
+    grant.Type("edit_grant_day", "2");
+    grant.Click("opt_agreement_account");
+    grant.Click("btn_confirm");
+    ConfirmBox("授权可能会影响您的信息安全,您确定授权吗?");
+    grant.WaitText("label_grant_mode", "授权码授权");
+    const std::string code = grant.Wait("btn_grant_code").text;
+    ASSERT_GE(code.size(), 10u);
+    ExpectTip([&] { grant.Click("btn_grant_code"); }, "复制成功");
+    ui.SaveShot("grant-by-code");
+    grant.Click("btn_close_page");
+
+    StartClient();
+    client->SubmitLogin("other", "other1234");
+    client->WaitLoggedIn();
+    // It also holds for a login, which must come first.
+    simulator.ChangeAccount("other", R"({"needPictureCode": true})");
+    ui.Click("btn_header");
+    ui.InWindow("PersonalDataUI").Click("btn_grant_management");
+    management = ui.InWindow("GrantManagementWnd");
+    management.Type("edit_grant_code", code);
+    management.Click("opt_agreement_account");
+    management.Click("btn_confirm");
+    ConfirmBox("授权可能会影响您的信息安全,您确定授权吗?");
+    ConfirmBox("请输入图形验证码");
+    ExpectTip([&] { management.Click("btn_confirm"); }, "请先输入验证码");
+    CopyPictureCode("btn_image_verify", "edit_image_code");
+    management.Click("btn_confirm");
+    ConfirmBox("授权可能会影响您的信息安全,您确定授权吗?");
+    ConfirmBox("授权成功");
+    management.Click("opt_be_granted");
+    management.Wait("text=授权码授权");
+}
+
+TEST_F(ServiceWindows, TheDiagnosisReportsEachStepAndEndsWhenClosed) {
+    SetTestHosts();
+    LogInAsDemo();
+    OpenDeviceMenuItem("PAD0001", "btn_net_test");
+    driver::Driver detect = ui.InWindow("DetectUI");
+    detect.Click("btn_detect");
+    WaitForText(detect, "content_edit", "测试完成.");
+    const std::string report = detect.Wait("content_edit").text;
+    EXPECT_THAT(report, testing::HasSubstr("已发送 = 4 , 已接受 = 4 , 丢失 = 0 (0%失败率)"));
+    EXPECT_THAT(report, testing::HasSubstr("连接成功!"));
+    EXPECT_THAT(report, testing::HasSubstr("服务器连接成功!"));
+    EXPECT_THAT(report, testing::HasSubstr("连接失败!errorCode:"));
+    ui.SaveShot("network-diagnosis");
+    detect.Click("close_btn");
+    detect.WaitNoWindow();
+
+    // An access that the service holds up is cut short by the close.
+    simulator.Override("/runelogin/user/getKey.html", R"({"times": 1, "delayMs": 20000})");
+    OpenDeviceMenuItem("PAD0001", "btn_net_test");
+    detect.Click("btn_detect");
+    WaitForText(detect, "content_edit", "进行访问测试");
+    const auto closing = std::chrono::steady_clock::now();
+    detect.Click("close_btn");
+    detect.WaitNoWindow();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(5));
+}
+
+TEST_F(ServiceWindows, TheConnectionTestTriesEveryControlEndpoint) {
+    LogInAsDemo();
+    ui.Click("btn_net_check");
+    const driver::Driver check = ui.InWindow("NetworkTestingUI");
+    check.Click("btn_network_testing");
+    WaitForText(check, "edit_network_log", "全部测试完成 ... ");
+    EXPECT_THAT(check.Wait("edit_network_log").text, testing::HasSubstr("(PAD0001) 控制服务连接成功!"));
+    check.WaitEnabled("btn_network_testing", false);
+}
+
+TEST_F(ServiceWindows, TheLogReportPutsTodaysLogsUnderTheUsersFolder) {
+    const std::regex kReportKey("/qx-files/tes-android/log/pc/[0-9]{8}/10001_88010001_[0-9]+/(ts|playWnd|kx)_.+\\.log");
+    LogInAsDemo();
+    ExpectTip([&] { OpenContactMenu().Click("btn_log"); }, "日志上报成功");
+    const Json::Value objects = simulator.Get("/sim/objects");
+    ASSERT_GE(objects.size(), 1u);
+    for (const Json::Value& object : objects)
+        EXPECT_TRUE(std::regex_match(object["key"].asString(), kReportKey)) << object["key"].asString();
+    EXPECT_THAT(objects[0]["key"].asString(), testing::Not(testing::HasSubstr("sessionToken")));
+    ExpectTip([&] { OpenContactMenu().Click("btn_log"); }, "日志上报间隔时间较短,请等待30秒");
+}
+
+TEST_F(ServiceWindows, AStoreThatRefusesMakesTheReportFail) {
+    simulator.SetKnobs(R"({"refusePuts": true})");
+    LogInAsDemo();
+    ExpectTip([&] { OpenContactMenu().Click("btn_log"); }, "日志上报失败");
+}
+
+TEST_F(ServiceWindows, WithoutTheSwitchTheMenuOffersNoLogReport) {
+    simulator.SetConfig(R"({"config_report_log_enable": "0"})");
+    LogInAsDemo();
+    const driver::Driver menu = OpenContactMenu();
+    EXPECT_FALSE(menu.Has("btn_log"));
+}
+
+TEST_F(WithoutDevices, TheConnectionTestSaysThatThereIsNothingToTry) {
+    LogInAsDemo();
+    ui.Click("btn_net_check");
+    const driver::Driver check = ui.InWindow("NetworkTestingUI");
+    check.Click("btn_network_testing");
+    WaitForNothing(check);
+}

@@ -91,6 +91,13 @@ public:
         Set(CURLOPT_PREREQDATA, this);
         SetTrust();
         SetHeaders();
+        if (call.maxSendBytesPerSecond > 0)
+            Set(CURLOPT_MAX_SEND_SPEED_LARGE, static_cast<curl_off_t>(call.maxSendBytesPerSecond));
+        if (call.onSendProgress) {
+            Set(CURLOPT_NOPROGRESS, 0L);
+            Set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
+            Set(CURLOPT_XFERINFODATA, this);
+        }
         if (call.method == HttpMethod::Post)
             SetBody();
     }
@@ -169,6 +176,11 @@ private:
             return CURL_WRITEFUNC_ERROR;
         self.m_reply.body.append(data, size);
         return size;
+    }
+
+    static int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t total, curl_off_t sent) {
+        const auto& self = *static_cast<Transfer*>(context);
+        return self.m_call.onSendProgress(sent, total) ? 0 : 1;
     }
 
     // Runs when the connection, TLS included, stands and the request's first byte is about to leave.

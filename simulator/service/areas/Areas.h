@@ -7,6 +7,7 @@ namespace sim {
 
 Routes AccountRoutes();
 Routes AdvertRoutes();
+Routes CloudDiskRoutes();
 Routes HomeRoutes();
 Routes KefuRoutes();
 Routes LocationRoutes();
@@ -18,11 +19,13 @@ Routes PadRoutes();
 Routes PlayRoutes();
 Routes ScreenshotRoutes();
 Routes StartupRoutes();
+Routes UploadServerRoutes();
 
 // clang-format off
 inline constexpr std::array kAreas{
     AccountRoutes,
     AdvertRoutes,
+    CloudDiskRoutes,
     HomeRoutes,
     KefuRoutes,
     LocationRoutes,
@@ -34,12 +37,18 @@ inline constexpr std::array kAreas{
     PlayRoutes,
     ScreenshotRoutes,
     StartupRoutes,
+    UploadServerRoutes,
 };
 // clang-format on
 
 bool IsPhoneNumber(const std::string& text);
 // Puts the calling computer on the account's list.
 void NoteLoginMachine(Call& call, const Account& account);
+
+// The base address of the upload server that serves the device: the devices alternate between two.
+std::string UploadServerOf(const Call& call, const Device& device);
+// Puts a file whose upload is complete on the account's cloud disk, unless it is there.
+void AddDiskFile(Account& account, const Json::Value& file);
 
 // For a request that only has to be noted.
 inline Answer Accept(Call&) {

@@ -1,5 +1,8 @@
 #include "service/HttpUploadRequest.h"
 
+#include "base/Crypto.h"
+#include "base/FileFacts.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Time.h"
 #include "base/Version.h"
@@ -50,6 +53,27 @@ ServerReply PostForm(base::HttpClient& http, const std::string& url, const Form&
     if (const auto json = base::ParseJson(reply.body))
         result.json = *json;
     return result;
+}
+
+ServerReply PushFileToDevice(base::HttpClient& http, const std::string& uploadServer, const std::string& padCode,
+                             const std::string& path, const std::stop_token& stop) {
+    const std::optional<std::string> bytes = base::ReadFileBytes(path);
+    if (uploadServer.empty() || padCode.empty() || !bytes || bytes->empty())
+        return {.result = result_code::kNotSendable};
+    const std::string name = CommonUtil::GetFileNameFromPath(path);
+    const bool app = name.ends_with(".apk") || name.ends_with(".APK");
+    const UserInfo user = CDataManager::instance().GetUserInfo();
+    const Form form{{"sessionId", user.sessionId},
+                    {"userId", std::to_string(user.userId)},
+                    {"padCode", padCode},
+                    {"md5", util::algorithm::CalcStringMD5(*bytes)},
+                    {"fileTrack", std::to_string(GetTickCount64())},
+                    {"start", "0"},
+                    {"finish", "1"},
+                    {"fileName", name},
+                    {"autoInstall", app ? "1" : "0"},
+                    {"fileData", *bytes, name, "application/octet-stream"}};
+    return PostForm(http, uploadServer + "/upload/resumeUpload.html", form, stop);
 }
 
 } // namespace upload

@@ -36,6 +36,11 @@ void AddSessionFields(Form& form);
 [[nodiscard]] ServerReply PostForm(base::HttpClient& http, const std::string& url, const Form& form,
                                    const std::stop_token& stop = {});
 
+// Puts a small file straight into a device through its upload server, in one request; an app is installed there.
+[[nodiscard]] ServerReply PushFileToDevice(base::HttpClient& http, const std::string& uploadServer,
+                                           const std::string& padCode, const std::string& path,
+                                           const std::stop_token& stop = {});
+
 } // namespace upload
 
 // One part of a file. Active from its creation until ClearActive, which ends the transfer at its next report.

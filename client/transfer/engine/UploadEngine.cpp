@@ -267,6 +267,16 @@ void UploadEngine::ClearAll() {
     Cache().Clear();
 }
 
+void UploadEngine::JoinAll() {
+    Join();
+    std::vector<UploadFileThread*> workers;
+    for (const auto& worker : m_queues.Lock()->workers)
+        workers.push_back(worker.get());
+    // Outside the lock: a worker that ends hands its task back through it.
+    for (UploadFileThread* worker : workers)
+        worker->Join();
+}
+
 size_t UploadEngine::WorkerCount() const {
     return m_queues.Lock()->workers.size();
 }

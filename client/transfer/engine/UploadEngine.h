@@ -35,6 +35,8 @@ public:
     std::string GetTaskFileName(int taskId) const;
     // Aborts and drops every task, as when the account is left. The observer stays.
     void ClearAll();
+    // Waits for the engine's thread and every worker to end; after ClearAll or RunAllThreads(false).
+    void JoinAll();
     // The workers made so far.
     size_t WorkerCount() const;
 

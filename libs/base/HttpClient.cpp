@@ -20,6 +20,8 @@ namespace {
 constexpr char kProtocols[] = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMs = 1000;
+// With libcurl's own 64 KiB, a large body leaves through Wine's sockets at a crawl.
+constexpr long kUploadBuffer = 2 * 1024 * 1024;
 
 HttpError Classify(CURLcode code) {
     switch (code) {
@@ -152,6 +154,8 @@ private:
 
     void SetBody() {
         Set(CURLOPT_FRESH_CONNECT, long{!m_call.repeatable});
+        Set(CURLOPT_UPLOAD_BUFFERSIZE, kUploadBuffer);
+
         if (m_call.form.empty()) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_call.body.size()));
             Set(CURLOPT_POSTFIELDS, m_call.body.data());

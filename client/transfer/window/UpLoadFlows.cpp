@@ -173,7 +173,8 @@ void CUpLoadUI::OnUploadFinished(int taskId, const std::string& fileJson) {
     if (!devices.empty())
         PushDiskFileToPhone(taskId, fileJson, devices, false);
     m_queue->Change(taskId, [](TaskRow& row) { row.AddUploaded(row.size, true); });
-    m_diskPage->Refresh();
+    if (m_disk.Displayed())
+        m_diskPage->Refresh();
     PostMessageW(m_main, WM_CLOUDDISK_FILES_CHANGED, 0, 0);
 }
 

@@ -136,7 +136,7 @@ void CUpLoadUI::RequestCloudDiskEntrance() {
                 SetTimer(GetHWND(), WM_CLOUDDISK_EXPIRE_TIMER, kCountdownMs, nullptr);
         }
         m_local->RequestPanSyncSwitch();
-        if (m_disk.IsUsable())
+        if (m_disk.Displayed() && m_disk.IsUsable())
             m_diskPage->Refresh();
     });
 }

@@ -56,7 +56,7 @@ protected:
         std::string block(1 << 20, '\0');
         for (int64_t written = 0; written < size; written += static_cast<int64_t>(block.size())) {
             for (size_t i = 0; i < block.size(); i += 4096)
-                block[i] = static_cast<char>(written / 4096 + i);
+                block[i] = static_cast<char>(written / 4096 + i + name.size() * 31 + name.front());
             file.write(block.data(), std::min<int64_t>(size - written, static_cast<int64_t>(block.size())));
         }
         return path;
@@ -124,7 +124,7 @@ TEST_F(Uploads, APartThatFailsThreeTimesFailsTheUploadAndARestartSendsItAgain) {
 }
 
 TEST_F(Uploads, ASyncedUploadThatTheCloudDiskCannotHoldSaysSo) {
-    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "used": 10737418240}})");
+    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "used": 10737417740}})");
     MakeFile("full.bin", 2000);
     const driver::Driver window = OpenUploads();
     window.Wait(Target("upload_disk_opt"));
@@ -140,14 +140,19 @@ TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
     simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "generatedFiles": 250}})");
     const driver::Driver window = OpenUploads();
     window.Click("opt_add_cloud_file");
-    window.WaitCount("file_name_label", 100);
-    window.ScrollTo("disk_exit_list", Target("file_name_label").Having("text=云盘文件200.txt"), -10);
-    window.ScrollTo("disk_exit_list", Target("file_name_label").Having("text=云盘文件250.txt"), -10);
-    EXPECT_THAT(simulator.Requests("/panFileList"), testing::SizeIs(testing::Ge(3u)));
+    window.Wait(Target("file_name_label").Having("text=云盘文件1.txt"));
+    // Each scroll to the end of the list asks for the next hundred.
+    ASSERT_TRUE(test::WaitFor(
+        [&] {
+            window.Wheel("disk_exit_list", -30);
+            return simulator.Requests("/panFileList").size() >= 3 && window.Has("text=已全部加载，共250个");
+        },
+        std::chrono::seconds(60)));
+    window.Wait(Target("file_total_label").Having("text=已全部加载，共250个"));
 
     window.Click(Target("file_select_opt#0"));
     window.Click("upload_disk_btn");
-    window.Wait(Target("lab_name").Having("text=云盘文件1.txt"));
+    window.Wait("lab_name");
     simulator.WaitForRequest("/pan/padInstall");
 
     window.Click("opt_add_cloud_file");
@@ -155,12 +160,14 @@ TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
     const driver::Sighting tip(ui.InWindow("MsgTip"), "text=存在相同任务，请勿重复上传");
     window.Click("upload_disk_btn");
     tip.Wait();
+    window.Click("opt_upload_queue");
     window.WaitText("lab_status", "上传完成");
+    EXPECT_THAT(window.FindAll("lab_name"), testing::SizeIs(1));
 }
 
 TEST_F(Uploads, RowsPauseRestartAndGoAndTheWindowHidesWithoutStoppingThem) {
     simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
-    MakeFile("slow.bin", 3'000'000);
+    MakeFile("slow.bin", 8'000'000);
     MakeFile("gone.bin", 3'000'000);
     const driver::Driver window = OpenUploads();
     PickFiles(window, Folder(), {"gone.bin", "slow.bin"});

@@ -49,6 +49,7 @@ void NoteLoginMachine(Call& call, const Account& account);
 std::string UploadServerOf(const Call& call, const Device& device);
 // Puts a file whose upload is complete on the account's cloud disk, unless it is there.
 void AddDiskFile(Account& account, const Json::Value& file);
+bool HoldsDiskFile(const Account& account, const std::string& md5);
 
 // For a request that only has to be noted.
 inline Answer Accept(Call&) {

@@ -121,6 +121,13 @@ void AddDiskFile(Account& account, const Json::Value& file) {
     account.cloudDisk.used += JsonField<int64_t>(file, "fileSize");
 }
 
+bool HoldsDiskFile(const Account& account, const std::string& md5) {
+    for (const Json::Value& file : AllFiles(account.cloudDisk))
+        if (JsonField<std::string>(file, "md5") == md5)
+            return true;
+    return false;
+}
+
 Routes CloudDiskRoutes() {
     return {
         {Route::Post, "/tsr/resource/post/panEntrance", Route::SignedSession, Entrance},

@@ -118,9 +118,7 @@ Answer PadInstall(Call& call) {
         return {.code = kBadParameter, .message = "参数错误", .response = Json::nullValue};
     const std::string md5 = JsonField<std::string>((*files)[0], "md5");
     const auto stored = Stored(call).files.find(md5);
-    const bool onDisk = std::ranges::any_of(call.user->cloudDisk.files, [&](const Json::Value& file) {
-        return JsonField<std::string>(file, "md5") == md5;
-    });
+    const bool onDisk = HoldsDiskFile(*call.user, md5);
     if (!onDisk && (stored == Stored(call).files.end() || !stored->second.complete))
         return {.code = kUnknownUpload, .message = "文件不存在", .response = Json::nullValue};
     Batch& batch = Stored(call).batches[batchNo];

@@ -186,3 +186,19 @@ TEST_F(Uploads, RowsPauseRestartAndGoAndTheWindowHidesWithoutStoppingThem) {
     ASSERT_TRUE(
         test::WaitFor([&] { return simulator.Requests("/pan/padInstall").size() == 2; }, std::chrono::seconds(30)));
 }
+
+TEST_F(Uploads, TheClosingNoticeShowsAfterALoginAndNotAgainOnTheDayThatItLedToBuying) {
+    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "state": 3, "padCount": 5, "popFlag": true,
+                                         "popContent": "2027-01-30"}})");
+    LogInAsDemo();
+    const driver::Driver notice = ui.InWindow("CloudDiskExpireUI");
+    EXPECT_NE(notice.Wait("content_edit").text.find("2027-01-30"), std::string::npos);
+    notice.Click("buy_btn");
+    notice.WaitNoWindow();
+    EXPECT_THAT(Stats("panclosedialog_buy_click"), testing::SizeIs(1));
+
+    LogInAsDemo();
+    ui.Wait("btn_batch_upload");
+    simulator.WaitForRequest("/panEntrance", 2);
+    EXPECT_TRUE(ui.FindAll(Target("buy_btn")).empty());
+}

@@ -293,6 +293,16 @@ void UploadEngine::SetObserver(FileHandleObserver* observer) {
     Start();
 }
 
+void UploadEngine::DetachObserver(const FileHandleObserver* observer) {
+    FileHandleObserver* expected = const_cast<FileHandleObserver*>(observer);
+    if (!m_observer.compare_exchange_strong(expected, nullptr))
+        return;
+    // A worker's question that is under way has the lock; once it is ours, none still asks the observer.
+    auto queues = m_queues.Lock();
+    for (const auto& worker : queues->workers)
+        worker->SetNotifyWindow(nullptr);
+}
+
 void UploadEngine::OnUploadIdKnown(int uploadId, int taskId) {
     if (FileHandleObserver* observer = m_observer; observer && uploadId >= 0 && taskId > 0)
         observer->SetTaskUploadId(taskId, uploadId);

@@ -41,6 +41,8 @@ public:
     size_t WorkerCount() const;
 
     void SetObserver(FileHandleObserver* observer) override;
+    // For an observer that goes away: the engine then tells nobody, and its thread ends.
+    void DetachObserver(const FileHandleObserver* observer);
     int AddTask(TaskPtr task, bool resume) override;
     TaskPtr TakeNextTask() override;
     int StartTask(int taskId, bool now) override;

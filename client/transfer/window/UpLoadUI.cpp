@@ -50,6 +50,8 @@ CUpLoadUI::~CUpLoadUI() {
     m_lifetime.End();
     if (m_engine.Observer() == this)
         m_engine.ClearAll();
+    m_engine.DetachObserver(this);
+    FileInstallThreadManager::instance().SetObserver(nullptr);
 }
 
 void CUpLoadUI::InitWnd() {

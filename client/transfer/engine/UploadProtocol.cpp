@@ -18,6 +18,14 @@ std::string Flag(bool value) {
     return value ? "1" : "0";
 }
 
+// The device engine says whether the file also goes to the cloud disk; a batch names the upload among the user's.
+void AddSyncAndBatch(Form& form, const UploadTask& task, bool deviceEngine) {
+    if (deviceEngine)
+        form.push_back({"isSyncPan", Flag(task.isSyncPan)});
+    if (!task.batchNo.empty())
+        form.push_back({"batchNo", task.batchNo});
+}
+
 } // namespace
 
 Form SpeedUploadForm(const UploadTask& task, bool deviceEngine) {
@@ -30,10 +38,7 @@ Form SpeedUploadForm(const UploadTask& task, bool deviceEngine) {
               {"packageName", task.packageName},
               {"versionCode", task.versionCode},
               {"versionName", task.version}};
-    if (deviceEngine)
-        form.push_back({"isSyncPan", Flag(task.isSyncPan)});
-    if (!task.batchNo.empty())
-        form.push_back({"batchNo", task.batchNo});
+    AddSyncAndBatch(form, task, deviceEngine);
     return form;
 }
 
@@ -95,10 +100,7 @@ Form PartForm(const UploadTask& task, const UploadContext& context, int part, co
               {"uploadId", context.uploadId},
               {"versionCode", task.versionCode},
               {"versionName", task.version}};
-    if (deviceEngine)
-        form.push_back({"isSyncPan", Flag(task.isSyncPan)});
-    if (!task.batchNo.empty())
-        form.push_back({"batchNo", task.batchNo});
+    AddSyncAndBatch(form, task, deviceEngine);
     form.push_back({"panFileData", std::move(data), task.fileName, "application/octet-stream"});
     form.push_back({"fileTrack", util::StringU::RandomDigits(32)});
     AddSessionFields(form);

@@ -4,6 +4,7 @@
 #include "e2e/ClientTest.h"
 #include "support/TempFolder.h"
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -201,4 +202,28 @@ TEST_F(Uploads, TheClosingNoticeShowsAfterALoginAndNotAgainOnTheDayThatItLedToBu
     ui.Wait("btn_batch_upload");
     simulator.WaitForRequest("/panEntrance", 2);
     EXPECT_TRUE(ui.FindAll(Target("buy_btn")).empty());
+}
+
+TEST_F(Uploads, AChoiceOfMoreThanAHundredFilesIsRefusedAndFilesAboveTwoGibibytesAreLeftOut) {
+    // Sparse: the sizes are what counts.
+    for (const auto& [name, size] :
+         {std::pair{"big.bin", (int64_t{2} << 30) + 1}, std::pair{"edge.bin", int64_t{2} << 30}}) {
+        std::ofstream(base::FsPath(Folder() + name), std::ios::binary).close();
+        std::filesystem::resize_file(base::FsPath(Folder() + name), static_cast<uintmax_t>(size));
+    }
+    std::vector<std::string> many;
+    for (int i = 0; i < 101; ++i)
+        many.push_back(MakeFile("f" + std::to_string(i) + ".txt", 10).substr(Folder().size()));
+
+    const driver::Driver window = OpenUploads();
+    const driver::Sighting tooMany(ui.InWindow("MsgTip"), "text=上传失败，单次最多上传100个文件");
+    PickFiles(window, Folder(), many);
+    tooMany.Wait();
+    EXPECT_FALSE(window.Has("file_name_btn"));
+
+    const driver::Sighting filtered(ui.InWindow("MsgTip"), "text=已过滤大于2GB的文件");
+    PickFiles(window, Folder(), {"big.bin", "edge.bin"});
+    filtered.Wait();
+    window.Wait(Target("file_name_btn").Having("text=edge.bin"));
+    EXPECT_THAT(window.FindAll("file_name_btn"), testing::SizeIs(1));
 }

@@ -140,6 +140,10 @@ void UploadDiskFileUI::ShowTab() {
         m_tab->SelectItem(kFailed);
     else
         m_tab->SelectItem(m_files.empty() ? kEmpty : kFiles);
+    // Picking and sending need files to pick from.
+    const bool listed = m_tab->GetCurSel() == kFiles;
+    Find("disk_tools")->SetVisible(listed);
+    Find("disk_actions")->SetVisible(listed);
 }
 
 std::string UploadDiskFileUI::BuildTaskJson(const CloudDiskFileInfo& file, int taskId, const std::string& batchNo) {

@@ -48,10 +48,11 @@ CUpLoadUI::CUpLoadUI(HWND main, UploadEngine& engine, FilePicker picker)
 
 CUpLoadUI::~CUpLoadUI() {
     m_lifetime.End();
+    // The window goes with its account: nothing of that account may run on under the next.
     if (m_engine.Observer() == this)
         m_engine.ClearAll();
     m_engine.DetachObserver(this);
-    FileInstallThreadManager::instance().SetObserver(nullptr);
+    FileInstallThreadManager::instance().ClearAll();
 }
 
 void CUpLoadUI::InitWnd() {

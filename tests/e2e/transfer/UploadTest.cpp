@@ -227,3 +227,28 @@ TEST_F(Uploads, AChoiceOfMoreThanAHundredFilesIsRefusedAndFilesAboveTwoGibibytes
     window.Wait(Target("file_name_btn").Having("text=edge.bin"));
     EXPECT_THAT(window.FindAll("file_name_btn"), testing::SizeIs(1));
 }
+
+TEST_F(Uploads, LeavingTheAccountAsksAndThenEndsItsUploads) {
+    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
+    MakeFile("long.bin", 30'000'000);
+    const driver::Driver window = OpenUploads();
+    PickFiles(window, Folder(), {"long.bin"});
+    window.Click("btn_upload");
+    simulator.WaitForRequest("/pan/speedUpload");
+
+    ui.Click("btn_logout");
+    ConfirmBox("是否需要退出当前账号？");
+    ConfirmBox("文件尚未上传完成, 现在退出账号将会中止上传");
+    ui.Wait("tab_login_type");
+    const size_t parts = simulator.Requests("/pan/resumeUpload").size();
+
+    client->SubmitLogin("demo", "demo1234");
+    client->WaitLoggedIn();
+    ui.Click("opt_sel_all");
+    ui.Click("btn_batch_upload");
+    ui.InWindow("CUpLoadUI").Click("opt_upload_queue");
+    EXPECT_FALSE(ui.InWindow("CUpLoadUI").Has("lab_name"));
+    // A part that was under way may still have arrived; none follows it.
+    EXPECT_LE(simulator.Requests("/pan/resumeUpload").size(), parts + 1);
+    EXPECT_TRUE(simulator.Requests("/pan/padInstall").empty());
+}

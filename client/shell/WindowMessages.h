@@ -86,3 +86,15 @@ inline constexpr unsigned WM_PC_RENEWAL_PROGRESS = 21142;   // owns the progress
 inline constexpr unsigned WM_PC_LOSSLESS_STARTED = 21143;   // wParam the user's pad id, lParam the pad id
 inline constexpr unsigned WM_PC_PAD_INFO_REFRESHED = 21154; // wParam the user's pad id
 inline constexpr unsigned WM_PC_OPEN_ORDERS = 29697;
+
+// The transfers to devices and the cloud disk; these go to the window that shows the transfers.
+inline constexpr unsigned WM_UPLOAD_BYTES = 21107;     // wParam the task id, lParam the bytes of the part sent so far
+inline constexpr unsigned WM_UPLOAD_STATE = 21108;     // wParam the task id, lParam the failure (UploadStatus)
+inline constexpr unsigned WM_UPLOAD_PART_DONE = 21109; // wParam the task id, lParam the bytes the server holds
+inline constexpr unsigned WM_CLOUDDISK_FILES_CHANGED = 21110; // to the main window
+inline constexpr unsigned WM_CLOUDDISK_EXPIRE_TIMER = 21113;  // the timer of the cloud disk's count-down
+inline constexpr unsigned WM_UPLOAD_FINISHED = 21117;  // owns std::string: the finished file's JSON; lParam the task id
+inline constexpr unsigned WM_INSTALL_RESULT = 21131;   // owns InstallResult
+inline constexpr unsigned WM_INSTALL_PROGRESS = 21132; // owns InstallProgress
+inline constexpr unsigned WM_PC_DISK_FILE_DELETED = 21133; // wParam the task id, lParam 1 when the disk's copy went
+inline constexpr unsigned WM_PC_UPLOAD_LOCAL_TAB = 21160;  // the upload window goes back to its local files

@@ -20,6 +20,8 @@ namespace {
 constexpr char kProtocols[] = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMs = 1000;
+// With libcurl's own 64 KiB, a large body leaves through Wine's sockets at a crawl.
+constexpr long kUploadBuffer = 2 * 1024 * 1024;
 
 HttpError Classify(CURLcode code) {
     switch (code) {
@@ -91,6 +93,13 @@ public:
         Set(CURLOPT_PREREQDATA, this);
         SetTrust();
         SetHeaders();
+        if (call.maxSendBytesPerSecond > 0)
+            Set(CURLOPT_MAX_SEND_SPEED_LARGE, static_cast<curl_off_t>(call.maxSendBytesPerSecond));
+        if (call.onSendProgress) {
+            Set(CURLOPT_NOPROGRESS, 0L);
+            Set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
+            Set(CURLOPT_XFERINFODATA, this);
+        }
         if (call.method == HttpMethod::Post)
             SetBody();
         if (call.method == HttpMethod::Put)
@@ -147,6 +156,8 @@ private:
 
     void SetBody() {
         Set(CURLOPT_FRESH_CONNECT, long{!m_call.repeatable});
+        Set(CURLOPT_UPLOAD_BUFFERSIZE, kUploadBuffer);
+
         if (m_call.form.empty()) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_call.body.size()));
             Set(CURLOPT_POSTFIELDS, m_call.body.data());
@@ -178,6 +189,11 @@ private:
             return CURL_WRITEFUNC_ERROR;
         self.m_reply.body.append(data, size);
         return size;
+    }
+
+    static int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t total, curl_off_t sent) {
+        const auto& self = *static_cast<Transfer*>(context);
+        return self.m_call.onSendProgress(sent, total) ? 0 : 1;
     }
 
     // Runs when the connection, TLS included, stands and the request's first byte is about to leave.

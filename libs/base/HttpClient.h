@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stop_token>
@@ -41,6 +43,11 @@ struct HttpCall {
     bool repeatable = false;
     // Trusted besides Windows' certificate store. Empty: the CA file of the current server environment.
     std::string caFile{};
+    // Bytes per second at most for what is sent; 0 sends as fast as the line takes it.
+    int64_t maxSendBytesPerSecond = 0;
+    // Called on the sending thread while the request leaves, with the bytes sent and the request's size; false ends
+    // the transfer as Aborted.
+    std::function<bool(int64_t sent, int64_t total)> onSendProgress{};
 };
 
 enum class HttpError { None, Aborted, BadUrl, Unreachable, Untrusted, TimedOut, TooLarge, Broken };

@@ -178,6 +178,14 @@ inline constexpr FlagRow kSyncOperator{{Store::UserSystem, "DevicePanelSettings"
 // The device centre's tiles stand upright.
 inline constexpr FlagRow kTilesPortrait{{Store::UserSystem, "DeviceImageSizeOption", "Direct"}, true};
 
+// The transfers and the cloud disk: the folder that the picker opens in; the cloud disk's terms, agreed (1) or not
+// (0), and when, in milliseconds; the day on which the closing notice led to buying, "YYYYMMDD".
+inline constexpr TextRow kFileUploadFolder{{Store::UserSystem, kSystemSettings, "File_Upload"}};
+inline constexpr IntRow kCloudProtocol{
+    .at = {Store::UserSystem, kSystemSettings, "CloudProtocol"}, .least = 0, .most = 1};
+inline constexpr TextRow kCloudProtocolTime{{Store::UserSystem, kSystemSettings, "CloudProtocolTime"}};
+inline constexpr TextRow kCloudExpireTime{{Store::UserSystem, kSystemSettings, "CloudExpireTime"}, "00000000"};
+
 // The user does not want to hear again that another program holds this hot key.
 inline constexpr FlagRow kBossKeyConflictSeen{{Store::UserSystem, "HotKey", "hotkeyMain"}, false};
 inline constexpr FlagRow kScreenshotKeyConflictSeen{{Store::UserSystem, "HotKey", "HotKeyScreenshot"}, false};

@@ -80,6 +80,16 @@ constexpr Endpoint kFindSigninTask{129, Query, "/tsr/activity/post/findSigninTas
 constexpr Endpoint kLosslessRenewalCancel{146, Command, "/tsr/pad/post/losslessRenewalCancel"};
 constexpr Endpoint kLosslessRenewalRetry{147, Command, "/tsr/pad/post/losslessRenewalRetry"};
 constexpr Endpoint kPanEntrance{165, Query, "/tsr/resource/post/panEntrance"};
+// The cloud disk and the transfers to devices.
+constexpr Endpoint kMyPan{166, Query, "/tsr/resource/post/myPan"};
+constexpr Endpoint kPanFileList{167, Query, "/tsr/resource/post/panFileList"};
+constexpr Endpoint kRemovePanFiles{168, Command, "/tsr/resource/post/removeUserPanFileList"};
+constexpr Endpoint kPanSyncSwitch{169, Query, "/tsr/resource/post/getPanSyncSwitch"};
+constexpr Endpoint kUpdatePanSignTime{170, Command, "/tsr/resource/post/updatePanSignTime"};
+constexpr Endpoint kPanUploadServer{171, Query, "/tsr/resource/post/getPanUploadServer"};
+constexpr Endpoint kCheckPanUpload{172, Query, "/tsr/resource/post/checkPanUpload"};
+constexpr Endpoint kPanUploadFileList{174, Query, "/tsr/resource/post/panUploadFileList"};
+constexpr Endpoint kInstallationQuery{176, Query, "/tsr/resource/post/installationQuery"};
 constexpr Endpoint kFindFreeAccelerator{179, Query, "/tsr/resource/post/findFreeAccelerator"};
 constexpr Endpoint kSpeedStatus{181, Query, "/tsr/pad/post/findZqvAppSpeedStatus"};
 constexpr Endpoint kFindP2pInfo{182, Query, "/tsr/pad/post/findP2pInfo"};

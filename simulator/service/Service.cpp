@@ -28,6 +28,12 @@ void WriteAnswer(const Answer& answer, const httplib::Request& request, httplib:
         return response.set_content(answer.makeFile(), answer.contentType);
 
     // The older requests have an older envelope.
+    // The upload servers' forms answer with their result in "resultInfo".
+    if (request.path.find("/pan/") != std::string::npos) {
+        const Json::Value info = answer.response.isNull() ? Json::Value(answer.message) : answer.response;
+        return response.set_content(
+            base::WriteJson(base::JsonObject({{"resultCode", answer.code}, {"resultInfo", info}})), "application/json");
+    }
     const bool old = request.path.ends_with(".html") && request.path != kKeyPath && answer.code >= 0;
     const Json::Value envelope = base::JsonObject({{old ? "resultCode" : "code", answer.code},
                                                    {old ? "resultInfo" : "msg", answer.message},
@@ -143,10 +149,15 @@ void Service::Handle(const httplib::Request& request, const OpenedRequest& opene
 }
 
 void Service::Note(const httplib::Request& request, const OpenedRequest& opened) {
+    // The content of a file is listed by its length.
+    Json::Value params = opened.params;
+    for (const char* content : {"panFileData", "fileData"})
+        if (params.isObject() && params.isMember(content) && params[content].isString())
+            params[content] = static_cast<Json::Int64>(params[content].asString().size());
     auto requests = m_requests.Lock();
     requests->push_back(base::JsonObject({{"method", request.method},
                                           {"path", request.path},
-                                          {"params", opened.params},
+                                          {"params", params},
                                           {"encrypted", opened.staleKey || opened.clientKey}}));
     if (requests->size() > kMaxNotedRequests)
         requests->pop_front();

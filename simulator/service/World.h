@@ -12,6 +12,39 @@ namespace sim {
 constexpr char kSmsCode[] = "123456";
 constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
 
+// What the service keeps of an account's cloud disk; steering sets any member.
+struct CloudDisk {
+    bool display = false;
+    // 1 usable, 2 usable until `expireSeconds` run out, 3 locked until the account holds `padCount` devices.
+    int state = 1;
+    int padCount = 0;
+    bool signFlag = false;
+    int64_t expireSeconds = 0;
+    bool popFlag = false;
+    std::string popContent;
+    int64_t capacity = int64_t{10} << 30;
+    int64_t used = 0;
+    std::string syncSwitch = "1";
+    // Listed first, as the service describes files; then `generatedFiles` made-up ones.
+    Json::Value files{Json::arrayValue};
+    int generatedFiles = 0;
+
+    void Fields(auto& field) {
+        field("display", display);
+        field("state", state);
+        field("padCount", padCount);
+        field("signFlag", signFlag);
+        field("expireSeconds", expireSeconds);
+        field("popFlag", popFlag);
+        field("popContent", popContent);
+        field("capacity", capacity);
+        field("used", used);
+        field("syncSwitch", syncSwitch);
+        field("files", files);
+        field("generatedFiles", generatedFiles);
+    }
+};
+
 struct Account {
     int64_t userId = 0;
     int64_t externalUserId = 0;
@@ -30,6 +63,7 @@ struct Account {
     bool isNewUser = false;
     // Whether the service shows the account its adverts.
     bool adverts = false;
+    CloudDisk cloudDisk;
 
     // Follows from the password, so that it outlives the simulator and ends with a new password.
     std::string Opid() const;
@@ -49,6 +83,7 @@ struct Account {
         field("doneFlag", doneFlag);
         field("isNewUser", isNewUser);
         field("adverts", adverts);
+        field("cloudDisk", cloudDisk);
     }
 };
 

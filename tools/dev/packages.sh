@@ -7,6 +7,7 @@ packages=(
     wine wine64 xvfb xauth openbox xcompmgr locales fonts-noto-cjk
     librsvg2-bin bootstrap-icons imagemagick curl openssl chromium procps zip unzip libjs-leaflet
     clang libclang-rt-14-dev libjsoncpp-dev libssl-dev
+    aapt android-framework-res
 )
 
 as_root() {

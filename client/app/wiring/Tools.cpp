@@ -8,7 +8,22 @@
 #include "tools/PlayWindowSink.h"
 #include "wiring/Feature.h"
 
+#include "base/ThreadPool.h"
+#include "service/HttpUploadRequest.h"
+#include "service/PadDataManager.h"
+
 namespace {
+
+// A play window's screenshot goes back into its device, through the device's upload server, on a pool thread.
+void PushShotToDevice(const std::string& padCode, const std::string& path) {
+    const std::optional<PadInfo> pad = PadDataManager::instance().FindByPadCode(padCode);
+    if (!pad)
+        return;
+    CThreadPool::instance().add_task([server = pad->uploadServer, padCode, path] {
+        base::HttpClient http;
+        std::ignore = upload::PushFileToDevice(http, server, padCode, path);
+    });
+}
 
 PlayWndMgr& Manager() {
     return PlayWndMgr::instance();
@@ -69,7 +84,7 @@ public:
 
 private:
     ManagedPlayWindows m_windows;
-    DeviceTools m_tools{m_windows};
+    DeviceTools m_tools{m_windows, PushShotToDevice};
 };
 
 class PlayWindowMedia : public PlayMedia {

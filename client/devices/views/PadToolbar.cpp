@@ -1,5 +1,7 @@
 #include "devices/views/PadToolbar.h"
 
+#include "shell/WindowMessages.h"
+
 #include "base/Text.h"
 #include "controls/ListHeaderItemExUI.h"
 #include "devices/DeviceFeatures.h"
@@ -115,6 +117,7 @@ void PadToolbar::BindSelection() {
         DeviceFeatures::instance().showRecordings(m_page.GetPaintWindow());
     });
     m_bar.Find("btn_net_check")->OnClick([this] { PostMessageW(m_page.GetPaintWindow(), WM_PC_OPEN_NET_TEST, 0, 0); });
+    m_bar.Find("btn_batch_upload")->OnClick([this] { PostMessageW(m_page.GetPaintWindow(), WM_PC_OPEN_UPLOAD, 0, 0); });
 }
 
 void PadToolbar::ShowSearchText() {
@@ -195,4 +198,5 @@ void PadToolbar::DrawSelection() {
     sync->SetEnabled(features.toggleGroupControl && (locked || canStart));
     sync->SetSelected(locked);
     m_bar.Find("btn_record_list")->SetEnabled(features.showRecordings != nullptr);
+    m_bar.Find("btn_batch_upload")->SetEnabled(!locked && selected > 0 && features.host->CanUpload());
 }

@@ -7,6 +7,7 @@ namespace sim {
 
 Routes AccountRoutes();
 Routes AdvertRoutes();
+Routes CloudDiskRoutes();
 Routes HomeRoutes();
 Routes GrantRoutes();
 Routes KefuRoutes();
@@ -21,11 +22,13 @@ Routes ScreenshotRoutes();
 Routes StartupRoutes();
 Routes SupportRoutes();
 Routes UserCentreRoutes();
+Routes UploadServerRoutes();
 
 // clang-format off
 inline constexpr std::array kAreas{
     AccountRoutes,
     AdvertRoutes,
+    CloudDiskRoutes,
     HomeRoutes,
     GrantRoutes,
     KefuRoutes,
@@ -40,6 +43,7 @@ inline constexpr std::array kAreas{
     StartupRoutes,
     SupportRoutes,
     UserCentreRoutes,
+    UploadServerRoutes,
 };
 // clang-format on
 
@@ -49,6 +53,12 @@ int PutObject(World& world, const httplib::Request& request);
 Json::Value ListObjects(World& world);
 // Puts the calling computer on the account's list.
 void NoteLoginMachine(Call& call, const Account& account);
+
+// The base address of the upload server that serves the device: the devices alternate between two.
+std::string UploadServerOf(const Call& call, const Device& device);
+// Puts a file whose upload is complete on the account's cloud disk, unless it is there.
+void AddDiskFile(Account& account, const Json::Value& file);
+bool HoldsDiskFile(const Account& account, const std::string& md5);
 
 // For a request that only has to be noted.
 inline Answer Accept(Call&) {

@@ -41,10 +41,6 @@ Answer DeleteOrders(Call& call) {
     return call.List("orderIds").empty() ? Answer::Error(kBadParameter, "参数错误") : Answer::Ok();
 }
 
-Answer PanEntrance(Call& call) {
-    return FromKnob(call, "panEntrance", JsonObject({{"panDisplayFlag", false}}));
-}
-
 Answer FreeAccelerator(Call& call) {
     return FromKnob(call, "freeAccelerator", JsonObject({{"acceleratorTime", 0}, {"receiveStatus", 0}}));
 }
@@ -89,7 +85,6 @@ Routes HomeRoutes() {
         {Route::Post, "/tsr/information/post/updateMsgStatus", Route::SignedSession, UpdateMsgStatus},
         {Route::Post, "/tsr/pad/post/listExpiringSoonPadInfo", Route::SignedSession, ExpiringSoonPads},
         {Route::Post, "/tsr/order/post/deleteOrders", Route::SignedSession, DeleteOrders},
-        {Route::Post, "/tsr/resource/post/panEntrance", Route::SignedSession, PanEntrance},
         {Route::Post, "/tsr/resource/post/findFreeAccelerator", Route::SignedSession, FreeAccelerator},
         {Route::Post, "/tsr/resource/post/getCustomerServiceAddress", Route::SignedSession, Accept},
         {Route::Post, "/tsr/activity/post/findSigninTask", Route::SignedSession, SigninTask},

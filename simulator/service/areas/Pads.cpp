@@ -15,7 +15,7 @@ Json::Value Describe(const Call& call, Device device) {
     device["showStatus"] = base::ToJson(StateOf(device));
     device["leftTime"] = util::time::FormatDuration(left / 1000);
     device["leftOnlineTime"] = left / kDayMs;
-    device["uploadServer"] = call.addresses.service;
+    device["uploadServer"] = UploadServerOf(call, device);
     device.removeMember("userId");
     return device;
 }

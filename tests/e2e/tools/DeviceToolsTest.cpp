@@ -136,6 +136,10 @@ TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     ASSERT_TRUE(test::WaitFor([&] { return Shots() == std::vector{first}; })) << testing::PrintToString(Shots());
     EXPECT_EQ(base::ReadFileBytes(test::Client::DataFolder() + "ScreenShot\\" + first)->substr(0, 8),
               "\x89PNG\r\n\x1A\n");
+    // The picture also goes back into its device, through the device's upload server.
+    const Json::Value pushed = simulator.WaitForRequest("/upload2/upload/resumeUpload.html");
+    EXPECT_EQ(pushed["padCode"], "PAD0001");
+    EXPECT_GT(pushed["fileData"].asInt64(), 8);
 
     // The tiles fetch their pictures there too.
     simulator.Override("/screen/picture", R"({"status": 404, "times": -1})");

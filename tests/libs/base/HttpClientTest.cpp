@@ -213,3 +213,31 @@ TEST(AnyCodePage, TlsBesidesTheCaFileTrustsNoMoreThanWindowsStoreDoes) {
     }
     EXPECT_TRUE(server.Requests().empty());
 }
+
+TEST(HttpClient, CapsTheSendRateAndLetsProgressEndTheTransfer) {
+    const test::HttpListener server;
+    base::HttpClient http;
+    const std::string body(256 * 1024, 'x');
+
+    int64_t lastSent = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const base::HttpReply capped = http.Send({.method = HttpMethod::Post,
+                                              .url = server.Url(),
+                                              .headers = {{"Content-Type", "application/octet-stream"}},
+                                              .body = body,
+                                              .maxSendBytesPerSecond = 512 * 1024,
+                                              .onSendProgress = [&](int64_t sent, int64_t) {
+                                                  lastSent = sent;
+                                                  return true;
+                                              }});
+    EXPECT_TRUE(capped.Ok()) << capped.status;
+    EXPECT_EQ(lastSent, std::ssize(body));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+
+    const base::HttpReply ended = http.Send({.method = HttpMethod::Post,
+                                             .url = server.Url(),
+                                             .body = body,
+                                             .maxSendBytesPerSecond = 64 * 1024,
+                                             .onSendProgress = [](int64_t sent, int64_t) { return sent < 64 * 1024; }});
+    EXPECT_EQ(ended.error, HttpError::Aborted);
+}

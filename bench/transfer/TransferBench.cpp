@@ -1,0 +1,101 @@
+// How fast a file goes up in one part, and how fast its digests are taken before it does.
+#include "base/Crypto.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "bench/Bench.h"
+#include "service/HttpUploadRequest.h"
+
+#include <winsock2.h>
+
+#include <fstream>
+#include <thread>
+
+namespace {
+
+constexpr size_t kBytes = 100 * 1000 * 1000;
+constexpr size_t kReadSize = 1 << 20;
+
+// Takes one request whole and answers that the part completed the file. Reads in large pieces, so that what is
+// measured is the sending side.
+class OneRequestServer {
+public:
+    OneRequestServer() {
+        WSADATA data{};
+        WSAStartup(MAKEWORD(2, 2), &data);
+        m_listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        sockaddr_in address{.sin_family = AF_INET};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        int length = sizeof address;
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        listen(m_listener, 1);
+        m_thread = std::jthread([this] { Serve(); });
+    }
+    ~OneRequestServer() { closesocket(m_listener); }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/pan/resumeUpload"; }
+
+private:
+    void Serve() {
+        const SOCKET client = accept(m_listener, nullptr, nullptr);
+        std::string head;
+        std::string buffer(kReadSize, '\0');
+        size_t body = 0;
+        size_t expected = SIZE_MAX;
+        while (body < expected) {
+            const int got = recv(client, buffer.data(), static_cast<int>(buffer.size()), 0);
+            if (got <= 0)
+                break;
+            if (expected == SIZE_MAX) {
+                head.append(buffer.data(), got);
+                const size_t end = head.find("\r\n\r\n");
+                if (end == std::string::npos)
+                    continue;
+                const size_t field = head.find("Content-Length: ");
+                expected = field == std::string::npos ? 0 : std::stoull(head.substr(field + 16));
+                body = head.size() - end - 4;
+            } else {
+                body += got;
+            }
+        }
+        const std::string reply = R"({"resultCode":0,"resultInfo":"done"})";
+        const std::string answer =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(reply.size()) +
+            "\r\nConnection: close\r\n\r\n" + reply;
+        send(client, answer.data(), static_cast<int>(answer.size()), 0);
+        closesocket(client);
+    }
+
+    SOCKET m_listener = INVALID_SOCKET;
+    int m_port = 0;
+    std::jthread m_thread;
+};
+
+const bench::Measurement kUpload({{"upload_100mb_ms", "ms", bench::AtMost(2000)}}, [] {
+    const OneRequestServer server;
+    base::HttpClient http;
+    const upload::Form form{{"partNumber", "1"}, {"panFileData", std::string(kBytes, 'x'), "a.bin"}};
+    HttpUploadRequest part({}, [] { return true; });
+    const bench::Stopwatch watch;
+    const HttpUploadRequest::Result result = part.UploadFile(http, server.Url(), form, 0);
+    if (result.code != 0 || !result.finished)
+        throw std::runtime_error("the part was not taken");
+    return std::vector{watch.Ms()};
+});
+
+const bench::Measurement kPrepare({{"prepare_100mb_ms", "ms", bench::AtMost(700)}}, [] {
+    wchar_t folder[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::string path = W2U(folder) + "prepare_bench.bin";
+    std::ofstream(base::FsPath(path), std::ios::binary) << std::string(kBytes, 'y');
+    const bench::Stopwatch watch;
+    const bool read = !util::algorithm::CalcFileMD5(path).empty() && !util::algorithm::CalcFileSHA1(path).empty();
+    const double ms = watch.Ms();
+    base::RemoveFile(path);
+    if (!read)
+        throw std::runtime_error("the file could not be read");
+    return std::vector{ms};
+});
+
+} // namespace

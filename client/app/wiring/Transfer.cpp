@@ -1,0 +1,69 @@
+// The transfers to cloud phones: the main window's upload window, the cloud disk's closing notice after a login, and
+// the stop of the upload and install threads.
+
+#include "main/MainFeatures.h"
+#include "popups/PopupFeatures.h"
+#include "transfer/engine/UploadEngine.h"
+#include "transfer/install/FileInstallThreadManager.h"
+#include "transfer/window/CloudDiskDialogs.h"
+#include "transfer/window/UpLoadUI.h"
+#include "wiring/Feature.h"
+
+namespace {
+
+class MainWindowUploads final : public UploadCompanion {
+public:
+    explicit MainWindowUploads(HWND mainWindow) : m_main(mainWindow) {}
+
+    void ShowUploads(const std::vector<UploadTarget>& targets, const std::string& startTime) override {
+        UploadDevices devices;
+        for (const UploadTarget& target : targets)
+            devices.push_back(
+                {.padName = target.padName, .padCode = target.padCode, .uploadServer = target.uploadServer});
+        if (devices.empty())
+            return;
+        if (!m_window)
+            m_window = std::make_unique<CUpLoadUI>(m_main, UploadManager::instance());
+        m_window->InitUploadDevData(devices, startTime);
+    }
+    bool IsTaskOver() override { return !m_window || m_window->IsTaskOver(); }
+    void ResetUploadTasks() override {
+        if (m_window)
+            m_window->ResetUploadTasks();
+    }
+    void SetRunning(bool running) override { CUpLoadUI::RunAllUploads(UploadManager::instance(), running); }
+    void LeaveAccount() override {
+        if (m_window)
+            m_window->ClearAllTasks();
+    }
+
+private:
+    const HWND m_main;
+    std::unique_ptr<CUpLoadUI> m_window;
+};
+
+const app::Feature kTransfer({.wire =
+                                  [] {
+                                      MainFeatures::instance().uploads = [](HWND mainWindow) {
+                                          return std::make_unique<MainWindowUploads>(mainWindow);
+                                      };
+                                      PopupFeatures::instance().showCloudDiskNotice = [](HWND owner, int padCount,
+                                                                                         const std::string& text) {
+                                          if (padCount <= 0 || text.empty() || !CloudDiskExpireUI::IsNeedShow())
+                                              return false;
+                                          CloudDiskExpireUI notice(owner, padCount, text);
+                                          notice.DoModal();
+                                          return notice.IsConfirmed();
+                                      };
+                                  },
+                              .stop = app::Stopper{app::StopStep::Transfers,
+                                                   [] {
+                                                       UploadManager::instance().ClearAll();
+                                                       FileInstallThreadManager::instance().ClearAll();
+                                                   },
+                                                   [] {
+                                                       UploadManager::instance().JoinAll();
+                                                       FileInstallThreadManager::instance().Join();
+                                                   }}});
+
+} // namespace

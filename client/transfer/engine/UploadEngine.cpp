@@ -1,0 +1,322 @@
+#include "transfer/engine/UploadEngine.h"
+
+#include "base/FileFacts.h"
+#include "base/Log.h"
+#include "base/Threads.h"
+#include "base/Time.h"
+#include "service/DataManager.h"
+#include "shell/WindowMessages.h"
+#include "telemetry/Report.h"
+#include "transfer/engine/PrepareFile.h"
+#include "transfer/engine/UploadCacheFileManager.h"
+#include "transfer/engine/UploadFileThread.h"
+#include "transfer/engine/UploadProtocol.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPreparePause = 10ms;
+// 60 seconds without a new task end the engine's thread.
+constexpr int kPrepareIdlePasses = 6000;
+
+UploadCacheFileManager& Cache() {
+    return UploadCacheFileManager::instance();
+}
+
+void Report(const char* event, int taskId) {
+    util::Report::instance().ReportStatInfo(event, "{\"id\":" + std::to_string(taskId) + "}");
+}
+
+template <class Tasks>
+auto FindTask(Tasks& tasks, int taskId) {
+    return std::ranges::find_if(tasks, [taskId](const TaskPtr& task) { return task->taskId == taskId; });
+}
+
+} // namespace
+
+UploadEngine::UploadEngine(EnginePolicy policy) : BaseThread("upload_file_thread"), m_policy(policy) {}
+
+UploadEngine::~UploadEngine() {
+    Join();
+    RunAllThreads(false);
+    auto workers = std::move(m_queues.Lock()->workers);
+    workers.clear();
+}
+
+int UploadEngine::UploadLocalFileByFileId(const std::string& path, int64_t size, int taskId, bool isSyncPan,
+                                          const std::string& padCodes) {
+    FileHandleObserver* const observer = m_observer;
+    if (path.empty() || size <= 0 || taskId <= 0 || !observer)
+        return -1;
+    auto task = std::make_unique<UploadTask>(UploadTask{.fileSize = size,
+                                                        .localPath = path,
+                                                        .isPad = !m_policy.cloudDisk,
+                                                        .isSyncPan = isSyncPan,
+                                                        .taskId = taskId,
+                                                        .padCodeList = padCodes});
+    task->fileStatus = observer->IsUploadLimitReached(taskId) ? TaskState::Waiting : TaskState::Running;
+    task->fileName = CommonUtil::GetFileNameFromPath(path);
+    task->fileType = CommonUtil::GetFileTypeByExt(task->fileName);
+    const std::string fileName = task->fileName;
+    m_queues.Lock()->preparing.push_back(std::move(task));
+    Cache().SaveUploadId(taskId, !m_policy.cloudDisk, 0);
+    Cache().SetRunning(taskId, true);
+    Report("upload_padlist_add_list", taskId);
+    observer->AddFileData(taskId, fileName, size, isSyncPan);
+    Start();
+    return taskId;
+}
+
+void UploadEngine::DoRun(std::stop_token stop) {
+    for (int idle = kPrepareIdlePasses; !stop.stop_requested() && m_observer && idle > 0;) {
+        TaskPtr task;
+        if (auto queues = m_queues.Lock(); !queues->preparing.empty()) {
+            task = std::move(queues->preparing.front());
+            queues->preparing.pop_front();
+        }
+        if (!task) {
+            --idle;
+            base::SleepFor(stop, kPreparePause);
+            continue;
+        }
+        const int id = task->taskId;
+        const bool prepared = m_prepare ? m_prepare(*task, stop) : PrepareFile(*task, stop);
+        if (!Cache().HasFile(id))
+            continue; // deleted while it was being prepared
+        if (!prepared) {
+            TS_LOG_INFO("parse error, %d", id);
+            if (FileHandleObserver* observer = m_observer)
+                PostMessageW(observer->GetNotifyWindow(), WM_UPLOAD_STATE, id,
+                             static_cast<LPARAM>(UploadStatus::FileNotFound));
+            continue;
+        }
+        if (!Cache().IsRunning(id)) {
+            task->fileStatus = TaskState::Stopped;
+            task->retryFlag = false;
+        }
+        TS_LOG_WARNING("add task file, %s, %d", task->md5.c_str(), id);
+        const bool resume = IsResumeState(task->fileStatus);
+        AddTask(std::move(task), resume);
+        idle = kPrepareIdlePasses;
+        base::SleepFor(stop, kPreparePause);
+    }
+}
+
+int UploadEngine::AddTask(TaskPtr task, bool resume) {
+    if (!task || task->md5.empty() || !Cache().HasFile(task->taskId))
+        return -1;
+    if (task->batchNo.empty() && !m_policy.cloudDisk)
+        task->batchNo =
+            upload::MakeBatchNo(CDataManager::instance().GetUserInfo().userId, CommonUtil::GetTimeStampMs(), task->md5);
+    const int id = task->taskId;
+    const std::string md5 = task->md5;
+    const TaskState state = task->fileStatus;
+    const bool start = resume && task->retryFlag;
+    m_queues.Lock()->waiting.push_back(std::move(task));
+    if (start) {
+        Report("start_upload_file", id);
+        return StartTask(id, true) == 0 ? 0 : -1;
+    }
+    if (FileHandleObserver* observer = m_observer) {
+        if (state == TaskState::Running || state == TaskState::Waiting)
+            observer->UpdateFileMd5(id, md5, false);
+        else if (state == TaskState::Stopped)
+            observer->SetTaskWaiting(id, false);
+    }
+    return 0;
+}
+
+TaskPtr UploadEngine::TakeNextTask() {
+    auto queues = m_queues.Lock();
+    std::erase_if(queues->waiting, [](const TaskPtr& task) { return !Cache().HasFile(task->taskId); });
+    const auto take = [&](auto found) {
+        TaskPtr task = std::move(*found);
+        queues->waiting.erase(found);
+        Cache().SetRunning(task->taskId, true);
+        return task;
+    };
+    const auto resumed = std::ranges::find_if(queues->waiting, [](const TaskPtr& task) {
+        return Cache().IsRunning(task->taskId) && IsResumeState(task->fileStatus);
+    });
+    if (resumed != queues->waiting.end())
+        return take(resumed);
+    FileHandleObserver* const observer = m_observer;
+    const auto waiting = std::ranges::find_if(queues->waiting, [observer](const TaskPtr& task) {
+        return Cache().IsRunning(task->taskId) && task->fileStatus == TaskState::Waiting &&
+               !(observer && observer->IsUploadLimitReached(task->taskId));
+    });
+    if (waiting == queues->waiting.end())
+        return nullptr;
+    (*waiting)->fileStatus = TaskState::Running;
+    return take(waiting);
+}
+
+UploadFileThread* UploadEngine::WorkerFor(Queues& queues, int taskId) {
+    for (const auto& worker : queues.workers)
+        if (worker->CurrentTaskId() == taskId)
+            return worker.get();
+    FileHandleObserver* const observer = m_observer;
+    const size_t most = observer ? static_cast<size_t>(std::max(observer->GetMaxUploadCount(), 1)) : 1;
+    if (queues.workers.size() < most) {
+        queues.workers.push_back(
+            std::make_unique<UploadFileThread>(*this, m_policy.workerPrefix + std::to_string(queues.workerNumber++),
+                                               observer ? observer->GetNotifyWindow() : nullptr));
+        return queues.workers.back().get();
+    }
+    // A busy worker is left alone: the task waits until one is free.
+    const auto idle = std::ranges::find_if(queues.workers, [](const auto& worker) { return worker->IsIdle(); });
+    return idle != queues.workers.end() ? idle->get() : nullptr;
+}
+
+int UploadEngine::StartTask(int taskId, bool now) {
+    if (taskId <= 0)
+        return -1;
+    FileHandleObserver* const observer = m_observer;
+    UploadFileThread* worker = nullptr;
+    std::string md5;
+    {
+        auto queues = m_queues.Lock();
+        if (const auto found = FindTask(queues->waiting, taskId); found != queues->waiting.end()) {
+            UploadTask& task = **found;
+            task.retryFlag = true;
+            md5 = task.md5;
+            if (now && !(observer && observer->IsUploadLimitReached(taskId))) {
+                task.fileStatus = TaskState::Running;
+            } else {
+                task.fileStatus = TaskState::Waiting;
+                now = false;
+            }
+        }
+        if (now)
+            worker = WorkerFor(*queues, taskId);
+    }
+    if (worker)
+        worker->StartFile(taskId, false);
+    if (observer)
+        observer->UpdateFileMd5(taskId, md5, now);
+    return 0;
+}
+
+int UploadEngine::StopTask(int taskId) {
+    if (taskId <= 0)
+        return -1;
+    Cache().SetRunning(taskId, false);
+    auto queues = m_queues.Lock();
+    for (const auto& worker : queues->workers)
+        if (worker->CurrentTaskId() == taskId)
+            worker->StopFile(taskId);
+    if (const auto found = FindTask(queues->waiting, taskId); found != queues->waiting.end()) {
+        (*found)->fileStatus = TaskState::Stopped;
+        (*found)->retryFlag = false;
+    }
+    return 0;
+}
+
+int UploadEngine::ResumeTask(int taskId) {
+    if (taskId <= 0)
+        return -1;
+    Cache().SetRunning(taskId, true);
+    auto queues = m_queues.Lock();
+    if (const auto found = FindTask(queues->waiting, taskId); found != queues->waiting.end()) {
+        (*found)->fileStatus = TaskState::Waiting;
+        (*found)->retryFlag = true;
+    }
+    return 0;
+}
+
+int UploadEngine::DeleteTask(int taskId) {
+    if (taskId <= 0)
+        return -1;
+    TaskPtr freed;
+    {
+        auto queues = m_queues.Lock();
+        for (const auto& worker : queues->workers)
+            if (worker->CurrentTaskId() == taskId)
+                worker->StopFile(taskId);
+        if (const auto found = FindTask(queues->waiting, taskId); found != queues->waiting.end()) {
+            freed = std::move(*found);
+            queues->waiting.erase(found);
+        }
+    }
+    Cache().RemoveFile(taskId);
+    return 0;
+}
+
+void UploadEngine::RunAllThreads(bool run) {
+    {
+        auto queues = m_queues.Lock();
+        for (const auto& worker : queues->workers)
+            run ? worker->Start() : worker->Stop();
+    }
+    run ? Start() : Stop();
+}
+
+void UploadEngine::ClearAll() {
+    Stop();
+    {
+        auto queues = m_queues.Lock();
+        queues->preparing.clear();
+        queues->waiting.clear();
+        for (const auto& worker : queues->workers) {
+            worker->Stop();
+        }
+    }
+    Cache().Clear();
+}
+
+void UploadEngine::JoinAll() {
+    Join();
+    std::vector<UploadFileThread*> workers;
+    for (const auto& worker : m_queues.Lock()->workers)
+        workers.push_back(worker.get());
+    // Outside the lock: a worker that ends hands its task back through it.
+    for (UploadFileThread* worker : workers)
+        worker->Join();
+}
+
+size_t UploadEngine::WorkerCount() const {
+    return m_queues.Lock()->workers.size();
+}
+
+void UploadEngine::SetObserver(FileHandleObserver* observer) {
+    if (!observer)
+        return;
+    {
+        auto queues = m_queues.Lock();
+        for (const auto& worker : queues->workers)
+            worker->SetNotifyWindow(observer->GetNotifyWindow());
+    }
+    m_observer = observer;
+    Start();
+}
+
+void UploadEngine::DetachObserver(const FileHandleObserver* observer) {
+    FileHandleObserver* expected = const_cast<FileHandleObserver*>(observer);
+    if (!m_observer.compare_exchange_strong(expected, nullptr))
+        return;
+    // A worker's question that is under way has the lock; once it is ours, none still asks the observer.
+    auto queues = m_queues.Lock();
+    for (const auto& worker : queues->workers)
+        worker->SetNotifyWindow(nullptr);
+}
+
+void UploadEngine::OnUploadIdKnown(int uploadId, int taskId) {
+    if (FileHandleObserver* observer = m_observer; observer && uploadId >= 0 && taskId > 0)
+        observer->SetTaskUploadId(taskId, uploadId);
+}
+
+std::string UploadEngine::GetTaskFileName(int taskId) const {
+    if (taskId <= 0)
+        return {};
+    const auto queues = m_queues.Lock();
+    const auto found = FindTask(queues->waiting, taskId);
+    return found != queues->waiting.end() ? (*found)->fileName : std::string();
+}
+
+UploadManager& UploadManager::instance() {
+    static UploadManager engine;
+    return engine;
+}

@@ -1,0 +1,85 @@
+// The one queue of uploads and its pool of workers, shared by the device engine and the cloud disk's: new tasks are
+// prepared on the engine's own thread ("upload_file_thread"), then wait in the upload queue until a worker takes
+// them. What differs between the engines is their policy. Any thread; the observer is asked with the engine's lock
+// held, so it must not call back.
+#pragma once
+
+#include "base/BaseThread.h"
+#include "base/Guarded.h"
+#include "transfer/engine/FileHandleObserver.h"
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
+#include <vector>
+
+class UploadFileThread;
+
+struct EnginePolicy {
+    // Followed by the worker's number.
+    const char* workerPrefix = "pad_upload_file_";
+    bool cloudDisk = false;
+};
+
+class UploadEngine : public BaseThread, public FileHandleMangerObserver {
+public:
+    explicit UploadEngine(EnginePolicy policy);
+    ~UploadEngine() override;
+
+    // A new task for a local file, prepared before it is queued. -1 when the file is refused.
+    int UploadLocalFileByFileId(const std::string& path, int64_t size, int taskId, bool isSyncPan,
+                                const std::string& padCodes);
+    // Empty unless the task waits in the upload queue.
+    std::string GetTaskFileName(int taskId) const;
+    // Aborts and drops every task, as when the account is left. The observer stays.
+    void ClearAll();
+    // Waits for the engine's thread and every worker to end; after ClearAll or RunAllThreads(false).
+    void JoinAll();
+    // The workers made so far.
+    size_t WorkerCount() const;
+
+    void SetObserver(FileHandleObserver* observer) override;
+    // For an observer that goes away: the engine then tells nobody, and its thread ends.
+    void DetachObserver(const FileHandleObserver* observer);
+    int AddTask(TaskPtr task, bool resume) override;
+    TaskPtr TakeNextTask() override;
+    int StartTask(int taskId, bool now) override;
+    int StopTask(int taskId) override;
+    int ResumeTask(int taskId) override;
+    void RunAllThreads(bool run) override;
+    int DeleteTask(int taskId) override;
+    bool IsCloudDiskEngine() const override { return m_policy.cloudDisk; }
+    void OnUploadIdKnown(int uploadId, int taskId) override;
+    FileHandleObserver* Observer() const override { return m_observer; }
+
+    // For tests: prepares a task in place of the file's own preparation.
+    using Preparer = std::function<bool(UploadTask& task, const std::stop_token& stop)>;
+    void SetPreparer(Preparer preparer) { m_prepare = std::move(preparer); }
+
+private:
+    struct Queues {
+        std::deque<TaskPtr> preparing;
+        std::list<TaskPtr> waiting;
+        std::vector<std::unique_ptr<UploadFileThread>> workers;
+        int workerNumber = 1;
+    };
+
+    void DoRun(std::stop_token stop) override;
+    // The worker to start `taskId` on, made when the pool has room; null when none is free.
+    UploadFileThread* WorkerFor(Queues& queues, int taskId);
+    void Queue(TaskPtr task);
+
+    const EnginePolicy m_policy;
+    std::atomic<FileHandleObserver*> m_observer{nullptr};
+    base::Guarded<Queues> m_queues;
+    Preparer m_prepare;
+};
+
+// The device engine: files for one or many cloud phones.
+class UploadManager final : public UploadEngine {
+public:
+    static UploadManager& instance();
+    UploadManager() : UploadEngine({.workerPrefix = "pad_upload_file_", .cloudDisk = false}) {}
+};

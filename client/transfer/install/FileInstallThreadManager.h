@@ -1,0 +1,58 @@
+// Installs finished uploads on their devices: asks each upload server to install ("/pan/padInstall"), then polls the
+// service for the progress of every batch until each device has answered. Its own thread ("upload_file_install")
+// does the work; the UI thread adds records and clears them. Results go to the observer window as
+// WM_INSTALL_RESULT and WM_INSTALL_PROGRESS.
+#pragma once
+
+#include "base/BaseThread.h"
+#include "base/Guarded.h"
+#include "base/HttpClient.h"
+#include "transfer/install/InstallRecords.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+
+class FileInstallThreadManager final : public BaseThread {
+public:
+    static FileInstallThreadManager& instance();
+    FileInstallThreadManager();
+    ~FileInstallThreadManager() override;
+
+    void SetObserver(HWND window) { m_observer = window; }
+    void SetPadName(const std::string& padCode, const std::string& padName);
+    std::string GetPadName(const std::string& padCode) const;
+    // -1, with the record freed, when it names no upload or batch.
+    int AddUploadFileInstallData(std::unique_ptr<UploadFileInstallData> item);
+    // Drops every record, as when the account is left.
+    void ClearAll();
+
+    // Install requests sent for an upload before it counts as failed.
+    static constexpr int kMostAttempts = 5;
+    // Progress requests that a batch may take.
+    static constexpr int kMostPolls = 240;
+
+private:
+    using Item = std::unique_ptr<UploadFileInstallData>;
+    struct Books {
+        std::deque<Item> pending;
+        std::map<int, Item> queued;
+        std::map<std::string, std::string> padNames;
+    };
+
+    void DoRun(std::stop_token stop) override;
+    void SendPendingInstalls(const std::stop_token& stop);
+    void RequestQueue(const std::stop_token& stop);
+    // Nothing when the request could not be sent or its reply not read.
+    std::optional<InstallResult> RequestInstall(const UploadFileInstallData& item, const std::stop_token& stop);
+    template <class Record>
+    void Post(UINT message, Record record) const;
+
+    std::atomic<HWND> m_observer{nullptr};
+    base::Guarded<Books> m_books;
+    base::HttpClient m_http;
+};

@@ -1,0 +1,38 @@
+// The installs that the upload window holds back while too many run, and what it needs to send an install again.
+// Plain model; UI thread.
+#pragma once
+
+#include "transfer/install/InstallRecords.h"
+#include "transfer/window/UploadDevRecord.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+
+using InstallItem = std::unique_ptr<UploadFileInstallData>;
+
+class InstallScheduler {
+public:
+    // One record per upload server of the devices, in the servers' order; each knows how many devices the upload has.
+    static std::vector<InstallItem> Group(int taskId, const std::string& fileJson, const UploadDevices& devices);
+
+    void Hold(InstallItem item) { m_waiting.push_back(std::move(item)); }
+    // The first record held back, or null.
+    InstallItem TakeNext();
+    size_t Waiting() const { return m_waiting.size(); }
+
+    // What an install was sent with, so that a retry after its failure can send it again.
+    void Remember(int taskId, std::string fileJson, UploadDevices devices);
+    struct Sent {
+        std::string fileJson;
+        UploadDevices devices;
+    };
+    const Sent* Find(int taskId) const;
+    void Forget(int taskId) { m_sent.erase(taskId); }
+
+    void Clear();
+
+private:
+    std::deque<InstallItem> m_waiting;
+    std::map<int, Sent> m_sent;
+};

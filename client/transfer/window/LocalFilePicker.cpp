@@ -1,0 +1,104 @@
+#include "transfer/window/LocalFilePicker.h"
+
+#include "base/Encoding.h"
+#include "base/FileFacts.h"
+#include "base/Handles.h"
+
+#include <cderr.h>
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <algorithm>
+
+namespace {
+
+// The dialog's answer grows with the number of files: start large, and grow when the dialog says it was too small.
+constexpr size_t kFirstBuffer = 64 * 1024;
+constexpr size_t kLargestBuffer = 4 * 1024 * 1024;
+constexpr wchar_t kFilter[] = L"请选择上传文件(*.*)\0*.*\0";
+constexpr wchar_t kTitle[] = L"选择文件";
+
+} // namespace
+
+std::vector<std::string> PathsFromDialog(std::wstring_view buffer, size_t fileOffset) {
+    if (fileOffset == 0 || fileOffset > buffer.size())
+        return {};
+    std::wstring folder(buffer.substr(0, fileOffset - 1));
+    const size_t end = folder.find(L'\0');
+    if (end != std::wstring::npos)
+        folder.resize(end);
+    // A single file: the dialog gives its whole path, with the name at the offset.
+    if (fileOffset >= 1 && buffer[fileOffset - 1] != L'\0')
+        folder = std::wstring(buffer.substr(0, fileOffset));
+    if (!folder.empty() && folder.back() != L'\\')
+        folder += L'\\';
+    std::vector<std::string> paths;
+    for (size_t at = fileOffset; at < buffer.size() && buffer[at] != L'\0';) {
+        const size_t stop = buffer.find(L'\0', at);
+        const std::wstring_view name = buffer.substr(at, stop - at);
+        paths.push_back(W2U(folder + std::wstring(name)));
+        if (stop == std::wstring_view::npos)
+            break;
+        at = stop + 1;
+    }
+    return paths;
+}
+
+std::vector<LocalFileChoice> ChooseLocalFiles(HWND owner, const std::string& initialFolder) {
+    const std::wstring folder = U2W(initialFolder);
+    for (size_t size = kFirstBuffer; size <= kLargestBuffer; size *= 4) {
+        std::wstring buffer(size, L'\0');
+        OPENFILENAMEW dialog{.lStructSize = sizeof dialog,
+                             .hwndOwner = owner,
+                             .lpstrFilter = kFilter,
+                             .lpstrFile = buffer.data(),
+                             .nMaxFile = static_cast<DWORD>(buffer.size()),
+                             .lpstrInitialDir = folder.empty() ? nullptr : folder.c_str(),
+                             .lpstrTitle = kTitle,
+                             .Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NOCHANGEDIR};
+        if (!GetOpenFileNameW(&dialog)) {
+            if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL)
+                continue;
+            return {};
+        }
+        std::vector<LocalFileChoice> chosen;
+        for (const std::string& path : PathsFromDialog(buffer, dialog.nFileOffset))
+            if (const int64_t bytes = CommonUtil::GetFileSize(path); bytes > 0)
+                chosen.push_back({path, CommonUtil::GetFileNameFromPath(path), bytes});
+        std::ranges::sort(chosen, [](const LocalFileChoice& a, const LocalFileChoice& b) {
+            return U2W(a.fileName) < U2W(b.fileName);
+        });
+        return chosen;
+    }
+    return {};
+}
+
+std::string ChooseFolder(HWND owner) {
+    BROWSEINFOW browse{.hwndOwner = owner,
+                       .ulFlags = BIF_NEWDIALOGSTYLE | BIF_DONTGOBELOWDOMAIN | BIF_RETURNONLYFSDIRS};
+    PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&browse);
+    if (!list)
+        return {};
+    std::wstring path(MAX_PATH * 4, L'\0');
+    const bool named = SHGetPathFromIDListEx(list, path.data(), static_cast<DWORD>(path.size()), GPFIDL_DEFAULT);
+    CoTaskMemFree(list);
+    if (!named)
+        return {};
+    path.resize(wcslen(path.c_str()));
+    while (!path.empty() && path.back() == L'\\')
+        path.pop_back();
+    return W2U(path);
+}
+
+ChoiceVerdict JudgeChoice(std::vector<LocalFileChoice> chosen, size_t most, int64_t largest) {
+    if (chosen.size() > most)
+        return {.tooMany = true};
+    ChoiceVerdict verdict;
+    for (LocalFileChoice& file : chosen) {
+        if (file.size > largest)
+            verdict.filtered = true;
+        else if (!file.fileName.empty())
+            verdict.taken.push_back(std::move(file));
+    }
+    return verdict;
+}

@@ -1,0 +1,202 @@
+#include "transfer/window/UploadDiskFileUI.h"
+
+#include "base/FileFacts.h"
+#include "base/Json.h"
+#include "base/TextFormat.h"
+#include "base/Time.h"
+#include "service/DataManager.h"
+#include "service/api/CloudDisk.h"
+#include "shell/Tips.h"
+#include "telemetry/Report.h"
+#include "transfer/engine/FileHandleObserver.h"
+#include "transfer/engine/UploadCacheFileManager.h"
+#include "transfer/engine/UploadProtocol.h"
+#include "transfer/window/UploadTaskBook.h"
+
+namespace {
+
+constexpr char kRowLayout[] = "Upload/UploadDiskFileShowItem.xml";
+
+} // namespace
+
+UploadDiskFileUI::UploadDiskFileUI(IUploadDiskFileObserver& observer)
+    : ContainerBaseUI("Upload/UploadDiskListUI.xml"), m_observer(observer) {}
+
+void UploadDiskFileUI::InitPage() {
+    m_tab = Find<ui::CTabLayoutUI>("file_tab");
+    m_list = Find<ui::CListUI>("disk_exit_list");
+    m_all = Find<ui::COptionUI>("file_all_select_opt");
+    m_list->On(ui::NotifyType::Scroll, [this] {
+        if (m_list->IsScrolledToEnd())
+            RequestPage(false);
+    });
+    m_all->On(ui::NotifyType::SelectChanged, [this] { PickAll(m_all->IsSelected()); });
+    for (const char* refresh : {"file_all_refresh_btn", "file_net_refresh_btn", "empty_refresh_btn"})
+        Find(refresh)->OnClick([this] {
+            util::Report::instance().ReportStatInfo("panupdialog_refresh_click");
+            Refresh(true);
+        });
+    Find("upload_disk_btn")->OnClick([this] { UploadPicked(); });
+    Find("buy_device_btn")->OnClick([this] { m_observer.GoBuy(); });
+    Find("disk_expire_close_btn")->OnClick([this] {
+        Find("disk_expire_layout")->SetVisible(false);
+        UploadCacheFileManager::instance().SetExpireTipEnabled(false);
+    });
+    Find<ui::COptionUI>("install_opt")->SetSelectedQuietly(true);
+    UpdateCounts();
+}
+
+void UploadDiskFileUI::Refresh(bool showWaiting) {
+    m_pages.Refresh();
+    m_files.clear();
+    m_picked.clear();
+    m_options.clear();
+    m_failed = false;
+    if (m_list)
+        m_list->RemoveAll();
+    if (m_all)
+        m_all->SetSelectedQuietly(false);
+    UpdateCounts();
+    RequestPage(showWaiting);
+}
+
+void UploadDiskFileUI::RequestPage(bool showWaiting) {
+    const int page = m_pages.NextPage();
+    if (page == 0)
+        return;
+    const uint64_t ticket = m_pages.Asked();
+    if (showWaiting)
+        ShowWaiting(true);
+    api::RequestPanFileList(page, kPageSize)
+        .Send(Token(), [this, ticket, page, showWaiting](const Reply<CloudDiskFileListData>& reply) {
+            if (showWaiting)
+                ShowWaiting(false);
+            if (!m_pages.Answered(ticket, page, reply->totalPage, reply.Ok()))
+                return;
+            m_failed = !reply.Ok();
+            if (m_failed && GetPaintWindow() && IsWindowVisible(GetPaintWindow()))
+                ShowTip(GetPaintWindow(), "获取云盘列表数据失败", 1);
+            for (const CloudDiskFileInfo& file : reply->fileList) {
+                m_files.push_back(file);
+                AddFileRow(static_cast<int>(m_files.size()) - 1);
+            }
+            ShowTab();
+            UpdateCounts();
+        });
+}
+
+void UploadDiskFileUI::AddFileRow(int index) {
+    const CloudDiskFileInfo& file = m_files[index];
+    ui::CControlUI* row = m_list->AddLayout(kRowLayout);
+    row->SetTag(index);
+    row->Find("file_ctr")->SetBkImage(CommonUtil::GetFileIcon(file.fileName));
+    ui::CControlUI* name = row->Find("file_name_label");
+    name->SetText(file.fileName);
+    name->SetToolTip(file.fileName);
+    row->Find("size_label")->SetText(CommonUtil::FormatFileSize(file.fileSize));
+    row->Find("time_label")->SetText(util::time::FormatTime(file.finishTime, "%m-%d %H:%M"));
+    auto* option = row->Find<ui::COptionUI>("file_select_opt");
+    option->On(ui::NotifyType::SelectChanged, [this, option, index] { Pick(index, option->IsSelected()); });
+    m_options.push_back(option);
+}
+
+void UploadDiskFileUI::Pick(int index, bool picked) {
+    if (picked)
+        m_picked.insert(index);
+    else
+        m_picked.erase(index);
+    m_all->SetSelectedQuietly(!m_files.empty() && m_picked.size() == m_files.size());
+    UpdateCounts();
+}
+
+void UploadDiskFileUI::PickAll(bool picked) {
+    for (size_t index = 0; index < m_options.size(); ++index) {
+        m_options[index]->SetSelectedQuietly(picked);
+        if (picked)
+            m_picked.insert(static_cast<int>(index));
+        else
+            m_picked.erase(static_cast<int>(index));
+    }
+    UpdateCounts();
+}
+
+void UploadDiskFileUI::UpdateCounts() {
+    if (ui::CControlUI* count = TryFind("file_select_cnt_label"))
+        count->SetText("已选 " + std::to_string(m_picked.size()) + " 个文件");
+    if (ui::CControlUI* upload = TryFind("upload_disk_btn"))
+        upload->SetEnabled(!m_picked.empty());
+    if (ui::CControlUI* total = TryFind("file_total_label"))
+        total->SetText(m_pages.NextPage() == 0 && !m_pages.IsBusy()
+                           ? "已全部加载，共" + std::to_string(m_files.size()) + "个"
+                           : "已加载" + std::to_string(m_files.size()) + "个");
+}
+
+void UploadDiskFileUI::ShowTab() {
+    if (!m_tab)
+        return;
+    if (m_disk.State() == CloudDiskState::Locked)
+        m_tab->SelectItem(kTooFewDevices);
+    else if (m_failed && m_files.empty())
+        m_tab->SelectItem(kFailed);
+    else
+        m_tab->SelectItem(m_files.empty() ? kEmpty : kFiles);
+    // Picking and sending need files to pick from.
+    const bool listed = m_tab->GetCurSel() == kFiles;
+    Find("disk_tools")->SetVisible(listed);
+    Find("disk_actions")->SetVisible(listed);
+}
+
+std::string UploadDiskFileUI::BuildTaskJson(const CloudDiskFileInfo& file, int taskId, const std::string& batchNo) {
+    return base::WriteJson(base::JsonObject(
+        {{"bachNo", batchNo}, {"md5", file.md5}, {"sha", file.sha}, {"fileName", file.fileName}, {"id", taskId}}));
+}
+
+void UploadDiskFileUI::UploadPicked() {
+    const bool cover = Find<ui::COptionUI>("install_opt")->IsSelected();
+    const int64_t userId = CDataManager::instance().GetUserInfo().userId;
+    bool same = false;
+    bool filtered = false;
+    bool added = false;
+    const base::LifetimeToken alive = Token();
+    for (const int index : std::vector(m_picked.begin(), m_picked.end())) {
+        if (!m_observer.CanAddTask()) {
+            m_observer.ShowTaskLimitTip();
+            break;
+        }
+        const CloudDiskFileInfo& file = m_files[index];
+        const int taskId = FileHandleMangerObserver::NewTaskId();
+        const auto result = static_cast<FileResult>(m_observer.UploadDiskSelectFile(file, taskId));
+        if (result == FileResult::Nothing)
+            same = true;
+        if (result == FileResult::AddedForTheRest)
+            filtered = true;
+        if (result == FileResult::Added || result == FileResult::AddedForTheRest) {
+            added = true;
+            const std::string batchNo = upload::MakeBatchNo(userId, CommonUtil::GetTimeStampMs(), file.md5);
+            m_observer.InstallDiskFile(taskId, cover, BuildTaskJson(file, taskId, batchNo));
+        }
+        if (!alive.Alive())
+            return;
+    }
+    if (same && !added)
+        m_observer.ShowSameTaskTip();
+    else if (filtered || same)
+        m_observer.ShowFilteredTaskTip();
+    PickAll(false);
+    m_all->SetSelectedQuietly(false);
+}
+
+void UploadDiskFileUI::SetCloudDiskState(const CloudDiskEntranceState& state) {
+    m_disk = state;
+    if (ui::CControlUI* label = TryFind("unable_device_label"))
+        label->SetText("您当前设备低于" + std::to_string(state.PadCount()) + "台，暂不满足云盘功能的使用要求");
+    ShowTab();
+}
+
+void UploadDiskFileUI::SetExpireTip(const std::string& text) {
+    ui::CControlUI* layout = TryFind("disk_expire_layout");
+    if (!layout)
+        return;
+    layout->SetVisible(!text.empty() && UploadCacheFileManager::instance().IsExpireTipEnabled());
+    Find("disk_expire_label")->SetText(text);
+}

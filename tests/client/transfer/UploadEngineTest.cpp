@@ -1,0 +1,119 @@
+#include "transfer/engine/UploadEngine.h"
+#include "transfer/engine/UploadCacheFileManager.h"
+
+#include "support/TempFolder.h"
+#include "support/Wait.h"
+#include "telemetry/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+namespace {
+
+// Answers from its own fields, as a window does.
+class FakeWindow : public FileHandleObserver {
+public:
+    bool IsUploadLimitReached(int taskId) override { return limited.contains(taskId); }
+    HWND GetNotifyWindow() override { return nullptr; }
+    void UpdateFileMd5(int taskId, const std::string& md5, bool started) override {
+        md5s.Lock()->push_back({taskId, md5 + (started ? "+" : "-")});
+    }
+    void SetTaskWaiting(int taskId, bool) override { stopped.Lock()->push_back(taskId); }
+
+    std::set<int> limited;
+    base::Guarded<std::vector<std::pair<int, std::string>>> md5s;
+    base::Guarded<std::vector<int>> stopped;
+};
+
+TaskPtr Prepared(int taskId, TaskState state) {
+    UploadCacheFileManager::instance().SetRunning(taskId, true);
+    return std::make_unique<UploadTask>(
+        UploadTask{.fileStatus = state, .md5 = "m" + std::to_string(taskId), .retryFlag = false, .taskId = taskId});
+}
+
+// The engines report events; the report thread must end before the process does.
+class StopReports : public testing::Environment {
+public:
+    void TearDown() override { util::Report::instance().Stop(); }
+};
+const auto* const kStopReports = testing::AddGlobalTestEnvironment(new StopReports);
+
+} // namespace
+
+TEST(UploadEngine, NewTaskIdsNeverRepeatNorSleep) {
+    std::set<int> ids;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 2000; ++i)
+        EXPECT_TRUE(ids.insert(FileHandleMangerObserver::NewTaskId()).second);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(ids.contains(0));
+}
+
+TEST(UploadEngine, ServesResumedTasksFirstAndHoldsBackLimitedOnes) {
+    FakeWindow window;
+    UploadEngine engine({});
+    engine.SetObserver(&window);
+    window.limited = {11};
+    ASSERT_EQ(engine.AddTask(Prepared(11, TaskState::Waiting), false), 0);
+    ASSERT_EQ(engine.AddTask(Prepared(12, TaskState::Waiting), false), 0);
+    ASSERT_EQ(engine.AddTask(Prepared(13, TaskState::Failed), false), 0);
+    ASSERT_EQ(engine.AddTask(Prepared(14, TaskState::Running), false), 0);
+    EXPECT_EQ(engine.AddTask(std::make_unique<UploadTask>(UploadTask{.taskId = 15}), false), -1);
+
+    EXPECT_EQ(engine.TakeNextTask()->taskId, 14);
+    const TaskPtr next = engine.TakeNextTask();
+    EXPECT_EQ(next->taskId, 12);
+    EXPECT_EQ(next->fileStatus, TaskState::Running);
+    EXPECT_FALSE(engine.TakeNextTask());
+    window.limited.clear();
+    EXPECT_EQ(engine.TakeNextTask()->taskId, 11);
+    EXPECT_FALSE(engine.TakeNextTask());
+}
+
+TEST(UploadEngine, StopsResumesAndDeletesQueuedTasks) {
+    FakeWindow window;
+    UploadEngine engine({});
+    engine.SetObserver(&window);
+    ASSERT_EQ(engine.AddTask(Prepared(21, TaskState::Waiting), false), 0);
+    ASSERT_EQ(engine.AddTask(Prepared(22, TaskState::Waiting), false), 0);
+
+    engine.StopTask(21);
+    engine.DeleteTask(22);
+    EXPECT_FALSE(UploadCacheFileManager::instance().HasFile(22));
+    EXPECT_FALSE(engine.TakeNextTask());
+
+    engine.ResumeTask(21);
+    EXPECT_EQ(engine.TakeNextTask()->taskId, 21);
+    // Given back by a worker after the user deleted it, a task is dropped.
+    engine.DeleteTask(21);
+    EXPECT_EQ(engine.AddTask(Prepared(21, TaskState::Stopped), false), 0);
+    UploadCacheFileManager::instance().RemoveFile(21);
+    EXPECT_FALSE(engine.TakeNextTask());
+}
+
+TEST(UploadEngine, PreparesAddedFilesAndHonoursAStopDuringPreparation) {
+    const test::TempFolder folder;
+    const std::string path = folder.Path() + "a.txt";
+    std::ofstream(path) << "content";
+    FakeWindow window;
+    UploadEngine engine({});
+    engine.SetObserver(&window);
+    std::atomic<bool> release = false;
+    engine.SetPreparer([&](UploadTask& task, const std::stop_token&) {
+        while (!release)
+            std::this_thread::yield();
+        task.md5 = "prepared";
+        return true;
+    });
+    const int id = FileHandleMangerObserver::NewTaskId();
+    ASSERT_EQ(engine.UploadLocalFileByFileId(path, 7, id, false, "PAD1"), id);
+    EXPECT_EQ(engine.UploadLocalFileByFileId(path, 0, id + 1, false, "PAD1"), -1);
+    engine.StopTask(id);
+    release = true;
+    ASSERT_TRUE(test::WaitFor([&] { return !window.stopped.Lock()->empty(); }));
+    EXPECT_EQ(window.stopped.Snapshot(), std::vector{id});
+    EXPECT_FALSE(engine.TakeNextTask());
+    EXPECT_EQ(engine.WorkerCount(), 0u);
+}

@@ -1,0 +1,254 @@
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "driver/Sighting.h"
+#include "e2e/ClientTest.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+namespace {
+
+using driver::Target;
+
+constexpr int64_t kPartSize = 10'311'680;
+// Files of several megabytes go through TLS to a simulator that shares the machine.
+constexpr auto kTransferPatience = std::chrono::seconds(90);
+
+class Uploads : public test::ClientTest {
+protected:
+    Uploads() : ClientTest(2) { simulator.SetConfig(R"({"config_file_install_time": "200"})"); }
+
+    // The upload window for every device of the account.
+    driver::Driver OpenUploads() {
+        LogInAsDemo();
+        ui.Click("opt_sel_all");
+        ui.Click("btn_batch_upload");
+        const driver::Driver window = ui.InWindow("CUpLoadUI");
+        window.Wait("btn_select_file");
+        return window;
+    }
+
+    // Picks the files in the system's dialog, as a user types their names.
+    static void PickFiles(const driver::Driver& window, const std::string& folder,
+                          const std::vector<std::string>& names) {
+        window.Click("btn_select_file");
+        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
+        std::string typed = folder;
+        if (names.size() == 1) {
+            typed += names.front();
+        } else {
+            window.TypeText(folder);
+            window.Press("enter");
+            typed.clear();
+            for (const std::string& name : names)
+                typed += "\"" + name + "\" ";
+        }
+        window.TypeText(typed);
+        window.Press("enter");
+        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) == nullptr; }));
+    }
+
+    std::string MakeFile(const std::string& name, int64_t size) const {
+        const std::string path = m_folder.Path() + name;
+        std::ofstream file(base::FsPath(path), std::ios::binary);
+        std::string block(1 << 20, '\0');
+        for (int64_t written = 0; written < size; written += static_cast<int64_t>(block.size())) {
+            for (size_t i = 0; i < block.size(); i += 4096)
+                block[i] = static_cast<char>(written / 4096 + i + name.size() * 31 + name.front());
+            file.write(block.data(), std::min<int64_t>(size - written, static_cast<int64_t>(block.size())));
+        }
+        return path;
+    }
+
+    const std::string& Folder() const { return m_folder.Path(); }
+
+private:
+    test::TempFolder m_folder;
+};
+
+} // namespace
+
+TEST_F(Uploads, AFileReachesTwoDevicesOnTwoServersInPartsAndIsInstalledOnBoth) {
+    MakeFile("big.bin", 25'000'000);
+    const driver::Driver window = OpenUploads();
+    PickFiles(window, Folder(), {"big.bin"});
+    window.Click("btn_upload");
+
+    window.Within(kTransferPatience).WaitText("lab_status", "上传完成");
+    window.WaitText("lab_cnt", "2/2");
+    EXPECT_THAT(simulator.Requests("/getPanUploadServer"), testing::SizeIs(1));
+    const std::vector<Json::Value> checks = simulator.Requests("/pan/speedUpload");
+    ASSERT_THAT(checks, testing::SizeIs(1));
+    EXPECT_EQ(checks[0]["chunkSize"], std::to_string(kPartSize));
+    EXPECT_EQ(checks[0]["fileSize"], "25000000");
+
+    const std::vector<Json::Value> parts = simulator.Requests("/pan/resumeUpload");
+    ASSERT_THAT(parts, testing::SizeIs(3));
+    const char* starts[] = {"0", "10311680", "20623360"};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i]["start"], starts[i]);
+        EXPECT_EQ(parts[i]["finish"], i + 1 == parts.size() ? "1" : "0");
+    }
+    EXPECT_EQ(parts[2]["panFileData"].asInt64(), 25'000'000 - 2 * kPartSize);
+
+    const std::vector<Json::Value> installs = simulator.Requests("/pan/padInstall");
+    ASSERT_THAT(installs, testing::SizeIs(2));
+    std::set<std::string> devices;
+    for (const Json::Value& install : installs) {
+        EXPECT_EQ(install["dupAppProcessType"], "0");
+        devices.insert(install["padCodeList"].asString());
+    }
+    EXPECT_EQ(devices, (std::set<std::string>{"PAD0001", "PAD0002"}));
+    EXPECT_FALSE(simulator.Requests("/upload1/pan/padInstall").empty());
+    EXPECT_FALSE(simulator.Requests("/upload2/pan/padInstall").empty());
+    EXPECT_FALSE(simulator.Requests("/installationQuery").empty());
+
+    window.Click("opt_record");
+    EXPECT_THAT(window.WaitCount(Target("lab_state").Having("text=安装成功"), 2), testing::SizeIs(2));
+    window.SaveShot("history");
+}
+
+TEST_F(Uploads, APartThatFailsThreeTimesFailsTheUploadAndARestartSendsItAgain) {
+    MakeFile("part.bin", 1000);
+    simulator.Override("/upload2/pan/resumeUpload", R"({"status": 500, "times": 3})");
+    const driver::Driver window = OpenUploads();
+    PickFiles(window, Folder(), {"part.bin"});
+    window.Click("btn_upload");
+    window.WaitText("lab_status", "文件上传失败");
+    EXPECT_THAT(simulator.Requests("/pan/resumeUpload"), testing::SizeIs(3));
+
+    window.Click("btn_queue_hand");
+    window.WaitText("lab_status", "上传完成");
+}
+
+TEST_F(Uploads, ASyncedUploadThatTheCloudDiskCannotHoldSaysSo) {
+    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "used": 10737417740}})");
+    MakeFile("full.bin", 2000);
+    const driver::Driver window = OpenUploads();
+    window.Wait(Target("upload_disk_opt"));
+    PickFiles(window, Folder(), {"full.bin"});
+    window.Click("upload_disk_opt");
+    window.WaitSelected("upload_disk_opt");
+    window.Click("btn_upload");
+    window.WaitText("lab_status", "云盘剩余空间不足，请取消同步后重试");
+    EXPECT_TRUE(simulator.Requests("/pan/speedUpload").empty());
+}
+
+TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
+    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "generatedFiles": 250}})");
+    const driver::Driver window = OpenUploads();
+    window.Click("opt_add_cloud_file");
+    window.Wait(Target("file_name_label").Having("text=云盘文件1.txt"));
+    // Each scroll to the end of the list asks for the next hundred.
+    ASSERT_TRUE(test::WaitFor(
+        [&] {
+            window.Wheel("disk_exit_list", -30);
+            return simulator.Requests("/panFileList").size() >= 3 && window.Has("text=已全部加载，共250个");
+        },
+        std::chrono::seconds(60)));
+    window.Wait(Target("file_total_label").Having("text=已全部加载，共250个"));
+
+    window.Click(Target("file_select_opt#0"));
+    window.Click("upload_disk_btn");
+    window.Wait("lab_name");
+    simulator.WaitForRequest("/pan/padInstall");
+
+    window.Click("opt_add_cloud_file");
+    window.Click(Target("file_select_opt#0"));
+    const driver::Sighting tip(ui.InWindow("MsgTip"), "text=存在相同任务，请勿重复上传");
+    window.Click("upload_disk_btn");
+    tip.Wait();
+    window.Click("opt_upload_queue");
+    window.WaitText("lab_status", "上传完成");
+    EXPECT_THAT(window.FindAll("lab_name"), testing::SizeIs(1));
+}
+
+TEST_F(Uploads, RowsPauseRestartAndGoAndTheWindowHidesWithoutStoppingThem) {
+    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
+    MakeFile("slow.bin", 8'000'000);
+    MakeFile("gone.bin", 3'000'000);
+    const driver::Driver window = OpenUploads();
+    PickFiles(window, Folder(), {"gone.bin", "slow.bin"});
+    window.Click("btn_upload");
+    const Target slow = Target("btn_queue_hand").In(Target("kind=ListContainerElement").Having("text=slow.bin"));
+    const Target gone = Target("btn_queue_delete").In(Target("kind=ListContainerElement").Having("text=gone.bin"));
+    window.WaitText(Target("lab_status").In(Target("kind=ListContainerElement").Having("text=slow.bin")), "上传中");
+    window.Click(slow);
+    window.WaitText(Target("lab_status").In(Target("kind=ListContainerElement").Having("text=slow.bin")), "暂停");
+    window.Click(gone);
+    window.WaitGone(Target("lab_name").Having("text=gone.bin"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    window.Click(slow);
+    window.Click("btn_close1");
+    window.WaitNoWindow();
+    ASSERT_TRUE(
+        test::WaitFor([&] { return simulator.Requests("/pan/padInstall").size() == 2; }, std::chrono::seconds(30)));
+}
+
+TEST_F(Uploads, TheClosingNoticeShowsAfterALoginAndNotAgainOnTheDayThatItLedToBuying) {
+    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "state": 3, "padCount": 5, "popFlag": true,
+                                         "popContent": "2027-01-30"}})");
+    LogInAsDemo();
+    const driver::Driver notice = ui.InWindow("CloudDiskExpireUI");
+    EXPECT_NE(notice.Wait("content_edit").text.find("2027-01-30"), std::string::npos);
+    notice.Click("buy_btn");
+    notice.WaitNoWindow();
+    EXPECT_THAT(Stats("panclosedialog_buy_click"), testing::SizeIs(1));
+
+    LogInAsDemo();
+    ui.Wait("btn_batch_upload");
+    simulator.WaitForRequest("/panEntrance", 2);
+    EXPECT_TRUE(ui.FindAll(Target("buy_btn")).empty());
+}
+
+TEST_F(Uploads, AChoiceOfMoreThanAHundredFilesIsRefusedAndFilesAboveTwoGibibytesAreLeftOut) {
+    // Sparse: the sizes are what counts.
+    for (const auto& [name, size] :
+         {std::pair{"big.bin", (int64_t{2} << 30) + 1}, std::pair{"edge.bin", int64_t{2} << 30}}) {
+        std::ofstream(base::FsPath(Folder() + name), std::ios::binary).close();
+        std::filesystem::resize_file(base::FsPath(Folder() + name), static_cast<uintmax_t>(size));
+    }
+    std::vector<std::string> many;
+    for (int i = 0; i < 101; ++i)
+        many.push_back(MakeFile("f" + std::to_string(i) + ".txt", 10).substr(Folder().size()));
+
+    const driver::Driver window = OpenUploads();
+    const driver::Sighting tooMany(ui.InWindow("MsgTip"), "text=上传失败，单次最多上传100个文件");
+    PickFiles(window, Folder(), many);
+    tooMany.Wait();
+    EXPECT_FALSE(window.Has("file_name_btn"));
+
+    const driver::Sighting filtered(ui.InWindow("MsgTip"), "text=已过滤大于2GB的文件");
+    PickFiles(window, Folder(), {"big.bin", "edge.bin"});
+    filtered.Wait();
+    window.Wait(Target("file_name_btn").Having("text=edge.bin"));
+    EXPECT_THAT(window.FindAll("file_name_btn"), testing::SizeIs(1));
+}
+
+TEST_F(Uploads, LeavingTheAccountAsksAndThenEndsItsUploads) {
+    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
+    MakeFile("long.bin", 30'000'000);
+    const driver::Driver window = OpenUploads();
+    PickFiles(window, Folder(), {"long.bin"});
+    window.Click("btn_upload");
+    simulator.WaitForRequest("/pan/speedUpload");
+
+    ui.Click("btn_logout");
+    ConfirmBox("是否需要退出当前账号？");
+    ConfirmBox("文件尚未上传完成, 现在退出账号将会中止上传");
+    ui.Wait("tab_login_type");
+    const size_t parts = simulator.Requests("/pan/resumeUpload").size();
+
+    client->SubmitLogin("demo", "demo1234");
+    client->WaitLoggedIn();
+    ui.Click("opt_sel_all");
+    ui.Click("btn_batch_upload");
+    ui.InWindow("CUpLoadUI").Click("opt_upload_queue");
+    EXPECT_FALSE(ui.InWindow("CUpLoadUI").Has("lab_name"));
+    // A part that was under way may still have arrived; none follows it.
+    EXPECT_LE(simulator.Requests("/pan/resumeUpload").size(), parts + 1);
+    EXPECT_TRUE(simulator.Requests("/pan/padInstall").empty());
+}

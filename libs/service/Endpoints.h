@@ -97,4 +97,14 @@ constexpr Endpoint kQualityStrategy{212, Query, "/tsr/pad/post/getPictureQuality
 constexpr Endpoint kCheckDepthRestart{214, Query, "/tsr/pad/post/checkDepthRestart"};
 constexpr Endpoint kDepthReboot{215, Command, "/tsr/pad/post/padReboot"};
 
+// Buying, redeeming codes and reading orders. Codes that add devices and codes that renew them share a path.
+constexpr Endpoint kActivatePad{47, Command, "/tsr/assets/post/activatePad"};
+constexpr Endpoint kRenewByCode{72, Command, "/tsr/assets/post/activatePad"};
+constexpr Endpoint kTreasureActivityInfo{159, Query, "/tsr/activity/post/treasureActivityInfo"};
+constexpr Endpoint kTreasureAwardBroadcast{160, Get, "/tsr/activity/get/treasureAwardBroadcast"};
+constexpr Endpoint kPopRecord{162, Command, "/tsr/information/post/popRecord"};
+constexpr Endpoint kFindOrders{177, Query, "/tsr/order/post/findOrders"};
+constexpr Endpoint kReceiveFreeAccelerator{180, Command, "/tsr/resource/post/receiveFreeAcceleratorNotify"};
+constexpr Endpoint kFindSimplePadList{208, Query, "/tsr/pad/post/findSimplePadList"};
+
 } // namespace endpoint

@@ -237,6 +237,17 @@ base::Guarded<World>::Access<World> Service::LockWorld() {
     return world;
 }
 
+void Service::NotePage(const httplib::Request& request) {
+    Json::Value params(Json::objectValue);
+    for (const auto& [key, value] : request.params)
+        params[key] = value;
+    auto requests = m_requests.Lock();
+    requests->push_back(base::JsonObject(
+        {{"method", request.method}, {"path", request.path}, {"params", params}, {"encrypted", false}}));
+    if (requests->size() > kMaxNotedRequests)
+        requests->pop_front();
+}
+
 Json::Value Service::Requests() const {
     Json::Value list(Json::arrayValue);
     const auto requests = m_requests.Lock();

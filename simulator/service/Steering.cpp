@@ -1,6 +1,7 @@
 #include "simulator/service/Steering.h"
 
 #include "simulator/service/PictureCode.h"
+#include "simulator/service/Shop.h"
 
 namespace sim {
 namespace {
@@ -99,6 +100,7 @@ void AddSteeringPath(httplib::Server& server, Route::Method method, const std::s
 void AddSteering(httplib::Server& server, Service& service) {
     AddTrafficPaths(server, service);
     AddWorldPaths(server, service);
+    AddShopSteering(server, service);
 }
 
 } // namespace sim

@@ -20,8 +20,6 @@ constexpr Page kPages[] = {
     {"/invite/index.html", "邀请好友", "模拟的服务没有邀请奖励。"},
     {"/help/index.html", "使用帮助", "登录后点击一台云手机，即可在播放窗口中操作它。"},
     {"/kefu/index.html", "在线客服", "模拟的服务没有人工坐席。"},
-    {"/h5app/web-pc-client/cashier", "购买云手机", "模拟的服务不提供购买。"},
-    {"/h5app/web-pc-client/speed", "应用加速", "模拟的服务不提供加速套餐。"},
     {"/activity/new-user.html", "新用户首月五折", "模拟的服务只展示这则广告，不提供优惠。"},
 };
 

@@ -17,6 +17,7 @@ Routes PadCommandRoutes();
 Routes PadRoutes();
 Routes PlayRoutes();
 Routes ScreenshotRoutes();
+Routes ShopRoutes();
 Routes StartupRoutes();
 
 // clang-format off
@@ -33,6 +34,7 @@ inline constexpr std::array kAreas{
     PadRoutes,
     PlayRoutes,
     ScreenshotRoutes,
+    ShopRoutes,
     StartupRoutes,
 };
 // clang-format on

@@ -69,9 +69,9 @@ std::string GetKefuUrl() {
 
 std::string GetPayTransferUrl(const std::string& json) {
     const std::optional<Json::Value> argument = base::ParseJson(json);
-    if (!argument || !argument->isObject())
+    if (!argument || !argument->isObject() || !(*argument)["payInfo"].isString())
         return {};
-    const std::string escaped = base::EscapeUnicodeString(base::JsonField<std::string>(*argument, "payInfo"));
+    const std::string escaped = base::EscapeUnicodeString((*argument)["payInfo"].asString());
     const std::string address = util::Interface::GetBaseUrl(ServiceBase::Pay);
     if (escaped.empty() || address.empty())
         return {};

@@ -51,9 +51,10 @@ Json::Value Body(const httplib::Request& request) {
     return base::ParseJson(request.body).value_or(Json::Value(Json::objectValue));
 }
 
-// The text that the cashier hands the client for the transfer page.
+// The text that the cashier hands the client for the transfer page: a form, as a pay gateway signs it.
 std::string PayInfo(const Json::Value& order) {
-    return base::Format("支付宝收银台 订单 %s 金额 %.2f 元", JsonField<std::string>(order, "orderId").c_str(),
+    return base::Format("out_trade_no=%s&total_amount=%.2f&product_code=FAST_INSTANT_TRADE_PAY",
+                        JsonField<std::string>(order, "orderId").c_str(),
                         static_cast<double>(JsonField<int64_t>(order, "orderPrice")) / 100);
 }
 

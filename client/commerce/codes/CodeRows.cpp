@@ -60,7 +60,7 @@ bool RenewRowModel::Shows(size_t tab, int padGrade) const {
 }
 
 void RenewRowModel::Select(size_t tab, bool reload) {
-    if (tab >= kGradeTabs.size() || (m_current == tab && !reload))
+    if (tab >= kGradeTabs.size() || (m_current == tab && !reload && m_loaded[tab]))
         return;
     if (m_current)
         m_saved[*m_current] = m_rows;

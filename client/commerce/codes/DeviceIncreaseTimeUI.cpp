@@ -83,8 +83,6 @@ void CDevicesIncreaseTimeUI::ShowDevices(codes::RenewRowModel::DevicesByGrade de
 }
 
 void CDevicesIncreaseTimeUI::SelectTab(size_t tab, bool reload) {
-    if (m_model.Current() == tab && !reload)
-        return;
     m_model.Select(tab, reload);
     Draw();
 }

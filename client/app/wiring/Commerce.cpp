@@ -56,7 +56,8 @@ std::map<WPARAM, BuyBoxActivityData>& GiftBoxes() {
 void RequestGiftBox(HWND mainWindow) {
     api::RequestTreasureActivityInfo().Send(mainWindow, [mainWindow](const Reply<BuyBoxActivityData>& reply) {
         static WPARAM lastTicket = 0;
-        if (!reply.Ok())
+        // The queue goes on at once when there is nothing to show.
+        if (!reply.Ok() || reply->popped || reply->coupons.empty())
             return void(PostMessageW(mainWindow, WM_PC_GIFT_BOX_DATA, 0, 1));
         GiftBoxes()[++lastTicket] = reply.value;
         PostMessageW(mainWindow, WM_PC_GIFT_BOX_DATA, lastTicket, 0);

@@ -262,7 +262,7 @@ Routes ShopRoutes() {
         {Route::Post, "/tsr/order/post/findOrders", Route::SignedSession, FindOrders},
         {Route::Post, "/tsr/order/post/deleteOrders", Route::SignedSession, DeleteOrders},
         {Route::Post, "/tsr/activity/post/treasureActivityInfo", Route::SignedSession, GiftBox},
-        {Route::Get, "/tsr/activity/get/treasureAwardBroadcast", Route::SignedSession, Broadcasts},
+        {Route::Get, "/tsr/activity/get/treasureAwardBroadcast", Route::Signature, Broadcasts},
         {Route::Post, "/tsr/information/post/popRecord", Route::SignedSession, Accept},
         {Route::Post, "/tsr/pad/post/findSimplePadList", Route::SignedSession, SimplePadList},
         {Route::Post, "/tsr/resource/post/receiveFreeAcceleratorNotify", Route::SignedSession, ClaimFreeAccelerator},

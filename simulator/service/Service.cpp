@@ -143,7 +143,8 @@ void Service::Note(const httplib::Request& request, const OpenedRequest& opened)
     requests->push_back(base::JsonObject({{"method", request.method},
                                           {"path", request.path},
                                           {"params", opened.params},
-                                          {"encrypted", opened.staleKey || opened.clientKey}}));
+                                          {"encrypted", opened.staleKey || opened.clientKey},
+                                          {"at", CommonUtil::GetTimeStampMs()}}));
     if (requests->size() > kMaxNotedRequests)
         requests->pop_front();
 }
@@ -242,8 +243,11 @@ void Service::NotePage(const httplib::Request& request) {
     for (const auto& [key, value] : request.params)
         params[key] = value;
     auto requests = m_requests.Lock();
-    requests->push_back(base::JsonObject(
-        {{"method", request.method}, {"path", request.path}, {"params", params}, {"encrypted", false}}));
+    requests->push_back(base::JsonObject({{"method", request.method},
+                                          {"path", request.path},
+                                          {"params", params},
+                                          {"encrypted", false},
+                                          {"at", CommonUtil::GetTimeStampMs()}}));
     if (requests->size() > kMaxNotedRequests)
         requests->pop_front();
 }

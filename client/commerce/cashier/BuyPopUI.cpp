@@ -17,9 +17,9 @@ constexpr UINT kCountdownMs = 1000;
 constexpr UINT kBroadcastMs = 60000;
 constexpr UINT kTickerMs = 3000;
 
-// The body's height for none, one, two and three or more coupons.
-constexpr std::array kBodyHeights{352, 438, 465, 560};
 constexpr size_t kRowsWithoutScrolling = 3;
+constexpr int kCouponRowHeight = 80;
+constexpr int kCouponRowGap = 8;
 
 constexpr TimedNote::Look kNoRenewableNote{"BuyPopUI/BuyPopTipUI.xml", "BuyPopTipUI", 60};
 
@@ -50,7 +50,6 @@ void BuyPopUI::InitWnd() {
 
 void BuyPopUI::FillCoupons() {
     const std::vector<GiftBoxCoupon>& coupons = m_activity.coupons;
-    Find("main_layout")->SetFixedHeight(kBodyHeights[std::min(coupons.size(), kBodyHeights.size() - 1)]);
     Find("bottom_buy_layout")->SetVisible(coupons.size() == 1);
     Find("top_content_label")->SetText(m_activity.openedTreasureTitle);
     m_secondsLeft = shop::LatestCouponEnd(coupons, CommonUtil::GetTimeStampMs());
@@ -67,6 +66,10 @@ void BuyPopUI::FillCoupons() {
         use->OnClick([this, i] { OnCouponClicked(i); });
     }
     list->EnableScrollBar(coupons.size() > kRowsWithoutScrolling);
+    // The window takes the height of the rows it shows without scrolling.
+    const auto rows = static_cast<int>(std::min(coupons.size(), kRowsWithoutScrolling));
+    list->SetFixedHeight(std::max(rows * (kCouponRowHeight + kCouponRowGap) - kCouponRowGap, 0));
+    FitHeightToContent();
 }
 
 void BuyPopUI::ReportOpening() const {

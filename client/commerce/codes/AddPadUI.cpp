@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "commerce/codes/AuthorizationInputUI.h"
+#include "commerce/codes/CodeRowLook.h"
 #include "commerce/codes/CodeText.h"
 #include "service/DataManager.h"
 #include "shell/MsgBoxes.h"
@@ -9,9 +10,6 @@
 namespace {
 
 using codes::CodeResult;
-
-constexpr ui::Color kSucceededColor = 0xFFF96D6F;
-constexpr ui::Color kFailedColor = 0xFFFF0000;
 
 } // namespace
 
@@ -136,10 +134,7 @@ void CAddPadUI::Draw() {
     for (const codes::CodeRow& row : m_rows) {
         ui::CControlUI* item = m_list->AddLayout("BuyUI/AddPadItem.xml");
         item->Find("label_device_code")->SetText(row.code);
-        ui::CControlUI* state = item->Find("label_state");
-        state->SetText(row.state);
-        state->SetToolTip(row.state);
-        state->SetTextColor(row.result == CodeResult::Succeeded ? kSucceededColor : kFailedColor);
+        codes::ShowState(*item->Find("label_state"), row);
     }
     const codes::RowCounts counts = codes::Count(m_rows);
     Find("label_item_count")->SetText(base::Format("激活码(%d)", counts.rows));

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "commerce/codes/AuthorizationInputUI.h"
+#include "commerce/codes/CodeRowLook.h"
 #include "commerce/codes/CodeText.h"
 #include "shell/MsgBoxes.h"
 
@@ -9,9 +10,6 @@ namespace {
 
 using codes::CodeResult;
 using codes::CodeRow;
-
-constexpr ui::Color kSucceededColor = 0xFFF96D6F;
-constexpr ui::Color kFailedColor = 0xFFFF0000;
 
 // In the order of codes::kGradeTabs.
 constexpr std::array kTabOptions{"option_vip", "option_gvip", "option_kvip", "option_iphonev", "option_iphoneg"};
@@ -179,10 +177,7 @@ void CDevicesIncreaseTimeUI::Draw() {
         item->Find("label_device_name")->SetToolTip(row.padName);
         item->Find("label_code")->SetText(row.code);
         item->Find("label_code")->SetToolTip(row.code);
-        ui::CControlUI* state = item->Find("label_state");
-        state->SetText(row.state);
-        state->SetToolTip(row.state);
-        state->SetTextColor(row.result == CodeResult::Succeeded ? kSucceededColor : kFailedColor);
+        codes::ShowState(*item->Find("label_state"), row);
         item->Find("btn_item_remove")->OnClick([this, i] {
             m_model.Rows().erase(m_model.Rows().begin() + static_cast<ptrdiff_t>(i));
             m_model.RowsChanged();

@@ -64,6 +64,7 @@ void COrderListUI::ShowTab(Tab tab) {
     Find("title_label")->SetText(look.title);
     Find("btn_back")->SetVisible(look.back);
     Find("btn_clear_record")->SetVisible(look.clear);
+    Find("clear_label")->SetVisible(look.clear);
     Find("opt_layout")->SetVisible(look.options);
     Find("opt_pad_list")->SetSelected(tab == Tab::Devices);
     Find("opt_speed_list")->SetSelected(tab == Tab::Speed);

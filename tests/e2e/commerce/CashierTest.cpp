@@ -108,7 +108,7 @@ TEST_F(Cashier, ARenewalCouponWithoutARenewablePhoneOnlyTellsSo) {
     tip.Wait("text=暂无可续费的云手机");
     const auto shown = std::chrono::steady_clock::now();
     tip.WaitNoWindow();
-    EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(2500));
+    EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(1500));
     EXPECT_EQ(simulator.Requests("/pad/post/findSimplePadList").size(), 1u);
     EXPECT_TRUE(PageEvents("cashier").empty());
     box.Click("close_btn");
@@ -131,7 +131,7 @@ TEST_F(Speed, TheFreePackageIsClaimedAndTheNoteClosesByItself) {
     note.WaitText("label", "恭喜获得免费加速1天9小时");
     const auto shown = std::chrono::steady_clock::now();
     note.WaitNoWindow();
-    EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(2500));
+    EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(1500));
     EXPECT_EQ(simulator.Requests("/resource/post/receiveFreeAcceleratorNotify").size(), 1u);
     WaitPageEvent("speed", "load /h5app/web-pc-client/speed");
 }

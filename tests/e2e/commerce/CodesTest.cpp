@@ -57,11 +57,16 @@ TEST_F(Codes, OneHundredAndTwentyCodesGoInThreeBatchesAndTheRefusedOnesAreCounte
     const size_t listsBefore = simulator.Requests("/pad/post/allPadList").size();
 
     ui.Click("btn_commit");
-    ASSERT_TRUE(WaitFor([&] { return Activations().size() == 1; }));
-    const auto first = std::chrono::steady_clock::now();
     ASSERT_TRUE(WaitFor([&] { return Activations().size() == 3; }));
-    EXPECT_GE(std::chrono::steady_clock::now() - first, std::chrono::milliseconds(1800));
     ui.WaitText("label_item_state", "激活状态(成功：118，失败：2)");
+    std::vector<int64_t> sent;
+    for (const Json::Value& request : simulator.Get("/sim/requests")) {
+        if (request["path"].asString() == kActivatePath)
+            sent.push_back(request["at"].asInt64());
+    }
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_GE(sent[1] - sent[0], 1000);
+    EXPECT_GE(sent[2] - sent[1], 1000);
 
     std::vector<size_t> sizes;
     for (const Json::Value& batch : Activations()) {
@@ -213,19 +218,23 @@ TEST_F(Orders, ManyOrdersComePageByPageAsTheListIsWheeledToItsEnd) {
         return count;
     };
     ASSERT_TRUE(WaitFor([&] { return pages() == 1; }));
-    const auto wheelToEnd = [&] {
-        for (int i = 0; i < 60; ++i)
-            records.Wheel("pad_list", -10);
+    // Wheeled on and on at the end of the list, it asks for one page at a time.
+    const auto wheelUntil = [&](size_t count, std::chrono::milliseconds limit = kPatience) {
+        return WaitFor(
+            [&] {
+                records.Wheel("pad_list", -40);
+                return pages() >= count;
+            },
+            limit);
     };
-    wheelToEnd();
-    ASSERT_TRUE(WaitFor([&] { return pages() == 2; }));
+    ASSERT_TRUE(wheelUntil(2));
+    records.Wheel("pad_list", -40);
+    records.Wheel("pad_list", -40);
     EXPECT_EQ(pages(), 2u);
-    wheelToEnd();
-    ASSERT_TRUE(WaitFor([&] { return pages() == 3; }));
-    const Json::Value third = simulator.Requests("/order/post/findOrders").back();
-    EXPECT_EQ(third["pageSize"].asString(), "100");
-    wheelToEnd();
-    EXPECT_FALSE(WaitFor([&] { return pages() > 3; }, std::chrono::seconds(2)));
+    ASSERT_TRUE(wheelUntil(3));
+    EXPECT_EQ(simulator.Requests("/order/post/findOrders").back()["pageSize"].asString(), "100");
+    // The service has no more.
+    EXPECT_FALSE(wheelUntil(4, std::chrono::seconds(3)));
 }
 
 } // namespace

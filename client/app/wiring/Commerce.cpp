@@ -10,6 +10,7 @@
 #include "commerce/orders/OrderListUI.h"
 #include "main/MainFeatures.h"
 #include "popups/PopupFeatures.h"
+#include "shell/MainMask.h"
 #include "wiring/Feature.h"
 
 namespace {
@@ -63,21 +64,6 @@ void RequestGiftBox(HWND mainWindow) {
         PostMessageW(mainWindow, WM_PC_GIFT_BOX_DATA, lastTicket, 0);
     });
 }
-
-// The main window is darkened while the pop-up stands over it.
-class MainMask {
-public:
-    explicit MainMask(HWND main) : m_main(main) { SendMessageW(m_main, WM_PC_POPUP_STATE, 1, 0); }
-    ~MainMask() {
-        if (IsWindow(m_main))
-            SendMessageW(m_main, WM_PC_POPUP_STATE, 0, 0);
-    }
-    MainMask(const MainMask&) = delete;
-    MainMask& operator=(const MainMask&) = delete;
-
-private:
-    const HWND m_main;
-};
 
 std::optional<bool> ShowGiftBox(HWND owner, WPARAM ticket) {
     const auto found = GiftBoxes().find(ticket);

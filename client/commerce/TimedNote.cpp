@@ -17,8 +17,9 @@ void TimedNote::PlaceWnd() {
     if (!GetParentWnd() || !::GetWindowRect(GetParentWnd(), &owner) || !::GetWindowRect(GetHWND(), &own))
         return CenterWindow();
     const int width = own.right - own.left;
-    SetWindowPos(GetHWND(), nullptr, owner.left + (owner.right - owner.left - width) / 2, owner.top + Scale(m_top), 0,
-                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Above its owner, also when that is a pop-up of its own.
+    SetWindowPos(GetHWND(), HWND_TOP, owner.left + (owner.right - owner.left - width) / 2, owner.top + Scale(m_top), 0,
+                 0, SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 LRESULT TimedNote::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -103,12 +103,14 @@ TEST_F(Cashier, ARenewalCouponWithoutARenewablePhoneOnlyTellsSo) {
     simulator.SetKnobs(base::WriteJson(GiftBox(4, "IOS")));
     LogInAsDemo();
     const driver::Driver box = ui.InWindow(ui.InWindow("BuyPopUI").Wait("buy_btn").window);
+    // The tip comes after the click, and stays for its three seconds.
+    const auto clicked = std::chrono::steady_clock::now();
     box.Click("buy_btn");
     const driver::Driver tip = ui.InWindow("BuyPopTipUI");
     tip.Wait("text=暂无可续费的云手机");
-    const auto shown = std::chrono::steady_clock::now();
+    tip.SaveShot("no_renewable_phone");
     tip.WaitNoWindow();
-    EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(1500));
+    EXPECT_GE(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(3));
     EXPECT_EQ(simulator.Requests("/pad/post/findSimplePadList").size(), 1u);
     EXPECT_TRUE(PageEvents("cashier").empty());
     box.Click("close_btn");
@@ -126,12 +128,13 @@ TEST_F(Speed, TheFreePackageIsClaimedAndTheNoteClosesByItself) {
     const driver::Driver offer = ui.InWindow(ui.InWindow("SpeedFreePopUI").Wait("get_btn").window);
     offer.WaitText("title_name_label", "恭喜获得免费加速1天9小时");
     offer.SaveShot("free_speed_offer");
+    const auto clicked = std::chrono::steady_clock::now();
     offer.Click("get_btn");
     const driver::Driver note = ui.InWindow("SpeedFreeSuccessUI");
     note.WaitText("label", "恭喜获得免费加速1天9小时");
-    const auto shown = std::chrono::steady_clock::now();
+    ui.SaveShot("free_speed_claimed");
     note.WaitNoWindow();
-    EXPECT_GE(std::chrono::steady_clock::now() - shown, std::chrono::milliseconds(1500));
+    EXPECT_GE(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(3));
     EXPECT_EQ(simulator.Requests("/resource/post/receiveFreeAcceleratorNotify").size(), 1u);
     WaitPageEvent("speed", "load /h5app/web-pc-client/speed");
 }

@@ -94,6 +94,7 @@ TEST_F(Codes, TheServiceMayAskForAPictureCodeAndTheInputRefusesNothingAndRepeats
     ConfirmBox("请输入激活码.");
     input.Type("edit_data", "P1\r\nP1\r\nP2");
     input.WaitText("label_count", "(总数：3)");
+    input.SaveShot("codes_input");
     input.Click("btn_ok");
     ConfirmBox("有1条重复的数据，重复的数据不会添加到列表中，请确认!");
     input.WaitNoWindow();
@@ -105,6 +106,7 @@ TEST_F(Codes, TheServiceMayAskForAPictureCodeAndTheInputRefusesNothingAndRepeats
     const Json::Value picture = simulator.WaitForRequest("/resource/get/imageCode");
     EXPECT_EQ(picture["type"].asString(), "11");
     ui.Wait("verify_img");
+    ui.SaveShot("codes_picture");
     ui.Click("btn_commit");
     ConfirmBox("图形验证码不能为空!");
     EXPECT_EQ(Activations().size(), 1u);
@@ -194,6 +196,7 @@ TEST_F(Orders, AnOrderShowsItsPriceAndChinaTimeAndIsDeletedAfterAsking) {
     records.Click("btn_detail");
     records.WaitText("title_label", "订单详情");
     records.WaitText("lab_pad_name", "PAD0001");
+    records.SaveShot("order_detail");
     records.Click("btn_back");
     records.WaitText("title_label", "购买记录");
 

@@ -35,6 +35,7 @@ void SpeedUI::InitPage() {
 }
 
 void SpeedUI::ShowCefWebView(bool show, bool askService, bool reload, const std::string& url) {
+    m_wanted = show;
     if (!show)
         return m_web.Hide();
     if (url.empty()) {
@@ -113,6 +114,9 @@ void SpeedUI::MesssageHandle(UINT message, WPARAM wParam, LPARAM) {
 }
 
 void SpeedUI::ShowPage(bool reload) {
+    // The user has gone to another page meanwhile.
+    if (!m_wanted)
+        return;
     if (!m_pendingUrl.empty())
         m_web.Show(std::exchange(m_pendingUrl, {}), reload);
     else if (!m_web.Url().empty())

@@ -35,6 +35,8 @@ private:
     WebShopPage m_web;
     // The address to show once the question about a free package has been answered.
     std::string m_pendingUrl;
+    // The main window shows this page.
+    bool m_wanted = false;
     bool m_freePackageDone = false;
     bool m_querying = false;
     int64_t m_lastQueryMs = 0;

@@ -1,4 +1,4 @@
-// The requests of buying, of redeeming activation codes and of the order records, with their replies.
+// The requests of buying, of redeeming activation codes and of the order records, with their replies. Any thread.
 #pragma once
 
 #include "service/Request.h"

@@ -68,19 +68,20 @@ void CAddPadUI::AddCodes() {
     Draw();
 }
 
-void CAddPadUI::RemoveAll() {
+bool CAddPadUI::AskAboutRows(const char* text) const {
     const base::LifetimeToken alive = Token();
-    if (m_rows.empty() || !ShowMsgBox(m_owner, {.text = "是否清空列表数据？", .type = MsgBoxType::Confirm}) ||
-        !alive.Alive())
+    return !m_rows.empty() && ShowMsgBox(m_owner, {.text = text, .type = MsgBoxType::Confirm}) && alive.Alive();
+}
+
+void CAddPadUI::RemoveAll() {
+    if (!AskAboutRows("是否清空列表数据？"))
         return;
     m_rows.clear();
     Draw();
 }
 
 void CAddPadUI::RemoveSucceeded() {
-    const base::LifetimeToken alive = Token();
-    if (m_rows.empty() || !ShowMsgBox(m_owner, {.text = "是否移除列表成功项数据？", .type = MsgBoxType::Confirm}) ||
-        !alive.Alive())
+    if (!AskAboutRows("是否移除列表成功项数据？"))
         return;
     codes::RemoveRows(m_rows, CodeResult::Succeeded);
     Draw();

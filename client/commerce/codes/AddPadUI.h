@@ -17,6 +17,8 @@ public:
 private:
     void InitPage() override;
     void AddCodes();
+    // False, asking nothing, for an empty list.
+    bool AskAboutRows(const char* text) const;
     void RemoveAll();
     void RemoveSucceeded();
     void Commit();

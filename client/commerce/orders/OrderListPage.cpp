@@ -55,6 +55,8 @@ void OrderListPage::OnPage(uint64_t ticket, const Reply<OrderListInfo>& reply) {
     }
     m_tab->SelectItem(m_orders.empty() ? kEmptyPage : kListPage);
     PostMessageW(GetPaintWindow(), WM_PC_SHOW_WAITING, 0, 0);
+    if (m_actions.pageDone)
+        m_actions.pageDone(reply);
 }
 
 void OrderListPage::OnWheel() {

@@ -12,6 +12,8 @@ public:
         std::function<void(const OrderInfo&)> openDetail;
         // Device orders only.
         std::function<void(const std::string& orderId)> deleteOrder;
+        // After each page that the service answered or refused, with its message.
+        std::function<void(const ServiceResult& reply)> pageDone;
     };
 
     // The window hands on its wheel while this page shows.

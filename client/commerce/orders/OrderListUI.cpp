@@ -31,7 +31,13 @@ void COrderListUI::InitWnd() {
     m_devices = AddChildControl<PadOrderListUI>(
         "tlay_main",
         OrderListPage::Actions{.openDetail = [this](const OrderInfo& order) { OpenDetail(order, OrderKind::Devices); },
-                               .deleteOrder = [this](const std::string& orderId) { DeleteOrders(orderId); }});
+                               .deleteOrder = [this](const std::string& orderId) { DeleteOrders(orderId); },
+                               .pageDone =
+                                   [this](const ServiceResult& reply) {
+                                       // The window's opening ends with its first list.
+                                       if (!std::exchange(m_shownMarked, true))
+                                           MarkTaskEndTime(reply.Ok(), reply.message);
+                                   }});
     m_speed = AddChildControl<SpeedListUI>(
         "tlay_main",
         OrderListPage::Actions{.openDetail = [this](const OrderInfo& order) { OpenDetail(order, OrderKind::Speed); }});

@@ -33,4 +33,5 @@ private:
     SpeedListUI* m_speed = nullptr;
     DetailOrderListUI* m_detail = nullptr;
     Tab m_tab = Tab::Devices;
+    bool m_shownMarked = false;
 };

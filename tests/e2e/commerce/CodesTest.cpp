@@ -222,17 +222,19 @@ TEST_F(Orders, ManyOrdersComePageByPageAsTheListIsWheeledToItsEnd) {
     };
     ASSERT_TRUE(WaitFor([&] { return pages() == 1; }));
     // Wheeled on and on at the end of the list, it asks for one page at a time.
-    const auto wheelUntil = [&](size_t count, std::chrono::milliseconds limit = kPatience) {
+    const auto wheelUntil = [&](size_t count, std::chrono::milliseconds limit = 2 * kPatience) {
         return WaitFor(
             [&] {
-                records.Wheel("pad_list", -40);
+                records.Wheel("pad_list", -100);
                 return pages() >= count;
             },
             limit);
     };
+    // The second page comes late, and wheels meanwhile ask for nothing more.
+    simulator.Override("/tsr/order/post/findOrders", R"({"delayMs": 3000})");
     ASSERT_TRUE(wheelUntil(2));
-    records.Wheel("pad_list", -40);
-    records.Wheel("pad_list", -40);
+    records.Wheel("pad_list", -100);
+    records.Wheel("pad_list", -100);
     EXPECT_EQ(pages(), 2u);
     ASSERT_TRUE(wheelUntil(3));
     EXPECT_EQ(simulator.Requests("/order/post/findOrders").back()["pageSize"].asString(), "100");

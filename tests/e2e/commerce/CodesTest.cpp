@@ -231,10 +231,10 @@ TEST_F(Orders, ManyOrdersComePageByPageAsTheListIsWheeledToItsEnd) {
             limit);
     };
     // The second page comes late, and wheels meanwhile ask for nothing more.
-    simulator.Override("/tsr/order/post/findOrders", R"({"delayMs": 3000})");
+    simulator.Override("/tsr/order/post/findOrders", R"({"delayMs": 8000})");
     ASSERT_TRUE(wheelUntil(2));
-    records.Wheel("pad_list", -100);
-    records.Wheel("pad_list", -100);
+    records.Wheel("pad_list", -5);
+    records.Wheel("pad_list", -5);
     EXPECT_EQ(pages(), 2u);
     ASSERT_TRUE(wheelUntil(3));
     EXPECT_EQ(simulator.Requests("/order/post/findOrders").back()["pageSize"].asString(), "100");

@@ -10,6 +10,7 @@
 #include "simulator/ServedPhones.h"
 #include "simulator/service/Certificate.h"
 #include "simulator/service/Steering.h"
+#include "simulator/web/ShopPages.h"
 #include "simulator/web/WebPages.h"
 
 #include <cstdio>
@@ -94,6 +95,7 @@ void Run(const Options& options) {
     sim::AddSteering(plain, service);
     phones.Attach(service, plain);
     sim::AddWebPages(plain);
+    sim::AddShopPages(plain, service);
     sim::AddOutsidePages(plain, service);
     serviceListener.Start();
     webListener.Start();

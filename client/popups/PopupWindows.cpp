@@ -8,6 +8,7 @@
 #include "popups/expiring/PadTimeExpireUI.h"
 #include "service/CfgDtMgr.h"
 #include "service/api/Home.h"
+#include "shell/MainMask.h"
 #include "shell/WindowMessages.h"
 #include "telemetry/Report.h"
 #include "widgets/MsgBox.h"
@@ -22,21 +23,6 @@ constexpr widgets::MsgBoxKind kKeyConflictBox{"MsgBox", {360, 168}, 0, "提示",
 const PopupFeatures& Features() {
     return PopupFeatures::instance();
 }
-
-// The main window is darkened while one of its pop-ups stands over it.
-class MainMask {
-public:
-    explicit MainMask(HWND main) : m_main(main) { SendMessageW(m_main, WM_PC_POPUP_STATE, 1, 0); }
-    ~MainMask() {
-        if (IsWindow(m_main))
-            SendMessageW(m_main, WM_PC_POPUP_STATE, 0, 0);
-    }
-    MainMask(const MainMask&) = delete;
-    MainMask& operator=(const MainMask&) = delete;
-
-private:
-    const HWND m_main;
-};
 
 } // namespace
 

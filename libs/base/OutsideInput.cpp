@@ -1,5 +1,6 @@
 #include "base/OutsideInput.h"
 
+#include "base/Encoding.h"
 #include "base/Text.h"
 
 #include <algorithm>
@@ -67,6 +68,20 @@ std::string UrlEncode(std::string_view text, UrlPart part) {
             encoded += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
     }
     return encoded;
+}
+
+std::string EscapeUnicodeString(std::string_view text) {
+    constexpr wchar_t kLastByte = 0xFF;
+    std::string escaped;
+    for (const wchar_t unit : U2W(text)) {
+        if (unit < 0x80 && IsAsciiAlphanumeric(static_cast<char>(unit)))
+            escaped += static_cast<char>(unit);
+        else if (unit > kLastByte)
+            escaped += Format("%%u%04X", static_cast<unsigned>(unit));
+        else
+            escaped += Format("%%%02x", static_cast<unsigned>(unit));
+    }
+    return escaped;
 }
 
 bool IsWebUrl(std::string_view url) {

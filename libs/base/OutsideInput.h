@@ -26,6 +26,10 @@ enum class UrlPart {
 // Each byte that the part does not keep becomes "%XX", in capitals.
 std::string UrlEncode(std::string_view text, UrlPart part = UrlPart::Query);
 
+// The older escape of the payment pages: each UTF-16 unit above 255 becomes "%uXXXX" in capitals, each other byte but
+// ASCII letters and digits "%xx" in small letters.
+std::string EscapeUnicodeString(std::string_view text);
+
 // True for an http or https address with a host and without control characters.
 bool IsWebUrl(std::string_view url);
 

@@ -67,6 +67,17 @@ std::string GetKefuUrl() {
     return PageUrl(ServiceBase::Web, "/kefu/index.html", params);
 }
 
+std::string GetPayTransferUrl(const std::string& json) {
+    const std::optional<Json::Value> argument = base::ParseJson(json);
+    if (!argument || !argument->isObject() || !(*argument)["payInfo"].isString())
+        return {};
+    const std::string escaped = base::EscapeUnicodeString((*argument)["payInfo"].asString());
+    const std::string address = util::Interface::GetBaseUrl(ServiceBase::Pay);
+    if (escaped.empty() || address.empty())
+        return {};
+    return address + "/h5app/web-pay-transfer/template.html?html=" + escaped;
+}
+
 std::string AppendQuery(const std::string& link, const ServiceParams& params) {
     if (params.empty())
         return link;
@@ -94,6 +105,10 @@ bool IsSpeedPackageTimeDue() {
     constexpr std::chrono::seconds kPause = std::chrono::weeks(1);
     const int64_t last = prefs::Get(prefs::kSpeedPackageTime);
     return last <= 0 || NowSeconds() - last > kPause.count();
+}
+
+void SetSpeedPackageTime() {
+    prefs::Set(prefs::kSpeedPackageTime, NowSeconds());
 }
 
 } // namespace CommonDataHelper

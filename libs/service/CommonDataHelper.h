@@ -11,6 +11,12 @@ namespace CommonDataHelper {
 std::string GetCashierUrl();
 std::string GetSpeedPageUrl();
 std::string GetKefuUrl();
+// The page that hands a payment to the user's browser, for the cashier's JSON argument. Empty unless its "payInfo" is
+// a text that is not empty.
+std::string GetPayTransferUrl(const std::string& json);
+// Lets the service admit the user to customer service, then opens its page in the user's browser; nothing opens when
+// the service refuses. Returns at once.
+void OpenKeFu();
 
 // Adds the parameters to the link's query, before any fragment.
 std::string AppendQuery(const std::string& link, const ServiceParams& params);
@@ -21,5 +27,6 @@ std::string AppendH5Msg(const std::string& link, const ServiceParams& extra = {}
 
 // The free speed-up package is offered once a week.
 bool IsSpeedPackageTimeDue();
+void SetSpeedPackageTime();
 
 } // namespace CommonDataHelper

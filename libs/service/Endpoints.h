@@ -123,5 +123,14 @@ constexpr Endpoint kFindGrantInfo{121, Query, "/tsr/pad/post/findGrantInfo"};
 constexpr Endpoint kCancelPadGrant{122, Command, "/tsr/pad/post/cancelPadGrant"};
 constexpr Endpoint kFindGrantList{123, Query, "/tsr/pad/post/findGrantList"};
 constexpr Endpoint kStsToken{213, Query, "/tsr/config/post/stsToken"};
+// Buying, redeeming codes and reading orders. Codes that add devices and codes that renew them share a path.
+constexpr Endpoint kActivatePad{47, Command, "/tsr/assets/post/activatePad"};
+constexpr Endpoint kRenewByCode{72, Command, "/tsr/assets/post/activatePad"};
+constexpr Endpoint kTreasureActivityInfo{159, Query, "/tsr/activity/post/treasureActivityInfo"};
+constexpr Endpoint kTreasureAwardBroadcast{160, Get, "/tsr/activity/get/treasureAwardBroadcast"};
+constexpr Endpoint kPopRecord{162, Command, "/tsr/information/post/popRecord"};
+constexpr Endpoint kFindOrders{177, Query, "/tsr/order/post/findOrders"};
+constexpr Endpoint kReceiveFreeAccelerator{180, Command, "/tsr/resource/post/receiveFreeAcceleratorNotify"};
+constexpr Endpoint kFindSimplePadList{208, Query, "/tsr/pad/post/findSimplePadList"};
 
 } // namespace endpoint

@@ -158,7 +158,8 @@ void Service::Note(const httplib::Request& request, const OpenedRequest& opened)
     requests->push_back(base::JsonObject({{"method", request.method},
                                           {"path", request.path},
                                           {"params", params},
-                                          {"encrypted", opened.staleKey || opened.clientKey}}));
+                                          {"encrypted", opened.staleKey || opened.clientKey},
+                                          {"at", CommonUtil::GetTimeStampMs()}}));
     if (requests->size() > kMaxNotedRequests)
         requests->pop_front();
 }
@@ -250,6 +251,20 @@ base::Guarded<World>::Access<World> Service::LockWorld() {
     auto world = m_world.Lock();
     world->Settle();
     return world;
+}
+
+void Service::NotePage(const httplib::Request& request) {
+    Json::Value params(Json::objectValue);
+    for (const auto& [key, value] : request.params)
+        params[key] = value;
+    auto requests = m_requests.Lock();
+    requests->push_back(base::JsonObject({{"method", request.method},
+                                          {"path", request.path},
+                                          {"params", params},
+                                          {"encrypted", false},
+                                          {"at", CommonUtil::GetTimeStampMs()}}));
+    if (requests->size() > kMaxNotedRequests)
+        requests->pop_front();
 }
 
 Json::Value Service::Requests() const {

@@ -57,6 +57,8 @@ public:
     // For steering.
     base::Guarded<World>::Access<World> LockWorld();
     Json::Value Requests() const;
+    // A web page that was served, among the requests.
+    void NotePage(const httplib::Request& request);
     // One for no replies at all takes back those on its path.
     void Override(ReplyOverride reply);
     void ExpireKeys() { m_wire.ForgetClients(); }

@@ -1,6 +1,7 @@
 #include "simulator/service/Steering.h"
 
 #include "simulator/service/PictureCode.h"
+#include "simulator/service/Shop.h"
 #include "simulator/service/areas/Areas.h"
 
 namespace sim {
@@ -101,6 +102,7 @@ void AddSteeringPath(httplib::Server& server, Route::Method method, const std::s
 void AddSteering(httplib::Server& server, Service& service) {
     AddTrafficPaths(server, service);
     AddWorldPaths(server, service);
+    AddShopSteering(server, service);
 }
 
 } // namespace sim

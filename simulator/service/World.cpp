@@ -149,6 +149,16 @@ Account* World::AccountOfSession(const std::string& sessionId) {
     return session == sessions.end() ? nullptr : FindAccount(std::to_string(session->second));
 }
 
+Device& World::AddDevice(int64_t userId) {
+    int number = 0;
+    for (const Device& device : devices)
+        number = std::max(number, JsonField<int>(device, "padId") - kPadIdBase);
+    devices.push_back(MakeDevice(number + 1, userId));
+    AddIdentity(devices.back(), number + 1);
+    secrets.push_back(devices.back()["sessionId"].asString());
+    return devices.back();
+}
+
 Device* World::FindDevice(const char* key, const std::string& value) {
     const std::optional<int64_t> number = base::ParseNumber<int64_t>(value);
     const auto found = std::ranges::find_if(devices, [&](const Device& device) {

@@ -109,6 +109,8 @@ public:
     std::string NewSecret();
     Account* AccountOfSession(const std::string& sessionId);
 
+    // A new healthy device of that user, as a purchase or a code makes one. It has no phone to play.
+    Device& AddDevice(int64_t userId);
     // By "padCode", "padId" or "userPadId".
     Device* FindDevice(const char* key, const std::string& value);
     // Ends the restarts whose time is over.

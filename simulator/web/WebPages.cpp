@@ -24,8 +24,6 @@ constexpr Page kPages[] = {
      "。"},
     {"/agreement/tessarune-disclaimer-asserts.html", "免责声明", "模拟的服务仅用于演示与测试，不提供任何担保。"},
     {"/kefu/index.html", "在线客服", "模拟的服务没有人工坐席。"},
-    {"/h5app/web-pc-client/cashier", "购买云手机", "模拟的服务不提供购买。"},
-    {"/h5app/web-pc-client/speed", "应用加速", "模拟的服务不提供加速套餐。"},
     {"/activity/new-user.html", "新用户首月五折", "模拟的服务只展示这则广告，不提供优惠。"},
     {"/termofservice/accredit.htm", "Tessarune授权协议", "授权后，被授权方可在约定天数内使用或查看您的云手机。"},
     {"/community/weibo", "Tessarune 微博", "模拟的服务没有微博账号。"},

@@ -37,7 +37,13 @@ Request<PadExpireData> RequestExpiringSoonPads() {
 }
 
 Request<> RequestDeleteOrders(const std::vector<std::string>& orderIds, bool all) {
-    return Request<>(endpoint::kDeleteOrders).ListParam("orderIds", orderIds).Param("isAll", all ? "1" : "0");
+    Request<> request(endpoint::kDeleteOrders);
+    // Deleting them all names none.
+    if (all)
+        request.Param("orderIds", "");
+    else
+        request.ListParam("orderIds", orderIds);
+    return request.Param("isAll", all ? "1" : "0");
 }
 
 } // namespace api

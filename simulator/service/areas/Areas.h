@@ -19,6 +19,7 @@ Routes PadCommandRoutes();
 Routes PadRoutes();
 Routes PlayRoutes();
 Routes ScreenshotRoutes();
+Routes ShopRoutes();
 Routes StartupRoutes();
 Routes SupportRoutes();
 Routes UserCentreRoutes();
@@ -40,6 +41,7 @@ inline constexpr std::array kAreas{
     PadRoutes,
     PlayRoutes,
     ScreenshotRoutes,
+    ShopRoutes,
     StartupRoutes,
     SupportRoutes,
     UserCentreRoutes,

@@ -37,10 +37,6 @@ Answer ExpiringSoonPads(Call& call) {
         JsonObject({{"padNum", 0}, {"surplusHours", 0}, {"expirePadInfos", Json::Value(Json::arrayValue)}}));
 }
 
-Answer DeleteOrders(Call& call) {
-    return call.List("orderIds").empty() ? Answer::Error(kBadParameter, "参数错误") : Answer::Ok();
-}
-
 Answer FreeAccelerator(Call& call) {
     return FromKnob(call, "freeAccelerator", JsonObject({{"acceleratorTime", 0}, {"receiveStatus", 0}}));
 }
@@ -84,7 +80,6 @@ Routes HomeRoutes() {
         {Route::Post, "/tsr/information/post/checkUserProtocol", Route::SignedSession, UserProtocols},
         {Route::Post, "/tsr/information/post/updateMsgStatus", Route::SignedSession, UpdateMsgStatus},
         {Route::Post, "/tsr/pad/post/listExpiringSoonPadInfo", Route::SignedSession, ExpiringSoonPads},
-        {Route::Post, "/tsr/order/post/deleteOrders", Route::SignedSession, DeleteOrders},
         {Route::Post, "/tsr/resource/post/findFreeAccelerator", Route::SignedSession, FreeAccelerator},
         {Route::Post, "/tsr/resource/post/getCustomerServiceAddress", Route::SignedSession, Accept},
         {Route::Post, "/tsr/activity/post/findSigninTask", Route::SignedSession, SigninTask},

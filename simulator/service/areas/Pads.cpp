@@ -54,6 +54,13 @@ Answer AllPadList(Call& call) {
         call.Param("userPadIds").empty() ? call.OwnDevices() : call.OwnDevices("userPadId", "userPadIds");
     if (const int group = call.Number("groupId", -1); group >= 0)
         std::erase_if(all, [group](const Device* device) { return JsonField<int>(*device, "groupId") != group; });
+    // The activation-code page asks for one grade and platform at a time.
+    if (const std::vector<std::string> grades = call.List("padGrades"); !grades.empty()) {
+        std::erase_if(all, [&](const Device* device) {
+            return std::ranges::count(grades, JsonField<std::string>(*device, "padGrade")) == 0 ||
+                   JsonField<std::string>(*device, "padType") != call.Param("padType");
+        });
+    }
 
     const int64_t count = std::ssize(all);
     const int64_t pageSize = std::max(call.Number("pageSize", static_cast<int>(count)), 1);

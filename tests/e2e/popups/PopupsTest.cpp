@@ -84,8 +84,8 @@ TEST_F(Popups, AgreementsArePagedAndAcceptedAtOnceAndTheExpiringDevicesComeOnceA
     const driver::Driver expiring = Expiring();
     expiring.Wait("text=安卓12");
     ui.SaveShot("expiring-devices");
-    // Nothing can be bought here, so the box only tells.
-    expiring.WaitEnabled("content_pay_btn", false);
+    // The devices can be renewed from here.
+    expiring.WaitEnabled("content_pay_btn");
     expiring.Click("close_btn");
     expiring.WaitNoWindow();
 

@@ -75,6 +75,11 @@ TEST(OutsideInput, OnlyWebAddressesCountAsLinks) {
     EXPECT_EQ(base::UrlEncode("C:/a b/云-._~+#?%", base::UrlPart::Path), "C:/a%20b/%E4%BA%91-._~%2B%23%3F%25");
 }
 
+TEST(OutsideInput, ThePaymentPagesEscapeKeepsOnlyLettersAndDigits) {
+    EXPECT_EQ(base::EscapeUnicodeString("a=1&b=云 é"), "a%3d1%26b%3d%u4E91%20%e9");
+    EXPECT_EQ(base::EscapeUnicodeString(""), "");
+}
+
 TEST(OutsideInput, AWebAddressReachesTheUsersBrowserWhole) {
     // Nothing listens on the discard port: the stand-in browser notes the address and gives up at once.
     const std::string link = "http://127.0.0.1:9/page?a=1&b=\"x y\"";

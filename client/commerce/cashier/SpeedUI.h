@@ -1,0 +1,43 @@
+// The speed-up page: the service's page of speed-up packages in the main window, and the free package that the
+// service may grant, which the page claims each time it shows. UI thread.
+#pragma once
+
+#include "commerce/cashier/WebShopPage.h"
+#include "service/api/Home.h"
+#include "shell/UControlBase.h"
+
+class SpeedUI final : public UControlBase {
+public:
+    SpeedUI();
+
+    // `askService` asks for a free package even within the pause between two questions.
+    void ShowCefWebView(bool show, bool askService, bool reload, const std::string& url);
+    // The next showing asks the service again.
+    void ResetState();
+
+    // WM_PC_FREE_SPEED_CLAIMED shows the page, WM_PC_FREE_SPEED_RECEIVED the congratulation.
+    void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    static constexpr std::chrono::milliseconds kQueryPause{5000};
+
+    void InitPage() override;
+    // False when a question has been sent, whose answer shows the page.
+    bool QueryFreePackage(bool askService, bool reload);
+    void OnFreePackage(const Reply<SpeedFreePackageInfo>& reply, bool reload);
+    void OnClaimed(const Reply<>& reply, int minutes, bool reload);
+    void EndQuery(bool reload);
+    void ShowPage(bool reload);
+    void OnAdvert(const std::string& argument) const;
+    void Post(UINT message, WPARAM wParam = 0) const;
+
+    HWND m_owner = nullptr;
+    WebShopPage m_web;
+    // The address to show once the question about a free package has been answered.
+    std::string m_pendingUrl;
+    // The main window shows this page.
+    bool m_wanted = false;
+    bool m_freePackageDone = false;
+    bool m_querying = false;
+    int64_t m_lastQueryMs = 0;
+};

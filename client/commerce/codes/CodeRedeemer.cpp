@@ -1,0 +1,66 @@
+#include "commerce/codes/CodeRedeemer.h"
+
+#include "base/MessageWindow.h"
+
+CodeRedeemer::CodeRedeemer(api::ActivationType type, Sink sink, Sender sender, Delay delay)
+    : m_type(type), m_sink(std::move(sink)), m_sender(std::move(sender)), m_delay(std::move(delay)) {
+    if (!m_sender) {
+        m_sender = [this](const api::ActivationBatch& batch, OnReply onReply) {
+            api::RequestActivatePad(batch).Send(m_lifetime, std::move(onReply));
+        };
+    }
+    if (!m_delay) {
+        m_delay = [this](std::function<void()> next) {
+            CMessageWindow::instance().PostDelayTask(m_lifetime, kPause, base::TaskKey(this), std::move(next));
+        };
+    }
+}
+
+bool CodeRedeemer::Commit(const std::vector<Entry>& entries, int groupId) {
+    if (m_running || entries.empty())
+        return false;
+    m_batches.clear();
+    for (size_t first = 0; first < entries.size(); first += kBatchSize) {
+        const auto end = entries.begin() + static_cast<ptrdiff_t>(std::min(first + kBatchSize, entries.size()));
+        m_batches.emplace_back(entries.begin() + static_cast<ptrdiff_t>(first), end);
+    }
+    m_groupId = groupId;
+    m_totals = {};
+    m_running = true;
+    SendFront();
+    return true;
+}
+
+void CodeRedeemer::SendFront() {
+    api::ActivationBatch batch{.type = m_type, .groupId = m_groupId};
+    for (const Entry& entry : m_batches.front()) {
+        batch.codes.push_back(entry.code);
+        if (m_type == api::ActivationType::Renew)
+            batch.userPadIds.push_back(entry.userPadId);
+    }
+    if (m_sink.pictureCode)
+        batch.pictureCode = m_sink.pictureCode();
+    m_sender(batch, [this](const Reply<ActivationResult>& reply) { OnBatchReply(reply); });
+}
+
+void CodeRedeemer::OnBatchReply(const Reply<ActivationResult>& reply) {
+    if (!reply.Ok()) {
+        if (m_sink.failed)
+            m_sink.failed(reply);
+        return Finish();
+    }
+    m_totals.succeeded += static_cast<int>(reply->activateSuccess.size());
+    m_totals.failed += static_cast<int>(reply->activateFailed.size());
+    if (m_sink.answered)
+        m_sink.answered(reply.value, m_totals);
+    m_batches.pop_front();
+    if (m_batches.empty())
+        return Finish();
+    m_delay([this] { SendFront(); });
+}
+
+void CodeRedeemer::Finish() {
+    m_running = false;
+    if (m_sink.finished)
+        m_sink.finished(m_totals);
+}

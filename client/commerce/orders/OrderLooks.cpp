@@ -1,0 +1,34 @@
+#include "commerce/orders/OrderLooks.h"
+
+#include "base/Text.h"
+#include "base/Time.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orders {
+namespace {
+
+// The states in which a device was not bought.
+constexpr std::array kDeviceFailures{1, 4, 6, 7, 8, 12, 14, 18, 19, 22, 25};
+constexpr int kSpeedPaid = 24;
+
+} // namespace
+
+std::string Money(int64_t cents) {
+    return base::Format("%.2f", static_cast<double>(cents) / 100);
+}
+
+std::string OrderTime(int64_t milliseconds) {
+    return util::time::FormatTime(milliseconds, "%Y/%m/%d %H:%M:%S");
+}
+
+const char* DeviceStateImage(int orderStatus) {
+    return std::ranges::count(kDeviceFailures, orderStatus) > 0 ? "Order/buy_failed.png" : "Order/buy_success.png";
+}
+
+const char* SpeedStateImage(int orderStatus) {
+    return orderStatus == kSpeedPaid ? "Order/order_success.png" : "Order/order_failed.png";
+}
+
+} // namespace orders

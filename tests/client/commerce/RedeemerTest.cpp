@@ -1,0 +1,101 @@
+#include "commerce/codes/CodeRedeemer.h"
+#include "service/Endpoints.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+// The service as the test answers it, and the pause as the test ends it.
+class Redeeming : public testing::Test {
+protected:
+    std::vector<CodeRedeemer::Entry> Codes(int count) const {
+        std::vector<CodeRedeemer::Entry> entries;
+        for (int i = 0; i < count; ++i)
+            entries.push_back({.code = "C" + std::to_string(i), .userPadId = std::to_string(100 + i)});
+        return entries;
+    }
+
+    // Answers the batch on its way: every code succeeds but those named.
+    void Answer(int code = 0, std::vector<std::string> refused = {}) {
+        ASSERT_TRUE(pending);
+        OPERATION_DATA record(endpoint::kRenewByCode);
+        record.code = code;
+        ActivationResult result{.answered = true, .listed = true};
+        for (const std::string& sent : batches.back().codes) {
+            auto& list = std::ranges::count(refused, sent) ? result.activateFailed : result.activateSuccess;
+            list.push_back({sent, "msg"});
+        }
+        if (code == 0)
+            record.result = result;
+        std::exchange(pending, nullptr)(Reply<ActivationResult>(record));
+    }
+
+    void EndPause() { std::exchange(paused, nullptr)(); }
+
+    std::vector<api::ActivationBatch> batches;
+    CodeRedeemer::OnReply pending;
+    std::function<void()> paused;
+    std::string pictureCode;
+    std::vector<CodeRedeemer::Totals> answered;
+    std::optional<CodeRedeemer::Totals> finished;
+    std::vector<int> failures;
+
+    CodeRedeemer redeemer{
+        api::ActivationType::Renew,
+        {.pictureCode = [this] { return pictureCode; },
+         .answered = [this](const ActivationResult&, CodeRedeemer::Totals totals) { answered.push_back(totals); },
+         .failed = [this](const ServiceResult& reply) { failures.push_back(reply.code); },
+         .finished = [this](CodeRedeemer::Totals totals) { finished = totals; }},
+        [this](const api::ActivationBatch& batch, CodeRedeemer::OnReply onReply) {
+            batches.push_back(batch);
+            pending = std::move(onReply);
+        },
+        [this](std::function<void()> next) { paused = std::move(next); }};
+};
+
+TEST_F(Redeeming, CodesGoInBatchesOfFiftyEachAfterAPauseAndTheTotalsAddUp) {
+    pictureCode = "AB12";
+    ASSERT_TRUE(redeemer.Commit(Codes(120)));
+    EXPECT_FALSE(redeemer.Commit(Codes(1)));
+    ASSERT_EQ(batches.size(), 1u);
+    Answer();
+    EXPECT_EQ(batches.size(), 1u);
+    EndPause();
+    Answer(0, {"C60"});
+    EndPause();
+    Answer(0, {"C110"});
+    EXPECT_FALSE(paused);
+
+    std::vector<size_t> sizes;
+    for (const api::ActivationBatch& batch : batches)
+        sizes.push_back(batch.codes.size());
+    EXPECT_THAT(sizes, ElementsAre(50, 50, 20));
+    EXPECT_EQ(batches[1].userPadIds.front(), "150");
+    EXPECT_EQ(batches[2].pictureCode, "AB12");
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->succeeded, 118);
+    EXPECT_EQ(finished->failed, 2);
+    EXPECT_EQ(answered.size(), 3u);
+    EXPECT_FALSE(redeemer.Running());
+}
+
+TEST_F(Redeeming, AFailedBatchEndsTheCommitWithWhatSucceededBefore) {
+    ASSERT_TRUE(redeemer.Commit(Codes(60)));
+    Answer();
+    EndPause();
+    Answer(1102057);
+    EXPECT_THAT(failures, ElementsAre(1102057));
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->succeeded, 50);
+    EXPECT_FALSE(paused);
+    EXPECT_TRUE(redeemer.Commit(Codes(1)));
+}
+
+TEST_F(Redeeming, NothingIsSentForNoCodes) {
+    EXPECT_FALSE(redeemer.Commit({}));
+    EXPECT_TRUE(batches.empty());
+}
+
+} // namespace

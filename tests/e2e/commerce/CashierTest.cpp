@@ -1,0 +1,166 @@
+// The cashier, the gift box and the speed-up page, with the real client, its browser and the simulator's pages.
+
+#include "ShopTest.h"
+#include "base/Time.h"
+#include "support/HostFiles.h"
+
+using namespace test;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+namespace {
+
+class Cashier : public ShopTest {
+protected:
+    // The order that the cashier's last payment handed to the client.
+    std::string PaidOrder() const {
+        std::string payInfo;
+        for (const Json::Value& entry : simulator.Get("/sim/pages")) {
+            if (entry["name"].asString() == "aliPay")
+                payInfo = entry["argument"]["payInfo"].asString();
+        }
+        const size_t start = payInfo.find('=') + 1;
+        return payInfo.substr(start, payInfo.find('&') - start);
+    }
+
+    // Pays at the gateway what the cashier asked for, once its transfer page has reached the user's browser.
+    void PayInBrowser() const {
+        const size_t opened = OpenedLinks().size();
+        Click("cashier", "pay");
+        WaitPageEvent("cashier", "made aliPay");
+        ASSERT_TRUE(WaitFor([&] { return OpenedLinks().size() > opened; }));
+        EXPECT_THAT(OpenedLinks().back(), HasSubstr("/h5app/web-pay-transfer/template.html?html=out_trade_no%3d"));
+        WaitPageEvent("transfer", "load /h5app/web-pay-transfer/template.html");
+        simulator.Post("/sim/orders/" + PaidOrder(), base::JsonObject({{"orderPayStatus", 1}}));
+        WaitPageEvent("cashier", "made webPaySuccess");
+    }
+
+    static Json::Value GiftBox(int usageScene, const char* padType) {
+        const int64_t end = CommonUtil::GetTimeStampMs() + 3'600'000;
+        const std::string box = base::Format(R"({"giftBox": {"popped": false, "strategys": {"id": 31},
+            "treasureActivityConfigVo": {"activityId": 3, "openedTreasureTitle": "恭喜获得新人礼包"},
+            "couponList": [{"couponId": 9, "couponEndTime": %lld, "mosFavorableMoney": 1000, "couponName": "新人立减",
+                            "usageScene": %d, "supportGoods": [{"goodsId": 101, "goodsType": "1", "padType": "%s"}]}]}})",
+                                             static_cast<long long>(end), usageScene, padType);
+        return *base::ParseJson(box);
+    }
+};
+
+TEST_F(Cashier, APurchasePaidAtTheGatewayEndsWithTheNewPhone) {
+    LogInAsDemo();
+    ui.Click("opt_buy");
+    WaitPageEvent("cashier", "made cashierOnMounted");
+    EXPECT_THAT(LoadedAddress("cashier"), HasSubstr("/h5app/web-pc-client/cashier?"));
+
+    // A payment without a text to pay opens nothing.
+    const size_t opened = OpenedLinks().size();
+    Call("cashier", "aliPay", base::JsonObject({{"payInfo", ""}}));
+    WaitPageEvent("cashier", "made aliPay");
+    PayInBrowser();
+    EXPECT_EQ(OpenedLinks().size(), opened + 1);
+    ui.SaveShot("cashier_paid");
+
+    Click("cashier", "padList");
+    ui.WaitSelected("opt_pad");
+    ui.WaitUntil("btn_online_cnt", "13 devices",
+                 [](const driver::Control& count) { return count.text.find("13") != std::string::npos; });
+    EXPECT_EQ(simulator.Device("PAD0013")["padCode"].asString(), "PAD0013");
+}
+
+TEST_F(Cashier, ATilesRenewalIsPaidForThatPhone) {
+    LogInAsDemo();
+    const int64_t before = simulator.Device("PAD0002")["expireTime"].asInt64();
+    ui.Click(driver::Target("btn_more").In(driver::Target("tile").Having("text=PAD0002")));
+    ui.Click("btn_increate_time");
+    WaitPageEvent("cashier", "made cashierOnMounted");
+    EXPECT_THAT(LoadedAddress("cashier"), HasSubstr("&action=renew"));
+    EXPECT_THAT(LoadedAddress("cashier"), HasSubstr("padCode=PAD0002"));
+    PayInBrowser();
+    EXPECT_GT(simulator.Device("PAD0002")["expireTime"].asInt64(), before + 29 * 86'400'000LL);
+}
+
+TEST_F(Cashier, AGiftBoxCouponOpensTheCashierWithItAndItsStrategyOnceMounted) {
+    simulator.SetKnobs(base::WriteJson(GiftBox(1, "ANDROID")));
+    LogInAsDemo();
+    const driver::Driver box = ui.InWindow(ui.InWindow("BuyPopUI").Wait("buy_btn").window);
+    box.WaitText("top_content_label", "恭喜获得新人礼包");
+    box.Wait("text=10.00");
+    box.SaveShot("gift_box");
+    box.Click("buy_btn");
+    box.WaitNoWindow();
+
+    WaitPageEvent("cashier", "received sendStrategysInfo");
+    EXPECT_THAT(LoadedAddress("cashier"), EndsWith("&action=new&goodsId=101&goodsType=1&padType=ANDROID&couponId=9"));
+    const std::vector<std::string> events = PageEvents("cashier");
+    const auto mounted = std::ranges::find(events, "made cashierOnMounted");
+    const auto strategy = std::ranges::find(events, "received sendStrategysInfo");
+    EXPECT_LT(mounted, strategy);
+    EXPECT_EQ(CountPageEvent("cashier", "received sendStrategysInfo"), 1u);
+    EXPECT_EQ(simulator.Requests("/information/post/popRecord").size(), 1u);
+}
+
+TEST_F(Cashier, ARenewalCouponWithoutARenewablePhoneOnlyTellsSo) {
+    simulator.SetKnobs(base::WriteJson(GiftBox(4, "IOS")));
+    LogInAsDemo();
+    const driver::Driver box = ui.InWindow(ui.InWindow("BuyPopUI").Wait("buy_btn").window);
+    // The tip comes after the click, and stays for its three seconds.
+    const auto clicked = std::chrono::steady_clock::now();
+    box.Click("buy_btn");
+    const driver::Driver tip = ui.InWindow("BuyPopTipUI");
+    tip.Wait("text=暂无可续费的云手机");
+    tip.SaveShot("no_renewable_phone");
+    tip.WaitNoWindow();
+    EXPECT_GE(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(3));
+    EXPECT_EQ(simulator.Requests("/pad/post/findSimplePadList").size(), 1u);
+    EXPECT_TRUE(PageEvents("cashier").empty());
+    box.Click("close_btn");
+    box.WaitNoWindow();
+}
+
+class Speed : public ShopTest {
+protected:
+    Speed() { simulator.SetConfig(R"({"config_zqv_accelerator_switch": "1"})"); }
+};
+
+TEST_F(Speed, TheFreePackageIsClaimedAndTheNoteClosesByItself) {
+    simulator.SetKnobs(R"({"freeAccelerator": {"acceleratorTime": 2000, "receiveStatus": 1}})");
+    LogInAsDemo();
+    const driver::Driver offer = ui.InWindow(ui.InWindow("SpeedFreePopUI").Wait("get_btn").window);
+    offer.WaitText("title_name_label", "恭喜获得免费加速1天9小时");
+    offer.SaveShot("free_speed_offer");
+    const auto clicked = std::chrono::steady_clock::now();
+    offer.Click("get_btn");
+    const driver::Driver note = ui.InWindow("SpeedFreeSuccessUI");
+    note.WaitText("label", "恭喜获得免费加速1天9小时");
+    ui.SaveShot("free_speed_claimed");
+    note.WaitNoWindow();
+    EXPECT_GE(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(3));
+    EXPECT_EQ(simulator.Requests("/resource/post/receiveFreeAcceleratorNotify").size(), 1u);
+    WaitPageEvent("speed", "load /h5app/web-pc-client/speed");
+}
+
+TEST_F(Speed, ARefusedClaimIsToldWithItsCode) {
+    simulator.SetKnobs(R"({"freeAccelerator": {"acceleratorTime": 90, "receiveStatus": 1},
+                           "freeClaimRefusal": {"code": 1106050, "msg": "今日已领取"}})");
+    LogInAsDemo();
+    const driver::Driver offer = ui.InWindow(ui.InWindow("SpeedFreePopUI").Wait("get_btn").window);
+    offer.Click("get_btn");
+    ui.Wait("text=领取加速包失败,1106050今日已领取");
+}
+
+TEST_F(Speed, AnAdvertLeadsToTheDeviceListAndAFileLinkNowhere) {
+    LogInAsDemo();
+    ui.Click("opt_speed");
+    WaitPageEvent("speed", "load /h5app/web-pc-client/speed");
+    const size_t opened = OpenedLinks().size();
+    const auto advert = [](const Json::Value& link) {
+        return base::JsonObject({{"linkParametersJson", base::WriteJson(link)}});
+    };
+    Call("speed", "speedAdItemClick", advert(base::JsonObject({{"linkType", "2"}, {"webLink", "file:///c:/a.exe"}})));
+    Call("speed", "speedAdItemClick", advert(base::JsonObject({{"linkType", "3"}, {"appPageType", "3"}})));
+    ui.WaitSelected("opt_pad");
+    WaitPageEvent("speed", "made speedAdItemClick", 2);
+    EXPECT_EQ(OpenedLinks().size(), opened);
+}
+
+} // namespace

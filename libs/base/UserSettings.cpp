@@ -18,6 +18,9 @@
 namespace prefs {
 namespace {
 
+// What the settings pages write for an option that their layout lacks.
+constexpr int kFlagAbsent = -1;
+
 constexpr const char* kStoreNames[] = {"user System.ini", "shared System.ini", "WindowsData.ini", "keySetting.ini"};
 
 const char* NameOf(Store store) {
@@ -43,8 +46,13 @@ bool IsEmptyFile(const std::string& path) {
     return std::filesystem::file_size(base::FsPath(path), error) == 0 && !error;
 }
 
-// What the file holds for the row. A file that is there but empty has lost its content, most likely to a write
-// that did not end; its rows read as missing and the next write starts it again.
+// A file that is there but empty has lost its content, most likely to a write that did not end. It holds no more
+// of the user's choices than a file that was never written, and so counts as missing; the next write starts it again.
+bool IsThere(const std::string& path) {
+    return !path.empty() && base::FileExists(path) && !IsEmptyFile(path);
+}
+
+// What the file holds for the row.
 struct Stored {
     bool fileExists = false;
     std::optional<std::string> text;
@@ -57,7 +65,7 @@ Stored Look(const Place& at, std::string_view device) {
         return {};
     if (IsEmptyFile(path)) {
         LogOnce(at, "the file is empty");
-        return {true, std::nullopt};
+        return {};
     }
     return {true, base::IniFile(path).Find(section, at.key)};
 }
@@ -121,14 +129,15 @@ std::string PathOf(Store store) {
 }
 
 bool HasFile(Store store) {
-    const std::string path = PathOf(store);
-    return !path.empty() && base::FileExists(path);
+    return IsThere(PathOf(store));
 }
 
 bool Get(const FlagRow& row, std::string_view device) {
     const auto number = ReadNumber<int>(row.at, Look(row.at, device).text);
     if (number == 0 || number == 1)
         return *number == 1;
+    if (number && *number != kFlagAbsent)
+        LogOnce(row.at, "out of range");
     return row.missing;
 }
 

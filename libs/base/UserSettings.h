@@ -4,7 +4,7 @@
 //
 // A read writes nothing, save that base::IniFile takes over, once, a file that an older version left in the system's
 // code page. A value that its row cannot take reads as the row's missing value (or its `outside` value),
-// and is logged once. docs/settings.md lists the table.
+// and is logged once. An emptied file counts as one that does not exist. docs/settings.md lists the table.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,8 @@ struct Place {
     const char* key;
 };
 
-// Stored as 1 or 0. Any other value, such as the -1 of an option that a layout lacks, reads as missing.
+// Stored as 1 or 0. Any other value reads as missing, and is logged unless it is the -1 of an option that a
+// layout lacks.
 struct FlagRow {
     Place at;
     bool missing;
@@ -256,7 +257,7 @@ bool Set(const StampRow& row, std::int64_t seconds);
 
 // The file that holds the store's rows; empty while it cannot be had.
 std::string PathOf(Store store);
-// Whether the file is there, as for a user who has logged in on this computer before.
+// Whether the file is there and not empty, as for a user who has logged in on this computer before.
 bool HasFile(Store store);
 
 // Every row of the files, for the tests and the documentation.

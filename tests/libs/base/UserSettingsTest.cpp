@@ -125,18 +125,28 @@ TEST_F(Settings, AnEmptiedOrDamagedFileGivesDefaultsAndKeepsTheRest) {
     TSLog::instance().Start({.folder = logs.Path(), .filePrefix = "settings"});
     const std::string path = prefs::PathOf(prefs::Store::UserSystem);
 
+    // Nothing of the user's choices is left, as for a new user.
     ASSERT_TRUE(base::WriteFileSafe(path, ""));
     EXPECT_TRUE(prefs::Get(prefs::kAutoRank));
     EXPECT_EQ(prefs::Get(prefs::kQuality), prefs::Quality::Fast);
-    EXPECT_EQ(prefs::Get(prefs::kExitProgram), prefs::CloseAction::Exit);
+    EXPECT_EQ(prefs::Get(prefs::kExitProgram), prefs::CloseAction::HideToTray);
+    EXPECT_FALSE(prefs::HasFile(prefs::Store::UserSystem));
     EXPECT_EQ(base::ReadFileBytes(path), "");
 
-    // A line that is no entry, an unreadable value and a cut end, among entries that still hold.
+    // Once written again, the file is an existing user's, who has not chosen what closing does.
     Store(prefs::kTopMost.at, "1");
+    EXPECT_TRUE(prefs::HasFile(prefs::Store::UserSystem));
+    EXPECT_EQ(prefs::Get(prefs::kExitProgram), prefs::CloseAction::Exit);
+
+    // A line that is no entry, an unreadable value, a flag out of range and a cut end, among entries that still hold.
     Store(prefs::kQuality.row.at, "高清");
+    Store(prefs::kNotifyIcon.at, "2");
+    Store(prefs::kSaveWndPos.at, "-1");
     ASSERT_TRUE(base::AppendToFile(path, std::string("\r\0g\0a\0r\0b\0a\0g\0e\0\r\0\n\0\x01", 19)));
     EXPECT_TRUE(prefs::Get(prefs::kTopMost));
     EXPECT_EQ(prefs::Get(prefs::kQuality), prefs::Quality::Fast);
+    EXPECT_FALSE(prefs::Get(prefs::kNotifyIcon));
+    EXPECT_FALSE(prefs::Get(prefs::kSaveWndPos));
 
     ASSERT_TRUE(prefs::Set(prefs::kPos, prefs::OpenPlace::Centred));
     EXPECT_TRUE(prefs::Get(prefs::kTopMost));
@@ -149,6 +159,9 @@ TEST_F(Settings, AnEmptiedOrDamagedFileGivesDefaultsAndKeepsTheRest) {
         text += base::ReadFileBytes(logs.File(name)).value_or("");
     EXPECT_THAT(text, testing::HasSubstr("user System.ini [System Settings] AutoRank: the file is empty"));
     EXPECT_THAT(text, testing::HasSubstr("user System.ini [System Settings] Quality: not a number"));
+    EXPECT_THAT(text, testing::HasSubstr("user System.ini [System Settings] NotifyIcon: out of range"));
+    // The stored form of an option that a layout lacks is no fault.
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("SaveWndPos")));
     EXPECT_THAT(text, testing::Not(testing::HasSubstr(prefs::PathOf(prefs::Store::UserSystem))));
 }
 

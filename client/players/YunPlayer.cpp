@@ -1,6 +1,7 @@
 #include "players/YunPlayer.h"
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "base/Time.h"
 #include "player/VideoQualityProvider.h"
 #include "service/CfgDtMgr.h"
@@ -112,11 +113,11 @@ void YunPlayer::SetCapturePlayInfo(const CaptureEndpoint& endpoint) {
     CVideoQualityProvider provider(m_pad.Grade(), CVideoQualityProvider::Mode::Full);
     const CaptureSettings settings{static_cast<std::uint16_t>(endpoint.fps), static_cast<std::uint16_t>(endpoint.gop),
                                    endpoint.resolution};
-    int level = std::atoi(settings.level.c_str());
-    if (!provider.SetCaptureLevel(settings, bitRates)) {
-        TS_LOG_WARNING("warnning:out of video level:%d\n", level);
-        level = kLowestLevel;
-    }
+    int level = kLowestLevel;
+    if (provider.SetCaptureLevel(settings, bitRates))
+        level = base::ParseNumber(settings.level).value_or(kLowestLevel);
+    else
+        TS_LOG_WARNING("the capture level is unknown, the lowest applies");
     // A preview keeps the levels' rates, at the size of a tile's picture.
     std::vector<VideoLevel> levels(provider.GetLevels().begin(), provider.GetLevels().end());
     for (VideoLevel& each : levels) {

@@ -71,6 +71,33 @@ TEST_F(Centre, TheMenuShowsTheAccountAndHidesWhenLeft) {
     menu.WaitNoWindow();
 }
 
+TEST_F(Centre, TheMenuCountsTheSignedDaysOnceSignedToday) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    Json::Value days(Json::arrayValue);
+    days.append(base::JsonObject({{"finishDay", 1}, {"finishTime", static_cast<Json::Int64>(now)}}));
+    simulator.SetKnobs(base::WriteJson(base::JsonObject(
+        {{"signin", base::JsonObject({{"signinState", "2"},
+                                      {"signinTask", base::JsonObject({{"taskModule", "2"}, {"finishCount", 7}})},
+                                      {"userSigninList", days}})}})));
+    LogInAsDemo();
+    const driver::Driver menu = OpenMenu();
+    menu.WaitText("lab_sign_day", "7");
+    menu.Wait("btn_sign_2");
+    EXPECT_FALSE(menu.Has("btn_sign"));
+}
+
+TEST_F(Centre, TheMenuShowsNoSignInWhileTheServiceRunsNone) {
+    simulator.SetKnobs(R"({"signin": {"signinState": "0", "signinTask": {"taskModule": "1", "finishCount": 3}}})");
+    LogInAsDemo();
+    const driver::Driver menu = OpenMenu();
+    menu.Wait("btn_exit_login");
+    EXPECT_FALSE(menu.Has("btn_sign"));
+    EXPECT_FALSE(menu.Has("btn_sign_2"));
+    ui.SaveShot("account-menu-no-signin");
+}
+
 TEST_F(Centre, APasswordIsCheckedThenChangedAndTheLoginAsksForTheNewOne) {
     LogInAsDemo();
     const driver::Driver centre = OpenCentre();

@@ -1,5 +1,9 @@
 #include "LoginPageTest.h"
+#include "base/Files.h"
+#include "base/Path.h"
 #include "e2e/Keyboard.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -166,6 +170,9 @@ TEST_F(Centre, AnAddressIsBoundAndUnboundByMail) {
 
 TEST_F(Centre, ANumberMovesInTwoStepsAndTheSessionEnds) {
     simulator.SetConfig(R"({"config_rebind_phone_switch": "1"})");
+    const std::string cache = util::Path::GetAppCachePath();
+    ASSERT_TRUE(base::EnsureFolder(cache + "13800000000"));
+    ASSERT_TRUE(base::WriteFileSafe(cache + "13800000000/kept.txt", "kept"));
     LogInAsDemo();
     const driver::Driver centre = OpenCentre();
     centre.Click("opt_bind_phone");
@@ -183,6 +190,8 @@ TEST_F(Centre, ANumberMovesInTwoStepsAndTheSessionEnds) {
     ConfirmBox("换绑成功！请重新登录！");
     ui.Wait("tab_login_type");
     EXPECT_EQ(simulator.Requests("/rebindMobilePhone").at(1)["afterMobilePhone"].asString(), "13811112222");
+    EXPECT_TRUE(test::WaitFor([&] { return std::filesystem::exists(base::FsPath(cache + "13811112222/kept.txt")); }));
+    EXPECT_FALSE(std::filesystem::exists(base::FsPath(cache + "13800000000")));
 }
 
 TEST_F(Centre, AnAccountWithoutANumberBindsOneFirst) {

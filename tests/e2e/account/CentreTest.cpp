@@ -90,6 +90,7 @@ TEST_F(Centre, TheMenuCountsTheSignedDaysOnceSignedToday) {
     menu.WaitText("lab_sign_day", "7");
     menu.Wait("btn_sign_2");
     EXPECT_FALSE(menu.Has("btn_sign"));
+    ui.SaveShot("account-menu-signed");
 }
 
 TEST_F(Centre, TheMenuShowsNoSignInWhileTheServiceRunsNone) {

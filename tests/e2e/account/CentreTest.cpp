@@ -127,6 +127,20 @@ TEST_F(Centre, APasswordIsCheckedThenChangedAndTheLoginAsksForTheNewOne) {
     client->WaitLoggedIn();
 }
 
+TEST_F(Centre, AnAccountWithoutAPasswordSetsOne) {
+    LogInAsDemo();
+    simulator.ChangeAccount("demo", R"({"password": ""})");
+    const driver::Driver centre = OpenCentre();
+    centre.WaitText("opt_modify_pwd", "设置密码");
+    centre.Click("opt_modify_pwd");
+    centre.Type("edit_pwd", "abcd1234");
+    centre.Type("edit_compw", "abcd1234");
+    centre.Click("btn_save_modifyPwd");
+    ConfirmBox("设置密码成功！");
+    centre.WaitNoWindow();
+    EXPECT_EQ(simulator.Requests("/supplementPassword").at(0)["password"].asString(), "abcd1234");
+}
+
 TEST_F(Centre, ANicknameIsSentWithinSixteenUnits) {
     LogInAsDemo();
     const driver::Driver centre = OpenCentre();

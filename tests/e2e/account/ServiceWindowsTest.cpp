@@ -171,6 +171,7 @@ TEST_F(ServiceWindows, TheConnectionTestTriesEveryControlEndpoint) {
     WaitForText(check, "edit_network_log", "全部测试完成 ... ");
     EXPECT_THAT(check.Wait("edit_network_log").text, testing::HasSubstr("(PAD0001) 控制服务连接成功!"));
     check.WaitEnabled("btn_network_testing", false);
+    ui.SaveShot("connection-test");
 }
 
 TEST_F(ServiceWindows, TheLogReportPutsTodaysLogsUnderTheUsersFolder) {
@@ -196,6 +197,7 @@ TEST_F(ServiceWindows, WithoutTheSwitchTheMenuOffersNoLogReport) {
     LogInAsDemo();
     const driver::Driver menu = OpenContactMenu();
     EXPECT_FALSE(menu.Has("btn_log"));
+    ui.SaveShot("contact-menu");
 }
 
 TEST_F(WithoutDevices, TheConnectionTestSaysThatThereIsNothingToTry) {

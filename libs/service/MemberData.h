@@ -45,15 +45,30 @@ struct SigninDay {
     }
 };
 
+struct SigninTask {
+    // "2" while the service runs the daily sign-in; any other value means there is none to do.
+    std::string taskModule;
+    // Days signed this month.
+    int finishCount = 0;
+
+    void Fields(auto& field) {
+        field("taskModule", taskModule);
+        field("finishCount", finishCount);
+    }
+};
+
 struct SigninInfo {
     std::string signinState;
+    SigninTask signinTask;
     // Of this month.
     std::vector<SigninDay> userSigninList;
 
     bool WantsReminder() const { return signinState != "2"; }
+    bool RunsDailySignin() const { return signinTask.taskModule == "2"; }
 
     void Fields(auto& field) {
         field("signinState", signinState);
+        field("signinTask", signinTask);
         field("userSigninList", userSigninList);
     }
 };

@@ -77,7 +77,7 @@ void CPersonalDataUI::UpdateUserInfo() {
     // Copies, since the store's lock must not be held while it is asked again.
     const UserAssets assets = store.Data()->assets;
     const int waiting = store.Data()->waitingRewardCount;
-    const size_t signedDays = store.Data()->signin.userSigninList.size();
+    const SigninInfo signin = store.Data()->signin;
     Find("label_account")->SetText(user.userMobilePhone);
     Find("label_userid")->SetText("ID: " + std::to_string(user.externalUserId));
     Find("btn_no_email")->SetVisible(user.userMobilePhone.empty());
@@ -97,14 +97,15 @@ void CPersonalDataUI::UpdateUserInfo() {
     balance->SetText(std::to_string(assets.rbcAmount));
     balance->SetToolTip(std::to_string(assets.rbcAmount));
     balance->SetVisible(assets.rbcAmount > 0);
-    Find("btn_grade")->SetText("LV" + std::to_string(assets.scoreGrade));
+    Find("lab_grade")->SetText("LV" + std::to_string(assets.scoreGrade));
 
+    const bool signIn = signin.RunsDailySignin();
     const bool signedToday = store.IsSignedInToday();
-    Find("hlay_sign")->SetVisible(!signedToday);
-    Find("hlay_grade_disable")->SetVisible(signedToday);
-    Find("btn_sign_2")->SetText("已签到" + std::to_string(signedDays) + "天");
+    Find("hlay_sign")->SetVisible(signIn && !signedToday);
+    Find("hlay_grade_disable")->SetVisible(signIn && signedToday);
+    Find("lab_sign_day")->SetText(std::to_string(signin.signinTask.finishCount));
 
-    const MenuRows rows{.wallet = wallet};
+    const MenuRows rows{.wallet = wallet, .signIn = signIn};
     const int height = MenuHeight(rows);
     SetWindowPos(GetHWND(), HWND_NOTOPMOST, 0, 0, Scale(kMenuWidth), Scale(height), SWP_NOMOVE | SWP_NOACTIVATE);
 }

@@ -1,6 +1,7 @@
 #include "usercenter/network/NetworkTestingUI.h"
 
 #include "service/PadDataManager.h"
+#include "shell/MsgBoxes.h"
 #include "telemetry/Report.h"
 #include "usercenter/network/ConnectProbe.h"
 
@@ -53,6 +54,9 @@ void CNetworkTestingUI::InitWnd() {
 void CNetworkTestingUI::StartTest() {
     Find("btn_network_testing")->SetEnabled(false);
     util::Report::instance().ReportStatInfo("btcnetcheckdialog_confirm_click", "");
+    // The worker is joined only as the window ends, so a second one would wait for the first on the UI thread.
+    if (m_worker)
+        return void(ShowMsgBox(GetHWND(), "正在测试中. 请稍后再试."));
     m_open = Token();
     if (PadDataManager::instance().GetPadCount() < 1)
         return Post("目前检测到没有云手机...\r\n", true);

@@ -13,7 +13,6 @@ public:
 private:
     void InitWnd() override;
     void StartTest();
-    void RunTest(const std::stop_token& stop);
     void Post(std::string line, bool clear = false);
 
     ui::CRichEditUI* m_log = nullptr;

@@ -42,7 +42,9 @@ Answer FreeAccelerator(Call& call) {
 }
 
 Answer SigninTask(Call& call) {
-    return FromKnob(call, "signin", JsonObject({{"signinState", "2"}}));
+    return FromKnob(
+        call, "signin",
+        JsonObject({{"signinState", "2"}, {"signinTask", JsonObject({{"taskModule", "2"}, {"finishCount", 0}})}}));
 }
 
 Answer Assets(Call& call) {

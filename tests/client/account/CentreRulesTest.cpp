@@ -1,7 +1,9 @@
 #include "account/centre/CentreRules.h"
 #include "account/centre/PhonePage.h"
+#include "account/form/CodeCountdown.h"
 #include "account/menu/MenuLayout.h"
 #include "base/Files.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,26 @@ TEST(CentreRules, MailAddressesAreWordsWithADottedDomain) {
     };
     for (const auto& [address, accepted] : kCases)
         EXPECT_EQ(IsValidMailAddress(address), accepted) << address;
+}
+
+// Two buttons counting at once: each shows and ends its own count, and the first to end leaves the other running.
+TEST(CodeCountdown, EachButtonCountsAlone) {
+    ui::CControlUI first;
+    ui::CControlUI second;
+    CodeCountdown shorter(&first);
+    CodeCountdown longer(&second);
+    shorter.Start(1);
+    longer.Start(2);
+    EXPECT_EQ(first.GetText(), "1s");
+    EXPECT_EQ(second.GetText(), "2s");
+    EXPECT_FALSE(first.IsEnabled());
+
+    ASSERT_TRUE(test::WaitFor([&] { return first.GetText() == "重新获取"; }));
+    EXPECT_TRUE(first.IsEnabled());
+    EXPECT_TRUE(longer.IsCounting());
+    EXPECT_FALSE(second.IsEnabled());
+    ASSERT_TRUE(test::WaitFor([&] { return second.GetText() == "重新获取"; }));
+    EXPECT_TRUE(second.IsEnabled());
 }
 
 TEST(CentreRules, NicknamesHoldSixteenUnits) {

@@ -1,5 +1,9 @@
 #include "LoginPageTest.h"
+#include "base/Files.h"
+#include "base/Path.h"
 #include "e2e/Keyboard.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -71,6 +75,34 @@ TEST_F(Centre, TheMenuShowsTheAccountAndHidesWhenLeft) {
     menu.WaitNoWindow();
 }
 
+TEST_F(Centre, TheMenuCountsTheSignedDaysOnceSignedToday) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    Json::Value days(Json::arrayValue);
+    days.append(base::JsonObject({{"finishDay", 1}, {"finishTime", static_cast<Json::Int64>(now)}}));
+    simulator.SetKnobs(base::WriteJson(base::JsonObject(
+        {{"signin", base::JsonObject({{"signinState", "2"},
+                                      {"signinTask", base::JsonObject({{"taskModule", "2"}, {"finishCount", 7}})},
+                                      {"userSigninList", days}})}})));
+    LogInAsDemo();
+    const driver::Driver menu = OpenMenu();
+    menu.WaitText("lab_sign_day", "7");
+    menu.Wait("btn_sign_2");
+    EXPECT_FALSE(menu.Has("btn_sign"));
+    ui.SaveShot("account-menu-signed");
+}
+
+TEST_F(Centre, TheMenuShowsNoSignInWhileTheServiceRunsNone) {
+    simulator.SetKnobs(R"({"signin": {"signinState": "0", "signinTask": {"taskModule": "1", "finishCount": 3}}})");
+    LogInAsDemo();
+    const driver::Driver menu = OpenMenu();
+    menu.Wait("btn_exit_login");
+    EXPECT_FALSE(menu.Has("btn_sign"));
+    EXPECT_FALSE(menu.Has("btn_sign_2"));
+    ui.SaveShot("account-menu-no-signin");
+}
+
 TEST_F(Centre, APasswordIsCheckedThenChangedAndTheLoginAsksForTheNewOne) {
     LogInAsDemo();
     const driver::Driver centre = OpenCentre();
@@ -93,6 +125,20 @@ TEST_F(Centre, APasswordIsCheckedThenChangedAndTheLoginAsksForTheNewOne) {
     EXPECT_EQ(simulator.Requests("/updatePassword").size(), 1u);
     client->SubmitLogin("demo", "abcd1234");
     client->WaitLoggedIn();
+}
+
+TEST_F(Centre, AnAccountWithoutAPasswordSetsOne) {
+    LogInAsDemo();
+    simulator.ChangeAccount("demo", R"({"password": ""})");
+    const driver::Driver centre = OpenCentre();
+    centre.WaitText("opt_modify_pwd", "设置密码");
+    centre.Click("opt_modify_pwd");
+    centre.Type("edit_pwd", "abcd1234");
+    centre.Type("edit_compw", "abcd1234");
+    centre.Click("btn_save_modifyPwd");
+    ConfirmBox("设置密码成功！");
+    centre.WaitNoWindow();
+    EXPECT_EQ(simulator.Requests("/supplementPassword").at(0)["password"].asString(), "abcd1234");
 }
 
 TEST_F(Centre, ANicknameIsSentWithinSixteenUnits) {
@@ -139,6 +185,9 @@ TEST_F(Centre, AnAddressIsBoundAndUnboundByMail) {
 
 TEST_F(Centre, ANumberMovesInTwoStepsAndTheSessionEnds) {
     simulator.SetConfig(R"({"config_rebind_phone_switch": "1"})");
+    const std::string cache = util::Path::GetAppCachePath();
+    ASSERT_TRUE(base::EnsureFolder(cache + "13800000000"));
+    ASSERT_TRUE(base::WriteFileSafe(cache + "13800000000/kept.txt", "kept"));
     LogInAsDemo();
     const driver::Driver centre = OpenCentre();
     centre.Click("opt_bind_phone");
@@ -156,6 +205,8 @@ TEST_F(Centre, ANumberMovesInTwoStepsAndTheSessionEnds) {
     ConfirmBox("换绑成功！请重新登录！");
     ui.Wait("tab_login_type");
     EXPECT_EQ(simulator.Requests("/rebindMobilePhone").at(1)["afterMobilePhone"].asString(), "13811112222");
+    EXPECT_TRUE(test::WaitFor([&] { return std::filesystem::exists(base::FsPath(cache + "13811112222/kept.txt")); }));
+    EXPECT_FALSE(std::filesystem::exists(base::FsPath(cache + "13800000000")));
 }
 
 TEST_F(Centre, AnAccountWithoutANumberBindsOneFirst) {

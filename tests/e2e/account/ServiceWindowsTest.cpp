@@ -2,6 +2,8 @@
 #include "base/AppSettings.h"
 #include "base/Files.h"
 
+#include <chrono>
+#include <ctime>
 #include <regex>
 
 namespace {
@@ -42,6 +44,16 @@ class WithoutDevices : public test::ClientTest {
 protected:
     WithoutDevices() : ClientTest(0) {}
 };
+
+// "YYYY-MM-DD HH:MM:SS" on the service's clock, UTC+8, worked out apart from the client's own formatting.
+std::string ServiceDate(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when + std::chrono::hours(8));
+    std::tm parts{};
+    gmtime_s(&parts, &seconds);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
 
 void WaitForNothing(const driver::Driver& check) {
     check.WaitUntil("edit_network_log", "to say there are no devices", [](const driver::Control& control) {
@@ -85,9 +97,11 @@ TEST_F(ServiceWindows, ADeviceIsGrantedToAnAccountAndByACodeThatAnotherRedeems) 
     grant.Wait("vlay_warm_prompt");
     grant.Type("edit_grant_day", "2");
     grant.Click("opt_agreement_account");
+    const auto asked = std::chrono::system_clock::now() - std::chrono::seconds(1);
     grant.Click("btn_confirm");
     ConfirmBox("授权可能会影响您的信息安全,您确定授权吗?");
     grant.WaitText("label_grant_mode", "授权码授权");
+    const auto answered = std::chrono::system_clock::now() + std::chrono::seconds(1);
     const std::string code = grant.Wait("btn_grant_code").text;
     ASSERT_GE(code.size(), 10u);
     ExpectTip([&] { grant.Click("btn_grant_code"); }, "复制成功");
@@ -111,9 +125,15 @@ TEST_F(ServiceWindows, ADeviceIsGrantedToAnAccountAndByACodeThatAnotherRedeems) 
     CopyPictureCode("btn_image_verify", "edit_image_code");
     management.Click("btn_confirm");
     ConfirmBox("授权可能会影响您的信息安全,您确定授权吗?");
+    const size_t listed = simulator.Requests("/allPadList").size();
     ConfirmBox("授权成功");
+    simulator.WaitForRequest("/allPadList", listed + 1);
     management.Click("opt_be_granted");
     management.Wait("text=授权码授权");
+    // Two days from the code's making.
+    const std::string until = management.Wait("label_left_time").text;
+    EXPECT_GE(until, ServiceDate(asked + std::chrono::hours(48)));
+    EXPECT_LE(until, ServiceDate(answered + std::chrono::hours(48)));
 }
 
 TEST_F(ServiceWindows, TheDiagnosisReportsEachStepAndEndsWhenClosed) {
@@ -151,6 +171,7 @@ TEST_F(ServiceWindows, TheConnectionTestTriesEveryControlEndpoint) {
     WaitForText(check, "edit_network_log", "全部测试完成 ... ");
     EXPECT_THAT(check.Wait("edit_network_log").text, testing::HasSubstr("(PAD0001) 控制服务连接成功!"));
     check.WaitEnabled("btn_network_testing", false);
+    ui.SaveShot("connection-test");
 }
 
 TEST_F(ServiceWindows, TheLogReportPutsTodaysLogsUnderTheUsersFolder) {
@@ -176,6 +197,7 @@ TEST_F(ServiceWindows, WithoutTheSwitchTheMenuOffersNoLogReport) {
     LogInAsDemo();
     const driver::Driver menu = OpenContactMenu();
     EXPECT_FALSE(menu.Has("btn_log"));
+    ui.SaveShot("contact-menu");
 }
 
 TEST_F(WithoutDevices, TheConnectionTestSaysThatThereIsNothingToTry) {

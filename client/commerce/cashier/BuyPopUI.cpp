@@ -58,7 +58,7 @@ void BuyPopUI::FillCoupons() {
     for (size_t i = 0; i < coupons.size(); ++i) {
         const GiftBoxCoupon& coupon = coupons[i];
         ui::CControlUI* row = list->AddLayout("BuyPopUI/BuyPopItem.xml");
-        row->Find("price_label")->SetText(orders::Money(coupon.mosFavorableMoney));
+        row->Find("privace_label")->SetText(orders::Money(coupon.mosFavorableMoney));
         row->Find("content_label")->SetText(coupon.couponName);
         row->Find("tip_price_label")->SetText(coupon.supportGoods.size() < 2 ? "立减" : "最高立减");
         ui::CControlUI* use = row->Find("use_btn");
@@ -131,7 +131,7 @@ void BuyPopUI::RequestBroadcasts() {
 void BuyPopUI::NextBroadcast() {
     if (m_broadcasts.empty())
         return;
-    Find("broadcast_label")->SetText(m_broadcasts[m_nextBroadcast++ % m_broadcasts.size()]);
+    Find("borad_cast_top_label")->SetText(m_broadcasts[m_nextBroadcast++ % m_broadcasts.size()]);
 }
 
 void BuyPopUI::OnCouponClicked(size_t index) {

@@ -22,7 +22,7 @@ const std::vector<int>& GradesOf(const std::string& platform) {
 
 CActivationCodeUI::CActivationCodeUI()
     : UControlBase("NewBuyUI/ActivationCodeUI.xml"),
-      m_tabs(Find<ui::CTabLayoutUI>("ac_tab_device_operation")),
+      m_tabs(Find<ui::CTabLayoutUI>("ac_tab_decive_operation")),
       m_buyOption(Find("ac_opt_buy_device")),
       m_renewOption(Find("ac_opt_renew_device")) {
     m_addPage = m_tabs->Add(ui::Make<CAddPadUI>());

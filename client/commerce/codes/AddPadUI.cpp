@@ -134,10 +134,11 @@ void CAddPadUI::Draw() {
     m_list->RemoveAll();
     for (const codes::CodeRow& row : m_rows) {
         ui::CControlUI* item = m_list->AddLayout("BuyUI/AddPadItem.xml");
+        item->Find("layout_code")->SetUserData(row.code);
         item->Find("label_device_code")->SetText(row.code);
         codes::ShowState(*item->Find("label_state"), row);
     }
     const codes::RowCounts counts = codes::Count(m_rows);
-    Find("label_item_count")->SetText(base::Format("激活码(%d)", counts.rows));
+    Find("label_item_cout")->SetText(base::Format("激活码(%d)", counts.rows));
     Find("label_item_state")->SetText(base::Format("激活状态(成功：%d，失败：%d)", counts.succeeded, counts.failed));
 }

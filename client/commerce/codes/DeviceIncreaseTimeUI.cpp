@@ -1,5 +1,7 @@
 #include "commerce/codes/DeviceIncreaseTimeUI.h"
 
+#include <string>
+
 #include "base/Text.h"
 #include "commerce/codes/AuthorizationInputUI.h"
 #include "commerce/codes/CodeRowLook.h"
@@ -173,6 +175,8 @@ void CDevicesIncreaseTimeUI::Draw() {
     for (size_t i = 0; i < rows.size(); ++i) {
         const CodeRow& row = rows[i];
         ui::CControlUI* item = m_list->AddLayout("BuyUI/IncreaseTimeItem.xml");
+        item->Find("layout_device_name")->SetUserData(std::to_string(row.userPadId));
+        item->Find("layout_code")->SetUserData(row.code);
         item->Find("label_device_name")->SetText(row.padName);
         item->Find("label_device_name")->SetToolTip(row.padName);
         item->Find("label_code")->SetText(row.code);
@@ -185,7 +189,7 @@ void CDevicesIncreaseTimeUI::Draw() {
         });
     }
     const codes::RowCounts counts = codes::Count(rows);
-    Find("label_item_count")->SetText(base::Format("云手机名称(%d)", m_model.ShownDevices()));
-    Find("label_code_count")->SetText(base::Format("激活码(%d)", counts.codes));
+    Find("label_item_cout")->SetText(base::Format("云手机名称(%d)", m_model.ShownDevices()));
+    Find("label_code_cout")->SetText(base::Format("激活码(%d)", counts.codes));
     Find("label_item_state")->SetText(base::Format("激活状态(成功：%d，失败：%d)", counts.succeeded, counts.failed));
 }

@@ -3,9 +3,9 @@
 #include "service/api/Shop.h"
 
 PictureCodeRow::PictureCodeRow(ui::CControlUI& page)
-    : m_row(page.Find("verify")),
-      m_edit(page.Find("verify_edit")),
-      m_picture(page.Find("verify_img"), [] { return api::RequestActivationPictureCode(); }) {
+    : m_row(page.Find("vertify")),
+      m_edit(page.Find("vertifycode_edit")),
+      m_picture(page.Find("vertify_img"), [] { return api::RequestActivationPictureCode(); }) {
     m_row->SetVisible(false);
 }
 

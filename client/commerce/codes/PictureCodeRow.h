@@ -6,7 +6,7 @@
 
 class PictureCodeRow {
 public:
-    // Finds "verify", "verify_edit" and "verify_img" inside the page.
+    // Finds "vertify", "vertifycode_edit" and "vertify_img" inside the page.
     explicit PictureCodeRow(ui::CControlUI& page);
 
     // Shows the row with a new picture.

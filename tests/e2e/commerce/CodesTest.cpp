@@ -53,7 +53,7 @@ TEST_F(Codes, OneHundredAndTwentyCodesGoInThreeBatchesAndTheRefusedOnesAreCounte
     LogInAsDemo();
     OpenActivationPage();
     EnterCodes(codes);
-    ui.WaitText("label_item_count", "激活码(120)");
+    ui.WaitText("label_item_cout", "激活码(120)");
     const size_t listsBefore = simulator.Requests("/pad/post/allPadList").size();
 
     ui.Click("btn_commit");
@@ -98,14 +98,14 @@ TEST_F(Codes, TheServiceMayAskForAPictureCodeAndTheInputRefusesNothingAndRepeats
     input.Click("btn_ok");
     ConfirmBox("有1条重复的数据，重复的数据不会添加到列表中，请确认!");
     input.WaitNoWindow();
-    ui.WaitText("label_item_count", "激活码(2)");
+    ui.WaitText("label_item_cout", "激活码(2)");
 
     simulator.FailNext(kActivatePath, 1102057, "图形验证码错误");
     ui.Click("btn_commit");
     ConfirmBox("图形验证码错误");
     const Json::Value picture = simulator.WaitForRequest("/resource/get/imageCode");
     EXPECT_EQ(picture["type"].asString(), "11");
-    ui.Wait("verify_img");
+    ui.Wait("vertify_img");
     ui.SaveShot("codes_picture");
     ui.Click("btn_commit");
     ConfirmBox("图形验证码不能为空!");
@@ -113,7 +113,7 @@ TEST_F(Codes, TheServiceMayAskForAPictureCodeAndTheInputRefusesNothingAndRepeats
 
     // A second press while a commit runs finds the button disabled.
     simulator.Override(kActivatePath, R"({"delayMs": 3000})");
-    ui.Type("verify_edit", simulator.PictureCode());
+    ui.Type("vertifycode_edit", simulator.PictureCode());
     ui.Click("btn_commit");
     ui.WaitEnabled("btn_commit", false);
     ui.WaitEnabled("btn_commit");
@@ -129,7 +129,7 @@ TEST_F(Codes, RenewalCodesFillTheRowsOfAGradeAndTheAnswersMarkThem) {
     ui.Click("ac_opt_renew_device");
     ui.WaitSelected("option_vip");
     // The demo account's VIP devices are every third from the first.
-    ui.WaitText("label_item_count", "云手机名称(4)");
+    ui.WaitText("label_item_cout", "云手机名称(4)");
     std::vector<std::string> grades;
     for (const Json::Value& list : simulator.Requests("/pad/post/allPadList")) {
         if (list.isMember("padGrades"))
@@ -138,11 +138,11 @@ TEST_F(Codes, RenewalCodesFillTheRowsOfAGradeAndTheAnswersMarkThem) {
     EXPECT_THAT(grades, ElementsAre("1 ANDROID", "5 ANDROID", "6 ANDROID"));
 
     EnterCodes({"R1", "R2", "R3"});
-    ui.WaitText("label_code_count", "激活码(3)");
+    ui.WaitText("label_code_cout", "激活码(3)");
     ui.Click("option_gvip");
-    ui.WaitText("label_code_count", "激活码(0)");
+    ui.WaitText("label_code_cout", "激活码(0)");
     ui.Click("option_vip");
-    ui.WaitText("label_code_count", "激活码(3)");
+    ui.WaitText("label_code_cout", "激活码(3)");
 
     const int64_t before = simulator.Device("PAD0001")["expireTime"].asInt64();
     ui.Click("btn_commit");
@@ -161,14 +161,14 @@ TEST_F(Codes, RenewalCodesFillTheRowsOfAGradeAndTheAnswersMarkThem) {
     simulator.FailNext(kActivatePath, 1102007, "请输入图形验证码");
     ui.Click("btn_commit");
     ConfirmBox("请输入图形验证码");
-    ui.Wait("verify_img");
+    ui.Wait("vertify_img");
     ui.Click("btn_commit");
     ConfirmBox("验证码不能为空.");
 
     // No answer at all: the renewal may have happened, so the devices are loaded again.
     const size_t lists = simulator.Requests("/pad/post/allPadList").size();
     simulator.Override(kActivatePath, R"({"drop": true})");
-    ui.Type("verify_edit", "1234");
+    ui.Type("vertifycode_edit", "1234");
     ui.Click("btn_commit");
     ConfirmBox("未知原因，请稍后再试.");
     ASSERT_TRUE(WaitFor([&] { return simulator.Requests("/pad/post/allPadList").size() > lists; }));

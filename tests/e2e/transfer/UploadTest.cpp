@@ -161,8 +161,9 @@ TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
     window.Click("upload_disk_btn");
     window.Wait("lab_name");
     simulator.WaitForRequest("/pan/padInstall");
-    EXPECT_THAT(Stats("panupdialog_up_click"), testing::SizeIs(1));
-    EXPECT_THAT(Stats("panupdialog_cover_report"), testing::SizeIs(1));
+    // Reports leave in batches of their own.
+    EXPECT_TRUE(test::WaitFor(
+        [&] { return Stats("panupdialog_up_click").size() == 1 && Stats("panupdialog_cover_report").size() == 1; }));
 
     window.Click("opt_add_cloud_file");
     window.Click(Target("file_select_opt#0"));

@@ -101,14 +101,20 @@ void UploadDiskFileUI::RequestPage(bool showWaiting) {
         });
 }
 
-void UploadDiskFileUI::AddFileRow(int index) {
+ui::CControlUI* UploadDiskFileUI::AddRow(ui::CListUI& list, const char* layout, int index) {
     const CloudDiskFileInfo& file = m_files[index];
-    ui::CControlUI* row = m_list->AddLayout(kRowLayout);
+    ui::CControlUI* row = list.AddLayout(layout);
     row->SetTag(index);
     row->Find("file_ctr")->SetBkImage(CommonUtil::GetFileIcon(file.fileName));
     ui::CControlUI* name = row->Find("file_name_label");
     name->SetText(file.fileName);
     name->SetToolTip(file.fileName);
+    return row;
+}
+
+void UploadDiskFileUI::AddFileRow(int index) {
+    const CloudDiskFileInfo& file = m_files[index];
+    ui::CControlUI* row = AddRow(*m_list, kRowLayout, index);
     row->Find("size_label")->SetText(CommonUtil::FormatFileSize(file.fileSize));
     row->Find("time_label")->SetText(util::time::FormatTime(file.finishTime, "%m-%d %H:%M"));
     auto* option = row->Find<ui::COptionUI>("file_select_opt");
@@ -148,13 +154,7 @@ void UploadDiskFileUI::SetPicked(int index, bool picked) {
 }
 
 void UploadDiskFileUI::AddPickedRow(int index) {
-    const CloudDiskFileInfo& file = m_files[index];
-    ui::CControlUI* row = m_pickedList->AddLayout(kPickedRowLayout);
-    row->SetTag(index);
-    row->Find("file_ctr")->SetBkImage(CommonUtil::GetFileIcon(file.fileName));
-    ui::CControlUI* name = row->Find("file_name_label");
-    name->SetText(file.fileName);
-    name->SetToolTip(file.fileName);
+    ui::CControlUI* row = AddRow(*m_pickedList, kPickedRowLayout, index);
     auto* remove = row->Find<ui::COptionUI>("file_delete_opt");
     remove->SetSelectedQuietly(true);
     remove->On(ui::NotifyType::SelectChanged, [this, index] { Pick(index, false); });

@@ -41,6 +41,8 @@ private:
 
     void InitPage() override;
     void RequestPage(bool showWaiting);
+    // A file's row of either list, tagged with its index, with its icon and name.
+    ui::CControlUI* AddRow(ui::CListUI& list, const char* layout, int index);
     void AddFileRow(int index);
     void Pick(int index, bool picked);
     void PickAll(bool picked);

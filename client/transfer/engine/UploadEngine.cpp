@@ -48,7 +48,7 @@ UploadEngine::~UploadEngine() {
 
 int UploadEngine::UploadLocalFileByFileId(const std::string& path, int64_t size, int taskId, bool isSyncPan,
                                           const std::string& padCodes) {
-    FileHandleObserver* const observer = m_observer;
+    const HeldObserver observer = HoldObserver();
     if (path.empty() || size <= 0 || taskId <= 0 || !observer)
         return -1;
     auto task = std::make_unique<UploadTask>(UploadTask{.fileSize = size,
@@ -88,7 +88,7 @@ void UploadEngine::DoRun(std::stop_token stop) {
             continue; // deleted while it was being prepared
         if (!prepared) {
             TS_LOG_INFO("parse error, %d", id);
-            if (FileHandleObserver* observer = m_observer)
+            if (const HeldObserver observer = HoldObserver())
                 PostMessageW(observer->GetNotifyWindow(), WM_UPLOAD_STATE, id,
                              static_cast<LPARAM>(UploadStatus::FileNotFound));
             continue;
@@ -115,12 +115,13 @@ int UploadEngine::AddTask(TaskPtr task, bool resume) {
     const std::string md5 = task->md5;
     const TaskState state = task->fileStatus;
     const bool start = resume && task->retryFlag;
+    const HeldObserver observer = HoldObserver();
     m_queues.Lock()->waiting.push_back(std::move(task));
     if (start) {
         Report("start_upload_file", id);
         return StartTask(id, true) == 0 ? 0 : -1;
     }
-    if (FileHandleObserver* observer = m_observer) {
+    if (observer) {
         if (state == TaskState::Running || state == TaskState::Waiting)
             observer->UpdateFileMd5(id, md5, false);
         else if (state == TaskState::Stopped)
@@ -130,6 +131,7 @@ int UploadEngine::AddTask(TaskPtr task, bool resume) {
 }
 
 TaskPtr UploadEngine::TakeNextTask() {
+    const HeldObserver observer = HoldObserver();
     auto queues = m_queues.Lock();
     std::erase_if(queues->waiting, [](const TaskPtr& task) { return !Cache().HasFile(task->taskId); });
     const auto take = [&](auto found) {
@@ -143,8 +145,7 @@ TaskPtr UploadEngine::TakeNextTask() {
     });
     if (resumed != queues->waiting.end())
         return take(resumed);
-    FileHandleObserver* const observer = m_observer;
-    const auto waiting = std::ranges::find_if(queues->waiting, [observer](const TaskPtr& task) {
+    const auto waiting = std::ranges::find_if(queues->waiting, [&observer](const TaskPtr& task) {
         return Cache().IsRunning(task->taskId) && task->fileStatus == TaskState::Waiting &&
                !(observer && observer->IsUploadLimitReached(task->taskId));
     });
@@ -158,7 +159,7 @@ UploadFileThread* UploadEngine::WorkerFor(Queues& queues, int taskId) {
     for (const auto& worker : queues.workers)
         if (worker->CurrentTaskId() == taskId)
             return worker.get();
-    FileHandleObserver* const observer = m_observer;
+    const HeldObserver observer = HoldObserver();
     const size_t most = observer ? static_cast<size_t>(std::max(observer->GetMaxUploadCount(), 1)) : 1;
     if (queues.workers.size() < most) {
         queues.workers.push_back(
@@ -174,7 +175,7 @@ UploadFileThread* UploadEngine::WorkerFor(Queues& queues, int taskId) {
 int UploadEngine::StartTask(int taskId, bool now) {
     if (taskId <= 0)
         return -1;
-    FileHandleObserver* const observer = m_observer;
+    const HeldObserver observer = HoldObserver();
     UploadFileThread* worker = nullptr;
     std::string md5;
     {
@@ -285,26 +286,28 @@ void UploadEngine::SetObserver(FileHandleObserver* observer) {
     if (!observer)
         return;
     {
+        const std::lock_guard hold(m_observerMutex);
         auto queues = m_queues.Lock();
         for (const auto& worker : queues->workers)
             worker->SetNotifyWindow(observer->GetNotifyWindow());
+        m_observer = observer;
     }
-    m_observer = observer;
     Start();
 }
 
 void UploadEngine::DetachObserver(const FileHandleObserver* observer) {
+    // A call to the observer that is under way holds the lock: once it is ours, none still runs or starts.
+    const std::lock_guard hold(m_observerMutex);
     FileHandleObserver* expected = const_cast<FileHandleObserver*>(observer);
     if (!m_observer.compare_exchange_strong(expected, nullptr))
         return;
-    // A worker's question that is under way has the lock; once it is ours, none still asks the observer.
     auto queues = m_queues.Lock();
     for (const auto& worker : queues->workers)
         worker->SetNotifyWindow(nullptr);
 }
 
 void UploadEngine::OnUploadIdKnown(int uploadId, int taskId) {
-    if (FileHandleObserver* observer = m_observer; observer && uploadId >= 0 && taskId > 0)
+    if (const HeldObserver observer = HoldObserver(); observer && uploadId >= 0 && taskId > 0)
         observer->SetTaskUploadId(taskId, uploadId);
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class UploadFileThread;
@@ -72,7 +73,23 @@ private:
     void Queue(TaskPtr task);
 
     const EnginePolicy m_policy;
+    // The observer while one is set, with the lock that keeps it from being detached during the call. Taken before
+    // the queues' lock, never while holding it.
+    class HeldObserver {
+    public:
+        HeldObserver(std::recursive_mutex& mutex, FileHandleObserver* observer) : m_lock(mutex), m_observer(observer) {}
+        FileHandleObserver* operator->() const { return m_observer; }
+        explicit operator bool() const { return m_observer != nullptr; }
+
+    private:
+        std::unique_lock<std::recursive_mutex> m_lock;
+        FileHandleObserver* m_observer;
+    };
+    HeldObserver HoldObserver() const { return {m_observerMutex, m_observer}; }
+
+    // Written under m_observerMutex; read alone only to test for one.
     std::atomic<FileHandleObserver*> m_observer{nullptr};
+    mutable std::recursive_mutex m_observerMutex;
     base::Guarded<Queues> m_queues;
     Preparer m_prepare;
 };

@@ -101,6 +101,10 @@ void CUpLoadUI::RequestUploadConfig() {
         });
 }
 
+std::string CUpLoadUI::GetWindowShowEventName() const {
+    return m_devices.size() < 2 ? "onefunc_upload_init" : "btcfunc_upload_init";
+}
+
 void CUpLoadUI::InitUploadDevData(const UploadDevices& devices, const std::string& startTime) {
     if (devices.empty())
         return;
@@ -138,6 +142,7 @@ void CUpLoadUI::RequestCloudDiskEntrance() {
             if (m_disk.CountsDown())
                 SetTimer(GetHWND(), WM_CLOUDDISK_EXPIRE_TIMER, kCountdownMs, nullptr);
         }
+        MarkTaskEndTime(reply.Ok(), reply.Ok() ? std::string() : reply.message);
         m_local->RequestPanSyncSwitch();
         if (m_disk.Displayed() && m_disk.IsUsable())
             m_diskPage->Refresh();

@@ -47,6 +47,7 @@ public:
 
 private:
     void InitWnd() override;
+    std::string GetWindowShowEventName() const override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void SelectTab(int index);
     void RequestUploadConfig();

@@ -13,9 +13,20 @@
 #include "transfer/engine/UploadProtocol.h"
 #include "transfer/window/UploadTaskBook.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kRowLayout[] = "Upload/UploadDiskFileShowItem.xml";
+constexpr char kPickedRowLayout[] = "Upload/UploadDiskFileSelectItem.xml";
+// Each page of the tab has its own notice that the disk will be emptied.
+constexpr std::pair<const char*, const char*> kExpireTips[] = {
+    {"disk_expire_layout", "disk_expire_label"},
+    {"empty_disk_expire_layout", "empty_disk_empty_expire_label"},
+    {"unable_disk_expire_layout", "unable_disk_empty_expire_label"},
+};
+constexpr const char* kExpireCloseButtons[] = {"disk_expire_close_btn", "empty_disk_expire_close_btn",
+                                               "unable_disk_expire_close_btn"};
 
 } // namespace
 
@@ -26,11 +37,13 @@ void UploadDiskFileUI::InitPage() {
     m_tab = Find<ui::CTabLayoutUI>("file_tab");
     m_list = Find<ui::CListUI>("disk_exit_list");
     m_all = Find<ui::COptionUI>("file_all_select_opt");
+    m_pickedList = Find<ui::CListUI>("disk_select_list");
     m_list->On(ui::NotifyType::Scroll, [this] {
         if (m_list->IsScrolledToEnd())
             RequestPage(false);
     });
     m_all->On(ui::NotifyType::SelectChanged, [this] { PickAll(m_all->IsSelected()); });
+    Find("file_all_cancel_btn")->OnClick([this] { PickAll(false); });
     for (const char* refresh : {"file_all_refresh_btn", "file_net_refresh_btn", "empty_refresh_btn"})
         Find(refresh)->OnClick([this] {
             util::Report::instance().ReportStatInfo("panupdialog_refresh_click");
@@ -38,10 +51,11 @@ void UploadDiskFileUI::InitPage() {
         });
     Find("upload_disk_btn")->OnClick([this] { UploadPicked(); });
     Find("buy_device_btn")->OnClick([this] { m_observer.GoBuy(); });
-    Find("disk_expire_close_btn")->OnClick([this] {
-        Find("disk_expire_layout")->SetVisible(false);
-        UploadCacheFileManager::instance().SetExpireTipEnabled(false);
-    });
+    for (const char* close : kExpireCloseButtons)
+        Find(close)->OnClick([this] {
+            UploadCacheFileManager::instance().SetExpireTipEnabled(false);
+            ShowExpireTips();
+        });
     Find<ui::COptionUI>("install_opt")->SetSelectedQuietly(true);
     UpdateCounts();
 }
@@ -54,6 +68,8 @@ void UploadDiskFileUI::Refresh(bool showWaiting) {
     m_failed = false;
     if (m_list)
         m_list->RemoveAll();
+    if (m_pickedList)
+        m_pickedList->RemoveAll();
     if (m_all)
         m_all->SetSelectedQuietly(false);
     UpdateCounts();
@@ -85,14 +101,20 @@ void UploadDiskFileUI::RequestPage(bool showWaiting) {
         });
 }
 
-void UploadDiskFileUI::AddFileRow(int index) {
+ui::CControlUI* UploadDiskFileUI::AddRow(ui::CListUI& list, const char* layout, int index) {
     const CloudDiskFileInfo& file = m_files[index];
-    ui::CControlUI* row = m_list->AddLayout(kRowLayout);
+    ui::CControlUI* row = list.AddLayout(layout);
     row->SetTag(index);
     row->Find("file_ctr")->SetBkImage(CommonUtil::GetFileIcon(file.fileName));
     ui::CControlUI* name = row->Find("file_name_label");
     name->SetText(file.fileName);
     name->SetToolTip(file.fileName);
+    return row;
+}
+
+void UploadDiskFileUI::AddFileRow(int index) {
+    const CloudDiskFileInfo& file = m_files[index];
+    ui::CControlUI* row = AddRow(*m_list, kRowLayout, index);
     row->Find("size_label")->SetText(CommonUtil::FormatFileSize(file.fileSize));
     row->Find("time_label")->SetText(util::time::FormatTime(file.finishTime, "%m-%d %H:%M"));
     auto* option = row->Find<ui::COptionUI>("file_select_opt");
@@ -101,23 +123,41 @@ void UploadDiskFileUI::AddFileRow(int index) {
 }
 
 void UploadDiskFileUI::Pick(int index, bool picked) {
-    if (picked)
-        m_picked.insert(index);
-    else
-        m_picked.erase(index);
+    SetPicked(index, picked);
     m_all->SetSelectedQuietly(!m_files.empty() && m_picked.size() == m_files.size());
     UpdateCounts();
 }
 
 void UploadDiskFileUI::PickAll(bool picked) {
-    for (size_t index = 0; index < m_options.size(); ++index) {
-        m_options[index]->SetSelectedQuietly(picked);
-        if (picked)
-            m_picked.insert(static_cast<int>(index));
-        else
-            m_picked.erase(static_cast<int>(index));
-    }
+    for (size_t index = 0; index < m_options.size(); ++index)
+        SetPicked(static_cast<int>(index), picked);
+    m_all->SetSelectedQuietly(picked && !m_files.empty());
     UpdateCounts();
+}
+
+void UploadDiskFileUI::SetPicked(int index, bool picked) {
+    m_options[index]->SetSelectedQuietly(picked);
+    const auto found = std::find(m_picked.begin(), m_picked.end(), index);
+    if (picked == (found != m_picked.end()))
+        return;
+    if (picked) {
+        m_picked.push_back(index);
+        AddPickedRow(index);
+        return;
+    }
+    m_picked.erase(found);
+    for (int row = 0; row < m_pickedList->GetCount(); ++row)
+        if (m_pickedList->GetItemAt(row)->GetTag() == index) {
+            m_pickedList->RemoveAt(row);
+            break;
+        }
+}
+
+void UploadDiskFileUI::AddPickedRow(int index) {
+    ui::CControlUI* row = AddRow(*m_pickedList, kPickedRowLayout, index);
+    auto* remove = row->Find<ui::COptionUI>("file_delete_opt");
+    remove->SetSelectedQuietly(true);
+    remove->On(ui::NotifyType::SelectChanged, [this, index] { Pick(index, false); });
 }
 
 void UploadDiskFileUI::UpdateCounts() {
@@ -144,6 +184,7 @@ void UploadDiskFileUI::ShowTab() {
     const bool listed = m_tab->GetCurSel() == kFiles;
     Find("disk_tools")->SetVisible(listed);
     Find("disk_actions")->SetVisible(listed);
+    ShowExpireTips();
 }
 
 std::string UploadDiskFileUI::BuildTaskJson(const CloudDiskFileInfo& file, int taskId, const std::string& batchNo) {
@@ -152,13 +193,18 @@ std::string UploadDiskFileUI::BuildTaskJson(const CloudDiskFileInfo& file, int t
 }
 
 void UploadDiskFileUI::UploadPicked() {
+    if (m_picked.empty()) {
+        ShowTip(GetPaintWindow(), "请选择文件", 1);
+        return;
+    }
     const bool cover = Find<ui::COptionUI>("install_opt")->IsSelected();
+    ReportUpload(cover);
     const int64_t userId = CDataManager::instance().GetUserInfo().userId;
     bool same = false;
     bool filtered = false;
     bool added = false;
     const base::LifetimeToken alive = Token();
-    for (const int index : std::vector(m_picked.begin(), m_picked.end())) {
+    for (const int index : std::vector(m_picked)) {
         if (!m_observer.CanAddTask()) {
             m_observer.ShowTaskLimitTip();
             break;
@@ -194,9 +240,30 @@ void UploadDiskFileUI::SetCloudDiskState(const CloudDiskEntranceState& state) {
 }
 
 void UploadDiskFileUI::SetExpireTip(const std::string& text) {
-    ui::CControlUI* layout = TryFind("disk_expire_layout");
-    if (!layout)
-        return;
-    layout->SetVisible(!text.empty() && UploadCacheFileManager::instance().IsExpireTipEnabled());
-    Find("disk_expire_label")->SetText(text);
+    m_expireTip = text;
+    ShowExpireTips();
+}
+
+void UploadDiskFileUI::ShowExpireTips() {
+    const bool shown = !m_expireTip.empty() && UploadCacheFileManager::instance().IsExpireTipEnabled();
+    // The list page's notice sits above its tools, which only the list page shows.
+    const bool listed = !m_tab || m_tab->GetCurSel() == kFiles;
+    for (const auto& [layout, label] : kExpireTips) {
+        ui::CControlUI* panel = TryFind(layout);
+        if (!panel)
+            continue;
+        panel->SetVisible(shown && (layout != kExpireTips[0].first || listed));
+        Find(label)->SetText(m_expireTip);
+    }
+}
+
+void UploadDiskFileUI::ReportUpload(bool cover) const {
+    Json::Value names(Json::arrayValue);
+    for (const int index : m_picked)
+        names.append(m_files[index].fileName + "_" + m_files[index].md5);
+    Json::Value params;
+    params["fileNum"] = static_cast<int>(m_picked.size());
+    params["fileNames"] = base::WriteJson(names);
+    util::Report::instance().ReportStatInfo("panupdialog_up_click", base::WriteJson(params));
+    util::Report::instance().ReportStatInfo(cover ? "panupdialog_cover_report" : "panupdialog_skip_report");
 }

@@ -8,8 +8,6 @@
 #include "transfer/window/CloudDiskEntranceState.h"
 #include "transfer/window/DiskFilePages.h"
 
-#include <set>
-
 class IUploadDiskFileObserver {
 public:
     virtual ~IUploadDiskFileObserver() = default;
@@ -43,9 +41,16 @@ private:
 
     void InitPage() override;
     void RequestPage(bool showWaiting);
+    // A file's row of either list, tagged with its index, with its icon and name.
+    ui::CControlUI* AddRow(ui::CListUI& list, const char* layout, int index);
     void AddFileRow(int index);
     void Pick(int index, bool picked);
     void PickAll(bool picked);
+    // Ticks or unticks a file and adds or removes its row among the picked, without the counts.
+    void SetPicked(int index, bool picked);
+    void AddPickedRow(int index);
+    void ShowExpireTips();
+    void ReportUpload(bool cover) const;
     void UpdateCounts();
     void UploadPicked();
     void ShowTab();
@@ -53,12 +58,15 @@ private:
     IUploadDiskFileObserver& m_observer;
     DiskFilePages m_pages;
     std::vector<CloudDiskFileInfo> m_files;
-    std::set<int> m_picked;
+    // Indexes into m_files, in the order of picking: the order of sending.
+    std::vector<int> m_picked;
+    std::string m_expireTip;
     CloudDiskEntranceState m_disk;
     bool m_failed = false;
 
     ui::CTabLayoutUI* m_tab = nullptr;
     ui::CListUI* m_list = nullptr;
+    ui::CListUI* m_pickedList = nullptr;
     ui::COptionUI* m_all = nullptr;
     std::vector<ui::COptionUI*> m_options;
 };

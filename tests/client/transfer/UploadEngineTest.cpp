@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -116,4 +118,37 @@ TEST(UploadEngine, PreparesAddedFilesAndHonoursAStopDuringPreparation) {
     EXPECT_EQ(window.stopped.Snapshot(), std::vector{id});
     EXPECT_FALSE(engine.TakeNextTask());
     EXPECT_EQ(engine.WorkerCount(), 0u);
+}
+
+TEST(UploadEngine, DetachingWaitsForACallToTheWindowThatIsUnderWay) {
+    // A window whose answer is held until the test lets it go.
+    class HeldWindow : public FakeWindow {
+    public:
+        void UpdateFileMd5(int taskId, const std::string& md5, bool started) override {
+            inCall = true;
+            release.get_future().wait();
+            FakeWindow::UpdateFileMd5(taskId, md5, started);
+        }
+        std::atomic<bool> inCall{false};
+        std::promise<void> release;
+    };
+    HeldWindow window;
+    UploadEngine engine({});
+    engine.SetObserver(&window);
+    std::jthread adding([&] { engine.AddTask(Prepared(31, TaskState::Waiting), false); });
+    ASSERT_TRUE(test::WaitFor([&] { return window.inCall.load(); }));
+
+    std::atomic<bool> detached{false};
+    std::jthread detaching([&] {
+        engine.DetachObserver(&window);
+        detached = true;
+    });
+    EXPECT_FALSE(test::WaitFor([&] { return detached.load(); }, std::chrono::milliseconds(300)));
+    window.release.set_value();
+    ASSERT_TRUE(test::WaitFor([&] { return detached.load(); }));
+    EXPECT_EQ(window.md5s.Lock()->size(), 1u);
+
+    adding.join();
+    ASSERT_EQ(engine.AddTask(Prepared(32, TaskState::Waiting), false), 0);
+    EXPECT_EQ(window.md5s.Lock()->size(), 1u);
 }

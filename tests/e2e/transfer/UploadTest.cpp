@@ -151,10 +151,19 @@ TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
         std::chrono::seconds(60)));
     window.Wait(Target("file_total_label").Having("text=已全部加载，共250个"));
 
+    // A picked file joins the picked list, and unticking it there takes it back.
+    window.Click(Target("file_select_opt#1"));
+    window.Click(Target("file_delete_opt"));
+    window.WaitGone(Target("file_delete_opt"));
+    window.WaitText("file_select_cnt_label", "已选 0 个文件");
     window.Click(Target("file_select_opt#0"));
+    window.Wait(Target("file_delete_opt"));
     window.Click("upload_disk_btn");
     window.Wait("lab_name");
     simulator.WaitForRequest("/pan/padInstall");
+    // Reports leave in batches of their own.
+    EXPECT_TRUE(test::WaitFor(
+        [&] { return Stats("panupdialog_up_click").size() == 1 && Stats("panupdialog_cover_report").size() == 1; }));
 
     window.Click("opt_add_cloud_file");
     window.Click(Target("file_select_opt#0"));

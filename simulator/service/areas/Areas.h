@@ -58,7 +58,8 @@ void NoteLoginMachine(Call& call, const Account& account);
 
 // The base address of the upload server that serves the device: the devices alternate between two.
 std::string UploadServerOf(const Call& call, const Device& device);
-// Puts a file whose upload is complete on the account's cloud disk, unless it is there.
+// Puts a file whose upload is complete on the account's cloud disk, unless it is there. The file keeps its upload's id,
+// which is what the client deletes a synced upload by.
 void AddDiskFile(Account& account, const Json::Value& file);
 bool HoldsDiskFile(const Account& account, const std::string& md5);
 

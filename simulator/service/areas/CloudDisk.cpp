@@ -111,10 +111,8 @@ void AddDiskFile(Account& account, const Json::Value& file) {
     for (const Json::Value& known : files)
         if (JsonField<std::string>(known, "md5") == JsonField<std::string>(file, "md5"))
             return;
-    Json::Value added = file;
-    added["id"] = static_cast<int>(files.size()) + 1;
     Json::Value list(Json::arrayValue);
-    list.append(added);
+    list.append(file);
     for (const Json::Value& known : files)
         list.append(known);
     files = list;

@@ -34,7 +34,8 @@ struct Batch {
 struct Storage {
     std::map<std::string, StoredFile> files;
     std::map<std::string, Batch> batches;
-    int lastUploadId = 0;
+    // Upload ids are the ids that synced files keep on the disk, so they start above any that a test gives its files.
+    int lastUploadId = 900000;
 };
 
 Storage& Stored(Call& call) {
@@ -105,6 +106,7 @@ Answer ResumeUpload(Call& call) {
     if (call.Param("isSyncPan") == "1") {
         Json::Value onDisk = file.facts;
         onDisk["finishTime"] = static_cast<Json::Int64>(CommonUtil::GetTimeStampMs());
+        onDisk["id"] = file.uploadId;
         AddDiskFile(*call.user, onDisk);
     }
     return {.code = 0, .message = "上传成功", .response = Json::nullValue};

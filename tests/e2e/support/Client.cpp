@@ -17,6 +17,16 @@ base::Process Start(const base::ProcessGroup& group) {
 
 } // namespace
 
+void ForgetTheClientsRegistry() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, LR"(Software\TessarunePro)");
+    HKEY run = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Run)", 0, KEY_SET_VALUE, &run) ==
+        ERROR_SUCCESS) {
+        RegDeleteValueW(run, L"TessarunePro");
+        RegCloseKey(run);
+    }
+}
+
 Client::Client() : m_process(Start(m_group)) {}
 
 Client::~Client() {

@@ -7,6 +7,10 @@
 
 namespace test {
 
+// Removes what an earlier test on this desktop left of the client in the user's registry (hot keys, the autostart
+// value), which a desktop keeps from one test to the next.
+void ForgetTheClientsRegistry();
+
 class Client {
 public:
     // Returns at once. Throws std::runtime_error when the program does not start.

@@ -20,7 +20,10 @@ namespace test {
 class ClientTest : public testing::Test {
 protected:
     // Tiles get screenshots: encoding their previews would cost the simulator more than all the rest of a test.
-    explicit ClientTest(int devices = 12) : simulator(devices) { simulator.SetKnobs(R"({"previews": false})"); }
+    explicit ClientTest(int devices = 12) : simulator(devices) {
+        ForgetTheClientsRegistry();
+        simulator.SetKnobs(R"({"previews": false})");
+    }
 
     // Returns at once, since every step of `ui` waits. A client that still runs is killed first.
     void StartClient() {

@@ -2,7 +2,7 @@
 
 #include "base/Text.h"
 #include "base/Time.h"
-#include "commerce/TimedNote.h"
+#include "shell/TimedNote.h"
 #include "commerce/cashier/ShopRules.h"
 #include "commerce/orders/OrderLooks.h"
 #include "shell/Tips.h"

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "base/Process.h"
 #include "base/Time.h"
-#include "commerce/TimedNote.h"
+#include "shell/TimedNote.h"
 #include "commerce/cashier/ShopRules.h"
 #include "service/CommonDataHelper.h"
 #include "service/api/Shop.h"

@@ -1,4 +1,4 @@
-#include "commerce/TimedNote.h"
+#include "shell/TimedNote.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "commerce/TimedNote.h"
+#include "shell/TimedNote.h"
 
 TimedNote::TimedNote(HWND owner, const Look& look, std::string text, std::chrono::milliseconds shown)
     : WindowBaseUI(owner, look.layout, look.className), m_top(look.top), m_text(std::move(text)), m_shown(shown) {}

@@ -386,6 +386,7 @@ void Soak::SwitchAccount() {
     Need(InMainWindow() && !m_account.empty(), "not in the main window");
     const bool toOther = m_account == "demo";
     m_ui.Click("btn_header");
+    m_ui.InWindow("PersonalDataUI").Click("btn_switch_account");
     const driver::Driver chooser = m_ui.InWindow("SwitchAccountUI");
     chooser.Wait("btn_login");
     const std::string id = toOther ? "ID: 88010002" : "ID: 88010001";

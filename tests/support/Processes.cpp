@@ -27,6 +27,26 @@ std::vector<HostProcess> AllHostProcesses() {
     return found;
 }
 
+// Every program of a desktop, Wine's and the host's programs that they start, inherits its Wine prefix. Other
+// desktops run other checkouts' tests side by side, whose command lines hold the same test accounts.
+bool OnThisDesktop(const std::string& pid) {
+    static const std::string prefix = [] {
+        wchar_t value[MAX_PATH * 2]{};
+        const DWORD length = GetEnvironmentVariableW(L"WINEPREFIX", value, static_cast<DWORD>(std::size(value)));
+        return length && length < std::size(value) ? "WINEPREFIX=" + W2U(value) : std::string();
+    }();
+    if (prefix.empty())
+        return true;
+    const std::string environment = ReadHostFile(kProc + pid + "\\environ");
+    for (size_t start = 0; start < environment.size();) {
+        const size_t end = std::min(environment.find('\0', start), environment.size());
+        if (environment.compare(start, end - start, prefix) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<DWORD> ProcessesNamed(const std::string& fileName) {
@@ -43,7 +63,8 @@ std::vector<DWORD> ProcessesNamed(const std::string& fileName) {
 
 std::vector<HostProcess> HostCommandLines() {
     std::vector<HostProcess> found = AllHostProcesses();
-    std::erase_if(found, [](const HostProcess& process) { return !HostProcessRuns(process.pid); });
+    std::erase_if(
+        found, [](const HostProcess& process) { return !HostProcessRuns(process.pid) || !OnThisDesktop(process.pid); });
     return found;
 }
 

@@ -19,7 +19,7 @@ struct HostProcess {
     std::string commandLine;
 };
 
-// Every process of the host that runs, Wine's and the host's own programs alike.
+// Every process of the host that runs on this desktop, Wine's and the host's own programs alike.
 std::vector<HostProcess> HostCommandLines();
 
 // The host's ids of the running processes whose command lines hold every one of these texts.

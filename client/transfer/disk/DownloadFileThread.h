@@ -6,6 +6,7 @@
 
 #include "base/BaseThread.h"
 #include "base/Guarded.h"
+#include "base/HttpClient.h"
 #include "transfer/disk/DownloadTask.h"
 
 #include <cstdint>
@@ -44,13 +45,18 @@ private:
     // 0 when the file is complete; else the task's state says why not.
     int DownloadTask(DownloadTaskInfo& task, const std::stop_token& stop);
     void FinishTask(DownloadTaskPtr task);
-    void RequestSpeedConfig();
+    void RequestSpeedConfig(const std::stop_token& stop);
+    void Post(HWND owner, UINT message, const std::string& path, LPARAM lParam) const;
 
     DownloadManager& m_manager;
     int64_t m_speedLimit = 0;
     bool m_speedLimitFixed = false;
     base::Guarded<Current> m_current;
+    base::HttpClient m_http;
 };
+
+// The limit that a configuration value in MiB per second gives; the default for a missing, bad or non-positive one.
+int64_t DownloadSpeedLimitFrom(const std::string& configValue);
 
 // Whether the local file of a task is the cloud file: its size and MD5 match. A larger or different file is deleted
 // (downloaded becomes 0), so that the next transfer starts again from byte 0.

@@ -11,7 +11,8 @@ class DownloadListObserver {
 public:
     virtual ~DownloadListObserver() = default;
 
-    // True while the list runs as many downloads as it allows: a new task then waits. Any thread.
+    // True while the list runs as many downloads as it allows: a new task then waits. Any thread, with the manager's
+    // lock held: the answer comes from the list's own data, without calling the manager.
     virtual bool IsDownloadLimitReached() = 0;
     // Receives WM_DOWNLOAD_ADDED for every task the manager takes on. Any thread.
     virtual HWND GetNotifyWindow() = 0;

@@ -1,12 +1,16 @@
-// How fast a file goes up in one part, and how fast its digests are taken before it does.
+// How fast a file goes up in one part, how fast its digests are taken before it does, and how fast a cloud-disk file
+// comes down into a local file.
 #include "base/Crypto.h"
 #include "base/Encoding.h"
+#include "base/FileFacts.h"
 #include "base/Files.h"
 #include "bench/Bench.h"
+#include "service/HttpDownloadRequest.h"
 #include "service/HttpUploadRequest.h"
 
 #include <winsock2.h>
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -71,6 +75,74 @@ private:
     int m_port = 0;
     std::jthread m_thread;
 };
+
+// Answers one request with a body of kBytes, sent in large pieces, so that what is measured is the receiving side.
+class OneDownloadServer {
+public:
+    OneDownloadServer() {
+        WSADATA data{};
+        WSAStartup(MAKEWORD(2, 2), &data);
+        m_listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        sockaddr_in address{.sin_family = AF_INET};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        int length = sizeof address;
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        listen(m_listener, 1);
+        m_thread = std::jthread([this] { Serve(); });
+    }
+    ~OneDownloadServer() { closesocket(m_listener); }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/pan/downloadFileSlice?md5=m"; }
+
+private:
+    void Serve() {
+        const SOCKET client = accept(m_listener, nullptr, nullptr);
+        std::string head;
+        std::string buffer(kReadSize, '\0');
+        while (head.find("\r\n\r\n") == std::string::npos) {
+            const int got = recv(client, buffer.data(), static_cast<int>(buffer.size()), 0);
+            if (got <= 0)
+                break;
+            head.append(buffer.data(), got);
+        }
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                                   std::to_string(kBytes) + "\r\nConnection: close\r\n\r\n";
+        send(client, answer.data(), static_cast<int>(answer.size()), 0);
+        const std::string piece(kReadSize, 'z');
+        for (size_t sent = 0; sent < kBytes;) {
+            const int size = static_cast<int>(std::min(piece.size(), kBytes - sent));
+            const int went = send(client, piece.data(), size, 0);
+            if (went <= 0)
+                break;
+            sent += static_cast<size_t>(went);
+        }
+        shutdown(client, SD_SEND);
+        closesocket(client);
+    }
+
+    SOCKET m_listener = INVALID_SOCKET;
+    int m_port = 0;
+    std::jthread m_thread;
+};
+
+const bench::Measurement kDownload({{"download_100mb_ms", "ms", bench::AtMost(2000)}}, [] {
+    wchar_t folder[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::string path = W2U(folder) + "download_bench.bin.tessarune";
+    const OneDownloadServer server;
+    base::HttpClient http;
+    HttpDownloadRequest request;
+    const bench::Stopwatch watch;
+    const HttpDownloadRequest::Result result = request.Download(http, server.Url(), path, 0, 0);
+    const double ms = watch.Ms();
+    const int64_t size = CommonUtil::GetFileSize(path);
+    base::RemoveFile(path);
+    if (result.code != 0 || size != static_cast<int64_t>(kBytes))
+        throw std::runtime_error("the file did not arrive whole");
+    return std::vector{ms};
+});
 
 const bench::Measurement kUpload({{"upload_100mb_ms", "ms", bench::AtMost(2000)}}, [] {
     const OneRequestServer server;

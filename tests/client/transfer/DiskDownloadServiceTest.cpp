@@ -7,6 +7,7 @@
 #include "base/MessagePayload.h"
 #include "service/ConfigThread.h"
 #include "service/DataManager.h"
+#include "service/HttpDownloadRequest.h"
 #include "service/ServiceDataManage.h"
 #include "service/api/CloudDisk.h"
 #include "service/api/Login.h"
@@ -183,6 +184,17 @@ TEST_F(DiskDownloadService, AFileBesideOneOfItsNameArrivesWholeUnderANumberedNam
     const auto request = m_sim.WaitForRequest("/pan/downloadFileSlice");
     EXPECT_EQ(request["sessionId"].asString(), CDataManager::instance().GetUserInfo().sessionId);
     EXPECT_EQ(request["md5"].asString(), file["md5"].asString());
+
+    // A range, and a file asked for on the other server's idc.
+    base::HttpClient http;
+    const std::string url = HttpDownloadRequest::WithSession(
+        DownloadFileUrl(m_uploadServer, file["md5"].asString(), file["sha"].asString(), m_idcId));
+    const base::HttpReply part = http.Send({.url = url, .rangeFrom = 300000});
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.body, "end");
+    const base::HttpReply wrongIdc = http.Send({.url = HttpDownloadRequest::WithSession(DownloadFileUrl(
+                                                    m_uploadServer, file["md5"].asString(), file["sha"].asString(), 3 - m_idcId))});
+    EXPECT_EQ(wrongIdc.status, 400);
 }
 
 TEST_F(DiskDownloadService, WrongBytesThreeTimesFailTheTask) {

@@ -168,15 +168,21 @@ DownloadFileThread* DownloadManager::WorkerFor(State& state, const std::string& 
 void DownloadManager::StartFile(const std::string& localPath, bool force) {
     if (localPath.empty() || m_cleared)
         return;
-    auto state = m_state.Lock();
-    if (const auto found = FindTask(state->queue, localPath); found != state->queue.end()) {
-        DownloadTaskInfo& task = **found;
-        if (force)
-            task.state = DownloadState::Downloading;
-        else if (task.state == DownloadState::Finished || task.state == DownloadState::Deleted)
-            task.state = DownloadState::Waiting;
+    DownloadFileThread* worker = nullptr;
+    {
+        auto state = m_state.Lock();
+        if (const auto found = FindTask(state->queue, localPath); found != state->queue.end()) {
+            DownloadTaskInfo& task = **found;
+            if (force)
+                task.state = DownloadState::Downloading;
+            else if (task.state == DownloadState::Finished || task.state == DownloadState::Deleted)
+                task.state = DownloadState::Waiting;
+        }
+        worker = WorkerFor(*state, localPath);
     }
-    if (DownloadFileThread* worker = WorkerFor(*state, localPath))
+    // Outside the lock: starting a worker joins its stopped run, which may be handing its task back through it.
+    // Workers live as long as the manager.
+    if (worker)
         worker->StartFile(localPath);
 }
 
@@ -230,8 +236,10 @@ int DownloadManager::SetRecordState(const std::string& localPath, DownloadState 
 }
 
 void DownloadManager::RunAllThreads(bool run) {
-    auto state = m_state.Lock();
-    for (const auto& worker : state->workers)
+    std::vector<DownloadFileThread*> workers;
+    for (const auto& worker : m_state.Lock()->workers)
+        workers.push_back(worker.get());
+    for (DownloadFileThread* worker : workers)
         run ? worker->Start() : worker->Stop();
 }
 
@@ -312,7 +320,8 @@ void DownloadManager::ReleaseTask(DownloadTaskPtr task) {
 }
 
 void DownloadManager::JoinAll() {
-    StopLoader();
+    if (m_loader.joinable())
+        m_loader.join();
     std::vector<DownloadFileThread*> workers;
     for (const auto& worker : m_state.Lock()->workers)
         workers.push_back(worker.get());

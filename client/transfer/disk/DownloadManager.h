@@ -73,7 +73,8 @@ public:
     // Set by ClearAll until the next Init: a worker that ends then only saves its task.
     bool IsCleared() const { return m_cleared; }
 
-    // Waits until the record loader and every worker have ended; after ClearAll or RunAllThreads(false).
+    // Waits until the record loader has read every record and every worker has ended (so after ClearAll or
+    // RunAllThreads(false)).
     void JoinAll();
     size_t WorkerCount() const;
     // For tests and the bench: the speed limit of new workers, in place of the remote configuration's.

@@ -264,3 +264,40 @@ TEST_F(DiskDownloadService, UnfinishedTasksComeBackInTheNextRunAndLogoutAbortsAT
     }
     EXPECT_EQ(DownloadRecordStore(m_user.Path() + "download").List().size(), 1u);
 }
+
+TEST_F(DiskDownloadService, APausedDownloadWaitsAndARestartBeginsAgainAtByteZero) {
+    Json::Value files(Json::arrayValue);
+    Json::Value file = File("e.bin", "");
+    file.removeMember("content");
+    file["generated"] = true;
+    file["fileSize"] = 2 << 20;
+    files.append(file);
+    file = SetDiskFiles(files)[0];
+    m_manager.SetWorkerSpeedLimit(512 * 1024);
+    Init();
+    const std::string target = DownloadTargetPath(m_folder.Path(), "e.bin");
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_BYTES));
+    m_manager.StopFile(target, false);
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(target) && m_manager.WorkerCount() == 1; }));
+    // Paused: nothing failed, nothing finished, and no worker takes it up by itself.
+    ASSERT_TRUE(test::WaitFor([&] { return m_sim.Requests("/pan/downloadFileSlice").size() == 1; }));
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FAILED), 0u);
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FINISHED), 0u);
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_RESTARTED), 1u);
+
+    m_manager.StartFile(target, true);
+    const auto finished = m_list.WaitFor(WM_DOWNLOAD_FINISHED);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_RESTARTED), 2u);
+    // The row counts from 0 again after the restart: what it adds after the last restart is the whole file.
+    int64_t sinceRestart = 0;
+    for (const Heard& heard : m_list.heard) {
+        if (heard.message == WM_DOWNLOAD_RESTARTED)
+            sinceRestart = 0;
+        else if (heard.message == WM_DOWNLOAD_BYTES)
+            sinceRestart += heard.value;
+    }
+    EXPECT_EQ(sinceRestart, file["fileSize"].asInt64());
+    EXPECT_EQ(util::algorithm::CalcFileMD5(target), file["md5"].asString());
+}

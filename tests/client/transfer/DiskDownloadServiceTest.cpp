@@ -301,3 +301,15 @@ TEST_F(DiskDownloadService, APausedDownloadWaitsAndARestartBeginsAgainAtByteZero
     EXPECT_EQ(sinceRestart, file["fileSize"].asInt64());
     EXPECT_EQ(util::algorithm::CalcFileMD5(target), file["md5"].asString());
 }
+
+TEST_F(DiskDownloadService, ALocalFileThatIsAlreadyCompleteFinishesWithoutATransfer) {
+    Json::Value files(Json::arrayValue);
+    files.append(File("f.txt", "complete"));
+    const Json::Value file = SetDiskFiles(files)[0];
+    Init();
+    const std::string target = DownloadTargetPath(m_folder.Path(), "f.txt");
+    std::ofstream(base::FsPath(target), std::ios::binary) << "complete";
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_FINISHED));
+    EXPECT_TRUE(m_sim.Requests("/pan/downloadFileSlice").empty());
+}

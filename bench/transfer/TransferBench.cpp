@@ -107,8 +107,9 @@ private:
                 break;
             head.append(buffer.data(), got);
         }
-        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                                   std::to_string(kBytes) + "\r\nConnection: close\r\n\r\n";
+        const std::string answer =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(kBytes) +
+            "\r\nConnection: close\r\n\r\n";
         send(client, answer.data(), static_cast<int>(answer.size()), 0);
         const std::string piece(kReadSize, 'z');
         for (size_t sent = 0; sent < kBytes;) {

@@ -34,7 +34,9 @@ class ListWindow : public DownloadListObserver {
 public:
     ListWindow() {
         static const ATOM atom = [] {
-            WNDCLASSW type{.lpfnWndProc = &Procedure, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = L"DiskDownloadTest"};
+            WNDCLASSW type{.lpfnWndProc = &Procedure,
+                           .hInstance = GetModuleHandleW(nullptr),
+                           .lpszClassName = L"DiskDownloadTest"};
             return RegisterClassW(&type);
         }();
         m_window = CreateWindowExW(0, MAKEINTATOM(atom), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -76,8 +78,8 @@ private:
             }
             return 0;
         }
-        if (self && (message == WM_DOWNLOAD_BYTES || message == WM_DOWNLOAD_FINISHED ||
-                     message == WM_DOWNLOAD_FAILED || message == WM_DOWNLOAD_RESTARTED)) {
+        if (self && (message == WM_DOWNLOAD_BYTES || message == WM_DOWNLOAD_FINISHED || message == WM_DOWNLOAD_FAILED ||
+                     message == WM_DOWNLOAD_RESTARTED)) {
             if (auto path = base::TakeOwned<std::string>(wParam))
                 self->heard.push_back({message, *path, lParam});
             return 0;
@@ -192,8 +194,9 @@ TEST_F(DiskDownloadService, AFileBesideOneOfItsNameArrivesWholeUnderANumberedNam
     const base::HttpReply part = http.Send({.url = url, .rangeFrom = 300000});
     EXPECT_EQ(part.status, 206);
     EXPECT_EQ(part.body, "end");
-    const base::HttpReply wrongIdc = http.Send({.url = HttpDownloadRequest::WithSession(DownloadFileUrl(
-                                                    m_uploadServer, file["md5"].asString(), file["sha"].asString(), 3 - m_idcId))});
+    const base::HttpReply wrongIdc =
+        http.Send({.url = HttpDownloadRequest::WithSession(
+                       DownloadFileUrl(m_uploadServer, file["md5"].asString(), file["sha"].asString(), 3 - m_idcId))});
     EXPECT_EQ(wrongIdc.status, 400);
 }
 

@@ -158,7 +158,8 @@ TEST(DownloadRecords, ReadBackWhatWasWrittenAsValidJson) {
 }
 
 TEST(DownloadRecords, DamagedOrForeignRecordsGiveNoTask) {
-    const std::string good = R"({"name":"a.txt","md5":"m","url":"https://u.test/x","path":"C:\\d\\a.txt.tessarune","size":10,"status":2,"msg":""})";
+    const std::string good =
+        R"({"name":"a.txt","md5":"m","url":"https://u.test/x","path":"C:\\d\\a.txt.tessarune","size":10,"status":2,"msg":""})";
     const struct {
         std::string text;
         bool read;
@@ -316,12 +317,14 @@ TEST(DownloadManagerTest, ATaskWithoutLocalRoomIsListedButNeverTaken) {
     FakeList list;
     DownloadManager manager;
     manager.Init(GetDesktopWindow(), &list, {.userId = 7, .userFolder = folder.Path()});
-    ASSERT_EQ(manager.AddTask(Task(folder.File("big.iso.tessarune"), "BIG", DownloadState::NoLocalSpace), true, true), 0);
+    ASSERT_EQ(manager.AddTask(Task(folder.File("big.iso.tessarune"), "BIG", DownloadState::NoLocalSpace), true, true),
+              0);
     EXPECT_TRUE(manager.HasMd5("BIG"));
     EXPECT_EQ(manager.WorkerCount(), 0u);
     EXPECT_TRUE(manager.NextTask() == nullptr);
-    const auto record = DownloadRecordStore(folder.Path() + "download").Read(
-        DownloadRecordStore(folder.Path() + "download").PathFor(folder.File("big.iso.tessarune")));
+    const auto record =
+        DownloadRecordStore(folder.Path() + "download")
+            .Read(DownloadRecordStore(folder.Path() + "download").PathFor(folder.File("big.iso.tessarune")));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->state, DownloadState::NoLocalSpace);
 }

@@ -316,3 +316,32 @@ TEST_F(DiskDownloadService, ALocalFileThatIsAlreadyCompleteFinishesWithoutATrans
     ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_FINISHED));
     EXPECT_TRUE(m_sim.Requests("/pan/downloadFileSlice").empty());
 }
+
+TEST_F(DiskDownloadService, ASixthDownloadWaitsForAFreeWorkerInsteadOfAbortingOne) {
+    Json::Value files(Json::arrayValue);
+    for (int i = 1; i <= 6; ++i) {
+        Json::Value file = File("g" + std::to_string(i) + ".bin", "");
+        file.removeMember("content");
+        file["generated"] = true;
+        file["fileSize"] = (3 << 20) + i;
+        file["id"] = i;
+        files.append(file);
+    }
+    files = SetDiskFiles(files);
+    m_manager.SetWorkerSpeedLimit(2 << 20);
+    Init();
+    std::string last;
+    for (const Json::Value& file : files) {
+        last = DownloadTargetPath(m_folder.Path(), file["fileName"].asString());
+        ASSERT_EQ(m_manager.AddTask(TaskFor(file, last, DownloadState::Downloading), true, true), 0);
+    }
+    ASSERT_TRUE(test::WaitFor([&] { return m_sim.Requests("/pan/downloadFileSlice").size() == 5; }));
+    // As the list's start button does: at once, if a worker can be had.
+    m_manager.StartFile(last, true);
+    EXPECT_EQ(m_manager.WorkerCount(), DownloadManager::kMaxWorkers);
+    ASSERT_TRUE(test::WaitFor([&] { return m_list.Count(WM_DOWNLOAD_FINISHED) == 6; }));
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FAILED), 0u);
+    // Each file was asked for once: no transfer was given up for another.
+    EXPECT_EQ(m_sim.Requests("/pan/downloadFileSlice").size(), 6u);
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_RESTARTED), 6u);
+}

@@ -113,6 +113,10 @@ int DownloadManager::AddTask(DownloadTaskPtr task, bool reserve, bool writeRecor
             task->recordFolder = state->recordFolder;
         else if (task->recordFolder != state->recordFolder)
             return keepForItsAccount(*task);
+        if (!reserve && !state->reservations.IsUsed(task->localPath)) {
+            TS_LOG_INFO("a deleted download is not queued again");
+            return 0;
+        }
         if (reserve) {
             const auto outcome = state->reservations.Reserve(task->localPath, task->name, task->md5);
             if (outcome != LocalNameReservations::Outcome::Reserved) {

@@ -345,3 +345,28 @@ TEST_F(DiskDownloadService, ASixthDownloadWaitsForAFreeWorkerInsteadOfAbortingOn
     EXPECT_EQ(m_sim.Requests("/pan/downloadFileSlice").size(), 6u);
     EXPECT_EQ(m_list.Count(WM_DOWNLOAD_RESTARTED), 6u);
 }
+
+TEST_F(DiskDownloadService, ADownloadDeletedWhileItRunsLeavesNoFileAndNoTask) {
+    Json::Value files(Json::arrayValue);
+    Json::Value file = File("h.bin", "");
+    file.removeMember("content");
+    file["generated"] = true;
+    file["fileSize"] = 4 << 20;
+    files.append(file);
+    file = SetDiskFiles(files)[0];
+    m_manager.SetWorkerSpeedLimit(512 * 1024);
+    Init();
+    const std::string target = DownloadTargetPath(m_folder.Path(), "h.bin");
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_BYTES));
+    EXPECT_EQ(m_manager.DeleteTask(target), 0);
+    ASSERT_TRUE(test::WaitFor([&] { return !base::FileExists(target); }));
+    m_manager.RunAllThreads(false);
+    m_manager.JoinAll();
+    EXPECT_FALSE(m_manager.HasMd5(file["md5"].asString()));
+    // Nothing of it is left in the queue that a click could wake.
+    m_manager.SetWaiting(target);
+    EXPECT_TRUE(m_manager.NextTask() == nullptr);
+    EXPECT_TRUE(DownloadRecordStore(m_user.Path() + "download").List().empty());
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FINISHED) + m_list.Count(WM_DOWNLOAD_FAILED), 0u);
+}

@@ -370,3 +370,24 @@ TEST_F(DiskDownloadService, ADownloadDeletedWhileItRunsLeavesNoFileAndNoTask) {
     EXPECT_TRUE(DownloadRecordStore(m_user.Path() + "download").List().empty());
     EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FINISHED) + m_list.Count(WM_DOWNLOAD_FAILED), 0u);
 }
+
+TEST_F(DiskDownloadService, StoppedWorkersTakeTheirDownloadsUpAgainWhenTheyRun) {
+    Json::Value files(Json::arrayValue);
+    Json::Value file = File("k.bin", "");
+    file.removeMember("content");
+    file["generated"] = true;
+    file["fileSize"] = 3 << 20;
+    files.append(file);
+    file = SetDiskFiles(files)[0];
+    m_manager.SetWorkerSpeedLimit(1 << 20);
+    Init();
+    const std::string target = DownloadTargetPath(m_folder.Path(), "k.bin");
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_BYTES));
+    m_manager.RunAllThreads(false);
+    m_manager.JoinAll();
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FINISHED), 0u);
+    m_manager.RunAllThreads(true);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_FINISHED));
+    EXPECT_EQ(util::algorithm::CalcFileMD5(target), file["md5"].asString());
+}

@@ -96,7 +96,8 @@ void DownloadManager::LoadRecords(std::stop_token stop, std::string folder) {
 }
 
 int DownloadManager::AddTask(DownloadTaskPtr task, bool reserve, bool writeRecord) {
-    if (!task)
+    // A worker empties and deletes the task's local file: only a partial download may be named.
+    if (!task || !HasPartialExtension(task->localPath))
         return -1;
     const auto keepForItsAccount = [](const DownloadTaskInfo& stale) {
         // Left over from an account that was left: its record keeps it for that account.

@@ -41,7 +41,8 @@ public:
     int Init(HWND owner, DownloadListObserver* list, const Account& account);
 
     // Queues a task. With `reserve` its local name is claimed first (a duplicate is dropped: 0) and the list hears of
-    // it; with `writeRecord` its record file is written (a failed write gives -1). The task is consumed either way.
+    // it; with `writeRecord` its record file is written (a failed write gives -1). A local path without the partial
+    // extension is refused (-1). The task is consumed either way.
     int AddTask(DownloadTaskPtr task, bool reserve, bool writeRecord);
     // Starts or resumes the task of that path; `force` makes a queued task start rather than wait.
     void StartFile(const std::string& localPath, bool force);

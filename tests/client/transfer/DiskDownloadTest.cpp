@@ -267,6 +267,10 @@ TEST(DownloadManagerTest, QueuesAFileOnceAndFreesTheDuplicate) {
     EXPECT_FALSE(manager.HasMd5("Y"));
     EXPECT_TRUE(DownloadRecordStore(folder.Path() + "download").List().empty());
     EXPECT_EQ(manager.DeleteTask(""), -1);
+    auto notPartial = Task(folder.File("b.txt.tessarune"), "B");
+    notPartial->localPath = folder.File("b.txt");
+    EXPECT_EQ(manager.AddTask(std::move(notPartial), true, true), -1);
+    EXPECT_FALSE(manager.HasMd5("B"));
 
     manager.RemoveFileRows("Y");
     EXPECT_EQ(list.removed, std::vector<std::string>{"Y"});

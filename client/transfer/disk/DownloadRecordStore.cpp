@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "transfer/disk/RecordFolder.h"
 
 namespace {
 
@@ -24,15 +25,7 @@ DownloadRecordStore::DownloadRecordStore(std::string folder) : m_folder(std::mov
 }
 
 std::string DownloadRecordStore::FolderOf(const std::string& userFolder) {
-    if (userFolder.empty())
-        return {};
-    std::string folder = userFolder;
-    if (folder.back() != '\\')
-        folder += '\\';
-    folder += "download";
-    if (folder.size() > kMostFolderChars || !base::EnsureFolder(folder))
-        return {};
-    return folder;
+    return UserRecordFolder(userFolder, "download", kMostFolderChars);
 }
 
 std::string DownloadRecordStore::PathFor(const std::string& localPath) const {

@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "transfer/disk/RecordFolder.h"
 
 namespace {
 
@@ -28,15 +29,7 @@ UploadRecordStore::UploadRecordStore(std::string folder) : m_folder(std::move(fo
 }
 
 std::string UploadRecordStore::FolderOf(const std::string& userFolder) {
-    if (userFolder.empty())
-        return {};
-    std::string folder = userFolder;
-    if (folder.back() != '\\')
-        folder += '\\';
-    folder += "upload";
-    if (folder.size() > kMostFolderChars || !base::EnsureFolder(folder))
-        return {};
-    return folder;
+    return UserRecordFolder(userFolder, "upload", kMostFolderChars);
 }
 
 std::string UploadRecordStore::PathFor(int taskId) const {

@@ -121,6 +121,13 @@ protected:
         return m_sim.Post("/sim/accounts/demo", disk)["cloudDisk"]["files"];
     }
 
+    // One file on demo's disk, as the service lists it.
+    Json::Value OnDisk(const Json::Value& file) {
+        Json::Value files(Json::arrayValue);
+        files.append(file);
+        return SetDiskFiles(files)[0];
+    }
+
     DownloadTaskPtr TaskFor(const Json::Value& file, const std::string& localPath, DownloadState state) {
         auto task = std::make_unique<DownloadTaskInfo>();
         task->size = file["fileSize"].asInt64();
@@ -154,13 +161,20 @@ Json::Value File(const std::string& name, const std::string& content) {
     return file;
 }
 
+// A file of `size` bytes of the simulator's series.
+Json::Value Generated(const std::string& name, int64_t size) {
+    Json::Value file = File(name, "");
+    file.removeMember("content");
+    file["generated"] = true;
+    file["fileSize"] = static_cast<Json::Int64>(size);
+    return file;
+}
+
 } // namespace
 
 TEST_F(DiskDownloadService, AFileBesideOneOfItsNameArrivesWholeUnderANumberedName) {
     const std::string content(300000, 'q');
-    Json::Value files(Json::arrayValue);
-    files.append(File("a.txt", content + "end"));
-    const Json::Value file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(File("a.txt", content + "end"));
     std::ofstream(base::FsPath(m_folder.File("a.txt")), std::ios::binary) << "mine";
     Init();
 
@@ -201,9 +215,7 @@ TEST_F(DiskDownloadService, AFileBesideOneOfItsNameArrivesWholeUnderANumberedNam
 }
 
 TEST_F(DiskDownloadService, WrongBytesThreeTimesFailTheTask) {
-    Json::Value files(Json::arrayValue);
-    files.append(File("b.bin", std::string(50000, 'b')));
-    const Json::Value file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(File("b.bin", std::string(50000, 'b')));
     m_sim.SetKnobs(R"({"downloadWrongBytes": true})");
     Init();
 
@@ -221,9 +233,7 @@ TEST_F(DiskDownloadService, WrongBytesThreeTimesFailTheTask) {
 }
 
 TEST_F(DiskDownloadService, ALocalFileThatCannotBeWrittenIsReportedAsNoSpace) {
-    Json::Value files(Json::arrayValue);
-    files.append(File("c.bin", "cccc"));
-    const Json::Value file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(File("c.bin", "cccc"));
     Init();
     const std::string target = m_folder.File("missing folder\\c.bin.tessarune");
     ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
@@ -233,9 +243,7 @@ TEST_F(DiskDownloadService, ALocalFileThatCannotBeWrittenIsReportedAsNoSpace) {
 }
 
 TEST_F(DiskDownloadService, UnfinishedTasksComeBackInTheNextRunAndLogoutAbortsATransfer) {
-    Json::Value files(Json::arrayValue);
-    files.append(File("d.bin", std::string(4 << 20, 'd')));
-    const Json::Value file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(File("d.bin", std::string(4 << 20, 'd')));
     Init();
     const std::string paused = DownloadTargetPath(m_folder.Path(), "d.bin");
     ASSERT_EQ(m_manager.AddTask(TaskFor(file, paused, DownloadState::Paused), true, true), 0);
@@ -269,13 +277,7 @@ TEST_F(DiskDownloadService, UnfinishedTasksComeBackInTheNextRunAndLogoutAbortsAT
 }
 
 TEST_F(DiskDownloadService, APausedDownloadWaitsAndARestartBeginsAgainAtByteZero) {
-    Json::Value files(Json::arrayValue);
-    Json::Value file = File("e.bin", "");
-    file.removeMember("content");
-    file["generated"] = true;
-    file["fileSize"] = 2 << 20;
-    files.append(file);
-    file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(Generated("e.bin", 2 << 20));
     m_manager.SetWorkerSpeedLimit(512 * 1024);
     Init();
     const std::string target = DownloadTargetPath(m_folder.Path(), "e.bin");
@@ -306,9 +308,7 @@ TEST_F(DiskDownloadService, APausedDownloadWaitsAndARestartBeginsAgainAtByteZero
 }
 
 TEST_F(DiskDownloadService, ALocalFileThatIsAlreadyCompleteFinishesWithoutATransfer) {
-    Json::Value files(Json::arrayValue);
-    files.append(File("f.txt", "complete"));
-    const Json::Value file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(File("f.txt", "complete"));
     Init();
     const std::string target = DownloadTargetPath(m_folder.Path(), "f.txt");
     std::ofstream(base::FsPath(target), std::ios::binary) << "complete";
@@ -320,10 +320,7 @@ TEST_F(DiskDownloadService, ALocalFileThatIsAlreadyCompleteFinishesWithoutATrans
 TEST_F(DiskDownloadService, ASixthDownloadWaitsForAFreeWorkerInsteadOfAbortingOne) {
     Json::Value files(Json::arrayValue);
     for (int i = 1; i <= 6; ++i) {
-        Json::Value file = File("g" + std::to_string(i) + ".bin", "");
-        file.removeMember("content");
-        file["generated"] = true;
-        file["fileSize"] = (3 << 20) + i;
+        Json::Value file = Generated("g" + std::to_string(i) + ".bin", (3 << 20) + i);
         file["id"] = i;
         files.append(file);
     }
@@ -347,13 +344,7 @@ TEST_F(DiskDownloadService, ASixthDownloadWaitsForAFreeWorkerInsteadOfAbortingOn
 }
 
 TEST_F(DiskDownloadService, ADownloadDeletedWhileItRunsLeavesNoFileAndNoTask) {
-    Json::Value files(Json::arrayValue);
-    Json::Value file = File("h.bin", "");
-    file.removeMember("content");
-    file["generated"] = true;
-    file["fileSize"] = 4 << 20;
-    files.append(file);
-    file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(Generated("h.bin", 4 << 20));
     m_manager.SetWorkerSpeedLimit(512 * 1024);
     Init();
     const std::string target = DownloadTargetPath(m_folder.Path(), "h.bin");
@@ -372,13 +363,7 @@ TEST_F(DiskDownloadService, ADownloadDeletedWhileItRunsLeavesNoFileAndNoTask) {
 }
 
 TEST_F(DiskDownloadService, StoppedWorkersTakeTheirDownloadsUpAgainWhenTheyRun) {
-    Json::Value files(Json::arrayValue);
-    Json::Value file = File("k.bin", "");
-    file.removeMember("content");
-    file["generated"] = true;
-    file["fileSize"] = 3 << 20;
-    files.append(file);
-    file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(Generated("k.bin", 3 << 20));
     m_manager.SetWorkerSpeedLimit(1 << 20);
     Init();
     const std::string target = DownloadTargetPath(m_folder.Path(), "k.bin");

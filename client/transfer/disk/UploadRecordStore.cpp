@@ -10,7 +10,6 @@
 namespace {
 
 constexpr size_t kMostFolderChars = 1023;
-constexpr char kRecordExtension[] = ".txt";
 
 bool IsString(const Json::Value& json, const char* key) {
     return base::JsonMember(json, key).isString();
@@ -33,9 +32,7 @@ std::string UploadRecordStore::FolderOf(const std::string& userFolder) {
 }
 
 std::string UploadRecordStore::PathFor(int taskId) const {
-    if (taskId < 1 || m_folder.empty())
-        return {};
-    return m_folder + "\\" + util::algorithm::CalcStringMD5(std::to_string(taskId)) + kRecordExtension;
+    return taskId < 1 ? std::string() : RecordFileIn(m_folder, std::to_string(taskId));
 }
 
 std::string UploadRecordStore::Format(const UploadTask& task) {
@@ -135,11 +132,5 @@ bool UploadRecordStore::Remove(int taskId) {
 }
 
 std::vector<std::string> UploadRecordStore::List() const {
-    std::vector<std::string> records;
-    if (m_folder.empty())
-        return records;
-    for (const std::string& file : base::ListFiles(m_folder))
-        if (file.ends_with(kRecordExtension))
-            records.push_back(m_folder + "\\" + file);
-    return records;
+    return RecordFilesIn(m_folder);
 }

@@ -41,6 +41,10 @@ void CloudDiskProtoclUI::SaveAgreed() {
     prefs::Set(prefs::kCloudProtocolTime, std::to_string(CommonUtil::GetTimeStampMs()));
 }
 
+void CloudDiskProtoclUI::OpenTerms() {
+    base::OpenLink(base::AppSettings::instance().Server().web + kTermsPath);
+}
+
 void CloudDiskProtoclUI::InitWnd() {
     SetAnswers({{"agree_btn", IDOK}, {"cancel_btn", IDCANCEL}, {"close_btn", IDCANCEL}});
     // The answer comes only with the service's agreement.
@@ -48,7 +52,7 @@ void CloudDiskProtoclUI::InitWnd() {
         util::Report::instance().ReportStatInfo("firstupagmtdialog_yes_click");
         RequestSign();
     });
-    Find("link_btn")->OnClick([] { base::OpenLink(base::AppSettings::instance().Server().web + kTermsPath); });
+    Find("link_btn")->OnClick([] { OpenTerms(); });
 }
 
 void CloudDiskProtoclUI::RequestSign() {

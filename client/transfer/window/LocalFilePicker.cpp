@@ -73,9 +73,17 @@ std::vector<LocalFileChoice> ChooseLocalFiles(HWND owner, const std::string& ini
     return {};
 }
 
-std::string ChooseFolder(HWND owner) {
+std::string ChooseFolder(HWND owner, const std::string& initialFolder) {
+    const std::wstring initial = U2W(initialFolder);
     BROWSEINFOW browse{.hwndOwner = owner,
-                       .ulFlags = BIF_NEWDIALOGSTYLE | BIF_DONTGOBELOWDOMAIN | BIF_RETURNONLYFSDIRS};
+                       .ulFlags = BIF_NEWDIALOGSTYLE | BIF_DONTGOBELOWDOMAIN | BIF_RETURNONLYFSDIRS,
+                       .lpfn = [](HWND dialog, UINT message, LPARAM, LPARAM data) -> int {
+                           const auto* folder = reinterpret_cast<const std::wstring*>(data);
+                           if (message == BFFM_INITIALIZED && !folder->empty())
+                               SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(folder->c_str()));
+                           return 0;
+                       },
+                       .lParam = reinterpret_cast<LPARAM>(&initial)};
     PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&browse);
     if (!list)
         return {};

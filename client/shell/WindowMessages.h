@@ -93,8 +93,18 @@ inline constexpr unsigned WM_UPLOAD_STATE = 21108;     // wParam the task id, lP
 inline constexpr unsigned WM_UPLOAD_PART_DONE = 21109; // wParam the task id, lParam the bytes the server holds
 inline constexpr unsigned WM_CLOUDDISK_FILES_CHANGED = 21110; // to the main window
 inline constexpr unsigned WM_CLOUDDISK_EXPIRE_TIMER = 21113;  // the timer of the cloud disk's count-down
-inline constexpr unsigned WM_UPLOAD_FINISHED = 21117;  // owns std::string: the finished file's JSON; lParam the task id
-inline constexpr unsigned WM_INSTALL_RESULT = 21131;   // owns InstallResult
-inline constexpr unsigned WM_INSTALL_PROGRESS = 21132; // owns InstallProgress
+inline constexpr unsigned WM_UPLOAD_FINISHED = 21117; // owns std::string: the finished file's JSON; lParam the task id
+inline constexpr unsigned WM_UPLOAD_TASK_READY = 21106; // owns UploadTask: a copy of a prepared cloud-disk task
+inline constexpr unsigned WM_UPLOAD_DUPLICATE = 21121;  // wParam the task id the cloud-disk engine dropped
+// The cloud disk's downloads; these go to the task's owner (the download list's window).
+inline constexpr unsigned WM_DOWNLOAD_BYTES = 21111;     // owns std::string: the partial path; lParam the bytes since
+                                                         // the last report
+inline constexpr unsigned WM_DOWNLOAD_FINISHED = 21112;  // owns std::string: the partial path; lParam the size
+inline constexpr unsigned WM_DOWNLOAD_FAILED = 21118;    // owns std::string: the partial path; lParam the state
+inline constexpr unsigned WM_DOWNLOAD_RESTARTED = 21119; // owns std::string: the partial path, which starts again from
+                                                         // byte 0
+inline constexpr unsigned WM_DOWNLOAD_ADDED = 21120;     // owns DownloadTaskInfo: a copy of a task the manager took on
+inline constexpr unsigned WM_INSTALL_RESULT = 21131;     // owns InstallResult
+inline constexpr unsigned WM_INSTALL_PROGRESS = 21132;   // owns InstallProgress
 inline constexpr unsigned WM_PC_DISK_FILE_DELETED = 21133; // wParam the task id, lParam 1 when the disk's copy went
 inline constexpr unsigned WM_PC_UPLOAD_LOCAL_TAB = 21160;  // the upload window goes back to its local files

@@ -95,6 +95,8 @@ public:
         SetHeaders();
         if (call.maxSendBytesPerSecond > 0)
             Set(CURLOPT_MAX_SEND_SPEED_LARGE, static_cast<curl_off_t>(call.maxSendBytesPerSecond));
+        if (call.maxReceiveBytesPerSecond > 0)
+            Set(CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(call.maxReceiveBytesPerSecond));
         if (call.onSendProgress) {
             Set(CURLOPT_NOPROGRESS, 0L);
             Set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
@@ -113,7 +115,7 @@ public:
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         m_reply.status = status;
         m_reply.curlCode = code;
-        m_reply.error = Classify(code);
+        m_reply.error = code == CURLE_WRITE_ERROR && m_bodyRefused ? HttpError::Refused : Classify(code);
         if (code != CURLE_OK) {
             m_reply.errorText = m_errorText[0] ? m_errorText.data() : curl_easy_strerror(code);
             m_reply.body.clear();
@@ -144,6 +146,8 @@ private:
 
     void SetHeaders() {
         AddHeader("Expect:"); // no round trip for "100 Continue"
+        if (m_call.rangeFrom >= 0)
+            AddHeader("Range: bytes=" + std::to_string(m_call.rangeFrom) + "-");
         for (const auto& [name, value] : m_call.headers) {
             std::string line = name + ": " + value;
             std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
@@ -185,6 +189,12 @@ private:
 
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* context) {
         auto& self = *static_cast<Transfer*>(context);
+        if (self.m_call.onBody) {
+            if (self.m_call.onBody(std::string_view(data, size)))
+                return size;
+            self.m_bodyRefused = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
         if (size > self.m_call.maxBodyBytes - self.m_reply.body.size())
             return CURL_WRITEFUNC_ERROR;
         self.m_reply.body.append(data, size);
@@ -227,6 +237,7 @@ private:
     const Trust m_knownTrust = TrustCache::instance().Find(m_caFile);
     Trust m_newTrust;
     HttpReply m_reply;
+    bool m_bodyRefused = false;
     std::array<char, CURL_ERROR_SIZE> m_errorText{};
     Owned<curl_slist, curl_slist_free_all> m_headers;
     Owned<curl_mime, curl_mime_free> m_form;

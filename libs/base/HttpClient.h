@@ -10,6 +10,7 @@
 #include <memory>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,9 +49,16 @@ struct HttpCall {
     // Called on the sending thread while the request leaves, with the bytes sent and the request's size; false ends
     // the transfer as Aborted.
     std::function<bool(int64_t sent, int64_t total)> onSendProgress{};
+    // Bytes per second at most for what arrives; 0 takes it as fast as it comes.
+    int64_t maxReceiveBytesPerSecond = 0;
+    // Asks for the body from this byte on ("Range: bytes=N-"); negative asks for the whole body without a range.
+    int64_t rangeFrom = -1;
+    // Called on the sending thread with each piece of the body as it arrives, which the reply then does not keep (nor
+    // does maxBodyBytes bound it); false ends the transfer as Refused.
+    std::function<bool(std::string_view piece)> onBody{};
 };
 
-enum class HttpError { None, Aborted, BadUrl, Unreachable, Untrusted, TimedOut, TooLarge, Broken };
+enum class HttpError { None, Aborted, BadUrl, Unreachable, Untrusted, TimedOut, TooLarge, Refused, Broken };
 
 struct HttpReply {
     HttpError error = HttpError::None;

@@ -54,7 +54,10 @@ void AddWorldPaths(httplib::Server& server, Service& service) {
     AddSteeringPath(server, Route::Post, "/sim/accounts/([^/]+)", [&](Name name, Body body) {
         const auto world = service.LockWorld();
         Account* account = world->FindAccount(name);
-        return account && base::ReadJson(body, *account) ? base::ToJson(*account) : Json::Value();
+        if (!account || !base::ReadJson(body, *account))
+            return Json::Value();
+        CompleteDiskFiles(*account);
+        return base::ToJson(*account);
     });
     AddSteeringPath(server, Route::Post, "/sim/sessions/expire", [&](Name, Body) {
         service.LockWorld()->sessions.clear();

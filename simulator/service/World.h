@@ -28,6 +28,8 @@ struct CloudDisk {
     // Listed first, as the service describes files; then `generatedFiles` made-up ones.
     Json::Value files{Json::arrayValue};
     int generatedFiles = 0;
+    // The unfinished uploads that the service lists for the account.
+    Json::Value uploads{Json::arrayValue};
 
     void Fields(auto& field) {
         field("display", display);
@@ -42,6 +44,7 @@ struct CloudDisk {
         field("syncSwitch", syncSwitch);
         field("files", files);
         field("generatedFiles", generatedFiles);
+        field("uploads", uploads);
     }
 };
 

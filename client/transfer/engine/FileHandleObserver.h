@@ -50,6 +50,12 @@ public:
     virtual bool IsCloudDiskEngine() const = 0;
     // A worker learnt the service's upload id, before the parts are sent.
     virtual void OnUploadIdKnown(int uploadId, int taskId) = 0;
+    // A worker learnt the upload server and the service's upload id of a task.
+    virtual void OnUploadServerKnown(int taskId, const std::string& /*server*/, int uploadId) {
+        OnUploadIdKnown(uploadId, taskId);
+    }
+    // Keeps the task's state where it outlives the run, when the engine does so. 0, or -1 when it could not.
+    virtual int SaveTaskRecord(const UploadTask& /*task*/) { return 0; }
     virtual FileHandleObserver* Observer() const = 0;
 
     // A task id that is neither 0 nor in use in this run. Never sleeps.

@@ -86,23 +86,29 @@ void UploadEngine::DoRun(std::stop_token stop) {
         const bool prepared = m_prepare ? m_prepare(*task, stop) : PrepareFile(*task, stop);
         if (!Cache().HasFile(id))
             continue; // deleted while it was being prepared
-        if (!prepared) {
-            TS_LOG_INFO("parse error, %d", id);
-            if (const HeldObserver observer = HoldObserver())
-                PostMessageW(observer->GetNotifyWindow(), WM_UPLOAD_STATE, id,
-                             static_cast<LPARAM>(UploadStatus::FileNotFound));
+        if (!OnPrepared(*task, prepared))
             continue;
-        }
-        if (!Cache().IsRunning(id)) {
-            task->fileStatus = TaskState::Stopped;
-            task->retryFlag = false;
-        }
         TS_LOG_WARNING("add task file, %s, %d", task->md5.c_str(), id);
         const bool resume = IsResumeState(task->fileStatus);
         AddTask(std::move(task), resume);
         idle = kPrepareIdlePasses;
         base::SleepFor(stop, kPreparePause);
     }
+}
+
+bool UploadEngine::OnPrepared(UploadTask& task, bool prepared) {
+    if (!prepared) {
+        TS_LOG_INFO("parse error, %d", task.taskId);
+        if (const HeldObserver observer = HoldObserver())
+            PostMessageW(observer->GetNotifyWindow(), WM_UPLOAD_STATE, task.taskId,
+                         static_cast<LPARAM>(UploadStatus::FileNotFound));
+        return false;
+    }
+    if (!Cache().IsRunning(task.taskId)) {
+        task.fileStatus = TaskState::Stopped;
+        task.retryFlag = false;
+    }
+    return true;
 }
 
 int UploadEngine::AddTask(TaskPtr task, bool resume) {
@@ -256,16 +262,38 @@ void UploadEngine::RunAllThreads(bool run) {
 }
 
 void UploadEngine::ClearAll() {
+    DropAll();
+    Cache().Clear();
+}
+
+void UploadEngine::DropAll() {
     Stop();
+    std::deque<TaskPtr> preparing;
+    std::list<TaskPtr> waiting;
     {
         auto queues = m_queues.Lock();
+        preparing = std::move(queues->preparing);
+        waiting = std::move(queues->waiting);
         queues->preparing.clear();
         queues->waiting.clear();
-        for (const auto& worker : queues->workers) {
+        for (const auto& worker : queues->workers)
             worker->Stop();
-        }
     }
-    Cache().Clear();
+}
+
+void UploadEngine::QueueForPreparation(TaskPtr task) {
+    m_queues.Lock()->preparing.push_back(std::move(task));
+    Start();
+}
+
+std::vector<int> UploadEngine::QueuedTaskIds() const {
+    std::vector<int> ids;
+    const auto queues = m_queues.Lock();
+    for (const TaskPtr& task : queues->preparing)
+        ids.push_back(task->taskId);
+    for (const TaskPtr& task : queues->waiting)
+        ids.push_back(task->taskId);
+    return ids;
 }
 
 void UploadEngine::JoinAll() {

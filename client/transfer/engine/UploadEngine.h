@@ -68,11 +68,14 @@ private:
     };
 
     void DoRun(std::stop_token stop) override;
+    // What becomes of a task once its preparation ended: false drops it. The base queues every prepared task.
+    virtual bool OnPrepared(UploadTask& task, bool prepared);
     // The worker to start `taskId` on, made when the pool has room; null when none is free.
     UploadFileThread* WorkerFor(Queues& queues, int taskId);
-    void Queue(TaskPtr task);
 
     const EnginePolicy m_policy;
+
+protected:
     // The observer while one is set, with the lock that keeps it from being detached during the call. Taken before
     // the queues' lock, never while holding it.
     class HeldObserver {
@@ -87,6 +90,14 @@ private:
     };
     HeldObserver HoldObserver() const { return {m_observerMutex, m_observer}; }
 
+    // Hands a new task to the engine's thread, which prepares it and then queues it.
+    void QueueForPreparation(TaskPtr task);
+    // Stops the engine's thread and every worker (a transfer under way ends at once) and drops every queued task.
+    void DropAll();
+    // The ids of every task in the engine's queues.
+    std::vector<int> QueuedTaskIds() const;
+
+private:
     // Written under m_observerMutex; read alone only to test for one.
     std::atomic<FileHandleObserver*> m_observer{nullptr};
     mutable std::recursive_mutex m_observerMutex;

@@ -136,7 +136,7 @@ void UploadFileThread::Send(TaskPtr task, const std::stop_token& stop) {
         m_context = {};
         return;
     }
-    m_engine.OnUploadIdKnown(task->id, id);
+    m_engine.OnUploadServerKnown(id, task->panServer, task->id);
     Report("check_file_chunk", id);
     const PartsOutcome outcome = UploadParts(*task, stop);
     m_context = {};

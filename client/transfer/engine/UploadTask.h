@@ -61,6 +61,10 @@ struct UploadTask {
     int taskId = 0;
     // The target devices' codes, joined by commas.
     std::string padCodeList;
+    // The cloud disk's record file of the task, in the folder of the account that made it.
+    std::string recordPath;
+    // Milliseconds since 1970 when the task was first taken on.
+    int64_t addTime = 0;
 };
 
 using TaskPtr = std::unique_ptr<UploadTask>;

@@ -1,6 +1,8 @@
 // The simulated service by area. Each has a file that holds its handlers and ends with their routes.
 #pragma once
 
+#include <optional>
+
 #include "simulator/service/Call.h"
 
 namespace sim {
@@ -62,6 +64,12 @@ std::string UploadServerOf(const Call& call, const Device& device);
 // which is what the client deletes a synced upload by.
 void AddDiskFile(Account& account, const Json::Value& file);
 bool HoldsDiskFile(const Account& account, const std::string& md5);
+// The disk file of that md5 (from the listed and the made-up ones), or null.
+std::optional<Json::Value> FindDiskFile(const Account& account, const std::string& md5);
+// The bytes of a disk file: its "content", else "fileSize" bytes of a fixed series.
+std::string DiskFileContent(const Json::Value& file);
+// Gives every listed file with "content" or "generated" its size and MD5, as steering sets them.
+void CompleteDiskFiles(Account& account);
 
 // For a request that only has to be noted.
 inline Answer Accept(Call&) {

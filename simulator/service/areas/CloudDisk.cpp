@@ -1,3 +1,4 @@
+#include "base/Crypto.h"
 #include "base/Time.h"
 #include "simulator/service/areas/Areas.h"
 
@@ -66,7 +67,9 @@ Answer FileList(Call& call) {
 }
 
 Answer UploadFileList(Call& call) {
-    return Answer::Ok(Page(Json::Value(Json::arrayValue), call.Number("curPage", 1), kDefaultPageSize));
+    const Json::Value& uploads = call.user->cloudDisk.uploads;
+    return Answer::Ok(
+        Page(uploads.isArray() ? uploads : Json::Value(Json::arrayValue), call.Number("curPage", 1), kDefaultPageSize));
 }
 
 Answer RemoveFiles(Call& call) {
@@ -124,6 +127,46 @@ bool HoldsDiskFile(const Account& account, const std::string& md5) {
         if (JsonField<std::string>(file, "md5") == md5)
             return true;
     return false;
+}
+
+std::optional<Json::Value> FindDiskFile(const Account& account, const std::string& md5) {
+    if (md5.empty())
+        return std::nullopt;
+    for (const Json::Value& file : AllFiles(account.cloudDisk))
+        if (JsonField<std::string>(file, "md5") == md5)
+            return file;
+    return std::nullopt;
+}
+
+std::string DiskFileContent(const Json::Value& file) {
+    if (file.isMember("content") && file["content"].isString())
+        return file["content"].asString();
+    const int64_t size = std::max<int64_t>(JsonField<int64_t>(file, "fileSize", 0), 0);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    // Not periodic within a file, so that a part delivered at the wrong place changes the MD5.
+    uint32_t state = 2463534242u;
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state);
+    }
+    return bytes;
+}
+
+void CompleteDiskFiles(Account& account) {
+    Json::Value& files = account.cloudDisk.files;
+    if (!files.isArray())
+        return;
+    for (Json::Value& file : files) {
+        if (!file.isObject() || !(file.isMember("content") || JsonField(file, "generated", false)))
+            continue;
+        const std::string bytes = DiskFileContent(file);
+        file["fileSize"] = static_cast<Json::Int64>(bytes.size());
+        file["md5"] = util::algorithm::CalcStringMD5(bytes);
+        if (!file.isMember("sha"))
+            file["sha"] = util::algorithm::CalcStringSHA1(bytes);
+    }
 }
 
 Routes CloudDiskRoutes() {

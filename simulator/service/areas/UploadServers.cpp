@@ -156,6 +156,27 @@ Answer PushFile(Call& call) {
     return Answer::Ok();
 }
 
+// A disk file of the session's account, whole or from the "Range" that httplib applies; the knob
+// "downloadWrongBytes" spoils one byte of every download.
+Answer DownloadFileSlice(Call& call) {
+    const std::string md5 = call.Param("md5");
+    const int idcId = call.Number("idcId", -1);
+    const std::string server = call.http.path.substr(0, call.http.path.find("/pan/"));
+    const auto index = std::ranges::find(kServers, server) - kServers.begin();
+    if (md5.empty() || call.Param("sha").empty() || idcId != index + 1)
+        return {.code = kBadParameter, .message = "参数错误", .status = 400};
+    const std::optional<Json::Value> file = FindDiskFile(*call.user, md5);
+    if (!file || JsonField<std::string>(*file, "sha") != call.Param("sha"))
+        return {.code = kUnknownUpload, .message = "文件不存在", .status = 404};
+    const bool spoil = call.world.Knob("downloadWrongBytes", false);
+    return Answer::File("application/octet-stream", [file = *file, spoil] {
+        std::string bytes = DiskFileContent(file);
+        if (spoil && !bytes.empty())
+            bytes[bytes.size() / 2] = static_cast<char>(~bytes[bytes.size() / 2]);
+        return bytes;
+    });
+}
+
 } // namespace
 
 std::string UploadServerOf(const Call& call, const Device& device) {
@@ -174,6 +195,8 @@ Routes UploadServerRoutes() {
         {Route::Post, "/upload2/pan/padInstall", Route::Session, PadInstall},
         {Route::Post, "/upload1/upload/resumeUpload.html", Route::Session, PushFile},
         {Route::Post, "/upload2/upload/resumeUpload.html", Route::Session, PushFile},
+        {Route::Get, "/upload1/pan/downloadFileSlice", Route::Session, DownloadFileSlice},
+        {Route::Get, "/upload2/pan/downloadFileSlice", Route::Session, DownloadFileSlice},
     };
 }
 

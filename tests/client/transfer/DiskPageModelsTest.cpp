@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "support/TempFolder.h"
+#include "transfer/disk/page/DiskSpace.h"
 #include "transfer/disk/page/FinishedRecords.h"
 #include "transfer/disk/page/TransferRows.h"
 
@@ -152,4 +153,29 @@ TEST(FinishedRecords, ADamagedListGivesNoRecordAndAPartialLineIsDropped) {
     ASSERT_EQ(typed.size(), 1u);
     EXPECT_EQ(typed[0].size, 0);
     EXPECT_FALSE(typed[0].isUpload);
+}
+
+TEST(DiskSpace, SpeaksOfMebibytesUpToOneGibibyteAndCutsBadgesAt99) {
+    constexpr int64_t kGiB = int64_t{1} << 30;
+    struct Case {
+        int64_t used;
+        int64_t total;
+        const char* text;
+        std::optional<int> percent;
+    };
+    const Case cases[] = {
+        {kGiB, 10 * kGiB, "1024.00M/10.00G", 10},
+        {kGiB + 1, 10 * kGiB, "1.00G/10.00G", 10},
+        {0, 0, "0.00M/0.00G", std::nullopt},
+        {15 * kGiB / 2, 10 * kGiB, "7.50G/10.00G", 75},
+        // Above two gibibytes nothing is cut to 32 bits.
+        {5 * kGiB, 6 * kGiB, "5.00G/6.00G", 83},
+    };
+    for (const Case& one : cases) {
+        EXPECT_EQ(CapacityText(one.used, one.total), one.text);
+        EXPECT_EQ(CapacityPercent(one.used, one.total), one.percent) << one.text;
+    }
+    EXPECT_EQ(BadgeText(99), "99");
+    EXPECT_EQ(BadgeText(100), "99+");
+    EXPECT_EQ(BadgeText(1), "1");
 }

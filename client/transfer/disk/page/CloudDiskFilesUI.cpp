@@ -1,5 +1,6 @@
 #include "transfer/disk/page/CloudDiskFilesUI.h"
 
+#include "base/Encoding.h"
 #include "base/FileFacts.h"
 #include "base/Log.h"
 #include "base/OutsideInput.h"

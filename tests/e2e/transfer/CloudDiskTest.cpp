@@ -1,0 +1,272 @@
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "base/IniFile.h"
+#include "base/Json.h"
+#include "driver/Sighting.h"
+#include "e2e/ClientTest.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using driver::Target;
+
+constexpr int64_t kGiB = int64_t{1} << 30;
+const char kLocked[] = "云盘功能不可用，购买 5 台云手机可解锁云盘功能";
+const char* const kSubPages[] = {"opt_all_files",   "opt_aps",           "opt_files",
+                                 "opt_file_upload", "opt_file_download", "opt_file_complete"};
+
+class CloudDisk : public test::ClientTest {
+protected:
+    CloudDisk() : ClientTest(2) {}
+    ~CloudDisk() override {
+        // What the tests leave in the user's folder would meet the next one on this desktop.
+        base::RemoveFile(UserFolder() + "disk_list.txt");
+        base::IniFile ini(UserFolder() + "System.ini");
+        for (const char* key : {"CloudProtocol", "File_Download", "File_Upload"})
+            ini.SetText("System Settings", key, "");
+    }
+
+    static std::string UserFolder() { return test::Client::DataFolder() + "demo\\"; }
+
+    void SetDisk(const std::string& json) { simulator.ChangeAccount("demo", R"({"cloudDisk": )" + json + "}"); }
+
+    // Logs in and opens the cloud disk, whose terms are agreed.
+    void OpenDisk() {
+        LogInAsDemo();
+        ui.Click("opt_disk");
+        ui.Wait("disk_tab_layout");
+    }
+
+    // A file that the disk lists, with the content of its size that the upload servers serve.
+    static Json::Value DiskFile(int id, const std::string& name, int64_t size) {
+        return base::JsonObject({{"id", id},
+                                 {"fileName", name},
+                                 {"fileSize", static_cast<Json::Int64>(size)},
+                                 {"generated", true},
+                                 {"fileType", 2},
+                                 {"fileStatus", 1},
+                                 {"finishTime", static_cast<Json::Int64>(1'767'000'000'000)}});
+    }
+
+    // Picks the files in the system's dialog, as a user types their names.
+    void PickFiles(const std::vector<std::string>& names) const {
+        ui.Click("upload_file_btn");
+        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
+        const driver::Driver dialog = ui;
+        std::string typed = m_folder.Path();
+        if (names.size() == 1) {
+            typed += names.front();
+        } else {
+            dialog.TypeText(m_folder.Path());
+            dialog.Press("enter");
+            typed.clear();
+            for (const std::string& name : names)
+                typed += "\"" + name + "\" ";
+        }
+        dialog.TypeText(typed);
+        dialog.Press("enter");
+        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) == nullptr; }));
+    }
+
+    std::string MakeFile(const std::string& name, int64_t size) const {
+        const std::string path = m_folder.Path() + name;
+        std::ofstream file(base::FsPath(path), std::ios::binary);
+        const std::string bytes(static_cast<size_t>(size), static_cast<char>('a' + name.size() % 26));
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    const std::string& Folder() const { return m_folder.Path(); }
+
+    // Every sub-page, in the state it is in now.
+    void ShootSubPages(const std::string& state) const {
+        for (const char* option : kSubPages) {
+            ui.Click(option);
+            ui.SaveShot(std::string("disk-") + (option + 4) + "-" + state);
+        }
+    }
+
+private:
+    test::TempFolder m_folder;
+};
+
+} // namespace
+
+TEST_F(CloudDisk, TheFirstVisitAsksForTheTermsAndShowsTheSpaceUsed) {
+    SetDisk(R"({"display": true, "used": 1073741824})");
+    LogInAsDemo();
+    ui.Click("opt_disk");
+    const driver::Driver terms = ui.InWindow("CloudDiskProtoclUI");
+    terms.Click("agree_btn");
+    terms.WaitNoWindow();
+    EXPECT_THAT(simulator.Requests("/updatePanSignTime"), testing::SizeIs(1));
+    EXPECT_TRUE(test::WaitFor(
+        [] { return base::IniFile(UserFolder() + "System.ini").GetInt("System Settings", "CloudProtocol") == 1; }));
+
+    ui.WaitText("space_label", "1024.00M/10.00G");
+    ui.WaitText("space_percent_label", "10%");
+    ui.Wait("text=云盘中还没有文件，点击上传文件把本地文件存到云盘");
+    ShootSubPages("empty");
+
+    // Agreed once, the terms are not asked for again.
+    ui.Click("opt_pad");
+    ui.Click("opt_disk");
+    simulator.WaitForRequest("/myPan", 2);
+    EXPECT_FALSE(ui.Has(Target("agree_btn")));
+}
+
+TEST_F(CloudDisk, ALockedDiskSaysOnEverySubPageHowManyDevicesUnlockIt) {
+    SetDisk(R"({"display": true, "signFlag": true, "state": 3, "padCount": 5, "generatedFiles": 3})");
+    OpenDisk();
+    for (const char* option : kSubPages) {
+        SCOPED_TRACE(option);
+        ui.Click(option);
+        ui.WaitText("device_label", kLocked);
+    }
+    EXPECT_FALSE(ui.Has("upload_file_btn"));
+    ShootSubPages("locked");
+}
+
+TEST_F(CloudDisk, AClosingDiskCountsDownAndThenLocks) {
+    SetDisk(R"({"display": true, "signFlag": true, "state": 2, "padCount": 5, "expireSeconds": 3})");
+    OpenDisk();
+    ui.WaitUntil("expire_label", "the count-down", [](const driver::Control& label) {
+        return label.text.starts_with("温馨提示：您的云盘将会在") &&
+               label.text.ends_with("后被清空，请尽快将文件保存至本地");
+    });
+    ui.SaveShot("disk-closing");
+    ui.Within(std::chrono::seconds(10)).WaitText("device_label", kLocked);
+    ui.WaitGone("expire_label");
+}
+
+TEST_F(CloudDisk, SixTickedFilesAreTooManyToDownloadAtOnce) {
+    SetDisk(R"({"display": true, "signFlag": true, "generatedFiles": 6})");
+    OpenDisk();
+    ui.Wait(Target("file_name_label").Having("text=云盘文件6.txt"));
+    ui.Click("select_all_opt");
+    ui.WaitText("select_total_label", "已选择6个文件");
+    const driver::Sighting tip(ui.InWindow("MsgTip"), "text=最多同时下载5个文件");
+    ui.Click("download_file_btn");
+    tip.Wait();
+    ui.SaveShot("disk-files-full");
+    EXPECT_FALSE(ui.Has(Target("kind=Window").Having("text=浏览文件夹")));
+    EXPECT_TRUE(test::WaitFor([&] { return !Stats("filedownlist_most_report").empty(); }));
+}
+
+TEST_F(CloudDisk, DeletingTickedFilesAsksSendsTheirIdsAndAsksForTheSpaceAgain) {
+    Json::Value files(Json::arrayValue);
+    for (const auto& [id, name] : {std::pair{12, "a.txt"}, {34, "b.txt"}, {56, "c.apk"}, {78, "kept.txt"}})
+        files.append(DiskFile(id, name, 1000 + id));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    OpenDisk();
+    ui.Wait(Target("file_name_label").Having("text=kept.txt"));
+    for (int tile = 0; tile < 3; ++tile)
+        ui.Click(Target("list_item_select_opt#" + std::to_string(tile)));
+    ui.WaitText("select_total_label", "已选择3个文件");
+    const size_t spaceAsked = simulator.Requests("/myPan").size();
+
+    ui.Click("delete_file_btn");
+    const driver::Driver alert = ui.InWindow("CloudDiskAlertUI");
+    alert.SaveShot("disk-delete-alert");
+    const driver::Sighting deleted(ui.InWindow("MsgTip"), "text=文件删除成功");
+    alert.Click("confirm_btn");
+    deleted.Wait();
+    const std::vector<Json::Value> removals = simulator.Requests("/removeUserPanFileList");
+    ASSERT_THAT(removals, testing::SizeIs(1));
+    EXPECT_EQ(removals[0]["ids"], "12,34,56");
+    EXPECT_TRUE(test::WaitFor([&] { return simulator.Requests("/myPan").size() > spaceAsked; }));
+    ui.WaitGone(Target("file_name_label").Having("text=a.txt"));
+    EXPECT_THAT(ui.FindAll("file_name_label"), testing::SizeIs(1));
+}
+
+TEST_F(CloudDisk, AChoiceOfMoreThanAHundredFilesOrMoreThanTheFreeSpaceIsRefused) {
+    SetDisk(R"({"display": true, "signFlag": true, "capacity": 1000, "used": 995})");
+    std::vector<std::string> many;
+    for (int i = 0; i < 101; ++i)
+        many.push_back("f" + std::to_string(i) + ".txt");
+    for (const std::string& name : many)
+        MakeFile(name, 1);
+    MakeFile("ten.bin", 10);
+    OpenDisk();
+    ui.WaitText("space_label", "0.00M/0.00G");
+
+    const driver::Sighting tooMany(ui.InWindow("MsgTip"), "text=上传失败，单次最多上传100个文件");
+    PickFiles(many);
+    tooMany.Wait();
+    const driver::Sighting full(ui.InWindow("MsgTip"), "text=云盘剩余空间不足");
+    PickFiles({"ten.bin"});
+    full.Wait();
+    ui.Click("opt_file_upload");
+    ui.Wait("text=暂无上传任务");
+    EXPECT_TRUE(simulator.Requests("/getPanUploadServer").empty());
+}
+
+TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
+    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
+    SetDisk(R"({"display": true, "signFlag": true})");
+    MakeFile("say \"hi\" \\.txt", 3'000'000);
+    OpenDisk();
+    ui.WaitText("space_label", "0.00M/10.00G");
+    PickFiles({"say \"hi\" \\.txt"});
+    ui.Click("opt_file_upload");
+    ui.WaitText("status_label", "上传中...");
+    ui.WaitText("upload_count_label", "1");
+    ui.SaveShot("disk-upload-running");
+    ui.Click("item_click_btn");
+    ui.WaitText("status_label", "暂停上传");
+    ui.SaveShot("disk-upload-paused");
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ui.Click("item_click_btn");
+    ui.Within(std::chrono::seconds(60)).Wait("text=暂无上传任务");
+    ui.Click("opt_file_complete");
+    ui.Wait(Target("file_name_label").Having("text=say \"hi\" \\.txt"));
+    ui.SaveShot("disk-finished-full");
+
+    const std::optional<Json::Value> list = base::ParseJson(base::ReadFileBytes(UserFolder() + "disk_list.txt").value_or(""));
+    ASSERT_TRUE(list && list->isArray() && list->size() == 1u);
+    EXPECT_EQ((*list)[0]["name"], "say \"hi\" \\.txt");
+    EXPECT_EQ((*list)[0]["type"], 1);
+
+    // The finished list reads back after a restart.
+    LogInAsDemo();
+    ui.Click("opt_disk");
+    ui.Click("opt_file_complete");
+    ui.Wait(Target("file_name_label").Having("text=say \"hi\" \\.txt"));
+}
+
+TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) {
+    simulator.SetConfig(R"({"config_pan_pc_download_speed_limit": "1"})");
+    Json::Value files(Json::arrayValue);
+    files.append(DiskFile(1, "big.bin", 20'000'000));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    base::EnsureFolder(UserFolder());
+    base::IniFile(UserFolder() + "System.ini").SetText("System Settings", "File_Download", Folder().substr(0, Folder().size() - 1));
+    OpenDisk();
+    ui.Click(Target("list_item_select_opt"));
+    ui.Click("download_file_btn");
+    // The folder dialog opens at the last download's folder.
+    ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
+    ui.Press("enter");
+    ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) == nullptr; }));
+    ui.Click("opt_file_download");
+    ui.WaitText("status_label", "正在下载");
+    ui.SaveShot("disk-download-running");
+
+    ui.Click("btn_logout");
+    ConfirmBox("是否需要退出当前账号？");
+    const driver::Driver ask = ui.InWindow(ui.InWindow("MsgBox").Wait("text=文件尚未下载完成, 现在退出账号将会中止下载").window);
+    ask.Click("cancel_button");
+    ask.WaitNoWindow();
+    const size_t slices = simulator.Requests("/pan/downloadFileSlice").size();
+    ui.WaitText("status_label", "正在下载");
+    EXPECT_GE(slices, 1u);
+
+    ui.Click("btn_logout");
+    ConfirmBox("是否需要退出当前账号？");
+    ConfirmBox("文件尚未下载完成, 现在退出账号将会中止下载");
+    ui.Wait("tab_login_type");
+    EXPECT_FALSE(base::FileExists(Folder() + "big.bin"));
+}

@@ -98,17 +98,21 @@ void DownloadManager::LoadRecords(std::stop_token stop, std::string folder) {
 int DownloadManager::AddTask(DownloadTaskPtr task, bool reserve, bool writeRecord) {
     if (!task)
         return -1;
-    if (m_cleared) {
-        // Left over from the account that was left: its record keeps it for that account.
-        if (!DownloadRecordStore(task->recordFolder).Write(*task))
+    const auto keepForItsAccount = [](const DownloadTaskInfo& stale) {
+        // Left over from an account that was left: its record keeps it for that account.
+        if (!DownloadRecordStore(stale.recordFolder).Write(stale))
             TS_LOG_WARNING("download record not kept at logout");
         return 0;
-    }
+    };
+    if (m_cleared)
+        return keepForItsAccount(*task);
     HWND notify = nullptr;
     {
         auto state = m_state.Lock();
         if (task->recordFolder.empty())
             task->recordFolder = state->recordFolder;
+        else if (task->recordFolder != state->recordFolder)
+            return keepForItsAccount(*task);
         if (reserve) {
             const auto outcome = state->reservations.Reserve(task->localPath, task->name, task->md5);
             if (outcome != LocalNameReservations::Outcome::Reserved) {

@@ -80,6 +80,6 @@ private:
     bool OnPrepared(UploadTask& task, bool prepared) override;
     std::shared_ptr<UploadRecordStore> Records() const;
 
-    base::Guarded<State> m_state;
+    mutable base::Guarded<State> m_state;
     std::function<Account()> m_accountSource;
 };

@@ -40,6 +40,8 @@ public:
     void JoinAll();
     // The workers made so far.
     size_t WorkerCount() const;
+    // The ids of every task in the engine's queues, being prepared or waiting.
+    std::vector<int> QueuedTaskIds() const;
 
     void SetObserver(FileHandleObserver* observer) override;
     // For an observer that goes away: the engine then tells nobody, and its thread ends.
@@ -94,8 +96,6 @@ protected:
     void QueueForPreparation(TaskPtr task);
     // Stops the engine's thread and every worker (a transfer under way ends at once) and drops every queued task.
     void DropAll();
-    // The ids of every task in the engine's queues.
-    std::vector<int> QueuedTaskIds() const;
 
 private:
     // Written under m_observerMutex; read alone only to test for one.

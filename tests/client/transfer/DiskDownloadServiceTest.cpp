@@ -1,0 +1,254 @@
+// Downloads of cloud-disk files from the simulator's upload servers, through the manager and its workers.
+#include "transfer/disk/DownloadFiles.h"
+#include "transfer/disk/DownloadManager.h"
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "base/MessagePayload.h"
+#include "service/ConfigThread.h"
+#include "service/DataManager.h"
+#include "service/ServiceDataManage.h"
+#include "service/api/CloudDisk.h"
+#include "service/api/Login.h"
+#include "shell/WindowMessages.h"
+#include "support/Simulator.h"
+#include "support/TempFolder.h"
+#include "support/Wait.h"
+#include "telemetry/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// What the download list's window hears: the message and the path it names.
+struct Heard {
+    UINT message = 0;
+    std::string path;
+    LPARAM value = 0;
+};
+
+class ListWindow : public DownloadListObserver {
+public:
+    ListWindow() {
+        static const ATOM atom = [] {
+            WNDCLASSW type{.lpfnWndProc = &Procedure, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = L"DiskDownloadTest"};
+            return RegisterClassW(&type);
+        }();
+        m_window = CreateWindowExW(0, MAKEINTATOM(atom), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~ListWindow() override { DestroyWindow(m_window); }
+
+    bool IsDownloadLimitReached() override { return false; }
+    HWND GetNotifyWindow() override { return m_window; }
+    void RemoveFileRows(const std::string&) override {}
+    void PauseFileRows(const std::string&) override {}
+
+    HWND Window() const { return m_window; }
+    // The first message of that kind, once it has come.
+    std::optional<Heard> WaitFor(UINT message) {
+        std::optional<Heard> found;
+        const bool came = test::WaitFor([&] {
+            for (const Heard& heard : heard)
+                if (heard.message == message)
+                    return found = heard, true;
+            return false;
+        });
+        return came ? found : std::nullopt;
+    }
+    size_t Count(UINT message) const {
+        return std::ranges::count_if(heard, [&](const Heard& one) { return one.message == message; });
+    }
+
+    std::vector<Heard> heard;
+    std::vector<DownloadTaskInfo> added;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<ListWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (self && message == WM_DOWNLOAD_ADDED) {
+            if (auto task = base::TakeOwned<DownloadTaskInfo>(wParam)) {
+                self->added.push_back(*task);
+                self->heard.push_back({message, task->localPath, 0});
+            }
+            return 0;
+        }
+        if (self && (message == WM_DOWNLOAD_BYTES || message == WM_DOWNLOAD_FINISHED ||
+                     message == WM_DOWNLOAD_FAILED || message == WM_DOWNLOAD_RESTARTED)) {
+            if (auto path = base::TakeOwned<std::string>(wParam))
+                self->heard.push_back({message, *path, lParam});
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    HWND m_window = nullptr;
+};
+
+class DiskDownloadService : public testing::Test {
+protected:
+    DiskDownloadService() {
+        const auto auth = api::RequestAuthCode("demo").Run();
+        const std::string digest = api::MakePasswordDigest(auth->userId, "demo1234");
+        const auto login = api::RequestPasswordLogin("demo", api::SignPasswordDigest(digest, auth->signKey)).Run();
+        EXPECT_TRUE(login.Ok()) << login.message;
+        api::StoreLogin(login.value, "demo");
+        const auto server = api::RequestPanUploadServer(true, "").Run();
+        EXPECT_TRUE(server.Ok());
+        m_uploadServer = server->uploadServer;
+        m_idcId = server->idcId;
+        m_manager.SetWorkerSpeedLimit(0);
+    }
+
+    ~DiskDownloadService() override {
+        m_manager.ClearAll();
+        m_manager.JoinAll();
+        ConfigThread::instance().Join();
+        CServiceDataManage::instance().StopAll();
+        util::Report::instance().Stop();
+    }
+
+    // Puts the files on demo's disk and answers them with their size, md5 and sha.
+    Json::Value SetDiskFiles(const Json::Value& files) {
+        Json::Value disk(Json::objectValue);
+        disk["cloudDisk"]["display"] = true;
+        disk["cloudDisk"]["files"] = files;
+        return m_sim.Post("/sim/accounts/demo", disk)["cloudDisk"]["files"];
+    }
+
+    DownloadTaskPtr TaskFor(const Json::Value& file, const std::string& localPath, DownloadState state) {
+        auto task = std::make_unique<DownloadTaskInfo>();
+        task->size = file["fileSize"].asInt64();
+        task->owner = m_list.Window();
+        task->state = state;
+        task->url = DownloadFileUrl(m_uploadServer, file["md5"].asString(), file["sha"].asString(), m_idcId);
+        task->md5 = file["md5"].asString();
+        task->name = file["fileName"].asString();
+        task->localPath = localPath;
+        return task;
+    }
+
+    void Init() { m_manager.Init(m_list.Window(), &m_list, {.userId = 1, .userFolder = m_user.Path()}); }
+
+    test::Simulator m_sim;
+    test::TempFolder m_user;
+    test::TempFolder m_folder;
+    ListWindow m_list;
+    DownloadManager m_manager;
+    std::string m_uploadServer;
+    int m_idcId = 0;
+};
+
+Json::Value File(const std::string& name, const std::string& content) {
+    Json::Value file(Json::objectValue);
+    file["id"] = 12;
+    file["fileName"] = name;
+    file["content"] = content;
+    file["fileType"] = 2;
+    file["fileStatus"] = 1;
+    return file;
+}
+
+} // namespace
+
+TEST_F(DiskDownloadService, AFileBesideOneOfItsNameArrivesWholeUnderANumberedName) {
+    const std::string content(300000, 'q');
+    Json::Value files(Json::arrayValue);
+    files.append(File("a.txt", content + "end"));
+    const Json::Value file = SetDiskFiles(files)[0];
+    std::ofstream(base::FsPath(m_folder.File("a.txt")), std::ios::binary) << "mine";
+    Init();
+
+    const std::string target = DownloadTargetPath(m_folder.Path(), "a.txt");
+    EXPECT_EQ(target, m_folder.File("a（1）.txt.tessarune"));
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    const auto finished = m_list.WaitFor(WM_DOWNLOAD_FINISHED);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->path, target);
+    EXPECT_EQ(finished->value, file["fileSize"].asInt64());
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_ADDED), 1u);
+
+    const auto moved = RenameFinishedDownload(finished->path);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(*moved, m_folder.File("a（1）.txt"));
+    EXPECT_EQ(util::algorithm::CalcFileMD5(*moved), file["md5"].asString());
+    EXPECT_EQ(*base::ReadFileBytes(m_folder.File("a.txt")), "mine");
+    EXPECT_EQ(m_manager.DeleteTask(finished->path), 0);
+    EXPECT_FALSE(base::FileExists(target));
+    EXPECT_TRUE(DownloadRecordStore(m_user.Path() + "download").List().empty());
+
+    // The address kept in the record names no session; the transfer added the current one.
+    const auto request = m_sim.WaitForRequest("/pan/downloadFileSlice");
+    EXPECT_EQ(request["sessionId"].asString(), CDataManager::instance().GetUserInfo().sessionId);
+    EXPECT_EQ(request["md5"].asString(), file["md5"].asString());
+}
+
+TEST_F(DiskDownloadService, WrongBytesThreeTimesFailTheTask) {
+    Json::Value files(Json::arrayValue);
+    files.append(File("b.bin", std::string(50000, 'b')));
+    const Json::Value file = SetDiskFiles(files)[0];
+    m_sim.SetKnobs(R"({"downloadWrongBytes": true})");
+    Init();
+
+    const std::string target = DownloadTargetPath(m_folder.Path(), "b.bin");
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    const auto failed = m_list.WaitFor(WM_DOWNLOAD_FAILED);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->value, static_cast<LPARAM>(DownloadState::Failed));
+    EXPECT_EQ(m_sim.Requests("/pan/downloadFileSlice").size(), 3u);
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_RESTARTED), 3u);
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FINISHED), 0u);
+    EXPECT_FALSE(base::FileExists(target));
+    // Back in the queue, where it waits for the user.
+    EXPECT_TRUE(m_manager.HasMd5(file["md5"].asString()));
+}
+
+TEST_F(DiskDownloadService, ALocalFileThatCannotBeWrittenIsReportedAsNoSpace) {
+    Json::Value files(Json::arrayValue);
+    files.append(File("c.bin", "cccc"));
+    const Json::Value file = SetDiskFiles(files)[0];
+    Init();
+    const std::string target = m_folder.File("missing folder\\c.bin.tessarune");
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    const auto failed = m_list.WaitFor(WM_DOWNLOAD_FAILED);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->value, static_cast<LPARAM>(DownloadState::NoLocalSpace));
+}
+
+TEST_F(DiskDownloadService, UnfinishedTasksComeBackInTheNextRunAndLogoutAbortsATransfer) {
+    Json::Value files(Json::arrayValue);
+    files.append(File("d.bin", std::string(4 << 20, 'd')));
+    const Json::Value file = SetDiskFiles(files)[0];
+    Init();
+    const std::string paused = DownloadTargetPath(m_folder.Path(), "d.bin");
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, paused, DownloadState::Paused), true, true), 0);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_ADDED));
+    m_manager.ClearAll();
+    m_manager.JoinAll();
+
+    {
+        DownloadManager nextRun;
+        ListWindow list;
+        nextRun.Init(list.Window(), &list, {.userId = 1, .userFolder = m_user.Path()});
+        ASSERT_TRUE(list.WaitFor(WM_DOWNLOAD_ADDED));
+        ASSERT_EQ(list.added.size(), 1u);
+        EXPECT_EQ(list.added[0].localPath, paused);
+        EXPECT_EQ(list.added[0].state, DownloadState::Paused);
+        EXPECT_TRUE(nextRun.HasMd5(file["md5"].asString()));
+
+        // A slow transfer, then a logout: the worker ends it at once and the record stays.
+        nextRun.SetWorkerSpeedLimit(256 * 1024);
+        nextRun.StartFile(paused, true);
+        ASSERT_TRUE(list.WaitFor(WM_DOWNLOAD_RESTARTED));
+        ASSERT_TRUE(m_sim.WaitForRequest("/pan/downloadFileSlice"));
+        const auto start = std::chrono::steady_clock::now();
+        nextRun.ClearAll();
+        nextRun.JoinAll();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(list.Count(WM_DOWNLOAD_FINISHED), 0u);
+        EXPECT_FALSE(nextRun.HasMd5(file["md5"].asString()));
+    }
+    EXPECT_EQ(DownloadRecordStore(m_user.Path() + "download").List().size(), 1u);
+}

@@ -1,0 +1,214 @@
+#include "transfer/disk/UploadFileManager.h"
+#include "transfer/disk/UploadRecordStore.h"
+#include "transfer/engine/UploadCacheFileManager.h"
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "support/TempFolder.h"
+#include "support/Wait.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+namespace {
+
+class FakeList : public FileHandleObserver {
+public:
+    bool IsUploadLimitReached(int) override { return false; }
+    HWND GetNotifyWindow() override { return nullptr; }
+    void AddFileData(int taskId, const std::string&, int64_t, bool) override { added.Lock()->push_back(taskId); }
+
+    base::Guarded<std::vector<int>> added;
+};
+
+UploadTask Recorded(int taskId, const std::string& folder) {
+    return UploadTask{.id = 321,
+                      .fileStatus = TaskState::Stopped,
+                      .fileSize = 2048,
+                      .fileName = "装机 \"包\".apk",
+                      .md5 = "0123456789abcdef0123456789abcdef",
+                      .sha = "s",
+                      .panServer = "https://up.test/upload1",
+                      .localPath = folder + "a\\b\\装机 \"包\".apk",
+                      .isPad = false,
+                      .isSyncPan = true,
+                      .bytesDone = 1024,
+                      .message = "失败\\原因",
+                      .taskId = taskId,
+                      .addTime = 1700000000000};
+}
+
+} // namespace
+
+TEST(UploadRecords, ARecordIsNamedByItsIdAndReadsBackUnchanged) {
+    test::TempFolder user;
+    UploadRecordStore records(UploadRecordStore::FolderOf(user.Path()));
+    ASSERT_FALSE(records.Folder().empty());
+    EXPECT_EQ(records.PathFor(4711), records.Folder() + "\\" + util::algorithm::CalcStringMD5("4711") + ".txt");
+    EXPECT_EQ(records.PathFor(0), "");
+
+    UploadTask task = Recorded(4711, user.Path());
+    task.recordPath = records.PathFor(4711);
+    ASSERT_TRUE(records.Write(task));
+    const auto text = base::ReadFileBytes(task.recordPath);
+    ASSERT_TRUE(text && base::ParseJson(*text)) << text.value_or("");
+
+    const auto back = records.Read(task.recordPath);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->fileName, task.fileName);
+    EXPECT_EQ(back->localPath, task.localPath);
+    EXPECT_EQ(back->message, task.message);
+    EXPECT_EQ(back->id, 321);
+    EXPECT_EQ(back->fileStatus, TaskState::Stopped);
+    EXPECT_FALSE(back->retryFlag);
+    EXPECT_EQ(back->bytesDone, 1024);
+    EXPECT_EQ(back->addTime, task.addTime);
+}
+
+TEST(UploadRecords, DamagedRecordsAreRefusedAndTheFileNeverNamesItsOwnPath) {
+    const std::string base = R"("name":"a.apk","md5":"m","url":"","path":"C:\\a.apk","size":5,"atime":9,"itemId":8)";
+    const struct {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {"{" + base + "}", true},
+        {"{" + base + R"(,"size":0})", false},
+        {R"({"name":"a.apk","md5":"m","url":"","path":"C:\\a.apk"})", false}, // no itemId
+        {R"({"name":"","md5":"m","url":"","path":"C:\\a.apk","itemId":8})", false},
+        {R"({"name":"a.apk","md5":"m","path":"C:\\a.apk","itemId":8})", false}, // no url
+        {"{" + base, false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UploadRecordStore::Parse(c.text).has_value(), c.read) << c.text;
+    const auto restored = UploadRecordStore::Parse("{" + base + "}");
+    EXPECT_EQ(restored->fileStatus, TaskState::Restored);
+    EXPECT_TRUE(restored->retryFlag);
+
+    test::TempFolder user;
+    const UploadRecordStore records(UploadRecordStore::FolderOf(user.Path()));
+    std::ofstream(base::FsPath(user.File("x.txt"))) << "{" << base << R"(,"cpath":"C:\\Windows\\win.ini"})";
+    EXPECT_EQ(records.Read(user.File("x.txt"))->recordPath, records.PathFor(8));
+}
+
+TEST(UploadRecords, RewritesOfOneRecordFromManyThreadsLoseNothing) {
+    test::TempFolder user;
+    UploadRecordStore records(UploadRecordStore::FolderOf(user.Path()));
+    UploadTask task = Recorded(55, user.Path());
+    task.bytesDone = 0;
+    ASSERT_TRUE(records.Write(task));
+    constexpr int kEach = 100;
+    const auto bump = [&] {
+        for (int i = 0; i < kEach; ++i)
+            records.Rewrite(55, [](UploadTask& held) { ++held.bytesDone; });
+    };
+    std::jthread a(bump);
+    std::jthread b(bump);
+    a.join();
+    b.join();
+    EXPECT_EQ(records.Read(records.PathFor(55))->bytesDone, 2 * kEach);
+}
+
+class DiskUploadEngine : public testing::Test {
+protected:
+    DiskUploadEngine() {
+        m_engine.SetAccountSource([this] { return UploadFileManager::Account{.userId = m_userId, .userFolder = m_user->Path()}; });
+        // Every file has the same content, as far as the engine can tell.
+        m_engine.SetPreparer([](UploadTask& task, const std::stop_token&) {
+            task.md5 = "samecontent";
+            return true;
+        });
+        m_engine.SetObserver(&m_list);
+    }
+    ~DiskUploadEngine() override {
+        m_engine.ClearAll();
+        m_engine.JoinAll();
+    }
+
+    std::string LocalFile(const std::string& name) {
+        const std::string path = m_files.File(name);
+        std::ofstream(base::FsPath(path)) << "content";
+        return path;
+    }
+
+    test::TempFolder m_files;
+    std::unique_ptr<test::TempFolder> m_user = std::make_unique<test::TempFolder>();
+    int64_t m_userId = 5;
+    FakeList m_list;
+    UploadFileManager m_engine;
+};
+
+TEST_F(DiskUploadEngine, ASecondTaskForTheSameContentIsDropped) {
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("a.apk"), 7, true), 0);
+    ASSERT_TRUE(test::WaitFor([&] { return m_engine.QueuedTaskIds().size() == 1; }));
+    const int first = m_list.added.Lock()->at(0);
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("b.apk"), 7, true), 0);
+    ASSERT_TRUE(test::WaitFor([&] { return m_list.added.Lock()->size() == 2; }));
+    const int second = m_list.added.Lock()->at(1);
+    ASSERT_TRUE(test::WaitFor([&] { return !m_engine.HasTask(second); }));
+    EXPECT_TRUE(m_engine.HasTask(first));
+    // The first one's record was written before it was queued.
+    EXPECT_TRUE(base::FileExists(m_engine.GetRecordFilePath(first)));
+    EXPECT_FALSE(base::FileExists(m_engine.GetRecordFilePath(second)));
+
+    EXPECT_EQ(m_engine.UploadLocalFile("", 7, true), -1);
+    EXPECT_EQ(m_engine.UploadLocalFile(LocalFile("c.apk"), 0, true), -1);
+}
+
+TEST_F(DiskUploadEngine, ARestoredTaskKeepsItsUploadIdAndItsRecordFollowsItsState) {
+    auto task = std::make_unique<UploadTask>(Recorded(0, m_files.Path()));
+    task->localPath = LocalFile("r.apk");
+    task->md5.clear();
+    ASSERT_EQ(m_engine.AddRequestUploadFileData(std::move(task)), 0);
+    const int id = m_list.added.Lock()->at(0);
+    EXPECT_EQ(UploadCacheFileManager::instance().GetUploadId(id, false), 321);
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(m_engine.GetRecordFilePath(id)); }));
+    EXPECT_EQ(m_engine.UpdateRecord(id, TaskState::Stopped, 99), 0);
+    UploadTask back;
+    ASSERT_EQ(m_engine.ReadRecordFile(back, m_engine.GetRecordFilePath(id)), 0);
+    EXPECT_EQ(back.fileStatus, TaskState::Stopped);
+    EXPECT_EQ(back.bytesDone, 99);
+    EXPECT_EQ(m_engine.UpdateRecord(424242, TaskState::Stopped, 1), 0); // no record: nothing to do
+
+    EXPECT_EQ(m_engine.DeleteTasksByMd5("samecontent"), 0);
+    EXPECT_FALSE(m_engine.HasTask(id));
+    EXPECT_FALSE(base::FileExists(m_engine.GetRecordFilePath(id)));
+    EXPECT_EQ(m_engine.AddRequestUploadFileData(nullptr), -1);
+}
+
+TEST_F(DiskUploadEngine, AfterLogoutAHandedBackTaskIsOnlySavedInItsOwnAccount) {
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("l.apk"), 7, true), 0);
+    ASSERT_TRUE(test::WaitFor([&] { return m_engine.QueuedTaskIds().size() == 1; }));
+    const int id = m_list.added.Lock()->at(0);
+    const std::string record = m_engine.GetRecordFilePath(id);
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(record); }));
+    UploadTask held;
+    ASSERT_EQ(m_engine.ReadRecordFile(held, record), 0);
+    EXPECT_FALSE(m_engine.CheckUploadFileIsRunning([](const std::string&) { return true; }));
+    std::string asked;
+    EXPECT_TRUE(m_engine.CheckUploadFileIsRunning([&](const std::string& text) { return asked = text, false; }));
+    EXPECT_EQ(asked, UploadFileManager::kExitQuestion);
+
+    m_engine.ClearAll();
+    EXPECT_TRUE(m_engine.QueuedTaskIds().empty());
+    EXPECT_FALSE(m_engine.HasTask(id));
+    EXPECT_FALSE(m_engine.CheckUploadFileIsRunning([](const std::string&) { return false; }));
+
+    // Another account logs in; the worker of the old one hands its task back.
+    auto other = std::make_unique<test::TempFolder>();
+    std::swap(m_user, other);
+    m_userId = 6;
+    FakeList next;
+    m_engine.SetObserver(&next);
+    held.bytesDone = 5;
+    EXPECT_EQ(m_engine.AddTask(std::make_unique<UploadTask>(held), false), 0);
+    EXPECT_TRUE(m_engine.QueuedTaskIds().empty());
+    UploadTask saved;
+    ASSERT_EQ(m_engine.ReadRecordFile(saved, record), 0);
+    EXPECT_EQ(saved.bytesDone, 5);
+    EXPECT_TRUE(UploadRecordStore(UploadRecordStore::FolderOf(m_user->Path())).List().empty());
+    m_engine.ClearObserver(&next);
+}

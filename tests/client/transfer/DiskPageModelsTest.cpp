@@ -175,7 +175,7 @@ TEST(DiskSpace, SpeaksOfMebibytesUpToOneGibibyteAndCutsBadgesAt99) {
         EXPECT_EQ(CapacityText(one.used, one.total), one.text);
         EXPECT_EQ(CapacityPercent(one.used, one.total), one.percent) << one.text;
     }
-    EXPECT_EQ(BadgeText(99), "99");
-    EXPECT_EQ(BadgeText(100), "99+");
-    EXPECT_EQ(BadgeText(1), "1");
+    EXPECT_EQ(TabCountText(99), "99");
+    EXPECT_EQ(TabCountText(100), "99+");
+    EXPECT_EQ(TabCountText(1), "1");
 }

@@ -146,7 +146,7 @@ void CloudDiskManagerUI::SetTabCount(DiskTab tab, int count) {
     for (const Badge& badge : kBadges)
         if (badge.tab == tab)
             if (ui::CControlUI* label = TryFind(badge.label)) {
-                label->SetText(BadgeText(count));
+                label->SetText(TabCountText(count));
                 label->SetVisible(count > 0 && m_disk.IsUsable());
             }
 }

@@ -27,6 +27,6 @@ std::optional<int> CapacityPercent(int64_t used, int64_t total) {
     return static_cast<int>(used * 100 / total);
 }
 
-std::string BadgeText(int count) {
+std::string TabCountText(int count) {
     return count > kBadgeMost ? "99+" : std::to_string(count);
 }

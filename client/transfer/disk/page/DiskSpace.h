@@ -10,4 +10,4 @@ std::string CapacityText(int64_t used, int64_t total);
 // The share used, in whole percent; nothing for a disk without space.
 std::optional<int> CapacityPercent(int64_t used, int64_t total);
 // A tab's count: "99+" from 100 on.
-std::string BadgeText(int count);
+std::string TabCountText(int count);

@@ -46,9 +46,12 @@ void CloudDiskProtoclUI::OpenTerms() {
 }
 
 void CloudDiskProtoclUI::InitWnd() {
-    SetAnswers({{"agree_btn", IDOK}, {"cancel_btn", IDCANCEL}, {"close_btn", IDCANCEL}});
-    // The answer comes only with the service's agreement.
-    Find("agree_btn")->OnClick([this] {
+    SetAnswers({{"cancel_btn", IDCANCEL}, {"close_btn", IDCANCEL}});
+    // The answer comes only with the service's agreement: the window stays open until it does, or the reply would
+    // find it gone and the agreement would not be kept.
+    ui::CControlUI* agree = Find("agree_btn");
+    agree->SetFocus();
+    agree->OnClick([this] {
         util::Report::instance().ReportStatInfo("firstupagmtdialog_yes_click");
         RequestSign();
     });

@@ -34,8 +34,7 @@ void HttpDownloadRequest::SetResume(bool deleteFile) {
 std::string HttpDownloadRequest::WithSession(const std::string& url) {
     const UserInfo user = CDataManager::instance().GetUserInfo();
     const char separator = url.find('?') == std::string::npos ? '?' : '&';
-    return url + separator + "userId=" + std::to_string(user.userId) +
-           "&sessionId=" + base::UrlEncode(user.sessionId);
+    return url + separator + "userId=" + std::to_string(user.userId) + "&sessionId=" + base::UrlEncode(user.sessionId);
 }
 
 HttpDownloadRequest::Result HttpDownloadRequest::Download(base::HttpClient& http, const std::string& url,

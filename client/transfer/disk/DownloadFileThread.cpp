@@ -139,9 +139,8 @@ int DownloadFileThread::DownloadTask(DownloadTaskInfo& task, const std::stop_tok
         Post(task.owner, WM_DOWNLOAD_RESTARTED, task.localPath, 0);
         const HWND owner = task.owner;
         const std::string path = task.localPath;
-        HttpDownloadRequest request([this, owner, path](int64_t bytes) {
-            Post(owner, WM_DOWNLOAD_BYTES, path, static_cast<LPARAM>(bytes));
-        });
+        HttpDownloadRequest request(
+            [this, owner, path](int64_t bytes) { Post(owner, WM_DOWNLOAD_BYTES, path, static_cast<LPARAM>(bytes)); });
         m_current.Lock()->request = &request;
         const HttpDownloadRequest::Result result =
             request.Download(m_http, task.url, task.localPath, 0, m_speedLimit, stop);

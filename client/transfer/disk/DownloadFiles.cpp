@@ -69,8 +69,8 @@ std::optional<std::string> RenameFinishedDownload(const std::string& partialPath
         // that cannot be moved at all stays where it is.
         if (!base::FileExists(partialPath))
             return std::nullopt;
-        if (const DWORD error = GetLastError(); error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS &&
-                                                error != ERROR_ACCESS_DENIED) {
+        if (const DWORD error = GetLastError();
+            error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS && error != ERROR_ACCESS_DENIED) {
             TS_LOG_WARNING("finished download not moved, error %lu", error);
             return std::nullopt;
         }

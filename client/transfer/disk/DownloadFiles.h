@@ -14,8 +14,7 @@ std::string DownloadTargetPath(const std::string& folder, const std::string& ser
 std::optional<std::string> RenameFinishedDownload(const std::string& partialPath);
 
 // The address of a cloud-disk file on its upload server, without the session (the transfer adds the current one).
-std::string DownloadFileUrl(const std::string& uploadServer, const std::string& md5, const std::string& sha,
-                            int idcId);
+std::string DownloadFileUrl(const std::string& uploadServer, const std::string& md5, const std::string& sha, int idcId);
 
 // The path without the partial extension; the path itself when it has none.
 std::string FinalPathOf(const std::string& partialPath);

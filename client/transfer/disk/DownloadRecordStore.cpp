@@ -67,7 +67,8 @@ std::optional<DownloadTaskInfo> DownloadRecordStore::Parse(std::string_view text
     if (task.name.empty() || task.md5.empty() || task.url.empty() || !HasPartialExtension(task.localPath))
         return std::nullopt;
     int status = 0;
-    if (base::ReadJson((*json)["status"], status) && status >= 0 && status <= static_cast<int>(DownloadState::NoLocalSpace))
+    if (base::ReadJson((*json)["status"], status) && status >= 0 &&
+        status <= static_cast<int>(DownloadState::NoLocalSpace))
         task.state = static_cast<DownloadState>(status);
     base::ReadJson((*json)["msg"], task.message);
     return task;

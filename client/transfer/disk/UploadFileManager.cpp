@@ -34,8 +34,7 @@ UploadFileManager& UploadFileManager::instance() {
     return engine;
 }
 
-UploadFileManager::UploadFileManager()
-    : UploadEngine({.workerPrefix = "disk_upload_file_", .cloudDisk = true}) {}
+UploadFileManager::UploadFileManager() : UploadEngine({.workerPrefix = "disk_upload_file_", .cloudDisk = true}) {}
 
 UploadFileManager::~UploadFileManager() {
     // The engine's thread calls this class's OnPrepared: it ends before this part of the object does.
@@ -49,9 +48,9 @@ void UploadFileManager::SetAccountSource(std::function<Account()> source) {
 std::shared_ptr<UploadRecordStore> UploadFileManager::Records() const {
     if (auto records = m_state.Lock()->records)
         return records;
-    const Account account = m_accountSource
-                                ? m_accountSource()
-                                : Account{CDataManager::instance().GetUserInfo().userId, util::Path::GetUserFolderPath()};
+    const Account account =
+        m_accountSource ? m_accountSource()
+                        : Account{CDataManager::instance().GetUserInfo().userId, util::Path::GetUserFolderPath()};
     auto state = m_state.Lock();
     if (!state->records) {
         state->userId = account.userId;
@@ -63,9 +62,9 @@ std::shared_ptr<UploadRecordStore> UploadFileManager::Records() const {
 void UploadFileManager::SetObserver(FileHandleObserver* observer) {
     if (!observer)
         return;
-    const Account account = m_accountSource
-                                ? m_accountSource()
-                                : Account{CDataManager::instance().GetUserInfo().userId, util::Path::GetUserFolderPath()};
+    const Account account =
+        m_accountSource ? m_accountSource()
+                        : Account{CDataManager::instance().GetUserInfo().userId, util::Path::GetUserFolderPath()};
     {
         auto state = m_state.Lock();
         state->stopping = false;
@@ -120,8 +119,7 @@ int UploadFileManager::AddRequestUploadFileData(TaskPtr task) {
     Cache().SetRunning(id, task->fileStatus != TaskState::FileMissing && task->fileStatus != TaskState::Stopped);
     if (task->id > 0)
         Cache().SaveUploadId(id, false, task->id);
-    m_state.Lock()->index.emplace(
-        id, IndexEntry{.localPath = task->localPath, .md5 = {}, .fileSize = task->fileSize});
+    m_state.Lock()->index.emplace(id, IndexEntry{.localPath = task->localPath, .md5 = {}, .fileSize = task->fileSize});
     TS_LOG_INFO("cache add file ->%d", id);
     Report("disk_padlist_add_list", IdParameter(id));
     const std::string fileName = task->fileName;
@@ -182,8 +180,8 @@ int UploadFileManager::AddTask(TaskPtr task, bool resume) {
     {
         const auto state = m_state.Lock();
         // After a logout, or handed back by a worker for an account that was left: only its record keeps it.
-        keepOnlyRecord = state->stopping ||
-                         (!task->recordPath.empty() && task->recordPath != records->PathFor(task->taskId));
+        keepOnlyRecord =
+            state->stopping || (!task->recordPath.empty() && task->recordPath != records->PathFor(task->taskId));
         deleted = !state->index.contains(task->taskId);
     }
     if (!keepOnlyRecord && deleted)

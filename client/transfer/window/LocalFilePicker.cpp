@@ -80,7 +80,8 @@ std::string ChooseFolder(HWND owner, const std::string& initialFolder) {
                        .lpfn = [](HWND dialog, UINT message, LPARAM, LPARAM data) -> int {
                            const auto* folder = reinterpret_cast<const std::wstring*>(data);
                            if (message == BFFM_INITIALIZED && !folder->empty())
-                               SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(folder->c_str()));
+                               SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
+                                            reinterpret_cast<LPARAM>(folder->c_str()));
                            return 0;
                        },
                        .lParam = reinterpret_cast<LPARAM>(&initial)};

@@ -33,7 +33,9 @@ class ListWindow : public DownloadListObserver {
 public:
     ListWindow() {
         static const ATOM atom = [] {
-            WNDCLASSW type{.lpfnWndProc = &Procedure, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = L"DiskDownloadTest"};
+            WNDCLASSW type{.lpfnWndProc = &Procedure,
+                           .hInstance = GetModuleHandleW(nullptr),
+                           .lpszClassName = L"DiskDownloadTest"};
             return RegisterClassW(&type);
         }();
         m_window = CreateWindowExW(0, MAKEINTATOM(atom), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -75,8 +77,8 @@ private:
             }
             return 0;
         }
-        if (self && (message == WM_DOWNLOAD_BYTES || message == WM_DOWNLOAD_FINISHED ||
-                     message == WM_DOWNLOAD_FAILED || message == WM_DOWNLOAD_RESTARTED)) {
+        if (self && (message == WM_DOWNLOAD_BYTES || message == WM_DOWNLOAD_FINISHED || message == WM_DOWNLOAD_FAILED ||
+                     message == WM_DOWNLOAD_RESTARTED)) {
             if (auto path = base::TakeOwned<std::string>(wParam))
                 self->heard.push_back({message, *path, lParam});
             return 0;

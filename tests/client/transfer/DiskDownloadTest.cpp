@@ -157,7 +157,8 @@ TEST(DownloadRecords, ReadBackWhatWasWrittenAsValidJson) {
 }
 
 TEST(DownloadRecords, DamagedOrForeignRecordsGiveNoTask) {
-    const std::string good = R"({"name":"a.txt","md5":"m","url":"https://u.test/x","path":"C:\\d\\a.txt.tessarune","size":10,"status":2,"msg":""})";
+    const std::string good =
+        R"({"name":"a.txt","md5":"m","url":"https://u.test/x","path":"C:\\d\\a.txt.tessarune","size":10,"status":2,"msg":""})";
     const struct {
         std::string text;
         bool read;

@@ -85,8 +85,8 @@ TEST(TransferRows, TakesAClickOnARowsButtonOnlyHalfASecondAfterTheLast) {
         int64_t at;
         bool taken;
     };
-    for (const Case& click : {Case{10'000, true}, Case{10'300, false}, Case{10'600, true}, Case{10'500, false},
-                              Case{11'100, true}})
+    for (const Case& click :
+         {Case{10'000, true}, Case{10'300, false}, Case{10'600, true}, Case{10'500, false}, Case{11'100, true}})
         EXPECT_EQ(rows.AcceptClick("r", click.at), click.taken) << click.at;
     EXPECT_TRUE(rows.AcceptClick("other", 10'050));
     EXPECT_FALSE(rows.AcceptClick("", 20'000));
@@ -98,8 +98,8 @@ TEST(FinishedRecords, KeepsQuotesBackslashesAndOrderAcrossASaveAndALoad) {
     FinishedRecords records;
     records.Load(path);
     EXPECT_TRUE(records.Records().empty());
-    ASSERT_TRUE(records.Add("C:\\d\\a.txt.tessarune", "say \"hi\" \\ 你好.txt", 5'000'000'000, 1'700'000'000'000,
-                            false));
+    ASSERT_TRUE(
+        records.Add("C:\\d\\a.txt.tessarune", "say \"hi\" \\ 你好.txt", 5'000'000'000, 1'700'000'000'000, false));
     ASSERT_TRUE(records.Add("17", "b.apk", 10, 1'700'000'000'001, true));
     EXPECT_EQ(records.Records()[0].id.size(), 32u);
     ASSERT_TRUE(records.Save());

@@ -115,7 +115,8 @@ TEST(UploadRecords, RewritesOfOneRecordFromManyThreadsLoseNothing) {
 class DiskUploadEngine : public testing::Test {
 protected:
     DiskUploadEngine() {
-        m_engine.SetAccountSource([this] { return UploadFileManager::Account{.userId = m_userId, .userFolder = m_user->Path()}; });
+        m_engine.SetAccountSource(
+            [this] { return UploadFileManager::Account{.userId = m_userId, .userFolder = m_user->Path()}; });
         // Every file has the same content, as far as the engine can tell.
         m_engine.SetPreparer([](UploadTask& task, const std::stop_token&) {
             task.md5 = "samecontent";

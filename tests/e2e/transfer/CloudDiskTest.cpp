@@ -127,6 +127,7 @@ TEST_F(CloudDisk, ALockedDiskSaysOnEverySubPageHowManyDevicesUnlockIt) {
         ui.WaitText("device_label", kLocked);
     }
     EXPECT_FALSE(ui.Has("upload_file_btn"));
+    EXPECT_FALSE(ui.Has("all_opt"));
     ShootSubPages("locked");
 }
 
@@ -207,10 +208,10 @@ TEST_F(CloudDisk, AChoiceOfMoreThanAHundredFilesOrMoreThanTheFreeSpaceIsRefused)
 TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
     simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
     SetDisk(R"({"display": true, "signFlag": true})");
-    MakeFile("say \"hi\" \\.txt", 3'000'000);
+    MakeFile("it's 文件.txt", 3'000'000);
     OpenDisk();
     ui.WaitText("space_label", "0.00M/10.00G");
-    PickFiles({"say \"hi\" \\.txt"});
+    PickFiles({"it's 文件.txt"});
     ui.Click("opt_file_upload");
     ui.WaitText("status_label", "上传中...");
     ui.WaitText("upload_count_label", "1");
@@ -222,19 +223,20 @@ TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
     ui.Click("item_click_btn");
     ui.Within(std::chrono::seconds(60)).Wait("text=暂无上传任务");
     ui.Click("opt_file_complete");
-    ui.Wait(Target("file_name_label").Having("text=say \"hi\" \\.txt"));
+    ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
     ui.SaveShot("disk-finished-full");
 
-    const std::optional<Json::Value> list = base::ParseJson(base::ReadFileBytes(UserFolder() + "disk_list.txt").value_or(""));
+    const std::optional<Json::Value> list =
+        base::ParseJson(base::ReadFileBytes(UserFolder() + "disk_list.txt").value_or(""));
     ASSERT_TRUE(list && list->isArray() && list->size() == 1u);
-    EXPECT_EQ((*list)[0]["name"], "say \"hi\" \\.txt");
+    EXPECT_EQ((*list)[0]["name"], "it's 文件.txt");
     EXPECT_EQ((*list)[0]["type"], 1);
 
     // The finished list reads back after a restart.
     LogInAsDemo();
     ui.Click("opt_disk");
     ui.Click("opt_file_complete");
-    ui.Wait(Target("file_name_label").Having("text=say \"hi\" \\.txt"));
+    ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
 }
 
 TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) {
@@ -243,7 +245,8 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     files.append(DiskFile(1, "big.bin", 20'000'000));
     SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
     base::EnsureFolder(UserFolder());
-    base::IniFile(UserFolder() + "System.ini").SetText("System Settings", "File_Download", Folder().substr(0, Folder().size() - 1));
+    base::IniFile(UserFolder() + "System.ini")
+        .SetText("System Settings", "File_Download", Folder().substr(0, Folder().size() - 1));
     OpenDisk();
     ui.Click(Target("list_item_select_opt"));
     ui.Click("download_file_btn");
@@ -257,7 +260,8 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
 
     ui.Click("btn_logout");
     ConfirmBox("是否需要退出当前账号？");
-    const driver::Driver ask = ui.InWindow(ui.InWindow("MsgBox").Wait("text=文件尚未下载完成, 现在退出账号将会中止下载").window);
+    const driver::Driver ask =
+        ui.InWindow(ui.InWindow("MsgBox").Wait("text=文件尚未下载完成, 现在退出账号将会中止下载").window);
     ask.Click("cancel_button");
     ask.WaitNoWindow();
     const size_t slices = simulator.Requests("/pan/downloadFileSlice").size();

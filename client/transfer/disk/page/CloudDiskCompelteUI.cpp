@@ -82,8 +82,8 @@ void CloudDiskCompelteUI::RebuildRows() {
         name->SetText(record->name);
         name->SetToolTip(record->name);
         row->Find("file_size_label")->SetText(CommonUtil::FormatFileSize(record->size));
-        row->Find("type_ctrl")->SetBkImage(record->isUpload ? "Upload/icon_upload_finished.png"
-                                                            : "Upload/icon_download_finished.png");
+        row->Find("type_ctrl")
+            ->SetBkImage(record->isUpload ? "Upload/icon_upload_finished.png" : "Upload/icon_download_finished.png");
         row->Find("type_label")->SetText(record->isUpload ? "已上传" : "已下载");
         row->Find("file_time_label")->SetText(FinishedWhen(record->time));
         auto* option = row->Find<ui::COptionUI>("compelte_select_opt");
@@ -129,6 +129,7 @@ void CloudDiskCompelteUI::RefreshSummary() {
     const int count = GetCount();
     const int selected = static_cast<int>(m_selected.size());
     m_tab->SelectItem(m_locked ? kLocked : count > 0 ? kList : kEmpty);
+    Find("list_tools")->SetVisible(!m_locked);
     m_all->SetSelectedQuietly(count > 0 && selected == count);
     m_all->SetEnabled(count > 0);
     Find("total_size_label")->SetText("已全部加载，共" + std::to_string(count) + "个");

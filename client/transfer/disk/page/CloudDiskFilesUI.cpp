@@ -140,8 +140,8 @@ void CloudDiskFilesUI::RequestNextPage() {
                 return;
             if (!reply.Ok()) {
                 m_failed = m_files.empty();
-                ShowTip(GetPaintWindow(), reply.message.empty() || reply.message == "成功" ? "加载失败，请重试"
-                                                                                         : reply.message);
+                ShowTip(GetPaintWindow(),
+                        reply.message.empty() || reply.message == "成功" ? "加载失败，请重试" : reply.message);
                 ShowFileTab();
                 return;
             }
@@ -170,6 +170,8 @@ void CloudDiskFilesUI::RebuildTiles() {
         auto* option = tile->Find<ui::COptionUI>("list_item_select_opt");
         option->SetSelectedQuietly(entry.selected);
         option->On(ui::NotifyType::SelectChanged, [this, option, index] { Select(index, option->IsSelected()); });
+        // The whole tile ticks its file.
+        tile->OnClick([option] { option->SetSelected(!option->IsSelected()); });
     }
     ShowFileTab();
     UpdateSelectedCount();
@@ -194,7 +196,7 @@ void CloudDiskFilesUI::ShowFileTab() {
     } else {
         m_tab->SelectItem(!m_files.empty() ? kTiles : m_failed ? kFailed : kEmpty);
     }
-    Find("upload_file_btn")->SetVisible(!m_locked);
+    Find("list_tools")->SetVisible(!m_locked);
     UpdateSelectedCount();
 }
 

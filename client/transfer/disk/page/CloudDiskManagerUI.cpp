@@ -51,7 +51,7 @@ void CloudDiskManagerUI::InitPage() {
 
     // Each option shows its own sub-page ("bindtabindex"); the click reports it.
     const std::pair<const char*, ContainerBaseUI*> options[] = {
-        {"opt_all_files", m_files[0]}, {"opt_aps", m_files[1]},       {"opt_files", m_files[2]},
+        {"opt_all_files", m_files[0]}, {"opt_aps", m_files[1]},           {"opt_files", m_files[2]},
         {"opt_file_upload", m_upload}, {"opt_file_download", m_download}, {"opt_file_complete", m_finished}};
     for (const auto& [name, page] : options)
         Find(name)->OnClick([this, page = page] {
@@ -251,9 +251,7 @@ void CloudDiskManagerUI::ResetCloudDisk() {
 bool CloudDiskManagerUI::CheckTransferIsRunning() {
     ExitQuestion ask;
     if (m_disk.IsUsable())
-        ask = [window = GetPaintWindow()](const std::string& text) {
-            return ShowExitConfirm(window, {.text = text});
-        };
+        ask = [window = GetPaintWindow()](const std::string& text) { return ShowExitConfirm(window, {.text = text}); };
     return UploadFileManager::instance().CheckUploadFileIsRunning(ask) ||
            DownloadManager::instance().CheckDownloadFileIsRunning(ask);
 }

@@ -240,4 +240,5 @@ void CloudDiskTransportUI::ShowListOrEmpty() {
     if (!m_tab)
         return;
     m_tab->SelectItem(m_locked ? kLocked : m_rows.Empty() ? kEmpty : kList);
+    Find("list_tools")->SetVisible(!m_locked);
 }

@@ -112,7 +112,8 @@ void TransferRows::SelectAll(bool selected) {
 }
 
 int TransferRows::SelectedCount() const {
-    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [](const TransferRow& row) { return row.selected; }));
+    return static_cast<int>(
+        std::count_if(m_rows.begin(), m_rows.end(), [](const TransferRow& row) { return row.selected; }));
 }
 
 std::vector<std::string> TransferRows::SelectedIds() const {

@@ -143,6 +143,22 @@ TEST_F(CloudDisk, AClosingDiskCountsDownAndThenLocks) {
     ui.WaitGone("expire_label");
 }
 
+TEST_F(CloudDisk, AListThatFailsToLoadSaysSoAndLoadsAgainOnRequest) {
+    SetDisk(R"({"display": true, "signFlag": true, "generatedFiles": 2})");
+    // Each of the three file lists asks once.
+    simulator.Override("/tsr/resource/post/panFileList", R"({"status": 500, "times": 3})");
+    OpenDisk();
+    ui.Wait("file_net_refresh_btn");
+    ui.SaveShot("disk-files-failed");
+
+    simulator.Override("/tsr/resource/post/panFileList", R"({"delayMs": 1500})");
+    ui.Click("file_net_refresh_btn");
+    simulator.WaitForRequest("/panFileList", 4);
+    ui.SaveShot("disk-files-loading");
+    ui.Wait(Target("file_name_label").Having("text=云盘文件2.txt"));
+    EXPECT_THAT(ui.FindAll("file_name_label"), testing::SizeIs(2));
+}
+
 TEST_F(CloudDisk, SixTickedFilesAreTooManyToDownloadAtOnce) {
     SetDisk(R"({"display": true, "signFlag": true, "generatedFiles": 6})");
     OpenDisk();

@@ -132,6 +132,7 @@ void CloudDiskFilesUI::RequestNextPage() {
     if (page == 0)
         return;
     const uint64_t ticket = m_pages.Asked();
+    ShowFileTab();
     ShowWaiting(true);
     api::RequestPanFileList(page, kPageSize, m_fileType)
         .Send(Token(), [this, ticket, page](const Reply<CloudDiskFileListData>& reply) {
@@ -140,8 +141,10 @@ void CloudDiskFilesUI::RequestNextPage() {
                 return;
             if (!reply.Ok()) {
                 m_failed = m_files.empty();
-                ShowTip(GetPaintWindow(),
-                        reply.message.empty() || reply.message == "成功" ? "加载失败，请重试" : reply.message);
+                // Of the three lists, the one in sight tells.
+                if (IsShown())
+                    ShowTip(GetPaintWindow(),
+                            reply.message.empty() || reply.message == "成功" ? "加载失败，请重试" : reply.message);
                 ShowFileTab();
                 return;
             }
@@ -194,7 +197,9 @@ void CloudDiskFilesUI::ShowFileTab() {
             Report("fileuppage_disable_report");
         m_tab->SelectItem(kLocked);
     } else {
-        m_tab->SelectItem(!m_files.empty() ? kTiles : m_failed ? kFailed : kEmpty);
+        // While the first page is on its way there is nothing to say yet: the tiles' page stays blank.
+        const bool loading = m_files.empty() && m_pages.IsBusy();
+        m_tab->SelectItem(!m_files.empty() || loading ? kTiles : m_failed ? kFailed : kEmpty);
     }
     Find("list_tools")->SetVisible(!m_locked);
     UpdateSelectedCount();

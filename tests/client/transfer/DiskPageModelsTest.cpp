@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "support/TempFolder.h"
+#include "transfer/disk/page/CloudDiskUploadUI.h"
 #include "transfer/disk/page/DiskSpace.h"
 #include "transfer/disk/page/FinishedRecords.h"
 #include "transfer/disk/page/TransferRows.h"
@@ -178,4 +179,34 @@ TEST(DiskSpace, SpeaksOfMebibytesUpToOneGibibyteAndCutsBadgesAt99) {
     EXPECT_EQ(TabCountText(99), "99");
     EXPECT_EQ(TabCountText(100), "99+");
     EXPECT_EQ(TabCountText(1), "1");
+}
+
+TEST(CloudDiskUploadUI, TakesBackTheServicesUnfinishedUploadsThatARecordKnowsAndTheRecordsItDoesNotList) {
+    auto local = [](const char* md5, int64_t addTime, int id = 0) {
+        UploadTask task;
+        task.md5 = md5;
+        task.addTime = addTime;
+        task.id = id;
+        task.localPath = std::string("C:\\") + md5;
+        return task;
+    };
+    auto listed = [](const char* md5, int id, int status) {
+        CloudDiskFileInfo file;
+        file.md5 = md5;
+        file.id = id;
+        file.fileStatus = status;
+        file.fileName = md5;
+        return file;
+    };
+    const std::vector<UploadTask> merged = CloudDiskUploadUI::MergeUnfinished(
+        {local("a", 30), local("b", 10), local("c", 20, 5)},
+        {listed("a", 7, 3), listed("x", 8, 3), listed("c", 9, 5), listed("", 10, 3)});
+    ASSERT_EQ(merged.size(), 3u);
+    EXPECT_EQ(merged[0].md5, "b");
+    EXPECT_EQ(merged[1].md5, "c");
+    // A record's own upload id wins; one without takes the service's.
+    EXPECT_EQ(merged[1].id, 5);
+    EXPECT_EQ(merged[2].md5, "a");
+    EXPECT_EQ(merged[2].id, 7);
+    EXPECT_EQ(merged[2].localPath, "C:\\a");
 }

@@ -37,6 +37,8 @@ constexpr TransportLook kUploadLook{
     .mostEvent = "fileuplist_most_report",
 };
 constexpr int kRemovedAlready = 1100003;
+// What the service's list of unfinished uploads says of an upload that is being cancelled.
+constexpr auto kCancelling = static_cast<TaskState>(4);
 
 struct StatusLook {
     RowState state;
@@ -45,6 +47,8 @@ struct StatusLook {
 };
 
 StatusLook LookOf(TaskState status) {
+    if (status == kCancelling)
+        return {RowState::Paused, "取消上传中", false};
     switch (status) {
     case TaskState::Waiting:
         return {RowState::Waiting, "等待上传", false};

@@ -1,4 +1,5 @@
 #include "base/Crypto.h"
+#include "base/FileFacts.h"
 #include "base/Files.h"
 #include "base/IniFile.h"
 #include "base/Json.h"
@@ -256,22 +257,35 @@ TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
 }
 
 TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) {
-    simulator.SetConfig(R"({"config_pan_pc_download_speed_limit": "1"})");
     Json::Value files(Json::arrayValue);
-    files.append(DiskFile(1, "big.bin", 20'000'000));
+    files.append(DiskFile(1, "big.bin", 2'000'000));
     SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
     base::EnsureFolder(UserFolder());
-    base::IniFile(UserFolder() + "System.ini")
-        .SetText("System Settings", "File_Download", Folder().substr(0, Folder().size() - 1));
+    const std::string folder = base::ProgramFolder() + "disk-downloads";
+    base::EnsureFolder(folder);
+    base::IniFile(UserFolder() + "System.ini").SetText("System Settings", "File_Download", folder);
+    // The upload server answers late, so that the download is still under way when the user leaves.
+    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 4000})");
     OpenDisk();
-    ui.Click(Target("list_item_select_opt"));
-    ui.Click("download_file_btn");
-    // The folder dialog opens at the last download's folder.
-    ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
-    ui.Press("enter");
-    ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) == nullptr; }));
-    ui.Click("opt_file_download");
-    ui.WaitText("status_label", "正在下载");
+    const auto download = [&] {
+        ui.Click("opt_all_files");
+        ui.Click(Target("list_item_select_opt"));
+        ui.Click("download_file_btn");
+        // The user types the folder into the system's folder picker. Where the picker goes into the folder first,
+        // a second Enter takes it.
+        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
+        ui.TypeText(folder);
+        ui.Press("enter");
+        ASSERT_TRUE(test::WaitFor([&] {
+            if (FindWindowW(L"#32770", nullptr) == nullptr)
+                return true;
+            ui.Press("enter");
+            return false;
+        }));
+        ui.Click("opt_file_download");
+        ui.WaitText("status_label", "正在下载");
+    };
+    download();
     ui.SaveShot("disk-download-running");
 
     ui.Click("btn_logout");
@@ -280,13 +294,17 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
         ui.InWindow(ui.InWindow("MsgBox").Wait("text=文件尚未下载完成, 现在退出账号将会中止下载").window);
     ask.Click("cancel_button");
     ask.WaitNoWindow();
-    const size_t slices = simulator.Requests("/pan/downloadFileSlice").size();
-    ui.WaitText("status_label", "正在下载");
-    EXPECT_GE(slices, 1u);
+    // Kept, the download goes on to its end.
+    ui.Within(std::chrono::seconds(30)).WaitText("complete_count_label", "1");
+    EXPECT_EQ(CommonUtil::GetFileSize(folder + "\\big.bin"), 2'000'000);
 
+    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 60000})");
+    download();
     ui.Click("btn_logout");
     ConfirmBox("是否需要退出当前账号？");
     ConfirmBox("文件尚未下载完成, 现在退出账号将会中止下载");
     ui.Wait("tab_login_type");
-    EXPECT_FALSE(base::FileExists(Folder() + "big.bin"));
+    EXPECT_FALSE(base::FileExists(folder + "\\big（1）.bin"));
+    for (const std::string& name : base::ListFiles(folder))
+        base::RemoveFile(folder + "\\" + name);
 }

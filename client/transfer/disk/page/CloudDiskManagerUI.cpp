@@ -35,7 +35,11 @@ std::string DeviceNeedText(int count) {
 
 CloudDiskManagerUI::CloudDiskManagerUI() : UControlBase("Upload/CloudDiskUI.xml") {}
 
-CloudDiskManagerUI::~CloudDiskManagerUI() = default;
+// The page ends with the main window, at a logout as at the end: the account's transfers end with it, and none runs
+// on under the next account.
+CloudDiskManagerUI::~CloudDiskManagerUI() {
+    ClearEngines();
+}
 
 void CloudDiskManagerUI::InitPage() {
     m_tab = Find<ui::CTabLayoutUI>("disk_tab_layout");

@@ -225,7 +225,8 @@ TEST_F(CloudDisk, AChoiceOfMoreThanAHundredFilesOrMoreThanTheFreeSpaceIsRefused)
 TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
     simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
     SetDisk(R"({"display": true, "signFlag": true})");
-    MakeFile("it's 文件.txt", 3'000'000);
+    // At one mebibyte a second it takes long enough to be paused on the way.
+    MakeFile("it's 文件.txt", 12'000'000);
     OpenDisk();
     ui.WaitText("space_label", "0.00M/10.00G");
     PickFiles({"it's 文件.txt"});
@@ -238,7 +239,7 @@ TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
     ui.SaveShot("disk-upload-paused");
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     ui.Click("item_click_btn");
-    ui.Within(std::chrono::seconds(60)).Wait("text=暂无上传任务");
+    ui.Within(std::chrono::seconds(90)).Wait("text=暂无上传任务");
     ui.Click("opt_file_complete");
     ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
     ui.SaveShot("disk-finished-full");
@@ -265,7 +266,7 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     base::EnsureFolder(folder);
     base::IniFile(UserFolder() + "System.ini").SetText("System Settings", "File_Download", folder);
     // The upload server answers late, so that the download is still under way when the user leaves.
-    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 4000})");
+    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 15000})");
     OpenDisk();
     const auto download = [&] {
         ui.Click("opt_all_files");
@@ -295,7 +296,7 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     ask.Click("cancel_button");
     ask.WaitNoWindow();
     // Kept, the download goes on to its end.
-    ui.Within(std::chrono::seconds(30)).WaitText("complete_count_label", "1");
+    ui.Within(std::chrono::seconds(45)).WaitText("complete_count_label", "1");
     EXPECT_EQ(CommonUtil::GetFileSize(folder + "\\big.bin"), 2'000'000);
 
     simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 60000})");

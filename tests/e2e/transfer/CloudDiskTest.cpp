@@ -264,6 +264,8 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     base::EnsureFolder(UserFolder());
     const std::string folder = base::ProgramFolder() + "disk-downloads";
     base::EnsureFolder(folder);
+    // A file of the same name is there already: the download takes the next free name.
+    ASSERT_TRUE(base::WriteFileSafe(folder + "\\big.bin", "mine"));
     base::IniFile(UserFolder() + "System.ini").SetText("System Settings", "File_Download", folder);
     // The upload server answers late, so that the download is still under way when the user leaves.
     simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 15000})");
@@ -297,7 +299,14 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     ask.WaitNoWindow();
     // Kept, the download goes on to its end.
     ui.Within(std::chrono::seconds(45)).WaitText("complete_count_label", "1");
-    EXPECT_EQ(CommonUtil::GetFileSize(folder + "\\big.bin"), 2'000'000);
+    EXPECT_EQ(*base::ReadFileBytes(folder + "\\big.bin"), "mine");
+    EXPECT_EQ(CommonUtil::GetFileSize(folder + "\\big（1）.bin"), 2'000'000);
+    EXPECT_FALSE(base::FileExists(folder + "\\big（1）.bin.tessarune"));
+    const std::optional<Json::Value> list =
+        base::ParseJson(base::ReadFileBytes(UserFolder() + "disk_list.txt").value_or(""));
+    ASSERT_TRUE(list && list->size() == 1u);
+    EXPECT_EQ((*list)[0]["name"], "big.bin");
+    EXPECT_EQ((*list)[0]["type"], 2);
 
     simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 60000})");
     download();
@@ -305,7 +314,7 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     ConfirmBox("是否需要退出当前账号？");
     ConfirmBox("文件尚未下载完成, 现在退出账号将会中止下载");
     ui.Wait("tab_login_type");
-    EXPECT_FALSE(base::FileExists(folder + "\\big（1）.bin"));
+    EXPECT_FALSE(base::FileExists(folder + "\\big（2）.bin"));
     for (const std::string& name : base::ListFiles(folder))
         base::RemoveFile(folder + "\\" + name);
 }

@@ -27,7 +27,6 @@ constexpr char kTileLayout[] = "Upload/CloudDiskFilesItem.xml";
 constexpr int64_t kReloadGapMs = 2000;
 constexpr int64_t kScrollGapMs = 200;
 constexpr int kRemovedAlready = 1100003;
-constexpr int kTileWidth = 152;
 
 void Report(const char* event) {
     util::Report::instance().ReportStatInfo(event);
@@ -120,11 +119,6 @@ void CloudDiskFilesUI::ShowUnavailable(int lockedFor) {
     ShowFileTab();
 }
 
-void CloudDiskFilesUI::MesssageHandle(UINT message, WPARAM /*wParam*/, LPARAM /*lParam*/) {
-    if (!m_stale && message == WM_SIZE)
-        AdjustColumns();
-}
-
 void CloudDiskFilesUI::RequestNextPage() {
     if (m_stale)
         return;
@@ -158,7 +152,6 @@ void CloudDiskFilesUI::RebuildTiles() {
     if (!m_tiles)
         return;
     m_tiles->RemoveAll();
-    AdjustColumns();
     for (size_t index = 0; index < m_files.size(); ++index) {
         const Entry& entry = m_files[index];
         ui::CControlUI* tile = m_tiles->AddLayout(kTileLayout);
@@ -178,15 +171,6 @@ void CloudDiskFilesUI::RebuildTiles() {
     }
     ShowFileTab();
     UpdateSelectedCount();
-}
-
-void CloudDiskFilesUI::AdjustColumns() {
-    if (!m_tiles)
-        return;
-    const RECT client = m_tiles->GetPos();
-    const int width = m_tiles->DivScale(static_cast<int>(client.right - client.left)) - 32;
-    if (width / kTileWidth > 0)
-        m_tiles->SetColumns(width / kTileWidth);
 }
 
 void CloudDiskFilesUI::ShowFileTab() {

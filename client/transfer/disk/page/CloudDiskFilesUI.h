@@ -32,8 +32,6 @@ public:
     // `lockedFor` devices still needed; 0 when the disk is usable.
     void ShowUnavailable(int lockedFor);
 
-    void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override;
-
     static constexpr int kPageSize = 100;
     static constexpr int kMostDownloads = 5;
     // Kept free on the folder's volume.
@@ -53,7 +51,6 @@ private:
     std::string GetShowEventName() const override;
     void RequestNextPage();
     void RebuildTiles();
-    void AdjustColumns();
     void ShowFileTab();
     void UpdateSelectedCount();
     void SelectAll(bool selected);

@@ -280,8 +280,6 @@ void CloudDiskManagerUI::ClearTransferTasks() {
 void CloudDiskManagerUI::MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOUDDISK_FILES_CHANGED)
         OnFilesChanged();
-    for (CloudDiskFilesUI* page : m_files)
-        page->MesssageHandle(message, wParam, lParam);
     m_upload->MesssageHandle(message, wParam, lParam);
     m_download->MesssageHandle(message, wParam, lParam);
 }

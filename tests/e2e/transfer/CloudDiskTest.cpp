@@ -318,3 +318,27 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     for (const std::string& name : base::ListFiles(folder))
         base::RemoveFile(folder + "\\" + name);
 }
+
+TEST_F(CloudDisk, AfterASwitchThePageShowsTheOtherAccountsFiles) {
+    Json::Value mine(Json::arrayValue);
+    mine.append(DiskFile(1, "demo.txt", 100));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(mine) + "}");
+    Json::Value theirs(Json::arrayValue);
+    theirs.append(DiskFile(2, "other.txt", 200));
+    simulator.ChangeAccount("other", R"({"cloudDisk": {"display": true, "signFlag": true, "files": )" +
+                                         base::WriteJson(theirs) + "}}");
+    OpenDisk();
+    ui.Wait(Target("file_name_label").Having("text=demo.txt"));
+
+    ui.Click("btn_header");
+    ui.InWindow("PersonalDataUI").Click("btn_switch_account");
+    ui.InWindow("SwitchAccountUI").Click("btn_add");
+    const driver::Driver login = ui.InWindow("SwithLoginUI");
+    login.Type("edit_account", "other");
+    login.Type("edit_pwd", "other1234");
+    login.Click("btn_login");
+    ui.WaitText("lab_user_name", "另一位用户");
+    ui.Click("opt_disk");
+    ui.Wait(Target("file_name_label").Having("text=other.txt"));
+    EXPECT_FALSE(ui.Has(Target("file_name_label").Having("text=demo.txt")));
+}

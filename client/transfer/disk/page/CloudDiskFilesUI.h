@@ -31,6 +31,8 @@ public:
     void ResetPage();
     // `lockedFor` devices still needed; 0 when the disk is usable.
     void ShowUnavailable(int lockedFor);
+    // Reset, and not loaded since.
+    bool IsStale() const { return m_stale; }
 
     static constexpr int kPageSize = 100;
     static constexpr int kMostDownloads = 5;

@@ -164,6 +164,8 @@ void CloudDiskManagerUI::UpdateTabBadges() {
 }
 
 void CloudDiskManagerUI::LoadTransferTasks() {
+    if (m_finished)
+        m_finished->Reload();
     if (m_download)
         m_download->InitDownloadManager();
     if (m_upload)
@@ -171,6 +173,9 @@ void CloudDiskManagerUI::LoadTransferTasks() {
 }
 
 void CloudDiskManagerUI::RefreshCloudDisk() {
+    for (CloudDiskFilesUI* page : m_files)
+        if (page && page->IsStale())
+            page->Reload(true);
     RequestCloudDiskInfo();
     RequestCloudDiskEntrance();
 }
@@ -239,16 +244,15 @@ void CloudDiskManagerUI::ResetCloudDisk() {
     m_disk.Reset();
     m_disk.SetAgreed(CloudDiskProtoclUI::IsAgreed());
     m_cloudSpace = m_usedSpace = 0;
-    for (CloudDiskFilesUI* page : m_files) {
+    // The file lists ask for the new account's files when the page is next opened; the transfer lists and the
+    // finished list fill when the new account's transfers are loaded.
+    for (CloudDiskFilesUI* page : m_files)
         page->ResetPage();
-        page->Reload(true);
-    }
     m_upload->ResetPage();
     m_upload->ReloadPage();
     m_download->ResetPage();
     m_download->ReloadPage();
     m_finished->Reset();
-    m_finished->Reload();
     ApplyEntrance();
 }
 

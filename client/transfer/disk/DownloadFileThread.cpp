@@ -131,7 +131,7 @@ void DownloadFileThread::DoRun(std::stop_token stop) {
 int DownloadFileThread::DownloadTask(DownloadTaskInfo& task, const std::stop_token& stop) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (stop.stop_requested()) {
-            task.state = DownloadState::Paused;
+            task.state = DownloadState::Waiting; // the workers were stopped, not the task: it goes on when they run
             return -1;
         }
         // Every attempt starts from byte 0, and so does the row that shows it.
@@ -144,11 +144,16 @@ int DownloadFileThread::DownloadTask(DownloadTaskInfo& task, const std::stop_tok
         m_current.Lock()->request = &request;
         const HttpDownloadRequest::Result result =
             request.Download(m_http, task.url, task.localPath, 0, m_speedLimit, stop);
-        const bool wanted = request.IsRunning() && !stop.stop_requested();
+        const bool workersStopped = stop.stop_requested();
+        const bool wanted = request.IsRunning();
         m_current.Lock()->request = nullptr;
 
         if (result.code == 0 && IsFileComplete(task))
             return 0;
+        if (workersStopped) {
+            task.state = DownloadState::Waiting;
+            return -1;
+        }
         if (result.code == HttpDownloadRequest::kWriteRefused) {
             task.state = wanted ? DownloadState::NoLocalSpace : DownloadState::Paused;
             return -1;

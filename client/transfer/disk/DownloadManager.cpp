@@ -96,7 +96,8 @@ void DownloadManager::LoadRecords(std::stop_token stop, std::string folder) {
 }
 
 int DownloadManager::AddTask(DownloadTaskPtr task, bool reserve, bool writeRecord) {
-    if (!task)
+    // A worker empties and deletes the task's local file: only a partial download may be named.
+    if (!task || !HasPartialExtension(task->localPath))
         return -1;
     const auto keepForItsAccount = [](const DownloadTaskInfo& stale) {
         // Left over from an account that was left: its record keeps it for that account.
@@ -113,6 +114,10 @@ int DownloadManager::AddTask(DownloadTaskPtr task, bool reserve, bool writeRecor
             task->recordFolder = state->recordFolder;
         else if (task->recordFolder != state->recordFolder)
             return keepForItsAccount(*task);
+        if (!reserve && !state->reservations.IsUsed(task->localPath)) {
+            TS_LOG_INFO("a deleted download is not queued again");
+            return 0;
+        }
         if (reserve) {
             const auto outcome = state->reservations.Reserve(task->localPath, task->name, task->md5);
             if (outcome != LocalNameReservations::Outcome::Reserved) {
@@ -168,15 +173,21 @@ DownloadFileThread* DownloadManager::WorkerFor(State& state, const std::string& 
 void DownloadManager::StartFile(const std::string& localPath, bool force) {
     if (localPath.empty() || m_cleared)
         return;
-    auto state = m_state.Lock();
-    if (const auto found = FindTask(state->queue, localPath); found != state->queue.end()) {
-        DownloadTaskInfo& task = **found;
-        if (force)
-            task.state = DownloadState::Downloading;
-        else if (task.state == DownloadState::Finished || task.state == DownloadState::Deleted)
-            task.state = DownloadState::Waiting;
+    DownloadFileThread* worker = nullptr;
+    {
+        auto state = m_state.Lock();
+        if (const auto found = FindTask(state->queue, localPath); found != state->queue.end()) {
+            DownloadTaskInfo& task = **found;
+            if (force)
+                task.state = DownloadState::Downloading;
+            else if (task.state == DownloadState::Finished || task.state == DownloadState::Deleted)
+                task.state = DownloadState::Waiting;
+        }
+        worker = WorkerFor(*state, localPath);
     }
-    if (DownloadFileThread* worker = WorkerFor(*state, localPath))
+    // Outside the lock: starting a worker joins its stopped run, which may be handing its task back through it.
+    // Workers live as long as the manager.
+    if (worker)
         worker->StartFile(localPath);
 }
 
@@ -230,8 +241,10 @@ int DownloadManager::SetRecordState(const std::string& localPath, DownloadState 
 }
 
 void DownloadManager::RunAllThreads(bool run) {
-    auto state = m_state.Lock();
-    for (const auto& worker : state->workers)
+    std::vector<DownloadFileThread*> workers;
+    for (const auto& worker : m_state.Lock()->workers)
+        workers.push_back(worker.get());
+    for (DownloadFileThread* worker : workers)
         run ? worker->Start() : worker->Stop();
 }
 
@@ -312,7 +325,8 @@ void DownloadManager::ReleaseTask(DownloadTaskPtr task) {
 }
 
 void DownloadManager::JoinAll() {
-    StopLoader();
+    if (m_loader.joinable())
+        m_loader.join();
     std::vector<DownloadFileThread*> workers;
     for (const auto& worker : m_state.Lock()->workers)
         workers.push_back(worker.get());

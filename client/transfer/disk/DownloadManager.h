@@ -41,7 +41,8 @@ public:
     int Init(HWND owner, DownloadListObserver* list, const Account& account);
 
     // Queues a task. With `reserve` its local name is claimed first (a duplicate is dropped: 0) and the list hears of
-    // it; with `writeRecord` its record file is written (a failed write gives -1). The task is consumed either way.
+    // it; with `writeRecord` its record file is written (a failed write gives -1). A local path without the partial
+    // extension is refused (-1). The task is consumed either way.
     int AddTask(DownloadTaskPtr task, bool reserve, bool writeRecord);
     // Starts or resumes the task of that path; `force` makes a queued task start rather than wait.
     void StartFile(const std::string& localPath, bool force);
@@ -73,7 +74,8 @@ public:
     // Set by ClearAll until the next Init: a worker that ends then only saves its task.
     bool IsCleared() const { return m_cleared; }
 
-    // Waits until the record loader and every worker have ended; after ClearAll or RunAllThreads(false).
+    // Waits until the record loader has read every record and every worker has ended (so after ClearAll or
+    // RunAllThreads(false)).
     void JoinAll();
     size_t WorkerCount() const;
     // For tests and the bench: the speed limit of new workers, in place of the remote configuration's.

@@ -5,12 +5,12 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "transfer/disk/RecordFolder.h"
 
 namespace {
 
 // A longer record folder disables the records.
 constexpr size_t kMostFolderChars = 512;
-constexpr char kRecordExtension[] = ".txt";
 
 bool IsString(const Json::Value& json, const char* key) {
     return base::JsonMember(json, key).isString();
@@ -24,21 +24,11 @@ DownloadRecordStore::DownloadRecordStore(std::string folder) : m_folder(std::mov
 }
 
 std::string DownloadRecordStore::FolderOf(const std::string& userFolder) {
-    if (userFolder.empty())
-        return {};
-    std::string folder = userFolder;
-    if (folder.back() != '\\')
-        folder += '\\';
-    folder += "download";
-    if (folder.size() > kMostFolderChars || !base::EnsureFolder(folder))
-        return {};
-    return folder;
+    return UserRecordFolder(userFolder, "download", kMostFolderChars);
 }
 
 std::string DownloadRecordStore::PathFor(const std::string& localPath) const {
-    if (m_folder.empty() || localPath.empty())
-        return {};
-    return m_folder + "\\" + util::algorithm::CalcStringMD5(localPath) + kRecordExtension;
+    return RecordFileIn(m_folder, localPath);
 }
 
 std::string DownloadRecordStore::Format(const DownloadTaskInfo& task) {
@@ -117,11 +107,5 @@ bool DownloadRecordStore::Remove(const std::string& localPath) const {
 }
 
 std::vector<std::string> DownloadRecordStore::List() const {
-    std::vector<std::string> records;
-    if (m_folder.empty())
-        return records;
-    for (const std::string& file : base::ListFiles(m_folder))
-        if (file.ends_with(kRecordExtension))
-            records.push_back(m_folder + "\\" + file);
-    return records;
+    return RecordFilesIn(m_folder);
 }

@@ -33,12 +33,12 @@ public:
     bool Release(const std::string& localPath);
 
     bool HasMd5(const std::string& md5) const;
+    // Some file holds exactly this path.
+    bool IsUsed(const std::string& localPath) const;
     // Files (md5s) with at least one reservation.
     size_t FileCount() const { return m_paths.size(); }
     void Clear() { m_paths.clear(); }
 
 private:
-    bool IsUsed(const std::string& localPath) const;
-
     std::map<std::string, std::vector<std::string>> m_paths;
 };

@@ -149,7 +149,9 @@ bool UploadFileManager::OnPrepared(UploadTask& task, bool prepared) {
     const HeldObserver observer = HoldObserver();
     const HWND window = observer ? observer->GetNotifyWindow() : nullptr;
     if (duplicate) {
+        // A restored duplicate would otherwise come back, and be dropped again, at every start.
         Cache().RemoveFile(id);
+        Records()->Remove(id);
         if (window)
             PostMessageW(window, WM_UPLOAD_DUPLICATE, id, 0);
         return false;

@@ -5,11 +5,11 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "transfer/disk/RecordFolder.h"
 
 namespace {
 
 constexpr size_t kMostFolderChars = 1023;
-constexpr char kRecordExtension[] = ".txt";
 
 bool IsString(const Json::Value& json, const char* key) {
     return base::JsonMember(json, key).isString();
@@ -28,21 +28,11 @@ UploadRecordStore::UploadRecordStore(std::string folder) : m_folder(std::move(fo
 }
 
 std::string UploadRecordStore::FolderOf(const std::string& userFolder) {
-    if (userFolder.empty())
-        return {};
-    std::string folder = userFolder;
-    if (folder.back() != '\\')
-        folder += '\\';
-    folder += "upload";
-    if (folder.size() > kMostFolderChars || !base::EnsureFolder(folder))
-        return {};
-    return folder;
+    return UserRecordFolder(userFolder, "upload", kMostFolderChars);
 }
 
 std::string UploadRecordStore::PathFor(int taskId) const {
-    if (taskId < 1 || m_folder.empty())
-        return {};
-    return m_folder + "\\" + util::algorithm::CalcStringMD5(std::to_string(taskId)) + kRecordExtension;
+    return taskId < 1 ? std::string() : RecordFileIn(m_folder, std::to_string(taskId));
 }
 
 std::string UploadRecordStore::Format(const UploadTask& task) {
@@ -142,11 +132,5 @@ bool UploadRecordStore::Remove(int taskId) {
 }
 
 std::vector<std::string> UploadRecordStore::List() const {
-    std::vector<std::string> records;
-    if (m_folder.empty())
-        return records;
-    for (const std::string& file : base::ListFiles(m_folder))
-        if (file.ends_with(kRecordExtension))
-            records.push_back(m_folder + "\\" + file);
-    return records;
+    return RecordFilesIn(m_folder);
 }

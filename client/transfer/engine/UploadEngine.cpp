@@ -253,11 +253,12 @@ int UploadEngine::DeleteTask(int taskId) {
 }
 
 void UploadEngine::RunAllThreads(bool run) {
-    {
-        auto queues = m_queues.Lock();
-        for (const auto& worker : queues->workers)
-            run ? worker->Start() : worker->Stop();
-    }
+    std::vector<UploadFileThread*> workers;
+    for (const auto& worker : m_queues.Lock()->workers)
+        workers.push_back(worker.get());
+    // Outside the lock: a start joins a stopped run, which may be handing its task back through it.
+    for (UploadFileThread* worker : workers)
+        run ? worker->Start() : worker->Stop();
     run ? Start() : Stop();
 }
 

@@ -156,7 +156,7 @@ Answer PushFile(Call& call) {
     return Answer::Ok();
 }
 
-// A disk file of the session's account, whole or from the "Range" that httplib applies; the knob
+// A disk file of the session's account, whole or from the first byte of its "Range"; the knob
 // "downloadWrongBytes" spoils one byte of every download.
 Answer DownloadFileSlice(Call& call) {
     const std::string md5 = call.Param("md5");
@@ -169,12 +169,15 @@ Answer DownloadFileSlice(Call& call) {
     if (!file || JsonField<std::string>(*file, "sha") != call.Param("sha"))
         return {.code = kUnknownUpload, .message = "文件不存在", .status = 404};
     const bool spoil = call.world.Knob("downloadWrongBytes", false);
-    return Answer::File("application/octet-stream", [file = *file, spoil] {
+    Answer answer = Answer::File("application/octet-stream", [file = *file, spoil] {
         std::string bytes = DiskFileContent(file);
         if (spoil && !bytes.empty())
             bytes[bytes.size() / 2] = static_cast<char>(~bytes[bytes.size() / 2]);
         return bytes;
     });
+    // httplib cuts a partial answer to the asked range itself.
+    answer.status = call.http.ranges.empty() ? 200 : 206;
+    return answer;
 }
 
 } // namespace

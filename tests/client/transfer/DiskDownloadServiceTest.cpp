@@ -7,6 +7,7 @@
 #include "base/MessagePayload.h"
 #include "service/ConfigThread.h"
 #include "service/DataManager.h"
+#include "service/HttpDownloadRequest.h"
 #include "service/ServiceDataManage.h"
 #include "service/api/CloudDisk.h"
 #include "service/api/Login.h"
@@ -120,6 +121,13 @@ protected:
         return m_sim.Post("/sim/accounts/demo", disk)["cloudDisk"]["files"];
     }
 
+    // One file on demo's disk, as the service lists it.
+    Json::Value OnDisk(const Json::Value& file) {
+        Json::Value files(Json::arrayValue);
+        files.append(file);
+        return SetDiskFiles(files)[0];
+    }
+
     DownloadTaskPtr TaskFor(const Json::Value& file, const std::string& localPath, DownloadState state) {
         auto task = std::make_unique<DownloadTaskInfo>();
         task->size = file["fileSize"].asInt64();
@@ -153,13 +161,20 @@ Json::Value File(const std::string& name, const std::string& content) {
     return file;
 }
 
+// A file of `size` bytes of the simulator's series.
+Json::Value Generated(const std::string& name, int64_t size) {
+    Json::Value file = File(name, "");
+    file.removeMember("content");
+    file["generated"] = true;
+    file["fileSize"] = static_cast<Json::Int64>(size);
+    return file;
+}
+
 } // namespace
 
 TEST_F(DiskDownloadService, AFileBesideOneOfItsNameArrivesWholeUnderANumberedName) {
     const std::string content(300000, 'q');
-    Json::Value files(Json::arrayValue);
-    files.append(File("a.txt", content + "end"));
-    const Json::Value file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(File("a.txt", content + "end"));
     std::ofstream(base::FsPath(m_folder.File("a.txt")), std::ios::binary) << "mine";
     Init();
 
@@ -185,12 +200,22 @@ TEST_F(DiskDownloadService, AFileBesideOneOfItsNameArrivesWholeUnderANumberedNam
     const auto request = m_sim.WaitForRequest("/pan/downloadFileSlice");
     EXPECT_EQ(request["sessionId"].asString(), CDataManager::instance().GetUserInfo().sessionId);
     EXPECT_EQ(request["md5"].asString(), file["md5"].asString());
+
+    // A range, and a file asked for on the other server's idc.
+    base::HttpClient http;
+    const std::string url = HttpDownloadRequest::WithSession(
+        DownloadFileUrl(m_uploadServer, file["md5"].asString(), file["sha"].asString(), m_idcId));
+    const base::HttpReply part = http.Send({.url = url, .rangeFrom = 300000});
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.body, "end");
+    const base::HttpReply wrongIdc =
+        http.Send({.url = HttpDownloadRequest::WithSession(
+                       DownloadFileUrl(m_uploadServer, file["md5"].asString(), file["sha"].asString(), 3 - m_idcId))});
+    EXPECT_EQ(wrongIdc.status, 400);
 }
 
 TEST_F(DiskDownloadService, WrongBytesThreeTimesFailTheTask) {
-    Json::Value files(Json::arrayValue);
-    files.append(File("b.bin", std::string(50000, 'b')));
-    const Json::Value file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(File("b.bin", std::string(50000, 'b')));
     m_sim.SetKnobs(R"({"downloadWrongBytes": true})");
     Init();
 
@@ -208,9 +233,7 @@ TEST_F(DiskDownloadService, WrongBytesThreeTimesFailTheTask) {
 }
 
 TEST_F(DiskDownloadService, ALocalFileThatCannotBeWrittenIsReportedAsNoSpace) {
-    Json::Value files(Json::arrayValue);
-    files.append(File("c.bin", "cccc"));
-    const Json::Value file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(File("c.bin", "cccc"));
     Init();
     const std::string target = m_folder.File("missing folder\\c.bin.tessarune");
     ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
@@ -220,9 +243,7 @@ TEST_F(DiskDownloadService, ALocalFileThatCannotBeWrittenIsReportedAsNoSpace) {
 }
 
 TEST_F(DiskDownloadService, UnfinishedTasksComeBackInTheNextRunAndLogoutAbortsATransfer) {
-    Json::Value files(Json::arrayValue);
-    files.append(File("d.bin", std::string(4 << 20, 'd')));
-    const Json::Value file = SetDiskFiles(files)[0];
+    const Json::Value file = OnDisk(File("d.bin", std::string(4 << 20, 'd')));
     Init();
     const std::string paused = DownloadTargetPath(m_folder.Path(), "d.bin");
     ASSERT_EQ(m_manager.AddTask(TaskFor(file, paused, DownloadState::Paused), true, true), 0);
@@ -253,4 +274,105 @@ TEST_F(DiskDownloadService, UnfinishedTasksComeBackInTheNextRunAndLogoutAbortsAT
         EXPECT_FALSE(nextRun.HasMd5(file["md5"].asString()));
     }
     EXPECT_EQ(DownloadRecordStore(m_user.Path() + "download").List().size(), 1u);
+}
+
+TEST_F(DiskDownloadService, APausedDownloadWaitsAndARestartBeginsAgainAtByteZero) {
+    const Json::Value file = OnDisk(Generated("e.bin", 2 << 20));
+    m_manager.SetWorkerSpeedLimit(512 * 1024);
+    Init();
+    const std::string target = DownloadTargetPath(m_folder.Path(), "e.bin");
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_BYTES));
+    m_manager.StopFile(target, false);
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(target) && m_manager.WorkerCount() == 1; }));
+    // Paused: nothing failed, nothing finished, and no worker takes it up by itself.
+    ASSERT_TRUE(test::WaitFor([&] { return m_sim.Requests("/pan/downloadFileSlice").size() == 1; }));
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FAILED), 0u);
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FINISHED), 0u);
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_RESTARTED), 1u);
+
+    m_manager.StartFile(target, true);
+    const auto finished = m_list.WaitFor(WM_DOWNLOAD_FINISHED);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_RESTARTED), 2u);
+    // The row counts from 0 again after the restart: what it adds after the last restart is the whole file.
+    int64_t sinceRestart = 0;
+    for (const Heard& heard : m_list.heard) {
+        if (heard.message == WM_DOWNLOAD_RESTARTED)
+            sinceRestart = 0;
+        else if (heard.message == WM_DOWNLOAD_BYTES)
+            sinceRestart += heard.value;
+    }
+    EXPECT_EQ(sinceRestart, file["fileSize"].asInt64());
+    EXPECT_EQ(util::algorithm::CalcFileMD5(target), file["md5"].asString());
+}
+
+TEST_F(DiskDownloadService, ALocalFileThatIsAlreadyCompleteFinishesWithoutATransfer) {
+    const Json::Value file = OnDisk(File("f.txt", "complete"));
+    Init();
+    const std::string target = DownloadTargetPath(m_folder.Path(), "f.txt");
+    std::ofstream(base::FsPath(target), std::ios::binary) << "complete";
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_FINISHED));
+    EXPECT_TRUE(m_sim.Requests("/pan/downloadFileSlice").empty());
+}
+
+TEST_F(DiskDownloadService, ASixthDownloadWaitsForAFreeWorkerInsteadOfAbortingOne) {
+    Json::Value files(Json::arrayValue);
+    for (int i = 1; i <= 6; ++i) {
+        Json::Value file = Generated("g" + std::to_string(i) + ".bin", (3 << 20) + i);
+        file["id"] = i;
+        files.append(file);
+    }
+    files = SetDiskFiles(files);
+    m_manager.SetWorkerSpeedLimit(2 << 20);
+    Init();
+    std::string last;
+    for (const Json::Value& file : files) {
+        last = DownloadTargetPath(m_folder.Path(), file["fileName"].asString());
+        ASSERT_EQ(m_manager.AddTask(TaskFor(file, last, DownloadState::Downloading), true, true), 0);
+    }
+    ASSERT_TRUE(test::WaitFor([&] { return m_sim.Requests("/pan/downloadFileSlice").size() == 5; }));
+    // As the list's start button does: at once, if a worker can be had.
+    m_manager.StartFile(last, true);
+    EXPECT_EQ(m_manager.WorkerCount(), DownloadManager::kMaxWorkers);
+    ASSERT_TRUE(test::WaitFor([&] { return m_list.Count(WM_DOWNLOAD_FINISHED) == 6; }));
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FAILED), 0u);
+    // Each file was asked for once: no transfer was given up for another.
+    EXPECT_EQ(m_sim.Requests("/pan/downloadFileSlice").size(), 6u);
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_RESTARTED), 6u);
+}
+
+TEST_F(DiskDownloadService, ADownloadDeletedWhileItRunsLeavesNoFileAndNoTask) {
+    const Json::Value file = OnDisk(Generated("h.bin", 4 << 20));
+    m_manager.SetWorkerSpeedLimit(512 * 1024);
+    Init();
+    const std::string target = DownloadTargetPath(m_folder.Path(), "h.bin");
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_BYTES));
+    EXPECT_EQ(m_manager.DeleteTask(target), 0);
+    ASSERT_TRUE(test::WaitFor([&] { return !base::FileExists(target); }));
+    m_manager.RunAllThreads(false);
+    m_manager.JoinAll();
+    EXPECT_FALSE(m_manager.HasMd5(file["md5"].asString()));
+    // Nothing of it is left in the queue that a click could wake.
+    m_manager.SetWaiting(target);
+    EXPECT_TRUE(m_manager.NextTask() == nullptr);
+    EXPECT_TRUE(DownloadRecordStore(m_user.Path() + "download").List().empty());
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FINISHED) + m_list.Count(WM_DOWNLOAD_FAILED), 0u);
+}
+
+TEST_F(DiskDownloadService, StoppedWorkersTakeTheirDownloadsUpAgainWhenTheyRun) {
+    const Json::Value file = OnDisk(Generated("k.bin", 3 << 20));
+    m_manager.SetWorkerSpeedLimit(1 << 20);
+    Init();
+    const std::string target = DownloadTargetPath(m_folder.Path(), "k.bin");
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_BYTES));
+    m_manager.RunAllThreads(false);
+    m_manager.JoinAll();
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FINISHED), 0u);
+    m_manager.RunAllThreads(true);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_FINISHED));
+    EXPECT_EQ(util::algorithm::CalcFileMD5(target), file["md5"].asString());
 }

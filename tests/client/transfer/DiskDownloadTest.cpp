@@ -1,3 +1,4 @@
+#include "transfer/disk/DownloadFileThread.h"
 #include "transfer/disk/DownloadFiles.h"
 #include "transfer/disk/DownloadManager.h"
 #include "transfer/disk/DownloadRecordStore.h"
@@ -266,6 +267,10 @@ TEST(DownloadManagerTest, QueuesAFileOnceAndFreesTheDuplicate) {
     EXPECT_FALSE(manager.HasMd5("Y"));
     EXPECT_TRUE(DownloadRecordStore(folder.Path() + "download").List().empty());
     EXPECT_EQ(manager.DeleteTask(""), -1);
+    auto notPartial = Task(folder.File("b.txt.tessarune"), "B");
+    notPartial->localPath = folder.File("b.txt");
+    EXPECT_EQ(manager.AddTask(std::move(notPartial), true, true), -1);
+    EXPECT_FALSE(manager.HasMd5("B"));
 
     manager.RemoveFileRows("Y");
     EXPECT_EQ(list.removed, std::vector<std::string>{"Y"});
@@ -309,4 +314,43 @@ TEST(DownloadManagerTest, AfterLogoutATaskIsOnlySavedInItsOwnAccount) {
     EXPECT_EQ(DownloadRecordStore(first.Path() + "download").List().size(), 1u);
     EXPECT_TRUE(DownloadRecordStore(second.Path() + "download").List().empty());
     manager.JoinAll();
+}
+
+TEST(DownloadManagerTest, ATaskWithoutLocalRoomIsListedButNeverTaken) {
+    test::TempFolder folder;
+    FakeList list;
+    DownloadManager manager;
+    manager.Init(GetDesktopWindow(), &list, {.userId = 7, .userFolder = folder.Path()});
+    ASSERT_EQ(manager.AddTask(Task(folder.File("big.iso.tessarune"), "BIG", DownloadState::NoLocalSpace), true, true),
+              0);
+    EXPECT_TRUE(manager.HasMd5("BIG"));
+    EXPECT_EQ(manager.WorkerCount(), 0u);
+    EXPECT_TRUE(manager.NextTask() == nullptr);
+    const auto record =
+        DownloadRecordStore(folder.Path() + "download")
+            .Read(DownloadRecordStore(folder.Path() + "download").PathFor(folder.File("big.iso.tessarune")));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->state, DownloadState::NoLocalSpace);
+}
+
+TEST(DownloadManagerTest, DamagedRecordsAreSkippedWhenTheListIsLoaded) {
+    test::TempFolder folder;
+    const DownloadRecordStore records(DownloadRecordStore::FolderOf(folder.Path()));
+    ASSERT_TRUE(records.Write(*Task(folder.File("good.txt.tessarune"), "GOOD")));
+    WriteFile(records.Folder() + "\\damaged.txt", "{\"name\":\"x\",\"md5\":");
+    WriteFile(records.Folder() + "\\foreign.txt",
+              R"({"name":"w","md5":"W","url":"https://u.test/x","path":"C:\\Windows\\win.ini","size":10})");
+    FakeList list;
+    DownloadManager manager;
+    manager.Init(GetDesktopWindow(), &list, {.userId = 7, .userFolder = folder.Path()});
+    manager.JoinAll();
+    EXPECT_TRUE(manager.HasMd5("GOOD"));
+    EXPECT_FALSE(manager.HasMd5("W"));
+    EXPECT_TRUE(base::FileExists(records.Folder() + "\\damaged.txt")); // left as it was
+}
+
+TEST(DownloadWorker, TheConfiguredLimitIsInMebibytesPerSecond) {
+    EXPECT_EQ(DownloadSpeedLimitFrom("10"), 10485760);
+    for (const char* value : {"0", "-3", "", "x", "99999999999"})
+        EXPECT_EQ(DownloadSpeedLimitFrom(value), DownloadFileThread::kDefaultSpeedLimit) << value;
 }

@@ -241,3 +241,36 @@ TEST(HttpClient, CapsTheSendRateAndLetsProgressEndTheTransfer) {
                                              .onSendProgress = [](int64_t sent, int64_t) { return sent < 64 * 1024; }});
     EXPECT_EQ(ended.error, HttpError::Aborted);
 }
+
+TEST(HttpClient, CapsTheReceiveRateAsksForARangeAndHandsTheBodyOverAsItArrives) {
+    // libcurl reads what has arrived in a burst of up to 1.6 MB before it starts to hold back.
+    const std::string content(3 * 1024 * 1024, 'y');
+    const test::HttpListener server([&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(content, "application/octet-stream");
+    });
+    base::HttpClient http;
+    std::string received;
+    const auto start = std::chrono::steady_clock::now();
+    const base::HttpReply capped = http.Send({.url = server.Url(),
+                                              .maxReceiveBytesPerSecond = 2 * 1024 * 1024,
+                                              .rangeFrom = 1000,
+                                              .onBody = [&](std::string_view piece) {
+                                                  received += piece;
+                                                  return true;
+                                              }});
+    EXPECT_EQ(capped.error, HttpError::None);
+    EXPECT_EQ(capped.status, 206);
+    EXPECT_EQ(received.size(), content.size() - 1000);
+    EXPECT_TRUE(capped.body.empty());
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, 400ms);
+    EXPECT_EQ(server.Requests().back().get_header_value("Range"), "bytes=1000-");
+
+    const base::HttpReply whole = http.Send({.url = server.Url()});
+    EXPECT_EQ(whole.status, 200);
+    EXPECT_EQ(whole.body.size(), content.size());
+    EXPECT_EQ(server.Requests().back().get_header_value("Range"), "");
+
+    const base::HttpReply refused = http.Send({.url = server.Url(), .onBody = [](std::string_view) { return false; }});
+    EXPECT_EQ(refused.error, HttpError::Refused);
+}

@@ -25,6 +25,10 @@ protected:
     ~CloudDisk() override {
         // What the tests leave in the user's folder would meet the next one on this desktop.
         base::RemoveFile(UserFolder() + "disk_list.txt");
+        // Unfinished transfers would come back at the next login.
+        for (const char* records : {"download\\", "upload\\"})
+            for (const std::string& name : base::ListFiles(UserFolder() + records))
+                base::RemoveFile(UserFolder() + records + name);
         base::IniFile ini(UserFolder() + "System.ini");
         for (const char* key : {"CloudProtocol", "File_Download", "File_Upload"})
             ini.SetText("System Settings", key, "");

@@ -182,6 +182,8 @@ inline constexpr FlagRow kTilesPortrait{{Store::UserSystem, "DeviceImageSizeOpti
 // The transfers and the cloud disk: the folder that the picker opens in; the cloud disk's terms, agreed (1) or not
 // (0), and when, in milliseconds; the day on which the closing notice led to buying, "YYYYMMDD".
 inline constexpr TextRow kFileUploadFolder{{Store::UserSystem, kSystemSettings, "File_Upload"}};
+// The folder that the last download from the cloud disk went to.
+inline constexpr TextRow kFileDownloadFolder{{Store::UserSystem, kSystemSettings, "File_Download"}};
 inline constexpr IntRow kCloudProtocol{
     .at = {Store::UserSystem, kSystemSettings, "CloudProtocol"}, .least = 0, .most = 1};
 inline constexpr TextRow kCloudProtocolTime{{Store::UserSystem, kSystemSettings, "CloudProtocolTime"}};

@@ -1,8 +1,11 @@
-// The transfers to cloud phones: the main window's upload window, the cloud disk's closing notice after a login, and
-// the stop of the upload and install threads.
+// The transfers to cloud phones and the cloud disk: the main window's upload window, its cloud-disk page, the cloud
+// disk's closing notice after a login, and the stop of the upload, download and install threads.
 
 #include "main/MainFeatures.h"
 #include "popups/PopupFeatures.h"
+#include "transfer/disk/DownloadManager.h"
+#include "transfer/disk/UploadFileManager.h"
+#include "transfer/disk/page/CloudDiskManagerUI.h"
 #include "transfer/engine/UploadEngine.h"
 #include "transfer/install/FileInstallThreadManager.h"
 #include "transfer/window/CloudDiskDialogs.h"
@@ -42,10 +45,38 @@ private:
     std::unique_ptr<CUpLoadUI> m_window;
 };
 
+class MainCloudDisk final : public CloudDiskPage {
+public:
+    MainCloudDisk() : m_page(*Add(ui::Make<CloudDiskManagerUI>())) {}
+
+    void SetCloudDiskEntrance(const CloudDiskEntrance& entrance) override { m_page.SetCloudDiskEntrance(entrance); }
+    void LoadTransferTasks() override { m_page.LoadTransferTasks(); }
+    void RefreshCloudDisk() override {
+        m_page.RefreshCloudDisk();
+        const base::LifetimeToken alive = m_page.Token();
+        m_page.ShowProtocolIfNeeded();
+        if (alive.Alive())
+            m_page.RefreshFilesPage();
+    }
+    void ResetCloudDisk() override { m_page.ResetCloudDisk(); }
+    bool CheckTransferIsRunning() override { return m_page.CheckTransferIsRunning(); }
+    void RunAllTransfers(bool run) override { CloudDiskManagerUI::RunAllTransfers(run); }
+    void ClearTransferTasks() override { m_page.ClearTransferTasks(); }
+    void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override {
+        m_page.MesssageHandle(message, wParam, lParam);
+    }
+
+private:
+    CloudDiskManagerUI& m_page;
+};
+
 const app::Feature kTransfer({.wire =
                                   [] {
                                       MainFeatures::instance().uploads = [](HWND mainWindow) {
                                           return std::make_unique<MainWindowUploads>(mainWindow);
+                                      };
+                                      MainFeatures::instance().cloudDisk = [] {
+                                          return std::make_unique<MainCloudDisk>();
                                       };
                                       PopupFeatures::instance().showCloudDiskNotice = [](HWND owner, int padCount,
                                                                                          const std::string& text) {
@@ -59,10 +90,14 @@ const app::Feature kTransfer({.wire =
                               .stop = app::Stopper{app::StopStep::Transfers,
                                                    [] {
                                                        UploadManager::instance().ClearAll();
+                                                       UploadFileManager::instance().ClearAll();
+                                                       DownloadManager::instance().ClearAll();
                                                        FileInstallThreadManager::instance().ClearAll();
                                                    },
                                                    [] {
                                                        UploadManager::instance().JoinAll();
+                                                       UploadFileManager::instance().JoinAll();
+                                                       DownloadManager::instance().JoinAll();
                                                        FileInstallThreadManager::instance().Join();
                                                    }}});
 

@@ -41,14 +41,21 @@ void CloudDiskProtoclUI::SaveAgreed() {
     prefs::Set(prefs::kCloudProtocolTime, std::to_string(CommonUtil::GetTimeStampMs()));
 }
 
+void CloudDiskProtoclUI::OpenTerms() {
+    base::OpenLink(base::AppSettings::instance().Server().web + kTermsPath);
+}
+
 void CloudDiskProtoclUI::InitWnd() {
-    SetAnswers({{"agree_btn", IDOK}, {"cancel_btn", IDCANCEL}, {"close_btn", IDCANCEL}});
-    // The answer comes only with the service's agreement.
-    Find("agree_btn")->OnClick([this] {
+    SetAnswers({{"cancel_btn", IDCANCEL}, {"close_btn", IDCANCEL}});
+    // The answer comes only with the service's agreement: the window stays open until it does, or the reply would
+    // find it gone and the agreement would not be kept.
+    ui::CControlUI* agree = Find("agree_btn");
+    agree->SetFocus();
+    agree->OnClick([this] {
         util::Report::instance().ReportStatInfo("firstupagmtdialog_yes_click");
         RequestSign();
     });
-    Find("link_btn")->OnClick([] { base::OpenLink(base::AppSettings::instance().Server().web + kTermsPath); });
+    Find("link_btn")->OnClick([] { OpenTerms(); });
 }
 
 void CloudDiskProtoclUI::RequestSign() {

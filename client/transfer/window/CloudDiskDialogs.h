@@ -13,6 +13,8 @@ public:
     static void SetAgreed(bool agreed);
     // Agreed now.
     static void SaveAgreed();
+    // The terms in the user's browser.
+    static void OpenTerms();
 
 private:
     void InitWnd() override;

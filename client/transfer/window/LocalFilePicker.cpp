@@ -7,8 +7,11 @@
 #include <cderr.h>
 #include <commdlg.h>
 #include <shlobj.h>
+#include <shobjidl.h>
+#include <wrl/client.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -73,7 +76,38 @@ std::vector<LocalFileChoice> ChooseLocalFiles(HWND owner, const std::string& ini
     return {};
 }
 
-std::string ChooseFolder(HWND owner) {
+namespace {
+
+// The system's folder picker; nothing when it cannot be had, an empty text when the user cancelled.
+std::optional<std::string> PickFolder(HWND owner, const std::string& initialFolder) {
+    Microsoft::WRL::ComPtr<IFileOpenDialog> dialog;
+    if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&dialog))))
+        return std::nullopt;
+    FILEOPENDIALOGOPTIONS options = 0;
+    dialog->GetOptions(&options);
+    dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
+    Microsoft::WRL::ComPtr<IShellItem> start;
+    if (!initialFolder.empty() &&
+        SUCCEEDED(SHCreateItemFromParsingName(U2W(initialFolder).c_str(), nullptr, IID_PPV_ARGS(&start))))
+        dialog->SetFolder(start.Get());
+    if (FAILED(dialog->Show(owner)))
+        return std::string();
+    Microsoft::WRL::ComPtr<IShellItem> chosen;
+    PWSTR path = nullptr;
+    if (FAILED(dialog->GetResult(&chosen)) || FAILED(chosen->GetDisplayName(SIGDN_FILESYSPATH, &path)))
+        return std::string();
+    std::wstring folder(path);
+    CoTaskMemFree(path);
+    while (!folder.empty() && folder.back() == L'\\')
+        folder.pop_back();
+    return W2U(folder);
+}
+
+} // namespace
+
+std::string ChooseFolder(HWND owner, const std::string& initialFolder) {
+    if (std::optional<std::string> folder = PickFolder(owner, initialFolder))
+        return *folder;
     BROWSEINFOW browse{.hwndOwner = owner,
                        .ulFlags = BIF_NEWDIALOGSTYLE | BIF_DONTGOBELOWDOMAIN | BIF_RETURNONLYFSDIRS};
     PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&browse);

@@ -21,8 +21,9 @@ using FilePicker = std::function<std::vector<LocalFileChoice>(HWND owner, const 
 
 // The open-file dialog of the system, for several files at once.
 std::vector<LocalFileChoice> ChooseLocalFiles(HWND owner, const std::string& initialFolder);
-// The folder, without a trailing backslash; empty when the user cancelled.
-std::string ChooseFolder(HWND owner);
+// The folder, without a trailing backslash; empty when the user cancelled. The dialog opens at `initialFolder` when
+// that exists.
+std::string ChooseFolder(HWND owner, const std::string& initialFolder = {});
 
 // What the dialog's buffer holds: the folder, then each name, each ended by a NUL, the list by two.
 std::vector<std::string> PathsFromDialog(std::wstring_view buffer, size_t fileOffset);

@@ -61,9 +61,20 @@ Answer MyPan(Call& call) {
                                   {"signTime", 0}}));
 }
 
+// The files of one kind (all of them for kind 0); a file that names no upload server is served by the first.
 Answer FileList(Call& call) {
-    return Answer::Ok(
-        Page(AllFiles(call.user->cloudDisk), call.Number("curPage", 1), call.Number("pageSize", kDefaultPageSize)));
+    const int kind = call.Number("fileType", 0);
+    Json::Value files(Json::arrayValue);
+    for (Json::Value file : AllFiles(call.user->cloudDisk)) {
+        if (kind != 0 && JsonField(file, "fileType", 0) != kind)
+            continue;
+        if (!file.isMember("panServer")) {
+            file["panServer"] = call.addresses.service + "/upload1";
+            file["idcId"] = 1;
+        }
+        files.append(std::move(file));
+    }
+    return Answer::Ok(Page(files, call.Number("curPage", 1), call.Number("pageSize", kDefaultPageSize)));
 }
 
 Answer UploadFileList(Call& call) {

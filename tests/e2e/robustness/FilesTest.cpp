@@ -58,6 +58,8 @@ const File kFiles[] = {
     {"AbnormalDevices", util::Path::GetAbnormalDevicesPath, R"([{"padCode": "PAD0001"}])"},
     {"FlaggedDevices", util::Path::GetSelNewPath, R"(["PAD0001"])"},
     {"ClipBoard", util::Path::GetClipBoardDataPath},
+    {"FinishedTransfers", [] { return util::Path::GetUserFolderPath() + "disk_list.txt"; },
+     R"([{"id":"0cc175b9c0f1b6a831c399e269772661","name":"a.txt","size":1,"time":1767225600000,"type":1}])"},
     {"PoppedUpNotices", [] { return util::Path::GetAppCachePath() + "pc-msgid-demo.ini"; }, "MESSAGEIDAPP|31|1",
      Holds::Other, kPoppingNotice},
     {"UnsentReports", [] { return util::Path::GetReportCachePath() + "events-unsent.json"; },

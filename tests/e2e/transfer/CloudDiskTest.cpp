@@ -1,0 +1,348 @@
+#include "base/Crypto.h"
+#include "base/FileFacts.h"
+#include "base/Files.h"
+#include "base/IniFile.h"
+#include "base/Json.h"
+#include "driver/Sighting.h"
+#include "e2e/ClientTest.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using driver::Target;
+
+constexpr int64_t kGiB = int64_t{1} << 30;
+const char kLocked[] = "云盘功能不可用，购买 5 台云手机可解锁云盘功能";
+const char* const kSubPages[] = {"opt_all_files",   "opt_aps",           "opt_files",
+                                 "opt_file_upload", "opt_file_download", "opt_file_complete"};
+
+class CloudDisk : public test::ClientTest {
+protected:
+    CloudDisk() : ClientTest(2) {}
+    ~CloudDisk() override {
+        // What the tests leave in the user's folder would meet the next one on this desktop.
+        base::RemoveFile(UserFolder() + "disk_list.txt");
+        // Unfinished transfers would come back at the next login.
+        for (const char* records : {"download\\", "upload\\"})
+            for (const std::string& name : base::ListFiles(UserFolder() + records))
+                base::RemoveFile(UserFolder() + records + name);
+        base::IniFile ini(UserFolder() + "System.ini");
+        for (const char* key : {"CloudProtocol", "File_Download", "File_Upload"})
+            ini.SetText("System Settings", key, "");
+    }
+
+    static std::string UserFolder() { return test::Client::DataFolder() + "demo\\"; }
+
+    void SetDisk(const std::string& json) { simulator.ChangeAccount("demo", R"({"cloudDisk": )" + json + "}"); }
+
+    // Logs in and opens the cloud disk, whose terms are agreed.
+    void OpenDisk() {
+        LogInAsDemo();
+        ui.Click("opt_disk");
+        ui.Wait("disk_tab_layout");
+    }
+
+    // A file that the disk lists, with the content of its size that the upload servers serve.
+    static Json::Value DiskFile(int id, const std::string& name, int64_t size) {
+        return base::JsonObject({{"id", id},
+                                 {"fileName", name},
+                                 {"fileSize", static_cast<Json::Int64>(size)},
+                                 {"generated", true},
+                                 {"fileType", 2},
+                                 {"fileStatus", 1},
+                                 {"finishTime", static_cast<Json::Int64>(1'767'000'000'000)}});
+    }
+
+    // Picks the files in the system's dialog, as a user types their names.
+    void PickFiles(const std::vector<std::string>& names) const {
+        ui.Click("upload_file_btn");
+        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
+        const driver::Driver dialog = ui;
+        std::string typed = m_folder.Path();
+        if (names.size() == 1) {
+            typed += names.front();
+        } else {
+            dialog.TypeText(m_folder.Path());
+            dialog.Press("enter");
+            typed.clear();
+            for (const std::string& name : names)
+                typed += "\"" + name + "\" ";
+        }
+        dialog.TypeText(typed);
+        dialog.Press("enter");
+        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) == nullptr; }));
+    }
+
+    std::string MakeFile(const std::string& name, int64_t size) const {
+        const std::string path = m_folder.Path() + name;
+        std::ofstream file(base::FsPath(path), std::ios::binary);
+        const std::string bytes(static_cast<size_t>(size), static_cast<char>('a' + name.size() % 26));
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    const std::string& Folder() const { return m_folder.Path(); }
+
+    // Every sub-page, in the state it is in now.
+    void ShootSubPages(const std::string& state) const {
+        for (const char* option : kSubPages) {
+            ui.Click(option);
+            ui.SaveShot(std::string("disk-") + (option + 4) + "-" + state);
+        }
+    }
+
+private:
+    test::TempFolder m_folder;
+};
+
+} // namespace
+
+TEST_F(CloudDisk, TheFirstVisitAsksForTheTermsAndShowsTheSpaceUsed) {
+    SetDisk(R"({"display": true, "used": 1073741824})");
+    LogInAsDemo();
+    ui.Click("opt_disk");
+    const driver::Driver terms = ui.InWindow("CloudDiskProtoclUI");
+    terms.Click("agree_btn");
+    terms.WaitNoWindow();
+    EXPECT_THAT(simulator.Requests("/updatePanSignTime"), testing::SizeIs(1));
+    EXPECT_TRUE(test::WaitFor(
+        [] { return base::IniFile(UserFolder() + "System.ini").GetInt("System Settings", "CloudProtocol") == 1; }));
+
+    ui.WaitText("space_label", "1024.00M/10.00G");
+    ui.WaitText("space_percent_label", "10%");
+    ui.Wait("text=云盘中还没有文件，点击上传文件把本地文件存到云盘");
+    ShootSubPages("empty");
+
+    // Agreed once, the terms are not asked for again.
+    ui.Click("opt_pad");
+    ui.Click("opt_disk");
+    simulator.WaitForRequest("/myPan", 2);
+    EXPECT_FALSE(ui.Has(Target("agree_btn")));
+}
+
+TEST_F(CloudDisk, ALockedDiskSaysOnEverySubPageHowManyDevicesUnlockIt) {
+    SetDisk(R"({"display": true, "signFlag": true, "state": 3, "padCount": 5, "generatedFiles": 3})");
+    OpenDisk();
+    for (const char* option : kSubPages) {
+        SCOPED_TRACE(option);
+        ui.Click(option);
+        ui.WaitText("device_label", kLocked);
+    }
+    EXPECT_FALSE(ui.Has("upload_file_btn"));
+    EXPECT_FALSE(ui.Has("all_opt"));
+    ShootSubPages("locked");
+}
+
+TEST_F(CloudDisk, AClosingDiskCountsDownAndThenLocks) {
+    SetDisk(R"({"display": true, "signFlag": true, "state": 2, "padCount": 5, "expireSeconds": 3})");
+    OpenDisk();
+    ui.WaitUntil("expire_label", "the count-down", [](const driver::Control& label) {
+        return label.text.starts_with("温馨提示：您的云盘将会在") &&
+               label.text.ends_with("后被清空，请尽快将文件保存至本地");
+    });
+    ui.SaveShot("disk-closing");
+    ui.Within(std::chrono::seconds(10)).WaitText("device_label", kLocked);
+    ui.WaitGone("expire_label");
+}
+
+TEST_F(CloudDisk, AListThatFailsToLoadSaysSoAndLoadsAgainOnRequest) {
+    SetDisk(R"({"display": true, "signFlag": true, "generatedFiles": 2})");
+    // Each of the three file lists asks once.
+    simulator.Override("/tsr/resource/post/panFileList", R"({"status": 500, "times": 3})");
+    OpenDisk();
+    ui.Wait("file_net_refresh_btn");
+    ui.SaveShot("disk-files-failed");
+
+    simulator.Override("/tsr/resource/post/panFileList", R"({"delayMs": 1500})");
+    ui.Click("file_net_refresh_btn");
+    simulator.WaitForRequest("/panFileList", 4);
+    ui.SaveShot("disk-files-loading");
+    ui.Wait(Target("file_name_label").Having("text=云盘文件2.txt"));
+    EXPECT_THAT(ui.FindAll("file_name_label"), testing::SizeIs(2));
+}
+
+TEST_F(CloudDisk, SixTickedFilesAreTooManyToDownloadAtOnce) {
+    SetDisk(R"({"display": true, "signFlag": true, "generatedFiles": 6})");
+    OpenDisk();
+    ui.Wait(Target("file_name_label").Having("text=云盘文件6.txt"));
+    ui.Click("select_all_opt");
+    ui.WaitText("select_total_label", "已选择6个文件");
+    const driver::Sighting tip(ui.InWindow("MsgTip"), "text=最多同时下载5个文件");
+    ui.Click("download_file_btn");
+    tip.Wait();
+    ui.SaveShot("disk-files-full");
+    EXPECT_FALSE(ui.Has(Target("kind=Window").Having("text=浏览文件夹")));
+    EXPECT_TRUE(test::WaitFor([&] { return !Stats("filedownlist_most_report").empty(); }));
+}
+
+TEST_F(CloudDisk, DeletingTickedFilesAsksSendsTheirIdsAndAsksForTheSpaceAgain) {
+    Json::Value files(Json::arrayValue);
+    for (const auto& [id, name] : {std::pair{12, "a.txt"}, {34, "b.txt"}, {56, "c.apk"}, {78, "kept.txt"}})
+        files.append(DiskFile(id, name, 1000 + id));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    OpenDisk();
+    ui.Wait(Target("file_name_label").Having("text=kept.txt"));
+    for (int tile = 0; tile < 3; ++tile)
+        ui.Click(Target("list_item_select_opt#" + std::to_string(tile)));
+    ui.WaitText("select_total_label", "已选择3个文件");
+    const size_t spaceAsked = simulator.Requests("/myPan").size();
+
+    ui.Click("delete_file_btn");
+    const driver::Driver alert = ui.InWindow("CloudDiskAlertUI");
+    alert.SaveShot("disk-delete-alert");
+    const driver::Sighting deleted(ui.InWindow("MsgTip"), "text=文件删除成功");
+    alert.Click("confirm_btn");
+    deleted.Wait();
+    const std::vector<Json::Value> removals = simulator.Requests("/removeUserPanFileList");
+    ASSERT_THAT(removals, testing::SizeIs(1));
+    EXPECT_EQ(removals[0]["ids"], "12,34,56");
+    EXPECT_TRUE(test::WaitFor([&] { return simulator.Requests("/myPan").size() > spaceAsked; }));
+    ui.WaitGone(Target("file_name_label").Having("text=a.txt"));
+    EXPECT_THAT(ui.FindAll("file_name_label"), testing::SizeIs(1));
+}
+
+TEST_F(CloudDisk, AChoiceOfMoreThanAHundredFilesOrMoreThanTheFreeSpaceIsRefused) {
+    SetDisk(R"({"display": true, "signFlag": true, "capacity": 1000, "used": 995})");
+    std::vector<std::string> many;
+    for (int i = 0; i < 101; ++i)
+        many.push_back("f" + std::to_string(i) + ".txt");
+    for (const std::string& name : many)
+        MakeFile(name, 1);
+    MakeFile("ten.bin", 10);
+    OpenDisk();
+    ui.WaitText("space_label", "0.00M/0.00G");
+
+    const driver::Sighting tooMany(ui.InWindow("MsgTip"), "text=上传失败，单次最多上传100个文件");
+    PickFiles(many);
+    tooMany.Wait();
+    const driver::Sighting full(ui.InWindow("MsgTip"), "text=云盘剩余空间不足");
+    PickFiles({"ten.bin"});
+    full.Wait();
+    ui.Click("opt_file_upload");
+    ui.Wait("text=暂无上传任务");
+    EXPECT_TRUE(simulator.Requests("/getPanUploadServer").empty());
+}
+
+TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
+    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
+    SetDisk(R"({"display": true, "signFlag": true})");
+    // At one mebibyte a second it takes long enough to be paused on the way.
+    MakeFile("it's 文件.txt", 12'000'000);
+    OpenDisk();
+    ui.WaitText("space_label", "0.00M/10.00G");
+    PickFiles({"it's 文件.txt"});
+    ui.Click("opt_file_upload");
+    ui.WaitText("status_label", "上传中...");
+    ui.WaitText("upload_count_label", "1");
+    ui.SaveShot("disk-upload-running");
+    ui.Click("item_click_btn");
+    ui.WaitText("status_label", "暂停上传");
+    ui.SaveShot("disk-upload-paused");
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ui.Click("item_click_btn");
+    ui.Within(std::chrono::seconds(90)).Wait("text=暂无上传任务");
+    ui.Click("opt_file_complete");
+    ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
+    ui.SaveShot("disk-finished-full");
+
+    const std::optional<Json::Value> list =
+        base::ParseJson(base::ReadFileBytes(UserFolder() + "disk_list.txt").value_or(""));
+    ASSERT_TRUE(list && list->isArray() && list->size() == 1u);
+    EXPECT_EQ((*list)[0]["name"], "it's 文件.txt");
+    EXPECT_EQ((*list)[0]["type"], 1);
+
+    // The finished list reads back after a restart.
+    LogInAsDemo();
+    ui.Click("opt_disk");
+    ui.Click("opt_file_complete");
+    ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
+}
+
+TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) {
+    Json::Value files(Json::arrayValue);
+    files.append(DiskFile(1, "big.bin", 2'000'000));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    base::EnsureFolder(UserFolder());
+    const std::string folder = base::ProgramFolder() + "disk-downloads";
+    base::EnsureFolder(folder);
+    // A file of the same name is there already: the download takes the next free name.
+    ASSERT_TRUE(base::WriteFileSafe(folder + "\\big.bin", "mine"));
+    base::IniFile(UserFolder() + "System.ini").SetText("System Settings", "File_Download", folder);
+    // The upload server answers late, so that the download is still under way when the user leaves.
+    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 15000})");
+    OpenDisk();
+    const auto download = [&] {
+        ui.Click("opt_all_files");
+        ui.Click(Target("list_item_select_opt"));
+        ui.Click("download_file_btn");
+        // The user types the folder into the system's folder picker. Where the picker goes into the folder first,
+        // a second Enter takes it.
+        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
+        ui.TypeText(folder);
+        ui.Press("enter");
+        ASSERT_TRUE(test::WaitFor([&] {
+            if (FindWindowW(L"#32770", nullptr) == nullptr)
+                return true;
+            ui.Press("enter");
+            return false;
+        }));
+        ui.Click("opt_file_download");
+        ui.WaitText("status_label", "正在下载");
+    };
+    download();
+    ui.SaveShot("disk-download-running");
+
+    ui.Click("btn_logout");
+    ConfirmBox("是否需要退出当前账号？");
+    const driver::Driver ask =
+        ui.InWindow(ui.InWindow("MsgBox").Wait("text=文件尚未下载完成, 现在退出账号将会中止下载").window);
+    ask.Click("cancel_button");
+    ask.WaitNoWindow();
+    // Kept, the download goes on to its end.
+    ui.Within(std::chrono::seconds(45)).WaitText("complete_count_label", "1");
+    EXPECT_EQ(*base::ReadFileBytes(folder + "\\big.bin"), "mine");
+    EXPECT_EQ(CommonUtil::GetFileSize(folder + "\\big（1）.bin"), 2'000'000);
+    EXPECT_FALSE(base::FileExists(folder + "\\big（1）.bin.tessarune"));
+    const std::optional<Json::Value> list =
+        base::ParseJson(base::ReadFileBytes(UserFolder() + "disk_list.txt").value_or(""));
+    ASSERT_TRUE(list && list->size() == 1u);
+    EXPECT_EQ((*list)[0]["name"], "big.bin");
+    EXPECT_EQ((*list)[0]["type"], 2);
+
+    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 60000})");
+    download();
+    ui.Click("btn_logout");
+    ConfirmBox("是否需要退出当前账号？");
+    ConfirmBox("文件尚未下载完成, 现在退出账号将会中止下载");
+    ui.Wait("tab_login_type");
+    EXPECT_FALSE(base::FileExists(folder + "\\big（2）.bin"));
+    for (const std::string& name : base::ListFiles(folder))
+        base::RemoveFile(folder + "\\" + name);
+}
+
+TEST_F(CloudDisk, AfterASwitchThePageShowsTheOtherAccountsFiles) {
+    Json::Value mine(Json::arrayValue);
+    mine.append(DiskFile(1, "demo.txt", 100));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(mine) + "}");
+    Json::Value theirs(Json::arrayValue);
+    theirs.append(DiskFile(2, "other.txt", 200));
+    simulator.ChangeAccount("other", R"({"cloudDisk": {"display": true, "signFlag": true, "files": )" +
+                                         base::WriteJson(theirs) + "}}");
+    OpenDisk();
+    ui.Wait(Target("file_name_label").Having("text=demo.txt"));
+
+    ui.Click("btn_header");
+    ui.InWindow("PersonalDataUI").Click("btn_switch_account");
+    ui.InWindow("SwitchAccountUI").Click("btn_add");
+    const driver::Driver login = ui.InWindow("SwithLoginUI");
+    login.Type("edit_account", "other");
+    login.Type("edit_pwd", "other1234");
+    login.Click("btn_login");
+    ui.WaitText("lab_user_name", "另一位用户");
+    ui.Click("opt_disk");
+    ui.Wait(Target("file_name_label").Having("text=other.txt"));
+    EXPECT_FALSE(ui.Has(Target("file_name_label").Having("text=demo.txt")));
+}

@@ -285,7 +285,7 @@ std::optional<std::string> EncryptWithKeyTable(std::string_view plain, std::stri
     std::optional<std::string> cipher = base::AesEncrypt(key, key, plain);
     if (!cipher)
         return std::nullopt;
-    return base::Base64Encode(*cipher);
+    return CommonUtil::Base64Encode(*cipher);
 }
 
 } // namespace util::algorithm

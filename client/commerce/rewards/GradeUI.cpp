@@ -133,6 +133,9 @@ void GradeUI::ShowRewardMarker(int day, int rbcAward, int scoreAward) {
     if (!panel)
         return;
     panel->SetFixedPos({marker.left, marker.top, marker.right, marker.bottom});
+    const int height = marker.bottom - marker.top;
+    panel->SetAttribute("bkimage", "file='Grade/arrow.png' dest='19," + std::to_string(height - 6) + ",31," +
+                                       std::to_string(height) + "'");
     // The arrow of the layout stays.
     while (panel->GetCount() > 1)
         panel->RemoveAt(1);

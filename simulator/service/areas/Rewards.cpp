@@ -198,11 +198,11 @@ Routes RewardRoutes() {
     return {
         {Route::Post, "/tsr/assets/post/rbcRecords", Route::SignedSession, RbcRecords},
         {Route::Post, "/tsr/assets/post/receiveRbc", Route::SignedSession, ReceiveRbc},
-        {Route::Get, "/tsr/pad/get/exchangePadTimeRate", Route::SignedSession, ExchangeRate},
+        {Route::Get, "/tsr/pad/get/exchangePadTimeRate", Route::Signature, ExchangeRate},
         {Route::Post, "/tsr/assets/post/findUserRbcInfo", Route::SignedSession, UserRbcInfo},
         {Route::Post, "/tsr/assets/post/rbcExChange", Route::SignedSession, RbcExchange},
         {Route::Post, "/tsr/user/post/userScoreInfo", Route::SignedSession, ScoreRecords},
-        {Route::Get, "/tsr/resource/get/systemTime", Route::SignedSession, SystemTime},
+        {Route::Get, "/tsr/resource/get/systemTime", Route::Signature, SystemTime},
         {Route::Post, "/tsr/activity/post/finishTaskAward", Route::SignedSession, FinishTaskAward},
         {Route::Post, "/tsr/user/post/checkGradeRemind", Route::SignedSession, CheckGradeRemind},
     };

@@ -9,8 +9,7 @@
 namespace {
 
 // By tab index.
-constexpr const char* kCardLayouts[] = {"User/CodeUnusedItem.xml", "User/CodeUsedItem.xml",
-                                        "User/CodeExpiredItem.xml"};
+constexpr const char* kCardLayouts[] = {"User/CodeUnusedItem.xml", "User/CodeUsedItem.xml", "User/CodeExpiredItem.xml"};
 
 constexpr int kLimitTipSeconds = 2;
 

@@ -51,9 +51,8 @@ void GiftListPage::LoadPage(GiftList& list) {
         return;
     ShowWaiting(true);
     api::RequestGifts(m_kind, list.state, ask->pageNum)
-        .Send(m_requests, [this, &list, ticket = ask->ticket](const Reply<GiftPage>& reply) {
-            OnReply(list, ticket, reply);
-        });
+        .Send(m_requests,
+              [this, &list, ticket = ask->ticket](const Reply<GiftPage>& reply) { OnReply(list, ticket, reply); });
 }
 
 void GiftListPage::OnReply(GiftList& list, uint64_t ticket, const Reply<GiftPage>& reply) {

@@ -5,8 +5,7 @@
 #include "telemetry/Report.h"
 
 GitfPackListUI::GitfPackListUI(HWND owner, std::function<void()> goActivate)
-    : WindowBaseUI(owner, "User/GiftPackListUI.xml", "GitfPackListUI"),
-      m_goActivate(std::move(goActivate)) {
+    : WindowBaseUI(owner, "User/GiftPackListUI.xml", "GitfPackListUI"), m_goActivate(std::move(goActivate)) {
     SetWindowTitle("我的礼包");
     util::Report::instance().ReportStatInfo("page_gift_coupon");
 }

@@ -224,8 +224,9 @@ void GradeUI::Go(SigninStep step) {
             });
     }
     case SigninStep::Assets:
-        return api::RequestFindUserAssets().Send(
-            m_requests, [this](const Reply<UserAssets>& reply) { Go(m_chain.OnReply(SigninStep::Assets, reply.Ok())); });
+        return api::RequestFindUserAssets().Send(m_requests, [this](const Reply<UserAssets>& reply) {
+            Go(m_chain.OnReply(SigninStep::Assets, reply.Ok()));
+        });
     case SigninStep::SigninTask:
         return api::RequestFindSigninTask().Send(m_requests, [this](const Reply<SigninInfo>& reply) {
             m_chain.OnReply(SigninStep::SigninTask, reply.Ok());
@@ -297,7 +298,8 @@ void GradeUI::ShowGradeUpgrade(const Reply<GradeRemind>& reply) {
 
 void GradeUI::ShowError(const std::string& message) {
     ShowWaiting(false);
-    ShowMsgBox(GetHWND(), {.text = message.empty() ? "获取数据失败!" : message, .width = kBoxWidth, .height = kBoxHeight});
+    ShowMsgBox(GetHWND(),
+               {.text = message.empty() ? "获取数据失败!" : message, .width = kBoxWidth, .height = kBoxHeight});
 }
 
 LRESULT GradeUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -18,7 +18,8 @@ std::string RowTime(int64_t milliseconds) {
 
 } // namespace
 
-RbcRecordUI::RbcRecordUI(HWND mainWindow) : XBaseUI(mainWindow, "User/RbcRecordUI.xml", "RbcRecordUI"), m_main(mainWindow) {
+RbcRecordUI::RbcRecordUI(HWND mainWindow)
+    : XBaseUI(mainWindow, "User/RbcRecordUI.xml", "RbcRecordUI"), m_main(mainWindow) {
     SetWindowTitle("红豆记录");
 }
 
@@ -104,9 +105,9 @@ void RbcRecordUI::ReceiveRbc() {
         ShowWaiting(false);
         const base::LifetimeToken open = Token();
         if (!reply.IsForPage())
-            ShowMsgBox(GetHWND(), {.text = reply.message.empty() ? "领取失败" : reply.message,
-                                   .width = kBoxWidth,
-                                   .height = kBoxHeight});
+            ShowMsgBox(
+                GetHWND(),
+                {.text = reply.message.empty() ? "领取失败" : reply.message, .width = kBoxWidth, .height = kBoxHeight});
         if (open.Alive() && reply.Ok())
             Refresh();
     });
@@ -114,7 +115,8 @@ void RbcRecordUI::ReceiveRbc() {
 
 void RbcRecordUI::ShowError(const std::string& message) {
     ShowWaiting(false);
-    ShowMsgBox(GetHWND(), {.text = message.empty() ? "获取数据失败!" : message, .width = kBoxWidth, .height = kBoxHeight});
+    ShowMsgBox(GetHWND(),
+               {.text = message.empty() ? "获取数据失败!" : message, .width = kBoxWidth, .height = kBoxHeight});
 }
 
 LRESULT RbcRecordUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -40,9 +40,8 @@ Json::Value Gift(int type, const Json::Value& members) {
         record["startTime"] = now;
     if (!record.isMember("endTime"))
         record["endTime"] = now + 30 * kDayMs;
-    return base::JsonObject({{"giftType", type},
-                             {"giftStatus", status},
-                             {type == kCodeGift ? "activation" : "coupon", record}});
+    return base::JsonObject(
+        {{"giftType", type}, {"giftStatus", status}, {type == kCodeGift ? "activation" : "coupon", record}});
 }
 
 } // namespace
@@ -62,7 +61,8 @@ void AddGiftSteering(httplib::Server& server, Service& service) {
         for (int i = 1; i <= base::JsonField<int>(body, "generatedCodes"); ++i) {
             char code[16];
             std::snprintf(code, sizeof code, "GIFT%04d", i);
-            gifts.push_back(Gift(kCodeGift, base::JsonObject({{"activationCode", code}, {"activationName", "礼包激活码"}})));
+            gifts.push_back(
+                Gift(kCodeGift, base::JsonObject({{"activationCode", code}, {"activationName", "礼包激活码"}})));
         }
         return base::JsonObject({{"gifts", static_cast<int>(gifts.size())}});
     });

@@ -2,9 +2,9 @@
 #include "base/Crypto.h"
 #include "base/Time.h"
 
-#include <charconv>
 #include "simulator/service/Rewards.h"
 #include "simulator/service/areas/Areas.h"
+#include <charconv>
 
 namespace sim {
 namespace {
@@ -25,16 +25,18 @@ Json::Value& Materialised(World& world, const char* name, Json::Value usual) {
 }
 
 Json::Value& Assets(World& world) {
-    return Materialised(world, "assets",
-                        base::JsonObject({{"rbcAmount", 0}, {"walletAmount", 0}, {"scoreGrade", 1}, {"nextScoreAmount", 100}}));
+    return Materialised(
+        world, "assets",
+        base::JsonObject({{"rbcAmount", 0}, {"walletAmount", 0}, {"scoreGrade", 1}, {"nextScoreAmount", 100}}));
 }
 
 Json::Value& Signin(World& world) {
-    return Materialised(world, "signin",
-                        base::JsonObject({{"signinState", "2"},
-                                          {"signinTask", base::JsonObject({{"taskModule", "2"},
-                                                                           {"taskCode", "daily_signin"},
-                                                                           {"finishCount", 0}})}}));
+    return Materialised(
+        world, "signin",
+        base::JsonObject(
+            {{"signinState", "2"},
+             {"signinTask",
+              base::JsonObject({{"taskModule", "2"}, {"taskCode", "daily_signin"}, {"finishCount", 0}})}}));
 }
 
 // The newest first.
@@ -100,7 +102,8 @@ Answer UserRbcInfo(Call& call) {
     const Json::Value expiring = call.world.knobs.get("expiringRbc", Json::objectValue);
     return Answer::Ok(base::JsonObject(
         {{"rbcAmount", base::JsonField<int64_t>(Assets(call.world), "rbcAmount")},
-         {"rbcFeatureRule", call.world.Knob<std::string>("rbcRule", "1. 签到、完成任务可获得红豆。\n2. 红豆可兑换云手机时长。")},
+         {"rbcFeatureRule",
+          call.world.Knob<std::string>("rbcRule", "1. 签到、完成任务可获得红豆。\n2. 红豆可兑换云手机时长。")},
          {"expireRbcAmount", base::JsonField<int64_t>(expiring, "amount")},
          {"expireTime", base::JsonField<int64_t>(expiring, "time")}}));
 }
@@ -173,9 +176,8 @@ Answer FinishTaskAward(Call& call) {
     Json::Value& records = call.world.knobs["scoreRecords"];
     if (!records.isArray())
         records = Json::arrayValue;
-    records.append(base::JsonObject({{"score", base::JsonField<int>(award, "scoreAward")},
-                                     {"createTime", now},
-                                     {"taskName", "每日签到"}}));
+    records.append(base::JsonObject(
+        {{"score", base::JsonField<int>(award, "scoreAward")}, {"createTime", now}, {"taskName", "每日签到"}}));
     return Answer::Ok(award);
 }
 

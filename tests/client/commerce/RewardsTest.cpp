@@ -60,9 +60,9 @@ TEST(GradeMaths, TheMarkerStandsOverItsColumnAndIsTallerForTwoRewards) {
         int top;
         std::vector<std::string> labels;
     };
-    for (const Case& c : {Case{10, 5, 10, true, 309, 242, {"+10积分", "+5红豆"}},
-                          Case{10, 5, 0, false, 309, 262, {"+5红豆"}}, Case{7, 0, 3, false, 577, 262, {"+3积分"}},
-                          Case{14, 0, 0, false, 577, 262, {}}}) {
+    for (const Case& c :
+         {Case{10, 5, 10, true, 309, 242, {"+10积分", "+5红豆"}}, Case{10, 5, 0, false, 309, 262, {"+5红豆"}},
+          Case{7, 0, 3, false, 577, 262, {"+3积分"}}, Case{14, 0, 0, false, 577, 262, {}}}) {
         const grade::Marker marker = grade::PlaceMarker(c.day, c.rbc, c.score);
         EXPECT_EQ(marker.tall, c.tall) << c.day;
         EXPECT_EQ(marker.left, c.left) << c.day;
@@ -83,8 +83,7 @@ TEST(GradeMaths, TheNextMilestoneIsTheFirstByDayNotYetBehind) {
     EXPECT_FALSE(grade::NextMilestone(milestones, 22));
 
     const SigninMilestone both{.remark = "连签10天得5红豆和10积分，再得5红豆", .scoreAward = 10, .rbcAward = 5};
-    EXPECT_EQ(grade::MarkRemark(both),
-              "连签10天得<c #FF616A>5红豆</c>和<c #FF616A>10积分</c>，再得5红豆");
+    EXPECT_EQ(grade::MarkRemark(both), "连签10天得<c #FF616A>5红豆</c>和<c #FF616A>10积分</c>，再得5红豆");
 }
 
 TEST(GradeMaths, ProgressStaysWithinTheLevelAndTheSuccessPanelGrowsWithItsAwards) {

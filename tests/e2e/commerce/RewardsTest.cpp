@@ -46,13 +46,12 @@ protected:
 };
 
 TEST_F(Rewards, TheGiftPackCopiesTickedCodesAndLeadsToTheActivationPage) {
-    simulator.Post("/sim/gifts",
-                   Json::Value(base::ParseJson(R"({"coupons": [
+    simulator.Post("/sim/gifts", Json::Value(base::ParseJson(R"({"coupons": [
                        {"couponName": "新人立减", "couponMoney": "50元", "couponCondition": "购买云手机可用", "couponType": 1},
                        {"couponName": "续费折扣", "couponMoney": "8折", "couponCondition": "续费可用", "couponType": 2},
                        {"couponName": "过期券", "couponMoney": "10元", "couponCondition": "全场", "giftStatus": 3}],
                        "generatedCodes": 3})")
-                                   .value()));
+                                                 .value()));
     LogInAsDemo();
     const driver::Driver pack = OpenFromMenu("btn_gift_pack", "GitfPackListUI");
     pack.Wait("text=我的礼包");
@@ -97,8 +96,11 @@ TEST_F(Rewards, TickingStopsAtFiftyCodes) {
     pack.Click("opt_sel#0");
     pack.WaitSelected("opt_sel#0");
     pack.ScrollTo("code_unused_layout", "text=GIFT0056");
-    ExpectTip([&] { pack.Click(driver::Target("opt_sel").In(driver::Target("kind=HorizontalLayout").Having("text=GIFT0056"))); },
-              "最多可勾选50个");
+    ExpectTip(
+        [&] {
+            pack.Click(driver::Target("opt_sel").In(driver::Target("kind=HorizontalLayout").Having("text=GIFT0056")));
+        },
+        "最多可勾选50个");
     pack.SaveShot("gift_codes_limit");
 
     // The first fifty are ticked, and only they.
@@ -146,8 +148,10 @@ TEST_F(Rewards, SigningInRunsTheChainAndShowsTheAwardAndTheNewLevel) {
                             "/checkGradeRemind"));
     // The service took the secret: the sign-in counts.
     level.WaitText("lab_finish_sign_day", "9");
-    const int height = panel.rect.bottom - panel.rect.top;
-    EXPECT_NEAR(height, 156, 2) << "two award labels below the title";
+    // In unscaled pixels: the window is 640 wide.
+    const RECT window = level.WaitWindow().rect;
+    const double scale = (window.right - window.left) / 640.0;
+    EXPECT_NEAR((panel.rect.bottom - panel.rect.top) / scale, 156, 2) << "two award labels below the title";
     level.SaveShot("grade_upgrade");
     level.Click("btn_receive");
     level.WaitGone("vlay_signed_upgrade");

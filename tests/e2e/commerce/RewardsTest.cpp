@@ -66,6 +66,7 @@ TEST_F(Rewards, TheGiftPackCopiesTickedCodesAndLeadsToTheActivationPage) {
     pack.SaveShot("gift_coupons");
     pack.Click("opt_coupon_expired");
     pack.Wait("text=过期券");
+    pack.SaveShot("gift_coupons_expired");
     pack.Click("opt_coupon_used");
     pack.Wait("text=暂无优惠券");
 
@@ -173,6 +174,7 @@ TEST_F(Rewards, WithoutATaskTheSignButtonSendsNothing) {
 
 TEST_F(Rewards, RedBeansAreListedReceivedAndExchangedForDays) {
     simulator.SetKnobs(R"({"assets": {"rbcAmount": 1000, "scoreGrade": 1, "nextScoreAmount": 100},
+        "expiringRbc": {"amount": 30, "time": 1798646400000},
         "rbcRecords": [{"typeName": "兑换时长", "amount": -100, "createTime": 1767000000000},
                        {"typeName": "每日签到", "amount": 20, "createTime": 1766900000000}],
         "waitingRewards": {"waitReceives": [{"recordId": 1, "rbcNum": 5, "reasons": "活动奖励",
@@ -196,6 +198,13 @@ TEST_F(Rewards, RedBeansAreListedReceivedAndExchangedForDays) {
     const driver::Driver exchange = ui.InWindow("RbcExchangeTimeUI");
     exchange.WaitText("lab_rbc_ratio", "100颗=1天");
     exchange.WaitText("lab_rbc_count", "剩余：1005");
+    exchange.Wait("lab_rbc_expire_tips");
+    exchange.Click("btn_rbc_question_tips");
+    const driver::Driver rules = ui.InWindow("RbcRuleUI");
+    rules.Wait("text=红豆规则");
+    rules.SaveShot("rbc_rules");
+    rules.Click("confirm_btn");
+    rules.WaitNoWindow();
     ExpectTip([&] { exchange.Click("btn_ok"); }, "请输入需要兑换的天数");
     exchange.Type("edit_exchange_day", "0");
     ExpectTip([&] { exchange.Click("btn_ok"); }, "兑换天数不能为0");

@@ -162,6 +162,19 @@ TEST_F(Rewards, SigningInRunsTheChainAndShowsTheAwardAndTheNewLevel) {
     EXPECT_TRUE(PathsSince(signedAt, {"/systemTime", "/finishTaskAward"}).empty());
 }
 
+TEST_F(Rewards, TheMenusSignButtonSignsInAsTheLevelWindowOpens) {
+    LogInAsDemo();
+    const driver::Driver level = OpenFromMenu("btn_sign", "GradeUI");
+    level.WaitText("btn_sign", "今日已签到");
+    level.WaitText("lab_finish_sign_day", "1");
+    EXPECT_EQ(simulator.Requests("/activity/post/finishTaskAward").size(), 1u);
+    level.Click("btn_close");
+    level.WaitNoWindow();
+    // The menu now counts the day in place of its button.
+    ui.Click("btn_header");
+    ui.InWindow("PersonalDataUI").WaitText("lab_sign_day", "1");
+}
+
 TEST_F(Rewards, WithoutATaskTheSignButtonSendsNothing) {
     simulator.SetKnobs(R"({"signin": {"signinTask": {"taskModule": "1", "finishCount": 0}}})");
     LogInAsDemo();

@@ -55,7 +55,9 @@ void RbcExchangeTimeUI::RequestExchangeRate(const std::string& padGrade, const s
         m_rate = reply->rbcRate;
         Find("lab_rbc_ratio")->SetText(std::to_string(m_rate) + "颗=1天");
         MarkTaskEndTime(true);
-        OnDaysChanged();
+        // Days typed before the rate came are counted again; an empty field keeps the balance of the service.
+        if (!Find("edit_exchange_day")->GetText().empty())
+            OnDaysChanged();
     });
 }
 
@@ -75,10 +77,9 @@ void RbcExchangeTimeUI::RequestRbcInfo() {
     });
 }
 
+// A field emptied again counts no days: the whole balance is left.
 void RbcExchangeTimeUI::OnDaysChanged() {
     const std::string text = Find("edit_exchange_day")->GetText();
-    if (text.empty())
-        return;
     const int64_t balance = CDataManager::instance().Data()->assets.rbcAmount;
     Find("lab_rbc_count")->SetText(rbc::RemainderText(balance, rbc::DaysOf(text), m_rate));
 }

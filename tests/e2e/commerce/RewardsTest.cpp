@@ -225,6 +225,10 @@ TEST_F(Rewards, RedBeansAreListedReceivedAndExchangedForDays) {
     exchange.WaitText("lab_rbc_count", "红豆不足！");
     exchange.Type("edit_exchange_day", "9");
     exchange.WaitText("lab_rbc_count", "剩余：105");
+    exchange.Type("edit_exchange_day", "");
+    exchange.WaitText("lab_rbc_count", "剩余：1005");
+    exchange.Type("edit_exchange_day", "9");
+    exchange.WaitText("lab_rbc_count", "剩余：105");
     EXPECT_TRUE(simulator.Requests("/assets/post/rbcExChange").empty());
     exchange.SaveShot("rbc_exchange");
 

@@ -232,11 +232,14 @@ TEST_F(Rewards, RedBeansAreListedReceivedAndExchangedForDays) {
     EXPECT_TRUE(simulator.Requests("/assets/post/rbcExChange").empty());
     exchange.SaveShot("rbc_exchange");
 
+    const driver::Target tileTime =
+        driver::Target("pad_left_time_label").In(driver::Target("tile").Having("text=PAD0001"));
+    const std::string tileBefore = ui.Wait(tileTime).text;
     const int64_t expiry = simulator.Device("PAD0001")["expireTime"].asInt64();
     const size_t before = RequestCount();
     exchange.Click("btn_ok");
     const driver::Driver done = ui.InWindow("RbcMsgBox");
-    done.Wait("lab_rbc_time");
+    const std::string timeLeft = done.Wait("lab_rbc_time").text;
     done.SaveShot("rbc_exchanged");
     EXPECT_THAT(PathsSince(before, {"/rbcExChange", "/findUserAssets", "/findPadInfo"}),
                 ElementsAre("/rbcExChange", "/findUserAssets", "/findPadInfo"));
@@ -244,6 +247,29 @@ TEST_F(Rewards, RedBeansAreListedReceivedAndExchangedForDays) {
     EXPECT_GE(simulator.Device("PAD0001")["expireTime"].asInt64(), expiry + 9 * 24 * 3600 * 1000LL - 1000);
     done.Click("btn_ok");
     exchange.WaitNoWindow();
+    // The tile shows the new expiry.
+    EXPECT_TRUE(WaitFor([&] { return ui.Wait(tileTime).text == "剩余：" + timeLeft; })) << tileBefore;
+}
+
+TEST_F(Rewards, RedBeanRecordsComeByCursorAsTheListIsWheeledAtItsEnd) {
+    Json::Value movements(Json::arrayValue);
+    for (int i = 1; i <= 130; ++i)
+        movements.append(base::JsonObject(
+            {{"typeName", base::Format("记录%d", i)}, {"amount", i}, {"createTime", 1767000000000LL - i * 60000LL}}));
+    simulator.SetKnobs(base::WriteJson(base::JsonObject({{"rbcRecords", movements}})));
+    LogInAsDemo();
+    const driver::Driver records = OpenFromMenu("btn_rbc_record", "RbcRecordUI");
+    records.Wait("text=记录1");
+    records.ScrollTo("list_rbc", "text=记录130");
+    // No further page: wheeling at the end sends nothing more before the refresh's first page.
+    records.Wheel("list_rbc", -3);
+    records.Click("btn_refresh");
+    ASSERT_TRUE(WaitFor([&] { return simulator.Requests("/assets/post/rbcRecords").size() >= 3; }));
+    std::vector<std::string> cursors;
+    for (const Json::Value& request : simulator.Requests("/assets/post/rbcRecords"))
+        cursors.push_back(request["nextCursor"].asString());
+    EXPECT_THAT(cursors, ElementsAre("", "100", ""));
+    records.Wait("text=记录1");
 }
 
 TEST_F(Rewards, WithoutRedBeansTheRecordsSayNoneAndAFailureIsTold) {

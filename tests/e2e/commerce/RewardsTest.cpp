@@ -116,6 +116,26 @@ TEST_F(Rewards, TickingStopsAtFiftyCodes) {
     box.WaitNoWindow();
 }
 
+TEST_F(Rewards, AFailedPageOfGiftCodesIsToldEndsTheWaitingAndIsAskedForAgain) {
+    simulator.Post(
+        "/sim/gifts",
+        Json::Value(base::ParseJson(R"({"codes": [{"activationCode": "USED0001", "giftStatus": 1}]})").value()));
+    LogInAsDemo();
+    const driver::Driver pack = OpenFromMenu("btn_gift_pack", "GitfPackListUI");
+    pack.Click("opt_activication_code");
+    ASSERT_TRUE(WaitFor([&] { return simulator.Requests(kGiftsPath).size() == 2; }));
+    simulator.FailNext("/tsr/resource/post/gifts", 1100500, "服务繁忙");
+    pack.Click("opt_code_used");
+    // The waiting ends as the failure is told.
+    ui.InWindow("MsgBox").Wait("text=服务繁忙");
+    ui.InWindow("Animation").WaitNoWindow();
+    ConfirmBox("服务繁忙");
+    pack.Click("opt_code_expired");
+    pack.Click("opt_code_used");
+    pack.Wait("text=USED0001");
+    EXPECT_FALSE(pack.Has("btn_copy"));
+}
+
 TEST_F(Rewards, SigningInRunsTheChainAndShowsTheAwardAndTheNewLevel) {
     simulator.SetKnobs(R"({"signin": {"signinState": "1", "signinMonth": "2026-12-01",
         "signinTask": {"taskModule": "2", "taskCode": "daily_signin", "finishCount": 8},

@@ -10,6 +10,7 @@ namespace {
 constexpr int kCodeGift = 1;
 constexpr int kCouponGift = 2;
 constexpr int kUnused = 2;
+constexpr int kExpired = 3;
 
 // "pageNum" counts from 1; "nextCursor" is the number of the last page.
 Answer FindGifts(Call& call) {
@@ -36,10 +37,12 @@ Json::Value Gift(int type, const Json::Value& members) {
     Json::Value record = members;
     record.removeMember("giftStatus");
     const int64_t now = CommonUtil::GetTimeStampMs();
+    // An expired gift ended yesterday; the others hold for thirty days.
+    const bool expired = status == kExpired;
     if (!record.isMember("startTime"))
-        record["startTime"] = now;
+        record["startTime"] = expired ? now - 31 * kDayMs : now;
     if (!record.isMember("endTime"))
-        record["endTime"] = now + 30 * kDayMs;
+        record["endTime"] = expired ? now - kDayMs : now + 30 * kDayMs;
     return base::JsonObject(
         {{"giftType", type}, {"giftStatus", status}, {type == kCodeGift ? "activation" : "coupon", record}});
 }

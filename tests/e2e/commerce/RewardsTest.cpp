@@ -261,8 +261,16 @@ TEST_F(Rewards, RedBeansAreListedReceivedAndExchangedForDays) {
     const driver::Driver done = ui.InWindow("RbcMsgBox");
     const std::string timeLeft = done.Wait("lab_rbc_time").text;
     done.SaveShot("rbc_exchanged");
-    EXPECT_THAT(PathsSince(before, {"/rbcExChange", "/findUserAssets", "/findPadInfo"}),
-                ElementsAre("/rbcExChange", "/findUserAssets", "/findPadInfo"));
+    // The new assets and the device's expiry are asked for side by side once the exchange is done.
+    std::vector<std::string> paths;
+    EXPECT_TRUE(WaitFor([&] {
+        paths = PathsSince(before, {"/rbcExChange", "/findUserAssets", "/findPadInfo"});
+        return paths.size() >= 3;
+    }));
+    ASSERT_FALSE(paths.empty());
+    EXPECT_EQ(paths.front(), "/rbcExChange");
+    EXPECT_THAT(std::vector<std::string>(paths.begin() + 1, paths.end()),
+                testing::UnorderedElementsAre("/findUserAssets", "/findPadInfo"));
     EXPECT_EQ(simulator.Requests("/assets/post/rbcExChange").front()["padTime"].asString(), "9");
     EXPECT_GE(simulator.Device("PAD0001")["expireTime"].asInt64(), expiry + 9 * 24 * 3600 * 1000LL - 1000);
     done.Click("btn_ok");

@@ -9,6 +9,7 @@
 #include "simulator/OutsidePages.h"
 #include "simulator/ServedPhones.h"
 #include "simulator/service/Certificate.h"
+#include "simulator/service/Rewards.h"
 #include "simulator/service/Steering.h"
 #include "simulator/web/ShopPages.h"
 #include "simulator/web/WebPages.h"
@@ -62,6 +63,7 @@ void WriteSettings(const std::string& folder, const sim::Addresses& addresses, c
     settings.environment = base::kDefaultEnvironment;
     base::ServerEnvironment& server = settings.environments[std::to_string(settings.environment)];
     server = {.caFile = kCaFileName, .signingKey = signingKey};
+    server.keyTable = sim::SigninKeyTable();
     server.api = server.screen = server.report = server.metric = server.test = server.storage = addresses.service;
     server.pay = server.web = server.site = server.redirectOrigin = addresses.web;
     settings.syncHelpUrl = addresses.web + "/help/sync.html";

@@ -12,6 +12,7 @@
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 
+#include <charconv>
 #include <climits>
 #include <fstream>
 #include <stdexcept>
@@ -271,3 +272,20 @@ std::string Sha256Hex(std::string_view bytes) {
 }
 
 } // namespace base
+
+namespace util::algorithm {
+
+std::optional<std::string> EncryptWithKeyTable(std::string_view plain, std::string_view selector,
+                                               const std::vector<std::string>& keyTable) {
+    int64_t millis = -1;
+    const auto [end, error] = std::from_chars(selector.data(), selector.data() + selector.size(), millis);
+    if (error != std::errc() || end != selector.data() + selector.size() || millis < 0 || keyTable.empty())
+        return std::nullopt;
+    const std::string& key = keyTable[static_cast<size_t>((millis / 1000) % static_cast<int64_t>(keyTable.size()))];
+    std::optional<std::string> cipher = base::AesEncrypt(key, key, plain);
+    if (!cipher)
+        return std::nullopt;
+    return CommonUtil::Base64Encode(*cipher);
+}
+
+} // namespace util::algorithm

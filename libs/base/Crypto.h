@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct evp_pkey_st;
 
@@ -16,6 +17,12 @@ std::string CalcStringMD5(std::string_view bytes);
 std::string CalcStringSHA1(std::string_view bytes);
 std::string CalcFileMD5(const std::string& path);
 std::string CalcFileSHA1(const std::string& path);
+
+// AES-128-CBC under the table's entry at (selector / 1000) mod its size, that entry being both key and vector, as
+// Base64. The selector is a time in milliseconds as decimal text, so that the service can tell which entry was used.
+// Nothing for a selector that is no such number, an empty table or an entry that is not 16 bytes long.
+std::optional<std::string> EncryptWithKeyTable(std::string_view plain, std::string_view selector,
+                                               const std::vector<std::string>& keyTable);
 
 } // namespace util::algorithm
 

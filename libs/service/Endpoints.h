@@ -133,4 +133,16 @@ constexpr Endpoint kFindOrders{177, Query, "/tsr/order/post/findOrders"};
 constexpr Endpoint kReceiveFreeAccelerator{180, Command, "/tsr/resource/post/receiveFreeAcceleratorNotify"};
 constexpr Endpoint kFindSimplePadList{208, Query, "/tsr/pad/post/findSimplePadList"};
 
+// Gifts, red beans, the member level and the daily sign-in. A device's new expiry after an exchange is kFindPadInfo.
+constexpr Endpoint kGifts{108, Query, "/tsr/resource/post/gifts"};
+constexpr Endpoint kRbcRecords{109, Query, "/tsr/assets/post/rbcRecords"};
+constexpr Endpoint kReceiveRbc{111, Command, "/tsr/assets/post/receiveRbc"};
+constexpr Endpoint kExchangePadTimeRate{114, Get, "/tsr/pad/get/exchangePadTimeRate"};
+constexpr Endpoint kRbcExchange{115, Command, "/tsr/assets/post/rbcExChange"};
+constexpr Endpoint kFindUserRbcInfo{116, Query, "/tsr/assets/post/findUserRbcInfo"};
+constexpr Endpoint kUserScoreInfo{127, Query, "/tsr/user/post/userScoreInfo"};
+constexpr Endpoint kSystemTime{128, Get, "/tsr/resource/get/systemTime"};
+constexpr Endpoint kFinishTaskAward{130, Command, "/tsr/activity/post/finishTaskAward"};
+constexpr Endpoint kCheckGradeRemind{131, Query, "/tsr/user/post/checkGradeRemind"};
+
 } // namespace endpoint

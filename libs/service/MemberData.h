@@ -48,12 +48,34 @@ struct SigninDay {
 struct SigninTask {
     // "2" while the service runs the daily sign-in; any other value means there is none to do.
     std::string taskModule;
+    // What a sign-in names to the service.
+    std::string taskCode;
     // Days signed this month.
     int finishCount = 0;
 
     void Fields(auto& field) {
         field("taskModule", taskModule);
+        field("taskCode", taskCode);
         field("finishCount", finishCount);
+    }
+};
+
+// A reward for signing in on so many days of the month.
+struct SigninMilestone {
+    // Shown as it is, with the rewards' texts marked.
+    std::string remark;
+    int scoreAward = 0;
+    int rbcAward = 0;
+    // The day of the month that earns it.
+    int conditionValueStart = 0;
+    int conditionValueEnd = 0;
+
+    void Fields(auto& field) {
+        field("remark", remark);
+        field("scoreAward", scoreAward);
+        field("rbcAward", rbcAward);
+        field("conditionValueStart", conditionValueStart);
+        field("conditionValueEnd", conditionValueEnd);
     }
 };
 
@@ -62,6 +84,9 @@ struct SigninInfo {
     SigninTask signinTask;
     // Of this month.
     std::vector<SigninDay> userSigninList;
+    // "2026-12-01": the month that the sign-ins count in.
+    std::string signinMonth;
+    std::vector<SigninMilestone> signinSubTaskList;
 
     bool WantsReminder() const { return signinState != "2"; }
     bool RunsDailySignin() const { return signinTask.taskModule == "2"; }
@@ -70,6 +95,8 @@ struct SigninInfo {
         field("signinState", signinState);
         field("signinTask", signinTask);
         field("userSigninList", userSigninList);
+        field("signinMonth", signinMonth);
+        field("signinSubTaskList", signinSubTaskList);
     }
 };
 

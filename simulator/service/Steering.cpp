@@ -1,6 +1,7 @@
 #include "simulator/service/Steering.h"
 
 #include "simulator/service/PictureCode.h"
+#include "simulator/service/Rewards.h"
 #include "simulator/service/Shop.h"
 #include "simulator/service/areas/Areas.h"
 
@@ -106,6 +107,7 @@ void AddSteering(httplib::Server& server, Service& service) {
     AddTrafficPaths(server, service);
     AddWorldPaths(server, service);
     AddShopSteering(server, service);
+    AddGiftSteering(server, service);
 }
 
 } // namespace sim

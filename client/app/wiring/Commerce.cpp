@@ -1,13 +1,16 @@
 // Buying, redeeming activation codes and the purchase records: the main window's cashier, speed-up and
 // activation-code pages, its order records, and the gift box and free speed-up package among its pop-ups.
 
+#include "account/menu/AccountMenuFeatures.h"
 #include "base/MessagePayload.h"
+#include "commerce/CommerceWindows.h"
 #include "commerce/cashier/BuyPopUI.h"
 #include "commerce/cashier/H5BuyControlUI.h"
 #include "commerce/cashier/SpeedFreePopUI.h"
 #include "commerce/cashier/SpeedUI.h"
 #include "commerce/codes/ActivationCodeUI.h"
 #include "commerce/orders/OrderListUI.h"
+#include "devices/DeviceFeatures.h"
 #include "main/MainFeatures.h"
 #include "popups/PopupFeatures.h"
 #include "shell/MainMask.h"
@@ -100,6 +103,15 @@ const app::Feature kCommerce({.wire = [] {
     popups.requestGiftBox = RequestGiftBox;
     popups.showGiftBox = ShowGiftBox;
     popups.showFreeSpeed = ShowFreeSpeed;
+
+    // Gifts, red beans and the member level.
+    AccountMenuFeatures& account = AccountMenuFeatures::instance();
+    account.giftPack = commerce::ShowGiftPack;
+    account.redBeans = commerce::ShowRedBeanRecords;
+    account.level = commerce::ShowLevel;
+    DeviceFeatures::instance().showRedBeanExchange = [](HWND owner, const PadInfo& pad) {
+        commerce::ShowRedBeanExchange(owner, pad.padCode);
+    };
 }});
 
 } // namespace

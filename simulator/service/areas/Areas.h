@@ -26,6 +26,9 @@ Routes StartupRoutes();
 Routes SupportRoutes();
 Routes UserCentreRoutes();
 Routes UploadServerRoutes();
+// Gifts, red beans and the daily sign-in.
+Routes GiftRoutes();
+Routes RewardRoutes();
 
 // clang-format off
 inline constexpr std::array kAreas{
@@ -48,6 +51,9 @@ inline constexpr std::array kAreas{
     SupportRoutes,
     UserCentreRoutes,
     UploadServerRoutes,
+    // Gifts, red beans and the daily sign-in.
+    GiftRoutes,
+    RewardRoutes,
 };
 // clang-format on
 

@@ -44,7 +44,9 @@ Answer FreeAccelerator(Call& call) {
 Answer SigninTask(Call& call) {
     return FromKnob(
         call, "signin",
-        JsonObject({{"signinState", "2"}, {"signinTask", JsonObject({{"taskModule", "2"}, {"finishCount", 0}})}}));
+        JsonObject(
+            {{"signinState", "2"},
+             {"signinTask", JsonObject({{"taskModule", "2"}, {"taskCode", "daily_signin"}, {"finishCount", 0}})}}));
 }
 
 Answer Assets(Call& call) {

@@ -115,6 +115,22 @@ TEST(Crypto, AesMatchesOpenssl) {
     EXPECT_FALSE(base::AesEncrypt("short", kIv, kMessage));
 }
 
+// The entry at (seconds mod size), both key and vector; the ciphers are openssl's.
+TEST(Crypto, TheKeyTableEntryOfTheSelectorsSecondEncrypts) {
+    const std::vector<std::string> table{"0123456789abcdef", "fedcba9876543210"};
+    constexpr char kPlain[] = R"({"taskCode":"sign_in"})";
+    constexpr char kFirst[] = "kHehDbhbG4Kd5YpotBRpYEKSSZ+Za9CMFu2eA2oi9S0=";
+    constexpr char kSecond[] = "oKv98cptRijHGkepGCyUrXBxsUZfy7W9T/uVnQsDUfg=";
+
+    EXPECT_EQ(util::algorithm::EncryptWithKeyTable(kPlain, "1700000000999", table), kFirst);
+    EXPECT_EQ(util::algorithm::EncryptWithKeyTable(kPlain, "1700000001000", table), kSecond);
+    EXPECT_EQ(util::algorithm::EncryptWithKeyTable(kPlain, "0", table), kFirst);
+    for (const char* selector : {"", "-1000", "17x", " 1700000000000", "99999999999999999999"})
+        EXPECT_FALSE(util::algorithm::EncryptWithKeyTable(kPlain, selector, table)) << selector;
+    EXPECT_FALSE(util::algorithm::EncryptWithKeyTable(kPlain, "1700000000000", {}));
+    EXPECT_FALSE(util::algorithm::EncryptWithKeyTable(kPlain, "1700000000000", {"short"}));
+}
+
 TEST(Crypto, RsaMatchesOpenssl) {
     const auto pair = base::RsaKey::FromPem(kPrivateKey);
     const auto half = base::RsaKey::FromPem(kPublicKey);

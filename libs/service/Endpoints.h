@@ -77,6 +77,8 @@ constexpr Endpoint kFindUserAssets{117, Query, "/tsr/assets/post/findUserAssets"
 constexpr Endpoint kBindPhoneRemind{125, Query, "/tsr/user/post/checkBindMobilePhoneRemind"};
 constexpr Endpoint kChangePersonalInfo{126, Command, "/tsr/user/post/changePersonalInfo"};
 constexpr Endpoint kFindSigninTask{129, Query, "/tsr/activity/post/findSigninTask"};
+// Following the moves of devices' data.
+constexpr Endpoint kLosslessRenewalProgress{145, Query, "/tsr/pad/post/losslessRenewalProgress"};
 constexpr Endpoint kLosslessRenewalCancel{146, Command, "/tsr/pad/post/losslessRenewalCancel"};
 constexpr Endpoint kLosslessRenewalRetry{147, Command, "/tsr/pad/post/losslessRenewalRetry"};
 constexpr Endpoint kPanEntrance{165, Query, "/tsr/resource/post/panEntrance"};

@@ -24,6 +24,8 @@ Routes StartupRoutes();
 Routes SupportRoutes();
 Routes UserCentreRoutes();
 Routes UploadServerRoutes();
+// The wallet and auto-renewal.
+Routes WalletRoutes();
 
 // clang-format off
 inline constexpr std::array kAreas{
@@ -46,6 +48,8 @@ inline constexpr std::array kAreas{
     SupportRoutes,
     UserCentreRoutes,
     UploadServerRoutes,
+    // The wallet and auto-renewal.
+    WalletRoutes,
 };
 // clang-format on
 

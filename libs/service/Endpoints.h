@@ -134,5 +134,13 @@ constexpr Endpoint kPopRecord{162, Command, "/tsr/information/post/popRecord"};
 constexpr Endpoint kFindOrders{177, Query, "/tsr/order/post/findOrders"};
 constexpr Endpoint kReceiveFreeAccelerator{180, Command, "/tsr/resource/post/receiveFreeAcceleratorNotify"};
 constexpr Endpoint kFindSimplePadList{208, Query, "/tsr/pad/post/findSimplePadList"};
+// The wallet and auto-renewal. The pay requests go to the api host without its prefix.
+constexpr Endpoint kPayGateway{42, Command, "/pay/post/gateway"};
+constexpr Endpoint kOrderQuery{65, Query, "/pay/post/orderQuery"};
+constexpr Endpoint kPayModes{152, Query, "/pay/post/payModes"};
+constexpr Endpoint kWalletRecords{154, Query, "/tsr/assets/post/walletRecords"};
+constexpr Endpoint kWalletGoods{155, Query, "/tsr/resource/post/walletGoods"};
+constexpr Endpoint kContractPads{157, Query, "/tsr/order/post/contractPads"};
+constexpr Endpoint kContractPadOperation{158, Command, "/tsr/order/post/contractPadOperation"};
 
 } // namespace endpoint

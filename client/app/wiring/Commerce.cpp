@@ -1,7 +1,9 @@
 // Buying, redeeming activation codes and the purchase records: the main window's cashier, speed-up and
 // activation-code pages, its order records, and the gift box and free speed-up package among its pop-ups.
 
+#include "account/menu/AccountMenuFeatures.h"
 #include "base/MessagePayload.h"
+#include "commerce/CommerceWindows.h"
 #include "commerce/cashier/BuyPopUI.h"
 #include "commerce/cashier/H5BuyControlUI.h"
 #include "commerce/cashier/SpeedFreePopUI.h"
@@ -114,6 +116,13 @@ public:
     ~CommerceCompanion() override { DataMoves().Clear(); }
     void LeaveAccount() override { DataMoves().Clear(); }
 };
+
+void WireWallet() {
+    AccountMenuFeatures& rows = AccountMenuFeatures::instance();
+    rows.wallet = commerce::OpenWallet;
+}
+
+const app::Feature kWallet({.wire = WireWallet});
 
 void WireDataMoves() {
     DeviceFeatures& devices = DeviceFeatures::instance();

@@ -194,7 +194,14 @@ void WalletBuyUI::CreateOrder() {
 
 void WalletBuyUI::OnOrder(const Reply<PayChargeInfo>& reply) {
     ShowWaiting(false);
-    const PayFlow::OrderAction action = m_flow.TakeOrder(reply.Ok() ? std::optional(reply.value) : std::nullopt);
+    std::optional<PayChargeInfo> order;
+    if (reply.Ok()) {
+        order = reply.value;
+        // The order's time is the service's when it gives one.
+        if (order->times <= 0)
+            order->times = CommonUtil::GetTimeStampMs();
+    }
+    const PayFlow::OrderAction action = m_flow.TakeOrder(order);
     if (!reply.Ok()) {
         TS_LOG_ERROR("order: %s", reply.message.c_str());
         if (!reply.IsForPage())

@@ -8,5 +8,7 @@ namespace commerce {
 
 // The wallet: topping up and the wallet's movements.
 void OpenWallet(HWND owner);
+// The devices' auto-renewal contracts; the device list is loaded anew after a change.
+void OpenAutoRenewal(HWND owner);
 
 } // namespace commerce

@@ -120,6 +120,7 @@ public:
 void WireWallet() {
     AccountMenuFeatures& rows = AccountMenuFeatures::instance();
     rows.wallet = commerce::OpenWallet;
+    rows.renewal = commerce::OpenAutoRenewal;
 }
 
 const app::Feature kWallet({.wire = WireWallet});

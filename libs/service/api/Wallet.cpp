@@ -107,3 +107,26 @@ Request<PayRecordList> RequestWalletRecords() {
 }
 
 } // namespace api
+
+std::optional<RenewalGoodsInfoList> RenewalGoodsInfoList::Parse(const Json::Value& response) {
+    RenewalGoodsInfoList list;
+    if (!response.isArray() || !base::ReadJson(response, list.contracts))
+        return std::nullopt;
+    return list;
+}
+
+namespace api {
+
+Request<RenewalGoodsInfoList> RequestContractPads() {
+    return Request<RenewalGoodsInfoList>(endpoint::kContractPads).Param("mode", "com");
+}
+
+Request<RenewalGoodsAction> RequestContractPadOperation(const std::string& contractId, bool cancel) {
+    return Request<RenewalGoodsAction>(endpoint::kContractPadOperation)
+        .Require(!contractId.empty(), "设备ID为空")
+        .Param("mode", "com")
+        .Param("contractPadId", contractId)
+        .Param("action", cancel ? "cancel" : "activate");
+}
+
+} // namespace api

@@ -113,3 +113,80 @@ Request<OrderPayStatus> RequestOrderQuery(const std::string& orderId);
 Request<PayRecordList> RequestWalletRecords();
 
 } // namespace api
+
+// One device's auto-renewal contract. Money in fen, times in milliseconds.
+struct RenewalGoodsInfo {
+    int firstChargeGoodsFlag = 0;
+    int64_t discountAmount = 0;
+    int64_t nextRenewalPrice = 0;
+    // 1 while the contract holds.
+    int status = 0;
+    // 0 Alipay, 2 WeChat, 5 Baidu's wallet.
+    int payType = 0;
+    int64_t padExpireTime = 0;
+    std::string leftTime;
+    std::string code;
+    std::string id;
+    std::string goodsName;
+    std::string nextRenewalPriceString;
+    std::string nextRenewalTime;
+    std::string payMode;
+    std::string padId;
+    std::string padName;
+    std::string padGrade;
+    std::string padCode;
+    std::string padType;
+    std::string contractPadCode;
+    std::string contractNum;
+
+    void Fields(auto& field) {
+        field("firstChargeGoodsFlag", firstChargeGoodsFlag);
+        field("discountAmount", discountAmount);
+        field("nextRenewalPrice", nextRenewalPrice);
+        field("status", status);
+        field("payType", payType);
+        field("padExpireTime", padExpireTime);
+        field("leftTime", leftTime);
+        field("code", code);
+        field("id", id);
+        field("goodsName", goodsName);
+        field("nextRenewalPriceString", nextRenewalPriceString);
+        field("nextRenewalTime", nextRenewalTime);
+        field("payMode", payMode);
+        field("padId", padId);
+        field("padName", padName);
+        field("padGrade", padGrade);
+        field("padCode", padCode);
+        field("padType", padType);
+        field("contractPadCode", contractPadCode);
+        field("contractNum", contractNum);
+    }
+};
+
+struct RenewalGoodsInfoList {
+    std::vector<RenewalGoodsInfo> contracts;
+
+    static std::optional<RenewalGoodsInfoList> Parse(const Json::Value& response);
+};
+
+// What switching a contract on or off led to.
+struct RenewalGoodsAction {
+    bool needSignup = true;
+    std::string message;
+    // The text of the QR code that signs the contract.
+    std::string signupInfo;
+
+    void Fields(auto& field) {
+        field("needSignup", needSignup);
+        field("message", message);
+        field("signupInfo", signupInfo);
+    }
+};
+
+namespace api {
+
+Request<RenewalGoodsInfoList> RequestContractPads();
+// `cancel` ends the contract; otherwise it is switched on, which may need signing.
+Request<RenewalGoodsAction> RequestContractPadOperation(const std::string& contractId, bool cancel);
+
+} // namespace api

@@ -26,6 +26,7 @@ Routes UserCentreRoutes();
 Routes UploadServerRoutes();
 // The wallet and auto-renewal.
 Routes WalletRoutes();
+Routes ContractRoutes();
 
 // clang-format off
 inline constexpr std::array kAreas{
@@ -50,6 +51,7 @@ inline constexpr std::array kAreas{
     UploadServerRoutes,
     // The wallet and auto-renewal.
     WalletRoutes,
+    ContractRoutes,
 };
 // clang-format on
 

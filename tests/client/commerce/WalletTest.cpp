@@ -131,3 +131,21 @@ TEST(PayRecords, TimesAreChinaTime) {
 }
 
 } // namespace
+
+#include "commerce/renewal/RenewalText.h"
+
+namespace {
+
+TEST(RenewalText, LeftTimeIsToldInDaysHoursMinutesAndSeconds) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {3'600'000, "剩余时间：1小时0秒"},   {90'061'000, "剩余时间：1天1小时1分1秒"},
+        {0, "剩余时间：已过期"},            {-5, "剩余时间：已过期"},
+        {500, "剩余时间：0秒"},              {60'000, "剩余时间：0小时60秒"},
+        {86'400'000, "剩余时间：24小时0秒"}, {86'400'000 + 3'600'000, "剩余时间：1天1小时0秒"},
+    };
+    for (const auto& [milliseconds, text] : cases)
+        EXPECT_EQ(FormatLeftTime(milliseconds), text) << milliseconds;
+    EXPECT_EQ(RenewalDate("0"), "1970年01月01日");
+}
+
+} // namespace

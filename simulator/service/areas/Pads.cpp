@@ -133,8 +133,8 @@ Answer SpeedStatus(Call& call) {
     return Answer::Ok(JsonObject({{"padList", ListOf(call.OwnDevices("padId", "padIdList"), status)}}));
 }
 
-// A device whose data move has "losslessState" (any state of the move, 100 when it is done) and byte counts. An end
-// state is reported once, and leaves the device as it is now.
+// A device whose data move has "losslessState" (any state of the move, 100 when it is done) and byte counts. The move
+// is reported for as long as it is asked for; its end at 100 makes the device an ordinary one again.
 Answer LosslessProgress(Call& call) {
     constexpr int kDone = 100;
     constexpr int kBytesPerSecond = 4 << 20;
@@ -151,9 +151,9 @@ Answer LosslessProgress(Call& call) {
                                 {"cancellable", state < kDone},
                                 {"userPadId", (*device)["userPadId"]},
                                 {"seq", 1}}));
-        if (state == kDone || state == 11 || state == 31 || state == 91) {
-            for (const char* member : {"losslessState", "losslessRenewalId", "showStatus"})
-                device->removeMember(member);
+        if (state == kDone) {
+            device->removeMember("showStatus");
+            device->removeMember("losslessRenewalId");
         }
     }
     return Answer::Ok(JsonObject({{"rows", rows}}));

@@ -23,9 +23,8 @@ MainParts::MainParts(CPageBaseUI& mainWindow)
       commerce(Make(features.commerce, Hwnd())) {}
 
 void MainParts::TellCompanions(const std::function<void(Companion&)>& tell) const {
-    const std::initializer_list<Companion*> all{play.get(),         tray.get(),    popups.get(),
-                                                notices.get(),      uploads.get(), deviceStates.get(),
-                                                records.get(),      commerce.get()};
+    const std::initializer_list<Companion*> all{play.get(),    tray.get(),         popups.get(),  notices.get(),
+                                                uploads.get(), deviceStates.get(), records.get(), commerce.get()};
     for (Companion* companion : all)
         tell(*companion);
 }

@@ -70,8 +70,8 @@ void RenewalQueueHelper::DoRun(std::stop_token stop) {
     while (!stop.stop_requested()) {
         if (m_intervalSeconds <= 0)
             m_intervalSeconds = m_hooks.service->LoadInterval(stop).value_or(0);
-        const std::chrono::seconds cycle = m_intervalSeconds > 0 ? std::chrono::seconds(m_intervalSeconds)
-                                                                 : kDefaultInterval;
+        const std::chrono::seconds cycle =
+            m_intervalSeconds > 0 ? std::chrono::seconds(m_intervalSeconds) : kDefaultInterval;
         const std::vector<int> ids = PolledIds(idleBudget);
         if (ids.empty() && idleBudget <= 0)
             return;

@@ -59,8 +59,7 @@ void RenewalPayUI::AddRow(size_t index, const RenewalGoodsInfo& contract) {
     ui::CControlUI* row = m_list->AddLayout("Renewal/AutoRenewalItem.xml");
     SetPadGradeIcon(row->Find("item_type"), contract.padGrade, contract.padType);
     row->Find("name_label")->SetText(contract.padName);
-    row->Find("left_time_label")->SetText(
-        FormatLeftTime(base::ParseNumber<int64_t>(contract.leftTime).value_or(0)));
+    row->Find("left_time_label")->SetText(FormatLeftTime(base::ParseNumber<int64_t>(contract.leftTime).value_or(0)));
     row->Find("status_label")->SetBkImage(contract.status == 1 ? "PadViewer/renewaling.png" : "");
     ui::CControlUI* button = row->Find("renewal_btn");
     button->SetText(contract.status == 1 ? "取消自动续费" : "开启自动续费");
@@ -95,10 +94,10 @@ void RenewalPayUI::SwitchContract(size_t index) {
         .Send(Token(), [this, contract, cancel](const Reply<RenewalGoodsAction>& reply) {
             OnSwitched(contract, cancel, reply);
         });
-    ShowTip(GetHWND(),
-            base::Format(cancel ? "%s 设备取消自动续费申请已提交" : "%s 设备自动续费申请已提交",
-                         contract.padName.c_str()),
-            kTipSeconds);
+    ShowTip(
+        GetHWND(),
+        base::Format(cancel ? "%s 设备取消自动续费申请已提交" : "%s 设备自动续费申请已提交", contract.padName.c_str()),
+        kTipSeconds);
 }
 
 void RenewalPayUI::OnSwitched(const RenewalGoodsInfo& contract, bool cancel, const Reply<RenewalGoodsAction>& reply) {

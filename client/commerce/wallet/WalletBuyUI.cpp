@@ -6,8 +6,8 @@
 #include "base/Text.h"
 #include "base/Time.h"
 #include "controls/NumberEdits.h"
-#include "service/DataManager.h"
 #include "service/CommonDataHelper.h"
+#include "service/DataManager.h"
 #include "service/api/Member.h"
 #include "shell/MsgBoxes.h"
 #include "telemetry/Report.h"
@@ -269,8 +269,7 @@ void WalletBuyUI::BeginQuerying() {
         return;
     StopQrTimer();
     ShowPayStatus(false);
-    m_poller.Poll(m_flow.OrderId(), m_course.Token(),
-                  [this](const Reply<OrderPayStatus>& reply) { OnStatus(reply); });
+    m_poller.Poll(m_flow.OrderId(), m_course.Token(), [this](const Reply<OrderPayStatus>& reply) { OnStatus(reply); });
 }
 
 void WalletBuyUI::QueryOrder() {
@@ -300,13 +299,11 @@ void WalletBuyUI::OnStatus(const Reply<OrderPayStatus>& reply) {
 void WalletBuyUI::ShowPayStatus(bool finished) {
     ShowLayout("status_pay_layout");
     const WalletPayState state = m_flow.State();
-    const char* picture = !finished                        ? "Wallet/pay_waitting.png"
+    const char* picture = !finished                       ? "Wallet/pay_waitting.png"
                           : state == WalletPayState::Paid ? "Wallet/pay_finished.png"
                                                           : "Wallet/pay_failed.png";
     Find("pay_status")->SetBkImage(picture);
-    Find("status_pay_label")->SetText(!finished                        ? "等待支付"
-                                      : state == WalletPayState::Paid ? "支付成功"
-                                                                      : "支付失败");
+    Find("status_pay_label")->SetText(!finished ? "等待支付" : state == WalletPayState::Paid ? "支付成功" : "支付失败");
     Find("order_label")->SetText(m_flow.OrderId());
     Find("buy_money_label")->SetText(FenText(m_flow.Amount()) + "元");
     Find("buy_time_label")->SetText(util::time::FormatTime(m_flow.OrderTime(), "%Y/%m/%d %H:%M:%S"));

@@ -9,7 +9,6 @@ namespace {
 using base::JsonField;
 using base::JsonObject;
 
-
 // The contracts of every account, by contract id, made from its first two devices unless the knob "contracts"
 // gives its own; "contractSigning" false lets an activation pass without a signature.
 struct ContractBook {
@@ -74,10 +73,10 @@ Answer ContractPadOperation(Call& call) {
     if (call.world.Knob("contractSigning", true)) {
         // Each answer is a new code to scan.
         const int signing = ++call.world.State<ContractBook>().lastSigning;
-        return Answer::Ok(JsonObject(
-            {{"needSignup", true},
-             {"signupInfo", base::Format("https://sign.example/contract?id=%s&n=%d",
-                                         JsonField<std::string>(*contract, "id").c_str(), signing)}}));
+        return Answer::Ok(
+            JsonObject({{"needSignup", true},
+                        {"signupInfo", base::Format("https://sign.example/contract?id=%s&n=%d",
+                                                    JsonField<std::string>(*contract, "id").c_str(), signing)}}));
     }
     (*contract)["status"] = 1;
     return Answer::Ok(JsonObject({{"needSignup", false}, {"message", "签约成功"}}));

@@ -27,14 +27,14 @@ Json::Value PayMode(int type, const char* code, const char* name) {
 }
 
 Json::Value PayModes(const Call& call) {
-    return call.world.knobs.get(
-        "payModes", base::ToJson(std::vector{PayMode(kWeChat, "WX_NATIVE", "微信支付"),
-                                             PayMode(0, "ALIPAY_PC", "支付宝支付")}));
+    return call.world.knobs.get("payModes", base::ToJson(std::vector{PayMode(kWeChat, "WX_NATIVE", "微信支付"),
+                                                                     PayMode(0, "ALIPAY_PC", "支付宝支付")}));
 }
 
 Answer WalletGoods(Call& call) {
-    const Json::Value usual = base::ToJson(std::vector{Offer(11, 1000, "10元", "10元"), Offer(12, 3000, "30元", "30元"),
-                                                       Offer(13, 5000, "50元", "50元"), Offer(14, 10000, "100元", "100元")});
+    const Json::Value usual =
+        base::ToJson(std::vector{Offer(11, 1000, "10元", "10元"), Offer(12, 3000, "30元", "30元"),
+                                 Offer(13, 5000, "50元", "50元"), Offer(14, 10000, "100元", "100元")});
     return Answer::Ok(JsonObject({{"walletGoodsList", call.world.knobs.get("walletGoods", usual)}}));
 }
 
@@ -65,11 +65,10 @@ Answer Gateway(Call& call) {
                                       {"createTime", CommonUtil::GetTimeStampMs()}}));
     // The gateway's page, which the client shows in the user's browser.
     const Json::Value payInfo =
-        payType == kWeChat
-            ? JsonObject({{"code_url", "weixin://wxpay/bizpayurl?pr=" + paymentId}})
-            : Json::Value("<form id=\"pay\" action=\"https://gateway.example/pay\" method=\"post\">"
-                          "<input type=\"hidden\" name=\"order\" value=\"" +
-                          paymentId + "\"></form><script>document.forms[0].submit()</script>");
+        payType == kWeChat ? JsonObject({{"code_url", "weixin://wxpay/bizpayurl?pr=" + paymentId}})
+                           : Json::Value("<form id=\"pay\" action=\"https://gateway.example/pay\" method=\"post\">"
+                                         "<input type=\"hidden\" name=\"order\" value=\"" +
+                                         paymentId + "\"></form><script>document.forms[0].submit()</script>");
     return Answer::Ok(JsonObject({{"paymentId", paymentId}, {"payInfo", payInfo}}));
 }
 
@@ -113,7 +112,8 @@ bool Shop::SettleTopUp(World& world, Json::Value& topUp, int payStatus) {
         Json::Value& assets = world.knobs["assets"];
         if (!assets.isObject())
             assets = JsonObject({{"rbcAmount", 0}, {"walletAmount", 0}, {"scoreGrade", 1}, {"nextScoreAmount", 100}});
-        assets["walletAmount"] = JsonField<int64_t>(assets, "walletAmount") + JsonField<int64_t>(topUp, "rechargeAmount");
+        assets["walletAmount"] =
+            JsonField<int64_t>(assets, "walletAmount") + JsonField<int64_t>(topUp, "rechargeAmount");
     }
     return true;
 }

@@ -14,9 +14,10 @@ protected:
         return std::to_string(simulator.Device(padCode)["userPadId"].asInt());
     }
     size_t RecordReads(const std::string& userPadId) const {
-        return static_cast<size_t>(std::ranges::count_if(
-            simulator.Requests("/tsr/pad/post/allPadList"),
-            [&](const Json::Value& asked) { return asked["userPadIds"].asString() == userPadId; }));
+        return static_cast<size_t>(
+            std::ranges::count_if(simulator.Requests("/tsr/pad/post/allPadList"), [&](const Json::Value& asked) {
+                return asked["userPadIds"].asString() == userPadId;
+            }));
     }
     static driver::Target OnTile(const char* control, const std::string& padCode) {
         return driver::Target(control).In(driver::Target("tile").Having("text=" + padCode));

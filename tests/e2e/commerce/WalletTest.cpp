@@ -66,6 +66,14 @@ TEST_F(Wallet, ATypedAmountPaidByQrCodeRaisesTheBalance) {
 TEST_F(Wallet, NoAmountIsRefusedAndABrowserPaymentThatFailsIsTold) {
     LogInAsDemo();
     const driver::Driver wallet = OpenWallet();
+    wallet.Click("instrduce_btn");
+    const driver::Driver tooltip = ui.InWindow("WalletTooltipsUI");
+    tooltip.Wait("contat_us");
+    tooltip.SaveShot("wallet_tooltip");
+    // The wallet takes the focus back, and the note goes.
+    wallet.Click("text=支付方式");
+    tooltip.WaitNoWindow();
+
     TypeAmount(wallet, "0");
     wallet.Click("btn_goto_buy");
     const driver::Driver box = ui.InWindow(ui.InWindow("MsgBox").Wait("text=请选择充值金额").window);

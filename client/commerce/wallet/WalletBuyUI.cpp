@@ -67,6 +67,8 @@ void WalletBuyUI::InitPage() {
             m_close();
     });
     api::RequestFindUserAssets().Send(Token(), [this](const Reply<UserAssets>& reply) {
+        if (m_shown)
+            m_shown(reply);
         if (reply.Ok())
             ShowBalance();
     });

@@ -23,6 +23,8 @@ public:
     // Back to choosing, with the offers asked for anew. Any order under way is forgotten.
     void ResetPage();
     void SetCloseCallback(std::function<void()> close) { m_close = std::move(close); }
+    // The first balance has come, or failed to: the window's opening is over.
+    void SetShownCallback(std::function<void(const ServiceResult& reply)> shown) { m_shown = std::move(shown); }
 
     void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -57,6 +59,7 @@ private:
     QrCountdown m_countdown{QrCountdown::kPaySeconds};
     QrImage m_qr;
     std::function<void()> m_close;
+    std::function<void(const ServiceResult& reply)> m_shown;
     // Every reply of the present course; a reset drops those still to come.
     base::Lifetime m_course;
     // Last, so that it ends first.

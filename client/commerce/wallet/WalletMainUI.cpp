@@ -22,6 +22,7 @@ WalletMainUI::~WalletMainUI() = default;
 void WalletMainUI::InitWnd() {
     m_buy = AddChildControl<WalletBuyUI>("wallet_layout");
     m_buy->SetCloseCallback([this] { Close(0); });
+    m_buy->SetShownCallback([this](const ServiceResult& reply) { MarkTaskEndTime(reply.Ok(), reply.message); });
     m_records = AddChildControl<PayRecordUI>("record_layout");
 
     Find("top_close_btn")->OnClick([this] { Close(0); });

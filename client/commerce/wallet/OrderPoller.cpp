@@ -1,8 +1,6 @@
 #include "commerce/wallet/OrderPoller.h"
 
 #include "base/Threads.h"
-#include "shell/PageManage.h"
-#include "shell/WindowMessages.h"
 
 void OrderPoller::Poll(std::string orderId, base::TaskOwner owner, OnStatus onStatus) {
     Join();
@@ -10,16 +8,15 @@ void OrderPoller::Poll(std::string orderId, base::TaskOwner owner, OnStatus onSt
     Start();
 }
 
+// The page shows that it waits; the main window's overlay stays out of it, since a reply whose page has gone would
+// never take that overlay down again.
 void OrderPoller::DoRun(std::stop_token stop) {
     const Job job = m_job;
     do {
-        PostMessageW(GetMainHwnd(), WM_PC_SHOW_WAITING, 1, 0);
         Reply<OrderPayStatus> reply = api::RequestOrderQuery(job.orderId).Run(stop);
         if (stop.stop_requested())
             return;
-        CMessageWindow::instance().PostTask(job.owner, [onStatus = job.onStatus, reply = std::move(reply)] {
-            PostMessageW(GetMainHwnd(), WM_PC_SHOW_WAITING, 2, 0);
-            onStatus(reply);
-        });
+        CMessageWindow::instance().PostTask(job.owner,
+                                            [onStatus = job.onStatus, reply = std::move(reply)] { onStatus(reply); });
     } while (base::SleepFor(stop, kInterval));
 }

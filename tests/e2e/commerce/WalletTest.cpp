@@ -2,6 +2,7 @@
 
 #include "ShopTest.h"
 #include "driver/Sighting.h"
+#include "driver/StallWatch.h"
 #include "support/HostFiles.h"
 
 using namespace test;
@@ -100,6 +101,28 @@ TEST_F(Wallet, NoAmountIsRefusedAndABrowserPaymentThatFailsIsTold) {
     wallet.SaveShot("wallet_failed");
     wallet.Click("btn_close_reset");
     wallet.Wait("btn_goto_buy");
+}
+
+TEST_F(Wallet, ClosingWhileAQueryIsUnderWayNeitherWaitsForItNorFreezes) {
+    LogInAsDemo();
+    const driver::Driver wallet = OpenWallet();
+    TypeAmount(wallet, "5");
+    wallet.Click("btn_goto_buy");
+    wallet.Wait("btn_qr_finished_buy");
+    // The service takes its time over the order's state.
+    simulator.Override("/pay/post/orderQuery", R"({"delayMs": 10000, "times": -1})");
+    const size_t asked = simulator.Requests("/pay/post/orderQuery").size();
+    wallet.Click("btn_qr_finished_buy");
+    ASSERT_FALSE(simulator.WaitForRequest("/pay/post/orderQuery", asked + 1).isNull());
+
+    const driver::StallWatch main(ui.InWindow("Tessarune").WaitWindow().handle);
+    const auto closing = std::chrono::steady_clock::now();
+    wallet.Click("top_close_btn");
+    wallet.WaitNoWindow();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(2));
+    ui.Click("btn_header");
+    ui.InWindow("PersonalDataUI").Wait("btn_open_wallet");
+    EXPECT_LT(main.LongestGapMs(), 1000);
 }
 
 TEST_F(Wallet, RecordsShowPaymentsTheEmptyStateAndAFailure) {

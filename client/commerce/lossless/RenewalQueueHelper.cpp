@@ -68,18 +68,19 @@ int RenewalQueueHelper::GetJobGroupId(int userPadId) const {
 void RenewalQueueHelper::DoRun(std::stop_token stop) {
     int idleBudget = kIdleCycles;
     while (!stop.stop_requested()) {
-        if (m_intervalSeconds <= 0)
-            m_intervalSeconds = m_hooks.service->LoadInterval(stop).value_or(0);
-        const std::chrono::seconds cycle =
-            m_intervalSeconds > 0 ? std::chrono::seconds(m_intervalSeconds) : kDefaultInterval;
         const std::vector<int> ids = PolledIds(idleBudget);
         if (ids.empty() && idleBudget <= 0)
             return;
+        // Idle cycles ask the service nothing, so that nothing is asked once the account has left.
         if (!ids.empty()) {
+            if (m_intervalSeconds <= 0)
+                m_intervalSeconds = m_hooks.service->LoadInterval(stop).value_or(0);
             std::vector<LosslessProgressInfo> rows = QueryProgress(ids, stop);
             if (!rows.empty() && !stop.stop_requested())
                 m_hooks.deliver(std::move(rows));
         }
+        const std::chrono::seconds cycle =
+            m_intervalSeconds > 0 ? std::chrono::seconds(m_intervalSeconds) : kDefaultInterval;
         if (!m_hooks.sleep(stop, cycle))
             break;
     }

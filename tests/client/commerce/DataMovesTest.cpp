@@ -176,9 +176,16 @@ TEST_F(DataMoves, AnIdleRunEndsAndTheNextRegistrationStartsAnother) {
     RenewalQueueHelper poller(Hooks());
     poller.AddLosslessRenewal(5, 50, 1, "");
     ASSERT_TRUE(test::WaitFor([&] { return Asked() >= 1; }));
+    // As when the account leaves: the idle cycles ask the service nothing, not even for the interval.
+    const auto [loads, asked] = [&] {
+        auto seen = script->Lock();
+        return std::pair(seen->intervalLoads, seen->asked.size());
+    }();
     poller.Clear();
     ASSERT_TRUE(test::WaitFor([&] { return !poller.IsRunning(); }));
     EXPECT_GE(script->Lock()->sleeps.size(), static_cast<size_t>(RenewalQueueHelper::kIdleCycles));
+    EXPECT_LE(script->Lock()->intervalLoads, loads + 1);
+    EXPECT_LE(Asked(), asked + 1);
 
     const size_t before = Asked();
     poller.AddLosslessRenewal(6, 60, 1, "");

@@ -41,7 +41,7 @@ void PayRecordUI::OnRecords(const Reply<PayRecordList>& reply) {
         row->Find("type_label")->SetText(record.recordTypeName);
         row->Find("time_label")->SetText(PayRecordTime(record.createTime));
         ui::CControlUI* money = row->Find("money_label");
-        money->SetText((record.changeAmount > 0 ? "+" : "") + FenText(record.changeAmount));
+        money->SetText(FenText(record.changeAmount));
         money->SetAttribute("textcolor", record.changeAmount < 0 ? "danger" : "success");
     }
     Show(reply->walletRecords.empty() ? Shown::Empty : Shown::Rows);

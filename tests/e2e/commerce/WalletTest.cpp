@@ -44,6 +44,20 @@ TEST_F(Wallet, ATypedAmountPaidByQrCodeRaisesTheBalance) {
     });
     wallet.SaveShot("wallet_qr");
 
+    // An expired code is renewed by a click on it, which places a new order whose code counts from 60 again.
+    const HWND window = wallet.WaitWindow().handle;
+    for (int second = 0; second < 60; ++second)
+        PostMessageW(window, WM_TIMER, 1138, 0);
+    wallet.Wait("qrcode_timeout_layout");
+    wallet.WaitGone("qrcode_time_label");
+    wallet.Click("qr_code_btn");
+    ASSERT_FALSE(simulator.WaitForRequest("/pay/post/gateway", 2).isNull());
+    wallet.WaitUntil("qrcode_time_label", "a new countdown from 60", [](const driver::Control& label) {
+        return label.text == "60秒" || label.text == "59秒" || label.text == "58秒";
+    });
+    wallet.WaitGone("qrcode_timeout_layout");
+    EXPECT_FALSE(wallet.FindAll("qr_code_btn").at(0).enabled);
+
     const size_t asked = simulator.Requests("/pay/post/orderQuery").size();
     wallet.Click("btn_qr_finished_buy");
     ASSERT_FALSE(simulator.WaitForRequest("/pay/post/orderQuery", asked + 1).isNull());
@@ -57,7 +71,7 @@ TEST_F(Wallet, ATypedAmountPaidByQrCodeRaisesTheBalance) {
     wallet.SaveShot("wallet_paid");
 
     wallet.Click("record_opt");
-    wallet.Wait("text=+12.00");
+    wallet.WaitText(driver::Target("money_label").In(driver::Target("record_pay_list")), "12.00");
     wallet.Wait("text=钱包充值");
     wallet.SaveShot("wallet_records");
     wallet.Click("top_close_btn");

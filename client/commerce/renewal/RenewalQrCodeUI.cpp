@@ -51,7 +51,8 @@ void RenewalQrCodeUI::InitWnd() {
 }
 
 LRESULT RenewalQrCodeUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_TIMER && wParam == kTimer) {
+    // The tick may also come as a message of its own, by the timer's number.
+    if (message == static_cast<UINT>(kTimer) || (message == WM_TIMER && wParam == kTimer)) {
         Tick();
         return 0;
     }

@@ -60,6 +60,19 @@ TEST_F(DataMoves, AMoveIsFollowedOnItsTileUntilItEndsAndItsRecordIsRead) {
     }));
     ui.WaitGone(OnTile("lossless_label", "PAD0003"));
 
+    // Nothing is asked for once the account has left; back in, its moving phone is followed again.
+    ui.Click("btn_logout");
+    ConfirmBox("是否需要退出当前账号？");
+    ui.Wait("tab_login_type");
+    const size_t left = simulator.Requests(kProgress).size();
+    EXPECT_FALSE(WaitFor([&] { return simulator.Requests(kProgress).size() > left + 1; }, std::chrono::seconds(4)));
+    client->SubmitLogin("demo", "demo1234");
+    client->WaitLoggedIn();
+    ASSERT_TRUE(WaitFor([&] {
+        const std::vector<Json::Value> asked = simulator.Requests(kProgress);
+        return asked.size() > left + 1 && asked.back()["userPadIdsStr"].asString() == fourth;
+    }));
+
     // A move that fails for good is shown once and forgotten.
     simulator.ChangeDevice("PAD0004", R"({"losslessState": 31})");
     ui.WaitText(OnTile("lossless_label", "PAD0004"), "无损还原失败");

@@ -14,6 +14,7 @@ void OrderPoller::DoRun(std::stop_token stop) {
     const Job job = m_job;
     do {
         Reply<OrderPayStatus> reply = api::RequestOrderQuery(job.orderId).Run(stop);
+        reply.value.AboutOrder(job.orderId);
         if (stop.stop_requested())
             return;
         CMessageWindow::instance().PostTask(job.owner,

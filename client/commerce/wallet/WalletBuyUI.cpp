@@ -42,6 +42,15 @@ std::string YuanForReport(int64_t fen) {
     return base::Format("%g", static_cast<double>(fen) / 100.0);
 }
 
+// Milliseconds since 1970, by the service's clock, when the reply says.
+std::optional<int64_t> ServiceTime(const ServiceResult& reply) {
+    const std::optional<Json::Value> envelope = base::ParseJson(reply.replyText);
+    if (!envelope || !envelope->isObject())
+        return std::nullopt;
+    const int64_t times = base::JsonField<int64_t>(*envelope, "times");
+    return times > 0 ? std::optional(times) : std::nullopt;
+}
+
 } // namespace
 
 WalletBuyUI::WalletBuyUI() : UControlBase("Wallet/WalletBuyUI.xml") {}
@@ -199,9 +208,9 @@ void WalletBuyUI::OnOrder(const Reply<PayChargeInfo>& reply) {
     std::optional<PayChargeInfo> order;
     if (reply.Ok()) {
         order = reply.value;
-        // The order's time is the service's when it gives one.
+        // The order's time is the service's, which its reply carries beside the response.
         if (order->times <= 0)
-            order->times = CommonUtil::GetTimeStampMs();
+            order->times = ServiceTime(reply).value_or(CommonUtil::GetTimeStampMs());
     }
     const PayFlow::OrderAction action = m_flow.TakeOrder(order);
     if (!reply.Ok()) {
@@ -278,10 +287,13 @@ void WalletBuyUI::QueryOrder() {
     if (!m_flow.Polling())
         return;
     ShowWaiting(true);
-    api::RequestOrderQuery(m_flow.OrderId()).Send(m_course, [this](const Reply<OrderPayStatus>& reply) {
-        ShowWaiting(false);
-        OnStatus(reply);
-    });
+    api::RequestOrderQuery(m_flow.OrderId())
+        .Send(m_course, [this, asked = m_flow.OrderId()](const Reply<OrderPayStatus>& reply) {
+            ShowWaiting(false);
+            Reply<OrderPayStatus> named = reply;
+            named.value.AboutOrder(asked);
+            OnStatus(named);
+        });
 }
 
 void WalletBuyUI::OnStatus(const Reply<OrderPayStatus>& reply) {

@@ -68,11 +68,16 @@ struct PayChargeInfo {
 };
 
 struct OrderPayStatus {
+    // Empty when the reply does not name its order; AboutOrder then gives the one asked after.
     std::string orderId;
     // 1 paid, 2 failed; others are still open.
     int orderPayStatus = 0;
 
     static std::optional<OrderPayStatus> Parse(const Json::Value& response);
+    void AboutOrder(const std::string& asked) {
+        if (orderId.empty())
+            orderId = asked;
+    }
 };
 
 struct PayRecordItem {

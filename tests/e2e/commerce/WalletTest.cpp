@@ -109,8 +109,9 @@ TEST_F(Wallet, NoAmountIsRefusedAndABrowserPaymentThatFailsIsTold) {
     ASSERT_TRUE(WaitFor([&] { return OpenedLinks().size() > opened; }));
     EXPECT_THAT(OpenedLinks().back(), HasSubstr("/h5app/web-pay-transfer/template.html?html="));
     ASSERT_FALSE(simulator.WaitForRequest("/pay/post/orderQuery").isNull());
-    const std::string paymentId = simulator.Requests("/pay/post/orderQuery").back()["orderId"].asString();
-    simulator.Post("/sim/orders/" + paymentId, base::JsonObject({{"orderPayStatus", 2}}));
+    // An answer that does not name its order is about the one asked after.
+    simulator.Override("/pay/post/orderQuery",
+                       R"({"body": {"code": 0, "msg": "", "response": {"orderPayStatus": 2}}, "times": -1})");
     wallet.WaitText("status_pay_label", "支付失败");
     wallet.SaveShot("wallet_failed");
     wallet.Click("btn_close_reset");

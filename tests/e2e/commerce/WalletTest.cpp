@@ -159,6 +159,7 @@ TEST_F(Wallet, RecordsShowPaymentsTheEmptyStateAndAFailure) {
     wallet.Click("refresh_btn");
     tip.Wait();
     wallet.Wait("btn_retry");
+    wallet.SaveShot("wallet_records_failed");
 }
 
 TEST_F(Wallet, AnAccountBelowTheThresholdSeesNoRecords) {

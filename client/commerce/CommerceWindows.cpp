@@ -1,9 +1,13 @@
 #include "commerce/CommerceWindows.h"
 
 #include "commerce/gifts/GitfPackListUI.h"
+#include "commerce/renewal/RenewalPayUI.h"
 #include "commerce/rewards/GradeUI.h"
 #include "commerce/rewards/RbcExchangeTimeUI.h"
 #include "commerce/rewards/RbcRecordUI.h"
+#include "commerce/wallet/WalletMainUI.h"
+#include "shell/PageManage.h"
+#include "shell/WindowMessages.h"
 
 namespace commerce {
 namespace {
@@ -12,6 +16,14 @@ namespace {
 constexpr WPARAM kActivationCodePage = 2;
 
 } // namespace
+
+void ShowWallet(HWND owner) {
+    WalletMainUI(owner).DoModal();
+}
+
+void ShowAutoRenewal(HWND owner) {
+    RenewalPayUI(owner, [] { PostMessageW(GetMainHwnd(), WM_PC_AUTORENEW_CHANGED, 0, 0); }).DoModal();
+}
 
 void ShowGiftPack(HWND mainWindow) {
     GitfPackListUI(mainWindow, [mainWindow] {

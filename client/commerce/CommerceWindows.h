@@ -1,4 +1,5 @@
-// The modal windows of commerce that other features open, each run to its end. UI thread.
+// The commerce windows that other features open, each run modally over its owner and gone when it returns.
+// UI thread.
 #pragma once
 
 #include <windows.h>
@@ -6,6 +7,11 @@
 #include <string>
 
 namespace commerce {
+
+// The wallet: topping up and the wallet's movements.
+void ShowWallet(HWND owner);
+// The devices' auto-renewal contracts; the device list is loaded anew after a change.
+void ShowAutoRenewal(HWND owner);
 
 // Gifts, red beans and the member level, opened over the main window.
 // The gift pack; its "去激活" shows the main window's activation-code page.

@@ -188,11 +188,21 @@ void PadCenterUI::LoadNextPage() {
     ShowWaiting(true);
 }
 
+void PadCenterUI::WatchLossless(const PadInfo& pad) {
+    StopPreview(pad.padId);
+    DeviceFeatures::instance().watchLosslessRenewal(pad);
+}
+
+void PadCenterUI::StopPreview(int padId) {
+    if (PadPictureSource* const source = m_thumbnails.Source())
+        source->RemovePlayer(padId);
+}
+
 void PadCenterUI::OnPadPage(const std::vector<PadInfo>& pads, int totalPages) {
     m_list.AddPage(pads, totalPages);
     for (const PadInfo& pad : pads) {
         if (pad.showStatus == PadState::LosslessRenewal)
-            DeviceFeatures::instance().watchLosslessRenewal(pad);
+            WatchLossless(pad);
     }
     ReportHelper::instance().ReportPadPageShow(kNoGroup, m_list.Count(), api::kPadPageSize, totalPages, m_look.tiles);
     Draw();
@@ -369,8 +379,10 @@ void PadCenterUI::HandleRecordMessage(UINT message, WPARAM wParam, LPARAM lParam
             RefreshTileFromStore(store.FindByPadCode(*padCode).value_or(PadInfo()).padId);
         break;
     case WM_PC_LOSSLESS_STARTED:
-        if (id > 0 && padId > 0)
+        if (id > 0 && padId > 0) {
+            StopPreview(padId);
             m_commands.Lossless().OnProgress({.userPadId = id, .padId = padId});
+        }
         break;
     case WM_PC_RENEWAL_PROGRESS:
         if (const auto rows = base::TakeOwned<std::vector<LosslessProgressInfo>>(wParam)) {

@@ -29,6 +29,9 @@ Routes UploadServerRoutes();
 // Gifts, red beans and the daily sign-in.
 Routes GiftRoutes();
 Routes RewardRoutes();
+// The wallet and auto-renewal.
+Routes WalletRoutes();
+Routes ContractRoutes();
 
 // clang-format off
 inline constexpr std::array kAreas{
@@ -54,6 +57,9 @@ inline constexpr std::array kAreas{
     // Gifts, red beans and the daily sign-in.
     GiftRoutes,
     RewardRoutes,
+    // The wallet and auto-renewal.
+    WalletRoutes,
+    ContractRoutes,
 };
 // clang-format on
 

@@ -425,3 +425,41 @@ TEST_F(CloudDisk, DamagedRecordsOfTransfersGiveNoRowAndALogLine) {
                log.find("list of finished transfers is damaged") != std::string::npos;
     }));
 }
+
+TEST_F(CloudDisk, DeletingAFileThatIsDownloadingAsksAgainAndTakesItsRowAway) {
+    Json::Value files(Json::arrayValue);
+    files.append(DiskFile(7, "busy.bin", 500'000));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 60000})");
+    OpenDisk();
+    DownloadFirstFile(Folder());
+    ui.WaitText("download_count_label", "1");
+
+    ui.Click(Target("list_item_select_opt"));
+    ui.Click("delete_file_btn");
+    ui.InWindow("CloudDiskAlertUI").Click("confirm_btn");
+    // Kept at the second question, nothing is sent and the download goes on.
+    const driver::Driver second = ui.InWindow(ui.InWindow("CloudDiskAlertUI").Wait("confirm_delete_btn").window);
+    second.SaveShot("disk-delete-downloading-alert");
+    second.Click("cancel_delete_btn");
+    second.WaitNoWindow();
+    EXPECT_TRUE(simulator.Requests("/removeUserPanFileList").empty());
+    ui.Click("opt_file_download");
+    ui.WaitText("status_label", "正在下载");
+
+    ui.Click("opt_all_files");
+    ui.Click("delete_file_btn");
+    ui.InWindow("CloudDiskAlertUI").Click("confirm_btn");
+    const driver::Sighting deleted(ui.InWindow("MsgTip"), "text=文件删除成功");
+    ui.InWindow(ui.InWindow("CloudDiskAlertUI").Wait("confirm_delete_btn").window).Click("confirm_delete_btn");
+    deleted.Wait();
+    const std::vector<Json::Value> removals = simulator.Requests("/removeUserPanFileList");
+    ASSERT_THAT(removals, testing::SizeIs(1));
+    EXPECT_EQ(removals[0]["ids"], "7");
+    ui.Click("opt_file_download");
+    ui.Wait("text=暂无下载任务");
+    ui.WaitGone("download_count_label");
+    // The stopped transfer lets go of its partial file, which goes with the task.
+    EXPECT_TRUE(test::WaitFor([&] { return !base::FileExists(Folder() + "busy.bin.tessarune"); }));
+    EXPECT_TRUE(DownloadRecords().empty());
+}

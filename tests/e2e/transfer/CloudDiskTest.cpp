@@ -160,6 +160,12 @@ TEST_F(CloudDisk, ALockedDiskSaysOnEverySubPageHowManyDevicesUnlockIt) {
     EXPECT_FALSE(ui.Has("upload_file_btn"));
     EXPECT_FALSE(ui.Has("all_opt"));
     ShootSubPages("locked");
+
+    // One click, one visit to the purchase page.
+    ui.Click("opt_all_files");
+    ui.Click("buy_device_btn");
+    ASSERT_TRUE(test::WaitFor([&] { return !Stats("fileuppage_buy_click").empty(); }));
+    EXPECT_THAT(Stats("fileuppage_buy_click"), testing::SizeIs(1));
 }
 
 TEST_F(CloudDisk, AClosingDiskCountsDownAndThenLocks) {

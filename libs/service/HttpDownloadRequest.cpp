@@ -29,6 +29,7 @@ HttpDownloadRequest::HttpDownloadRequest(std::function<void(int64_t bytes)> onPr
 void HttpDownloadRequest::SetResume(bool deleteFile) {
     m_deleteFile = deleteFile;
     m_running = false;
+    m_ended.request_stop();
 }
 
 std::string HttpDownloadRequest::WithSession(const std::string& url) {
@@ -60,6 +61,8 @@ HttpDownloadRequest::Result HttpDownloadRequest::Download(base::HttpClient& http
         }
         return true;
     };
+    // The transfer ends with its worker's stop or with SetResume, whichever comes first.
+    const std::stop_callback forwardStop(stop, [this] { m_ended.request_stop(); });
     const base::HttpReply reply = http.Send({.method = base::HttpMethod::Get,
                                              .url = WithSession(url),
                                              .timeout = kTransferLimit,
@@ -68,7 +71,7 @@ HttpDownloadRequest::Result HttpDownloadRequest::Download(base::HttpClient& http
                                              .maxReceiveBytesPerSecond = maxBytesPerSecond,
                                              .rangeFrom = offset,
                                              .onBody = onBody},
-                                            stop);
+                                            m_ended.get_token());
     file.close();
     if (m_onProgress && unreported > 0)
         m_onProgress(unreported);

@@ -31,7 +31,8 @@ public:
     [[nodiscard]] Result Download(base::HttpClient& http, const std::string& url, const std::string& localPath,
                                   int64_t offset, int64_t maxBytesPerSecond, const std::stop_token& stop = {});
 
-    // Ends the transfer at its next write; with `deleteFile` the partial file is deleted when the transfer fails.
+    // Ends the transfer at once, also while it still waits for the server; with `deleteFile` the partial file is
+    // deleted when the transfer fails.
     void SetResume(bool deleteFile);
     // False once SetResume ended it.
     bool IsRunning() const { return m_running; }
@@ -43,4 +44,5 @@ private:
     const std::function<void(int64_t)> m_onProgress;
     std::atomic<bool> m_running{true};
     std::atomic<bool> m_deleteFile{false};
+    std::stop_source m_ended;
 };

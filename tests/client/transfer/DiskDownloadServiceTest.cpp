@@ -362,6 +362,28 @@ TEST_F(DiskDownloadService, ADownloadDeletedWhileItRunsLeavesNoFileAndNoTask) {
     EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FINISHED) + m_list.Count(WM_DOWNLOAD_FAILED), 0u);
 }
 
+TEST_F(DiskDownloadService, ADownloadStoppedOrDeletedBeforeTheServerAnswersEndsAtOnce) {
+    const Json::Value file = OnDisk(Generated("slow.bin", 100'000));
+    // Far longer than a test waits: only a transfer that ends at the stop lets go in time.
+    const std::string served =
+        m_uploadServer.substr(m_uploadServer.find('/', m_uploadServer.find("//") + 2)) + "/pan/downloadFileSlice";
+    m_sim.Override(served, R"({"delayMs": 60000, "times": 2})");
+    Init();
+    const std::string target = DownloadTargetPath(m_folder.Path(), "slow.bin");
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    ASSERT_TRUE(test::WaitFor([&] { return m_sim.Requests("/pan/downloadFileSlice").size() == 1; }));
+
+    m_manager.StopFile(target, false);
+    // Paused, the task is handed back at once and can be started again.
+    ASSERT_TRUE(test::WaitFor([&] {
+        m_manager.StartFile(target, true);
+        return m_sim.Requests("/pan/downloadFileSlice").size() == 2;
+    }));
+    EXPECT_EQ(m_manager.DeleteTask(target), 0);
+    ASSERT_TRUE(test::WaitFor([&] { return !base::FileExists(target); }));
+    EXPECT_EQ(m_list.Count(WM_DOWNLOAD_FINISHED) + m_list.Count(WM_DOWNLOAD_FAILED), 0u);
+}
+
 TEST_F(DiskDownloadService, StoppedWorkersTakeTheirDownloadsUpAgainWhenTheyRun) {
     const Json::Value file = OnDisk(Generated("k.bin", 3 << 20));
     m_manager.SetWorkerSpeedLimit(1 << 20);

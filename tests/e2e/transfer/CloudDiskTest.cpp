@@ -86,6 +86,32 @@ protected:
 
     const std::string& Folder() const { return m_folder.Path(); }
 
+    // Ticks the first file of all files and downloads it into folder, which the user types into the system's folder
+    // picker. Where the picker goes into the folder first, a second Enter takes it.
+    void DownloadFirstFile(const std::string& folder) const {
+        ui.Click("opt_all_files");
+        ui.Click(Target("list_item_select_opt"));
+        ui.Click("download_file_btn");
+        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
+        ui.TypeText(folder);
+        ui.Press("enter");
+        ASSERT_TRUE(test::WaitFor([&] {
+            if (FindWindowW(L"#32770", nullptr) == nullptr)
+                return true;
+            ui.Press("enter");
+            return false;
+        }));
+    }
+
+    // The records of the unfinished downloads, as the client keeps them.
+    static std::vector<Json::Value> DownloadRecords() {
+        std::vector<Json::Value> records;
+        for (const std::string& name : base::ListFiles(UserFolder() + "download\\"))
+            if (auto json = base::ParseJson(base::ReadFileBytes(UserFolder() + "download\\" + name).value_or("")))
+                records.push_back(*json);
+        return records;
+    }
+
     // Every sub-page, in the state it is in now.
     void ShootSubPages(const std::string& state) const {
         for (const char* option : kSubPages) {
@@ -134,6 +160,12 @@ TEST_F(CloudDisk, ALockedDiskSaysOnEverySubPageHowManyDevicesUnlockIt) {
     EXPECT_FALSE(ui.Has("upload_file_btn"));
     EXPECT_FALSE(ui.Has("all_opt"));
     ShootSubPages("locked");
+
+    // One click, one visit to the purchase page.
+    ui.Click("opt_all_files");
+    ui.Click("buy_device_btn");
+    ASSERT_TRUE(test::WaitFor([&] { return !Stats("fileuppage_buy_click").empty(); }));
+    EXPECT_THAT(Stats("fileuppage_buy_click"), testing::SizeIs(1));
 }
 
 TEST_F(CloudDisk, AClosingDiskCountsDownAndThenLocks) {
@@ -275,20 +307,7 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 15000})");
     OpenDisk();
     const auto download = [&] {
-        ui.Click("opt_all_files");
-        ui.Click(Target("list_item_select_opt"));
-        ui.Click("download_file_btn");
-        // The user types the folder into the system's folder picker. Where the picker goes into the folder first,
-        // a second Enter takes it.
-        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
-        ui.TypeText(folder);
-        ui.Press("enter");
-        ASSERT_TRUE(test::WaitFor([&] {
-            if (FindWindowW(L"#32770", nullptr) == nullptr)
-                return true;
-            ui.Press("enter");
-            return false;
-        }));
+        DownloadFirstFile(folder);
         ui.Click("opt_file_download");
         ui.WaitText("status_label", "正在下载");
     };
@@ -345,4 +364,108 @@ TEST_F(CloudDisk, AfterASwitchThePageShowsTheOtherAccountsFiles) {
     ui.Click("opt_disk");
     ui.Wait(Target("file_name_label").Having("text=other.txt"));
     EXPECT_FALSE(ui.Has(Target("file_name_label").Having("text=demo.txt")));
+}
+
+TEST_F(CloudDisk, ADownloadThatKeepsBringingWrongBytesFailsOnItsRow) {
+    Json::Value files(Json::arrayValue);
+    files.append(DiskFile(1, "spoilt.bin", 300'000));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    simulator.SetKnobs(R"({"downloadWrongBytes": true})");
+    OpenDisk();
+    DownloadFirstFile(Folder());
+    ui.Click("opt_file_download");
+    ui.Within(std::chrono::seconds(45)).WaitText("status_label", "下载失败");
+    ui.SaveShot("disk-download-failed");
+    // Three attempts, each from its first byte; nothing wrong is left under the file's name.
+    EXPECT_THAT(simulator.Requests("/pan/downloadFileSlice"), testing::SizeIs(3));
+    EXPECT_FALSE(base::FileExists(Folder() + "spoilt.bin"));
+    EXPECT_FALSE(ui.Has(Target("complete_count_label").Having("text=1")));
+    simulator.SetKnobs(R"({"downloadWrongBytes": false})");
+}
+
+TEST_F(CloudDisk, AFileLargerThanTheLocalRoomIsListedWithoutRoom) {
+    Json::Value files(Json::arrayValue);
+    // A pebibyte fits on no test machine; the server never makes its content.
+    Json::Value huge = DiskFile(1, "huge.bin", int64_t{1} << 50);
+    huge.removeMember("generated");
+    huge["md5"] = std::string(32, 'e');
+    huge["sha"] = std::string(40, 'e');
+    files.append(huge);
+    SetDisk(R"({"display": true, "signFlag": true, "capacity": 2251799813685248, "files": )" + base::WriteJson(files) +
+            "}");
+    OpenDisk();
+    const driver::Sighting tip(ui.InWindow("MsgTip"), "text=本地空间不足");
+    DownloadFirstFile(Folder());
+    tip.Wait();
+    ui.Click("opt_file_download");
+    ui.WaitText("status_label", "本地空间不足");
+    ui.SaveShot("disk-download-no-room");
+    EXPECT_TRUE(simulator.Requests("/pan/downloadFileSlice").empty());
+    ASSERT_TRUE(test::WaitFor([] { return DownloadRecords().size() == 1u; }));
+    EXPECT_EQ(DownloadRecords()[0]["status"], 6);
+    EXPECT_TRUE(DownloadRecords()[0]["path"].asString().ends_with("huge.bin.tessarune"));
+}
+
+TEST_F(CloudDisk, DamagedRecordsOfTransfersGiveNoRowAndALogLine) {
+    SetDisk(R"({"display": true, "signFlag": true})");
+    for (const char* records : {"download\\", "upload\\"}) {
+        base::EnsureFolder(UserFolder() + records);
+        ASSERT_TRUE(base::WriteFileSafe(UserFolder() + records + "0123456789abcdef0123456789abcdef.txt",
+                                        R"({"md5": "0cc175b9c0f1b6a831c399e269772661", "size": )"));
+        ASSERT_TRUE(base::WriteFileSafe(UserFolder() + records + "fedcba9876543210fedcba9876543210.txt",
+                                        R"({"md5": 7, "size": "x", "path": "C:\\windows\\win.ini"})"));
+    }
+    ASSERT_TRUE(base::WriteFileSafe(UserFolder() + "disk_list.txt", "[{\"id\": \"x\", \"name\": "));
+    OpenDisk();
+    ui.Click("opt_file_download");
+    ui.Wait("text=暂无下载任务");
+    ui.Click("opt_file_upload");
+    ui.Wait("text=暂无上传任务");
+    ui.Click("opt_file_complete");
+    EXPECT_FALSE(ui.Has("file_name_label"));
+    EXPECT_FALSE(ui.Has("complete_count_label"));
+    EXPECT_TRUE(test::WaitFor([] {
+        const std::string log = test::Client::Log();
+        return log.find("damaged download record") != std::string::npos &&
+               log.find("damaged upload record") != std::string::npos &&
+               log.find("list of finished transfers is damaged") != std::string::npos;
+    }));
+}
+
+TEST_F(CloudDisk, DeletingAFileThatIsDownloadingAsksAgainAndTakesItsRowAway) {
+    Json::Value files(Json::arrayValue);
+    files.append(DiskFile(7, "busy.bin", 500'000));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 60000})");
+    OpenDisk();
+    DownloadFirstFile(Folder());
+    ui.WaitText("download_count_label", "1");
+
+    ui.Click(Target("list_item_select_opt"));
+    ui.Click("delete_file_btn");
+    ui.InWindow("CloudDiskAlertUI").Click("confirm_btn");
+    // Kept at the second question, nothing is sent and the download goes on.
+    const driver::Driver second = ui.InWindow(ui.InWindow("CloudDiskAlertUI").Wait("confirm_delete_btn").window);
+    second.SaveShot("disk-delete-downloading-alert");
+    second.Click("cancel_delete_btn");
+    second.WaitNoWindow();
+    EXPECT_TRUE(simulator.Requests("/removeUserPanFileList").empty());
+    ui.Click("opt_file_download");
+    ui.WaitText("status_label", "正在下载");
+
+    ui.Click("opt_all_files");
+    ui.Click("delete_file_btn");
+    ui.InWindow("CloudDiskAlertUI").Click("confirm_btn");
+    const driver::Sighting deleted(ui.InWindow("MsgTip"), "text=文件删除成功");
+    ui.InWindow(ui.InWindow("CloudDiskAlertUI").Wait("confirm_delete_btn").window).Click("confirm_delete_btn");
+    deleted.Wait();
+    const std::vector<Json::Value> removals = simulator.Requests("/removeUserPanFileList");
+    ASSERT_THAT(removals, testing::SizeIs(1));
+    EXPECT_EQ(removals[0]["ids"], "7");
+    ui.Click("opt_file_download");
+    ui.Wait("text=暂无下载任务");
+    ui.WaitGone("download_count_label");
+    // The stopped transfer lets go of its partial file, which goes with the task.
+    EXPECT_TRUE(test::WaitFor([&] { return !base::FileExists(Folder() + "busy.bin.tessarune"); }));
+    EXPECT_TRUE(DownloadRecords().empty());
 }

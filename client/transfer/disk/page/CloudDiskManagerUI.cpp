@@ -14,6 +14,8 @@
 #include "transfer/disk/page/DiskSpace.h"
 #include "transfer/window/CloudDiskDialogs.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT kCountdownTimer = WM_CLOUDDISK_EXPIRE_TIMER;
@@ -66,7 +68,11 @@ void CloudDiskManagerUI::InitPage() {
     ForEachSubPage([this](ContainerBaseUI& page) {
         if (ui::CControlUI* buy = page.TryFind("expire_buy_btn"))
             buy->OnClick([this] { GoBuy(); });
-        if (ui::CControlUI* buy = page.TryFind("buy_device_btn"))
+        // A file list's own button goes through its notify already: one click, one visit to the cashier.
+        const bool fileList = std::ranges::any_of(m_files, [&page](const CloudDiskFilesUI* files) {
+            return static_cast<const ContainerBaseUI*>(files) == &page;
+        });
+        if (ui::CControlUI* buy = page.TryFind("buy_device_btn"); buy && !fileList)
             buy->OnClick([this] { GoBuy(); });
     });
     On(ui::NotifyType::Timer, [this](const ui::TNotifyUI& notification) {

@@ -75,7 +75,7 @@ PadToolbar::Actions PadCenterUI::ToolbarActions() {
         Draw();
     };
     return {[this](PadQuery query) { Narrow(std::move(query)); }, sort, setLook, selectAll,
-            [this] { OnRefreshButton(); }};
+            [this] { OnRefreshButton(); }, [this] { m_commands.BatchExchange(m_list.SelectedPads()); }};
 }
 
 // The account.
@@ -369,8 +369,11 @@ void PadCenterUI::HandleRecordMessage(UINT message, WPARAM wParam, LPARAM lParam
             RefreshTileFromStore(store.FindByPadCode(*padCode).value_or(PadInfo()).padId);
         break;
     case WM_PC_LOSSLESS_STARTED:
-        if (id > 0 && padId > 0)
+        if (id > 0 && padId > 0) {
             m_commands.Lossless().OnProgress({.userPadId = id, .padId = padId});
+            if (const std::optional<PadInfo> pad = store.FindByUserPadId(id))
+                DeviceFeatures::instance().watchLosslessRenewal(*pad);
+        }
         break;
     case WM_PC_RENEWAL_PROGRESS:
         if (const auto rows = base::TakeOwned<std::vector<LosslessProgressInfo>>(wParam)) {

@@ -133,4 +133,11 @@ constexpr Endpoint kFindOrders{177, Query, "/tsr/order/post/findOrders"};
 constexpr Endpoint kReceiveFreeAccelerator{180, Command, "/tsr/resource/post/receiveFreeAcceleratorNotify"};
 constexpr Endpoint kFindSimplePadList{208, Query, "/tsr/pad/post/findSimplePadList"};
 
+// Exchanging devices for new ones: the installed apps they keep, the options, the exchange itself, and the app market.
+constexpr Endpoint kInstallAppList{22, Query, "/tsr/pad/post/installAppList"};
+constexpr Endpoint kRenewal{143, Command, "/tsr/pad/post/renewal"};
+constexpr Endpoint kRenewalOptions{144, Query, "/tsr/pad/post/getRenewalConditionalOptions"};
+constexpr Endpoint kGameAppList{148, Query, "/tsr/market/post/gameAppList"};
+constexpr Endpoint kHotSearchList{149, Query, "/tsr/market/post/hotSearchList"};
+
 } // namespace endpoint

@@ -24,6 +24,9 @@ Routes StartupRoutes();
 Routes SupportRoutes();
 Routes UserCentreRoutes();
 Routes UploadServerRoutes();
+// Exchanging devices, and the app market whose apps they keep.
+Routes ExchangeRoutes();
+Routes MarketRoutes();
 
 // clang-format off
 inline constexpr std::array kAreas{
@@ -46,6 +49,9 @@ inline constexpr std::array kAreas{
     SupportRoutes,
     UserCentreRoutes,
     UploadServerRoutes,
+    // Exchanging devices.
+    ExchangeRoutes,
+    MarketRoutes,
 };
 // clang-format on
 

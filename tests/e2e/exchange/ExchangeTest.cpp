@@ -1,0 +1,206 @@
+#include "driver/Sighting.h"
+#include "e2e/ClientTest.h"
+
+#include <functional>
+
+namespace {
+
+using driver::Target;
+
+class Exchange : public test::ClientTest {
+protected:
+    explicit Exchange(int devices = 3) : ClientTest(devices) {}
+
+    driver::Driver OpenFromMenu(const std::string& padCode) const {
+        ui.RightClick(Target("tile").Having("text=" + padCode));
+        ui.InWindow("PopDevMenuUI").Click("btn_exchange_dev");
+        const driver::Driver window = ui.InWindow("BatchExchangeDevUI");
+        window.Wait("btn_exchange");
+        return window;
+    }
+
+    driver::Driver OpenForAll() const {
+        ui.Click("opt_sel_all");
+        ui.Click("btn_batch_exchange");
+        const driver::Driver window = ui.InWindow("BatchExchangeDevUI");
+        window.Wait("btn_exchange");
+        return window;
+    }
+
+    void ExpectTip(const std::function<void()>& act, const std::string& text) const {
+        const driver::Sighting tip(ui.InWindow("MsgTip"), "text=" + text);
+        act();
+        tip.Wait();
+    }
+
+    // The parameters of the newest exchange request.
+    Json::Value LastRenewal(size_t count) const { return simulator.WaitForRequest("/pad/post/renewal", count); }
+};
+
+class ExchangeOne : public Exchange {
+protected:
+    ExchangeOne() : Exchange(1) {}
+};
+
+TEST_F(ExchangeOne, ADeviceWithoutOptionsIsExchangedAndTheListShowsItsReplacement) {
+    LogInAsDemo();
+    const driver::Driver window = OpenFromMenu("PAD0001");
+    window.Wait("text=微信");
+    window.WaitText("lab_sel", "1");
+    ui.SaveShot("exchange-one");
+    window.Click("btn_exchange");
+    const Json::Value params = LastRenewal(1);
+    EXPECT_EQ(params["renewalType"].asString(), "2");
+    EXPECT_EQ(params["padCodes"].asString(), "PAD0001");
+    EXPECT_EQ(params["migratingDesktopIcon"].asString(), "true");
+    EXPECT_EQ(params["replacedIdc"].asString(), "3");
+    EXPECT_FALSE(params.isMember("roms"));
+    window.WaitNoWindow();
+    const driver::Driver done = ui.InWindow("ExChangeMsgBoxUI");
+    done.Wait("text=更换成功");
+    ui.SaveShot("exchange-success");
+    done.Click("btn_ok");
+    done.WaitNoWindow();
+    ui.Wait(Target("tile").Having("text=EX900001"));
+}
+
+TEST_F(Exchange, ARefusedDeviceStaysForAnotherAttemptAndOnlyItIsSentAgain) {
+    simulator.ChangeDevice("PAD0002", R"({"exchangeRefusal": "剩余时间不足1小时"})");
+    LogInAsDemo();
+    const driver::Driver window = OpenForAll();
+    window.WaitText("lab_sel", "3");
+    window.Click("btn_exchange");
+    EXPECT_EQ(LastRenewal(1)["padCodes"].asString(), "PAD0001,PAD0002,PAD0003");
+    const driver::Driver box = ui.InWindow("ExChangeMsgBoxUI");
+    box.WaitText("lab_codes", "PAD0002");
+    ui.SaveShot("exchange-refused");
+    ExpectTip([&] { box.Click("btn_copy"); }, "复制成功");
+    box.WaitNoWindow();
+    window.Wait(Target("lab_state").Having("tip=剩余时间不足1小时"));
+    window.WaitText("btn_exchange", "继续更换");
+    ui.SaveShot("exchange-continue");
+
+    simulator.ChangeDevice("PAD0002", R"({"exchangeRefusal": null})");
+    window.Click("btn_exchange");
+    EXPECT_EQ(LastRenewal(2)["padCodes"].asString(), "PAD0002");
+    window.WaitNoWindow();
+    const driver::Driver done = ui.InWindow("ExChangeMsgBoxUI");
+    done.Click("btn_ok");
+    done.WaitNoWindow();
+    ui.Wait(Target("tile").Having("text=EX900003"));
+}
+
+TEST_F(ExchangeOne, ASystemAndAnAreaAreSentAndKeepingTheAreaResetsTheChoice) {
+    simulator.ChangeDevice("PAD0001", R"({
+        "renewalRoms": [{"renewalSysRomConfigId": 1, "romVersion": "A10", "padTypeName": "安卓", "supportAreaIdcIdList": [10]},
+                        {"renewalSysRomConfigId": 2, "romVersion": "A12", "padTypeName": "安卓", "supportAreaIdcIdList": [20]}],
+        "renewalAreas": [{"areaIdcId": 10, "area": "华东", "idcIds": "11", "supportRenewalSysRomConfigIdList": [1]},
+                         {"areaIdcId": 20, "area": "华南", "idcIds": "21", "supportRenewalSysRomConfigIdList": [2]}]})");
+    simulator.SetConfig(R"({"config_renewal_pad_rule_description": "更换须知：新云手机不保留数据。",
+                            "config_renewal_pad_renewal_reason": "卡顿,闪退,黑屏,掉线,发热,耗电,其他"})");
+    LogInAsDemo();
+    const driver::Driver window = OpenFromMenu("PAD0001");
+    window.Wait("text=安卓-A12");
+    window.WaitText("edit_rich", "更换须知：新云手机不保留数据。");
+    window.Click("text=安卓-A10");
+    window.WaitEnabled(Target("area_item_btn").Having("text=华南"), false);
+    window.Click("text=安卓-A12");
+    window.WaitEnabled(Target("area_item_btn").Having("text=华东"), false);
+    window.Click("text=安卓-A12");
+    window.Click("text=华东");
+    window.Click("reason_btn");
+    const driver::Driver reasons = ui.InWindow("ExchangeComUI");
+    reasons.Click("text=闪退");
+    reasons.WaitNoWindow();
+    window.WaitText("reason_btn", "闪退");
+    ui.SaveShot("exchange-options");
+    window.Click("opt_save_app");
+    window.Click("btn_exchange");
+    Json::Value params = LastRenewal(1);
+    EXPECT_EQ(params["roms"].asString(), "A10");
+    EXPECT_EQ(params["areaIdcIds"].asString(), "11");
+    EXPECT_EQ(params["replacedIdc"].asString(), "1");
+    EXPECT_EQ(params["migratingDesktopIcon"].asString(), "false");
+    ui.InWindow("ExChangeMsgBoxUI").Click("btn_ok");
+
+    simulator.SetConfig(R"({"config_renewal_pad_rule_description": null})");
+    const driver::Driver again = OpenFromMenu("EX900001");
+    again.Click("text=安卓-A10");
+    again.Click("area_btn");
+    again.WaitEnabled(Target("area_item_btn").Having("text=华东"), false);
+    again.Click("btn_exchange");
+    params = LastRenewal(2);
+    EXPECT_EQ(params["replacedIdc"].asString(), "2");
+    EXPECT_FALSE(params.isMember("areaIdcIds"));
+}
+
+TEST_F(ExchangeOne, ALosslessExchangeIsCheckedConfirmedAndTheTileShowsTheMove) {
+    LogInAsDemo();
+    driver::Driver window = OpenFromMenu("PAD0001");
+    window.Wait("text=微信");
+    EXPECT_FALSE(window.Has("lossless_opt"));
+    window.Click("btn_close1");
+    window.WaitNoWindow();
+
+    simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": true})");
+    simulator.SetKnobs(R"({"losslessCheck": 1106221})");
+    window = OpenFromMenu("PAD0001");
+    window.Click("lossless_opt");
+    window.Click("btn_exchange");
+    EXPECT_EQ(LastRenewal(1)["losslessConfirm"].asString(), "false");
+    const driver::Driver confirm = ui.InWindow("LosslessConfirmUI");
+    confirm.WaitText("content_rich_edit", "数据迁移期间云手机将不可用，是否继续？");
+    ui.SaveShot("lossless-confirm");
+    simulator.FailNext("/pad/post/renewal", 1106001, "服务繁忙");
+    confirm.Click("confirm_btn");
+    const driver::Driver failed = ui.InWindow("LosslessResultTipUI");
+    failed.WaitText("label", "1 台失败，可在云手机页面查看状态");
+    ui.SaveShot("lossless-failed");
+    failed.WaitNoWindow();
+    confirm.Click("confirm_btn");
+    EXPECT_EQ(LastRenewal(3)["losslessConfirm"].asString(), "true");
+    const driver::Driver tip = ui.InWindow("LosslessResultTipUI");
+    tip.WaitText("label", "1 台成功，可在云手机页面查看状态");
+    tip.Click("close_btn");
+    tip.WaitNoWindow();
+    confirm.WaitNoWindow();
+    ui.Wait(Target("tile").Having("text=准备迁移云数据"));
+    window.WaitEnabled("btn_exchange", false);
+    window.Click("btn_close1");
+    window.WaitNoWindow();
+}
+
+TEST_F(ExchangeOne, AppsAreSearchedPagedAndChosenForTheExchange) {
+    LogInAsDemo();
+    const driver::Driver window = OpenFromMenu("PAD0001");
+    window.Click("btn_add_game");
+    const driver::Driver apps = ui.InWindow("BatchAddAppUI");
+    apps.Wait(Target("btn_hot_name").Having("text=原神"));
+    ui.SaveShot("apps-hot");
+    apps.Click("btn_search");
+    ui.InWindow("MsgBox").Wait("text=搜索内容不能为空");
+    ui.InWindow("MsgBox").Click("yes_button");
+    apps.Type("edit_search", "热&门");
+    apps.WaitText("edit_search", "热门");
+    apps.Click("btn_search");
+    apps.Wait(Target("lab_name").Having("text=热门游戏 100"));
+    EXPECT_EQ(simulator.Requests("/market/post/gameAppList").size(), 1U);
+    apps.Click(Target("btn_add").Having("text=添加"));
+    apps.Wait(Target("lab_name").In(Target("vlay_sel_app")));
+    apps.Wheel("tile_game", -200);
+    apps.Wait(Target("lab_name").Having("text=热门游戏 200"));
+    apps.Wheel("tile_game", -200);
+    apps.Click("opt_soft");
+    apps.Wait(Target("lab_name").Having("text=微信"));
+    ui.SaveShot("apps-results");
+    for (const Json::Value& request : simulator.Requests("/market/post/gameAppList"))
+        EXPECT_LE(std::stoi(request["pageNum"].asString()), 2);
+    apps.Click("btn_ok");
+    apps.WaitNoWindow();
+    window.Wait(Target("lab_name").Having("text=王者荣耀"));
+    window.Click("btn_exchange");
+    EXPECT_EQ(LastRenewal(1)["packageNames"].asString(), "com.tencent.tmgp.sgame");
+    ui.InWindow("ExChangeMsgBoxUI").Click("btn_ok");
+}
+
+} // namespace

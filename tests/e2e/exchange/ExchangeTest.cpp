@@ -151,7 +151,7 @@ TEST_F(ExchangeOne, ALosslessExchangeIsCheckedConfirmedAndTheTileShowsTheMove) {
     const driver::Driver confirm = ui.InWindow("LosslessConfirmUI");
     confirm.WaitText("content_rich_edit", "数据迁移期间云手机将不可用，是否继续？");
     ui.SaveShot("lossless-confirm");
-    simulator.FailNext("/pad/post/renewal", 1106001, "服务繁忙");
+    simulator.FailNext("/tsr/pad/post/renewal", 1106001, "服务繁忙");
     confirm.Click("confirm_btn");
     const driver::Driver failed = ui.InWindow("LosslessResultTipUI");
     failed.WaitText("label", "1 台失败，可在云手机页面查看状态");
@@ -183,23 +183,25 @@ TEST_F(ExchangeOne, AppsAreSearchedPagedAndChosenForTheExchange) {
     apps.Type("edit_search", "热&门");
     apps.WaitText("edit_search", "热门");
     apps.Click("btn_search");
-    apps.Wait(Target("lab_name").Having("text=热门游戏 100"));
+    apps.Wait(Target("lab_name").Having("text=热门游戏 4"));
     EXPECT_EQ(simulator.Requests("/market/post/gameAppList").size(), 1U);
     apps.Click(Target("btn_add").Having("text=添加"));
     apps.Wait(Target("lab_name").In(Target("vlay_sel_app")));
-    apps.Wheel("tile_game", -200);
-    apps.Wait(Target("lab_name").Having("text=热门游戏 200"));
-    apps.Wheel("tile_game", -200);
+    // Down to the end of the first hundred, which asks for the second; at its end nothing more is asked for.
+    apps.Wheel("tile_game", -30);
+    EXPECT_EQ(simulator.WaitForRequest("/market/post/gameAppList", 2)["pageNum"].asString(), "2");
+    apps.Wheel("tile_game", -40);
     apps.Click("opt_soft");
-    apps.Wait(Target("lab_name").Having("text=微信"));
+    apps.Wait(Target("lab_name").Having("text=热门应用 3"));
+    EXPECT_EQ(simulator.WaitForRequest("/market/post/gameAppList", 3)["softType"].asString(), "soft");
     ui.SaveShot("apps-results");
     for (const Json::Value& request : simulator.Requests("/market/post/gameAppList"))
         EXPECT_LE(std::stoi(request["pageNum"].asString()), 2);
     apps.Click("btn_ok");
     apps.WaitNoWindow();
-    window.Wait(Target("lab_name").Having("text=王者荣耀"));
+    window.Wait(Target("lab_name").Having("text=热门游戏 4"));
     window.Click("btn_exchange");
-    EXPECT_EQ(LastRenewal(1)["packageNames"].asString(), "com.tencent.tmgp.sgame");
+    EXPECT_EQ(LastRenewal(1)["packageNames"].asString(), "com.market.game4");
     ui.InWindow("ExChangeMsgBoxUI").Click("btn_ok");
 }
 

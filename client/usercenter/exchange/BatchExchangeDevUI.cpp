@@ -265,9 +265,9 @@ void BatchExchangeDevUI::PickReasons() {
     picker.DoModal();
     if (!open.Alive())
         return;
-    const std::string chosen = picker.ReadChoice(m_reasons);
-    button->SetText(chosen.empty() ? "请选择更换原因" : chosen);
-    button->SetToolTip(chosen);
+    m_reasonText = picker.ReadChoice(m_reasons);
+    button->SetText(m_reasonText.empty() ? "请选择更换原因" : m_reasonText);
+    button->SetToolTip(m_reasonText);
 }
 
 ExchangePlatform BatchExchangeDevUI::Platform() const {
@@ -325,6 +325,24 @@ void BatchExchangeDevUI::ReportConfirm(bool lossless) const {
     Report("exchgpadpage_confirmbtn_click", params);
 }
 
+void BatchExchangeDevUI::ReportExchanged(const RenewalInfo& result) const {
+    const bool android = Platform() == ExchangePlatform::Android;
+    std::string userPadIds;
+    for (const ExchangeRow* row : m_rows.Pending(Platform()))
+        userPadIds += std::to_string(row->userPadId);
+    Report("exchgpadpage_confirmbtn_click", base::JsonObject({{"from", From()},
+                                                              {"userPadIds", userPadIds},
+                                                              {"orgarea", ""},
+                                                              {"orgPadLv", result.grade},
+                                                              {"orgSysVer", result.romVersion},
+                                                              {"orgPgkList", android ? m_apps.Packages() : ""},
+                                                              {"padLv", result.padGrade},
+                                                              {"sysVer", result.newRomVersion},
+                                                              {"area", android ? m_options.Areas() : ""},
+                                                              {"pgkList", result.newPackageNames},
+                                                              {"reason", m_reasonText}}));
+}
+
 void BatchExchangeDevUI::SubmitExchange() {
     const ExchangeChoice choice{.platform = Platform(),
                                 .keepDesktopApps = Find<ui::COptionUI>("opt_save_app")->IsSelected()};
@@ -344,7 +362,9 @@ void BatchExchangeDevUI::OnExchanged(const Reply<RenewalResults>& reply) {
         return void(ShowMsgBox(GetHWND(), reply.Ok() || reply.message.empty() ? "更换失败，请稍后重试" : reply.message));
     std::vector<std::string> failed;
     for (const RenewalInfo& result : reply->resultPadInfos) {
-        if (!result.result)
+        if (result.result)
+            ReportExchanged(result);
+        else
             failed.push_back(result.padCode);
     }
     if (failed.empty()) {

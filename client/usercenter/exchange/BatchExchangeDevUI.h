@@ -56,6 +56,8 @@ private:
     void OnLosslessChecked(const Reply<RenewalResults>& reply);
     void OpenLosslessConfirm(const std::vector<RenewalInfo>& accepted, bool wait, const std::string& text);
     void ReportConfirm(bool lossless) const;
+    // What became of one device, with the reasons that the user gave.
+    void ReportExchanged(const RenewalInfo& result) const;
     std::string From() const { return m_mode == ExchangeMode::Batch ? "batch" : "one"; }
 
     const ExchangeMode m_mode;
@@ -63,6 +65,8 @@ private:
     ExchangeOptions m_options;
     ChosenApps m_apps;
     std::vector<ExchangeReason> m_reasons;
+    // The chosen ones, joined with ",".
+    std::string m_reasonText;
     // Devices exchanged in this window; the list reloads when it closes.
     int m_exchanged = 0;
     bool m_closedAll = false;

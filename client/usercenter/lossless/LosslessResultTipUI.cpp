@@ -2,7 +2,9 @@
 
 namespace {
 
-constexpr TimedNote::Look kLook{"Batch/LosslessResultTipUI.xml", "LosslessResultTipUI", 73};
+constexpr TimedNote::Look kAcceptedLook{"Batch/LosslessResultTipUI.xml", "LosslessResultTipUI", 73};
+// With a warning in place of the tick.
+constexpr TimedNote::Look kRefusedLook{"Batch/LosslessFailedTipUI.xml", "LosslessResultTipUI", 73};
 
 } // namespace
 
@@ -16,4 +18,4 @@ std::string LosslessResultText(int accepted, int failed) {
 }
 
 LosslessResultTipUI::LosslessResultTipUI(HWND owner, int accepted, int failed)
-    : TimedNote(owner, kLook, LosslessResultText(accepted, failed)) {}
+    : TimedNote(owner, accepted > 0 ? kAcceptedLook : kRefusedLook, LosslessResultText(accepted, failed)) {}

@@ -74,8 +74,12 @@ PadToolbar::Actions PadCenterUI::ToolbarActions() {
         m_list.SelectAll(selected);
         Draw();
     };
-    return {[this](PadQuery query) { Narrow(std::move(query)); }, sort, setLook, selectAll,
-            [this] { OnRefreshButton(); }, [this] { m_commands.BatchExchange(m_list.SelectedPads()); }};
+    return {[this](PadQuery query) { Narrow(std::move(query)); },
+            sort,
+            setLook,
+            selectAll,
+            [this] { OnRefreshButton(); },
+            [this] { m_commands.BatchExchange(m_list.SelectedPads()); }};
 }
 
 // The account.

@@ -86,7 +86,7 @@ void BatchAddAppUI::FillHotSearch(const std::vector<HotSearchItem>& words) {
     area->RemoveAll();
     Find("lab_hot_name")->SetVisible(!words.empty());
     const int room = area->GetPos().right > area->GetPos().left ? DivScale(area->GetPos().right - area->GetPos().left)
-                                                                 : kHotPanelWidth;
+                                                                : kHotPanelWidth;
     ui::CContainerUI* row = nullptr;
     int used = 0;
     auto newRow = [&] {
@@ -145,7 +145,8 @@ void BatchAddAppUI::Search(const std::string& term) {
 void BatchAddAppUI::Request(api::MarketKind kind, int ticket) {
     ShowWaiting(true);
     api::RequestMarketApps(List(kind).pager.Page(), m_term, kind)
-        .Send(Token(), [this, kind, ticket](const Reply<std::vector<GameInfo>>& reply) { OnApps(kind, ticket, reply); });
+        .Send(Token(),
+              [this, kind, ticket](const Reply<std::vector<GameInfo>>& reply) { OnApps(kind, ticket, reply); });
 }
 
 void BatchAddAppUI::OnApps(api::MarketKind kind, int ticket, const Reply<std::vector<GameInfo>>& reply) {
@@ -223,7 +224,8 @@ void BatchAddAppUI::Choose(api::MarketKind kind, const GameInfo& app, ui::CContr
 }
 
 void BatchAddAppUI::Unchoose(const GameInfo& app, ui::CControlUI* row) {
-    const auto found = std::ranges::find_if(m_chosen, [&app](const ChosenMarketApp& chosen) { return chosen.app == app; });
+    const auto found =
+        std::ranges::find_if(m_chosen, [&app](const ChosenMarketApp& chosen) { return chosen.app == app; });
     const api::MarketKind kind = found == m_chosen.end() ? api::MarketKind::Game : found->kind;
     if (found != m_chosen.end())
         m_chosen.erase(found);
@@ -259,16 +261,16 @@ void BatchAddAppUI::ShowHistory() {
     if (m_history.Terms().empty())
         return HideHistory();
     if (!m_dropDown) {
-        m_dropDown = std::make_unique<AppSearcBarImpUI>(
-            GetHWND(), m_alive.Token(),
-            AppSearcBarImpUI::Callbacks{.select =
-                                            [this](const std::string& term) {
-                                                m_history.Add(term);
-                                                Find("edit_search")->SetText(term);
-                                                OnSearchTextChanged();
-                                                Search(term);
-                                            },
-                                        .clear = [this] { m_history.Clear(); }});
+        m_dropDown =
+            std::make_unique<AppSearcBarImpUI>(GetHWND(), m_alive.Token(),
+                                               AppSearcBarImpUI::Callbacks{.select =
+                                                                               [this](const std::string& term) {
+                                                                                   m_history.Add(term);
+                                                                                   Find("edit_search")->SetText(term);
+                                                                                   OnSearchTextChanged();
+                                                                                   Search(term);
+                                                                               },
+                                                                           .clear = [this] { m_history.Clear(); }});
     }
     m_dropDown->ShowAt(HistoryPlace(), m_history.Terms());
 }

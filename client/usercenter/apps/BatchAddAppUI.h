@@ -22,7 +22,9 @@ public:
     ~BatchAddAppUI() override;
 
     // Empty unless the user confirmed.
-    std::vector<ChosenMarketApp> GetChosenApps() const { return m_accepted ? m_chosen : std::vector<ChosenMarketApp>{}; }
+    std::vector<ChosenMarketApp> GetChosenApps() const {
+        return m_accepted ? m_chosen : std::vector<ChosenMarketApp>{};
+    }
 
 private:
     static constexpr size_t kKinds = 2;

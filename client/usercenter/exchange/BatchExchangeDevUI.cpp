@@ -234,8 +234,9 @@ void BatchExchangeDevUI::AddAppTile(size_t index) {
 void BatchExchangeDevUI::ShowAppStates() {
     auto* tiles = Find<ui::CContainerUI>("tile_app");
     for (size_t i = 0; i < m_apps.Tiles().size(); ++i)
-        tiles->GetItemAt(static_cast<int>(i))->Find<ui::COptionUI>("opt_sel")->SetSelectedQuietly(
-            m_apps.Tiles()[i].chosen);
+        tiles->GetItemAt(static_cast<int>(i))
+            ->Find<ui::COptionUI>("opt_sel")
+            ->SetSelectedQuietly(m_apps.Tiles()[i].chosen);
     Find<ui::COptionUI>("check_sel_all")->SetSelectedQuietly(m_apps.AllChosen());
     Find("check_sel_all")->SetEnabled(!m_apps.Tiles().empty());
 }
@@ -314,10 +315,9 @@ void BatchExchangeDevUI::ReportConfirm(bool lossless) const {
     std::string userPadIds;
     for (const ExchangeRow* row : m_rows.Pending(Platform()))
         userPadIds += std::to_string(row->userPadId);
-    Json::Value params = base::JsonObject({{"from", lossless ? (m_mode == ExchangeMode::Batch ? "batch_operation_menu"
-                                                                                              : "pad_function_menu")
-                                                             : From()},
-                                           {"userPadIds", userPadIds}});
+    Json::Value params = base::JsonObject(
+        {{"from", lossless ? (m_mode == ExchangeMode::Batch ? "batch_operation_menu" : "pad_function_menu") : From()},
+         {"userPadIds", userPadIds}});
     if (lossless)
         params["isLossless"] = 1;
     if (!lossless && Find("btn_exchange")->GetText() == kContinue)
@@ -359,7 +359,8 @@ void BatchExchangeDevUI::OnExchanged(const Reply<RenewalResults>& reply) {
         return;
     // A reply without any outcome exchanged nothing.
     if (!reply.Ok() || reply->resultPadInfos.empty())
-        return void(ShowMsgBox(GetHWND(), reply.Ok() || reply.message.empty() ? "更换失败，请稍后重试" : reply.message));
+        return void(
+            ShowMsgBox(GetHWND(), reply.Ok() || reply.message.empty() ? "更换失败，请稍后重试" : reply.message));
     std::vector<std::string> failed;
     for (const RenewalInfo& result : reply->resultPadInfos) {
         if (result.result)
@@ -417,9 +418,10 @@ void BatchExchangeDevUI::OpenLosslessConfirm(const std::vector<RenewalInfo>& acc
                                              const std::string& text) {
     std::vector<ExchangePadEntry> entries;
     for (const ExchangeRow* row : m_rows.Pending(Platform())) {
-        const bool taken = accepted.empty() || std::ranges::any_of(accepted, [row](const RenewalInfo& result) {
-                               return result.padCode == row->padCode || (result.padId > 0 && result.padId == row->padId);
-                           });
+        const bool taken =
+            accepted.empty() || std::ranges::any_of(accepted, [row](const RenewalInfo& result) {
+                return result.padCode == row->padCode || (result.padId > 0 && result.padId == row->padId);
+            });
         if (taken)
             entries.push_back({.userPadId = row->userPadId,
                                .padId = row->padId,

@@ -78,17 +78,17 @@ void ExchangeOptions::ToggleKeepArea() {
 bool ExchangeOptions::IsSystemEnabled(size_t index) const {
     if (index >= m_systems.size())
         return false;
-    const auto common = Intersection(m_offered.areaIdcList, m_areas, [](const RenewalAreaIdcInfo& area) -> auto& {
-        return area.supportRenewalSysRomConfigIdList;
-    });
+    const auto common = Intersection(
+        m_offered.areaIdcList, m_areas,
+        [](const RenewalAreaIdcInfo& area) -> auto& { return area.supportRenewalSysRomConfigIdList; });
     return !common || common->contains(m_offered.romList[index].renewalSysRomConfigId);
 }
 
 bool ExchangeOptions::IsAreaEnabled(size_t index) const {
     if (index >= m_areas.size() || m_keepArea)
         return false;
-    const auto common = Intersection(m_offered.romList, m_systems,
-                                     [](const RenewalRomInfo& rom) -> auto& { return rom.supportAreaIdcIdList; });
+    const auto common = Intersection(
+        m_offered.romList, m_systems, [](const RenewalRomInfo& rom) -> auto& { return rom.supportAreaIdcIdList; });
     return !common || common->contains(m_offered.areaIdcList[index].areaIdcId);
 }
 

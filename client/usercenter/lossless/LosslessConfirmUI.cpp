@@ -25,8 +25,8 @@ void LosslessConfirmUI::InitWnd() {
 }
 
 void LosslessConfirmUI::Confirm() {
-    util::Report::instance().ReportStatInfo(
-        m_wait ? "losslessexchgdialog_wait_click" : "losslessexchgdialog_yes_click", "");
+    util::Report::instance().ReportStatInfo(m_wait ? "losslessexchgdialog_wait_click" : "losslessexchgdialog_yes_click",
+                                            "");
     std::vector<std::string> codes;
     for (const ExchangePadEntry& entry : m_entries)
         codes.push_back(entry.padCode);

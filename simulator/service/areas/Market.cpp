@@ -26,8 +26,8 @@ struct Named {
     const char* packageName;
 };
 
-constexpr Named kNamedGames[] = {{"王者荣耀", "com.tencent.tmgp.sgame"}, {"和平精英", "com.tencent.tmgp.pubgmhd"},
-                                 {"原神", "com.miHoYo.Yuanshen"}};
+constexpr Named kNamedGames[] = {
+    {"王者荣耀", "com.tencent.tmgp.sgame"}, {"和平精英", "com.tencent.tmgp.pubgmhd"}, {"原神", "com.miHoYo.Yuanshen"}};
 constexpr Named kNamedSoftware[] = {{"微信", "com.tencent.mm"}, {"抖音", "com.ss.android.ugc.aweme"}};
 constexpr const char* kHotWords[] = {"王者荣耀", "和平精英", "原神", "微信", "抖音", "热门"};
 

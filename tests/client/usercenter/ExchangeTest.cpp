@@ -10,8 +10,10 @@ namespace {
 // Systems 1 (areas 10, 20), 2 (areas 20, 30) and 3 (area 40); areas 10 (system 1), 20 (systems 1, 2), 30 (2), 40 (3).
 RenewalCdlOptInfo Offer() {
     RenewalCdlOptInfo offer;
-    offer.romList = {{1, "g", "A10", "安卓", {20, 10}}, {2, "g", "A12", "安卓", {30, 20}}, {3, "g", "A13", "安卓", {40}}};
-    offer.areaIdcList = {{10, "华东", "11", {1}}, {20, "华南", "21,22", {2, 1}}, {30, "华北", "31", {2}}, {40, "西南", "41", {3}}};
+    offer.romList = {
+        {1, "g", "A10", "安卓", {20, 10}}, {2, "g", "A12", "安卓", {30, 20}}, {3, "g", "A13", "安卓", {40}}};
+    offer.areaIdcList = {
+        {10, "华东", "11", {1}}, {20, "华南", "21,22", {2, 1}}, {30, "华北", "31", {2}}, {40, "西南", "41", {3}}};
     return offer;
 }
 
@@ -106,10 +108,10 @@ TEST(ExchangeRows, TakeTwoHundredAndKeepTheRefusedOnesPending) {
 
     ExchangeRows rows({Pad(1), Pad(2), Pad(3)});
     EXPECT_EQ(rows.PendingCodes(ExchangePlatform::Android), "PAD0001,PAD0002,PAD0003");
-    const int exchanged = rows.Mark(ExchangePlatform::Android,
-                                    {{.padCode = "PAD0001", .result = true},
-                                     {.padCode = "PAD0002", .reason = "剩余时间不足", .result = false},
-                                     {.padCode = "PAD0003", .result = true}});
+    const int exchanged =
+        rows.Mark(ExchangePlatform::Android, {{.padCode = "PAD0001", .result = true},
+                                              {.padCode = "PAD0002", .reason = "剩余时间不足", .result = false},
+                                              {.padCode = "PAD0003", .result = true}});
     EXPECT_EQ(exchanged, 2);
     EXPECT_EQ(rows.PendingCodes(ExchangePlatform::Android), "PAD0002");
     EXPECT_TRUE(rows.Of(ExchangePlatform::Android)[1].failed);

@@ -170,6 +170,26 @@ TEST_F(ExchangeOne, ALosslessExchangeIsCheckedConfirmedAndTheTileShowsTheMove) {
     window.WaitNoWindow();
 }
 
+TEST_F(ExchangeOne, AnIphoneKeepsNoAppsAndChoosesNothing) {
+    simulator.ChangeDevice("PAD0001", R"({"padType": "IOS", "padGrade": "1", "losslessAvailable": true})");
+    LogInAsDemo();
+    const driver::Driver window = OpenFromMenu("PAD0001");
+    window.WaitText("lab_sel", "1");
+    EXPECT_TRUE(window.Wait("opt_dev_ios").selected);
+    EXPECT_FALSE(window.Has("vlay_sel_app"));
+    EXPECT_FALSE(window.Has("lossless_opt"));
+    ui.SaveShot("exchange-iphone");
+    window.Click("btn_exchange");
+    const Json::Value params = LastRenewal(1);
+    EXPECT_EQ(params["migratingDesktopIcon"].asString(), "false");
+    EXPECT_EQ(params["replacedIdc"].asString(), "3");
+    EXPECT_FALSE(params.isMember("roms"));
+    EXPECT_FALSE(params.isMember("areaIdcIds"));
+    EXPECT_TRUE(simulator.Requests("/pad/post/installAppList").empty());
+    EXPECT_TRUE(simulator.Requests("/pad/post/getRenewalConditionalOptions").empty());
+    ui.InWindow("ExChangeMsgBoxUI").Click("btn_ok");
+}
+
 TEST_F(ExchangeOne, AppsAreSearchedPagedAndChosenForTheExchange) {
     LogInAsDemo();
     const driver::Driver window = OpenFromMenu("PAD0001");

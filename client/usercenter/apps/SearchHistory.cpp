@@ -5,7 +5,6 @@
 #include "base/Log.h"
 
 #include <algorithm>
-#include <ranges>
 
 void SearchHistory::Load() {
     m_terms.clear();
@@ -18,8 +17,8 @@ void SearchHistory::Load() {
         return;
     }
     // Added oldest first, so that the newest ends in front.
-    for (const std::string& term : std::views::reverse(*terms))
-        Add(term);
+    for (auto term = terms->rbegin(); term != terms->rend(); ++term)
+        Add(*term);
 }
 
 void SearchHistory::Save() const {

@@ -72,10 +72,11 @@ TEST_F(ExchangeDialogs, SevenReasonsShowFiveRowsAndAClickTogglesOne) {
 }
 
 TEST_F(ExchangeDialogs, TheBatchBoxWrapsItsTextAtTheGivenSize) {
-    const User user([](const Driver& ui) {
+    const int width = dialog.Scale(320);
+    const User user([width](const Driver& ui) {
         const Driver box = ui.InWindow("BatchMsgBoxUI");
         box.Wait("lab_content");
-        EXPECT_EQ(box.WaitWindow().rect.right - box.WaitWindow().rect.left, 320);
+        EXPECT_EQ(box.WaitWindow().rect.right - box.WaitWindow().rect.left, width);
         box.SaveShot("batch-box");
         box.Click("btn_ok");
     });

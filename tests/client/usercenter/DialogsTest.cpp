@@ -80,8 +80,8 @@ TEST_F(ExchangeDialogs, TheBatchBoxWrapsItsTextAtTheGivenSize) {
         box.SaveShot("batch-box");
         box.Click("btn_ok");
     });
-    ShowBatchMsgBox(owner, "批量清理后台已经提交，将在1-2分钟内完成，若未正常执行请进入设备内手动操作’点击确认关闭弹窗", 320,
-                    200);
+    ShowBatchMsgBox(owner, "批量清理后台已经提交，将在1-2分钟内完成，若未正常执行请进入设备内手动操作’点击确认关闭弹窗",
+                    320, 200);
 }
 
 } // namespace

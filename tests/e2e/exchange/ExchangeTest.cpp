@@ -217,6 +217,26 @@ TEST_F(ExchangeOne, AppsAreSearchedPagedAndChosenForTheExchange) {
     ui.SaveShot("apps-results");
     for (const Json::Value& request : simulator.Requests("/market/post/gameAppList"))
         EXPECT_LE(std::stoi(request["pageNum"].asString()), 2);
+
+    // A chosen app shows so in a later search, and again as addable once it is removed.
+    apps.Type("edit_search", "热门游戏 4");
+    apps.Click("btn_search");
+    apps.Click("opt_game");
+    apps.WaitEnabled(Target("btn_add").In(Target("tile_game")), false);
+    apps.Click("btn_del_sel");
+    apps.WaitText(Target("btn_add").In(Target("tile_game")), "添加");
+    apps.Click(Target("btn_add").In(Target("tile_game")));
+
+    // The recent searches show under the edit, newest first, and one of them searches again.
+    const size_t searched = simulator.Requests("/market/post/gameAppList").size();
+    apps.Click("edit_search");
+    const driver::Driver recent = ui.InWindow("AppSearcBarImpUI");
+    recent.WaitText("btn_search#0", "热门游戏 4");
+    recent.WaitText("btn_search#1", "热门");
+    ui.SaveShot("apps-recent");
+    recent.Click("btn_search#1");
+    simulator.WaitForRequest("/market/post/gameAppList", searched + 1);
+    apps.WaitText("edit_search", "热门");
     apps.Click("btn_ok");
     apps.WaitNoWindow();
     window.Wait(Target("lab_name").Having("text=热门游戏 4"));

@@ -26,6 +26,7 @@ void AppSearcBarImpUI::ShowAt(POINT at, const std::vector<std::string>& terms) {
         auto* button = list->Emplace<ui::CButtonUI>();
         button->SetAttribute("style", "menuItem");
         button->SetName("btn_search");
+        button->SetAttribute("textpadding", "16,0");
         button->SetFixedHeight(kRowHeight);
         button->SetText(term);
         button->OnClick([this, term] {

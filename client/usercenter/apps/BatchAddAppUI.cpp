@@ -221,6 +221,7 @@ void BatchAddAppUI::Choose(api::MarketKind kind, const GameInfo& app, ui::CContr
     row->Find("lab_name")->SetText(app.gameAppName);
     row->Find("lab_name")->SetToolTip(app.gameAppName);
     row->Find("btn_del_sel")->OnClick([this, app, row] { Unchoose(app, row); });
+    Find("lab_sel_empty")->SetVisible(false);
 }
 
 void BatchAddAppUI::Unchoose(const GameInfo& app, ui::CControlUI* row) {
@@ -230,6 +231,7 @@ void BatchAddAppUI::Unchoose(const GameInfo& app, ui::CControlUI* row) {
     if (found != m_chosen.end())
         m_chosen.erase(found);
     Find<ui::CContainerUI>("vlay_sel_app")->Remove(row);
+    Find("lab_sel_empty")->SetVisible(m_chosen.empty());
     // Only in the tab of the kind it was chosen in.
     const std::vector<GameInfo>& shown = List(kind).shown;
     for (size_t i = 0; i < shown.size(); ++i) {

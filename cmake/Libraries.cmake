@@ -21,6 +21,7 @@ tessarune_import(pugixml pugixml ARCHIVES pugixml)
 tessarune_import(x264 x264 ARCHIVES x264)
 tessarune_import(ffmpeg ffmpeg ARCHIVES avformat avcodec swscale avutil LINK ext::x264 bcrypt)
 tessarune_import(yuv libyuv ARCHIVES yuv)
+tessarune_import(qrencode qrencode ARCHIVES qrencode)
 tessarune_import(gtest googletest ARCHIVES gmock gtest)
 tessarune_import(httplib httplib ARCHIVES httplib LINK ext::openssl ws2_32 crypt32 cryptui DEFINE CPPHTTPLIB_OPENSSL_SUPPORT)
 

@@ -192,11 +192,21 @@ void PadCenterUI::LoadNextPage() {
     ShowWaiting(true);
 }
 
+void PadCenterUI::WatchLossless(const PadInfo& pad) {
+    StopPreview(pad.padId);
+    DeviceFeatures::instance().watchLosslessRenewal(pad);
+}
+
+void PadCenterUI::StopPreview(int padId) {
+    if (PadPictureSource* const source = m_thumbnails.Source())
+        source->RemovePlayer(padId);
+}
+
 void PadCenterUI::OnPadPage(const std::vector<PadInfo>& pads, int totalPages) {
     m_list.AddPage(pads, totalPages);
     for (const PadInfo& pad : pads) {
         if (pad.showStatus == PadState::LosslessRenewal)
-            DeviceFeatures::instance().watchLosslessRenewal(pad);
+            WatchLossless(pad);
     }
     ReportHelper::instance().ReportPadPageShow(kNoGroup, m_list.Count(), api::kPadPageSize, totalPages, m_look.tiles);
     Draw();
@@ -374,6 +384,7 @@ void PadCenterUI::HandleRecordMessage(UINT message, WPARAM wParam, LPARAM lParam
         break;
     case WM_PC_LOSSLESS_STARTED:
         if (id > 0 && padId > 0) {
+            StopPreview(padId);
             m_commands.Lossless().OnProgress({.userPadId = id, .padId = padId});
             if (const std::optional<PadInfo> pad = store.FindByUserPadId(id))
                 DeviceFeatures::instance().watchLosslessRenewal(*pad);

@@ -60,6 +60,9 @@ private:
     void StartPadList(PadQuery query);
     void LoadNextPage();
     void OnPadPage(const std::vector<PadInfo>& pads, int totalPages);
+    // A device whose data move: the poller follows it, and its tile shows no live preview meanwhile.
+    void WatchLossless(const PadInfo& pad);
+    void StopPreview(int padId);
     void OnPageFailed(const ServiceResult& result);
     void OnScrolled();
 

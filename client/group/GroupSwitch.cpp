@@ -36,6 +36,11 @@ GroupLink GroupSwitch::LinkOf(int padId) const {
     return synced ? GroupLink::Synced : GroupLink::None;
 }
 
+void GroupSwitch::RemovePlayer(int padId) {
+    if (m_host)
+        m_host->Players().RemovePlayer(padId);
+}
+
 void GroupSwitch::CloseAllPlayers() {
     if (m_host)
         m_host->Players().CloseAllPlayers();

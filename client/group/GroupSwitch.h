@@ -27,6 +27,7 @@ public:
     // While the players are being closed.
     bool IsBusy() const { return m_host && m_host->Players().IsClosing(); }
     void CloseAllPlayers();
+    void RemovePlayer(int padId);
     // False, with nothing sent, unless that device's window leads the group.
     bool SendClipboardToPads(int padId, const std::map<int, std::string>& texts);
 

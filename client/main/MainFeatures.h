@@ -27,6 +27,8 @@ struct MainFeatures : vokt::singleton<MainFeatures> {
     CompanionFactory<UploadCompanion> uploads;
     CompanionFactory<DeviceStateCompanion> deviceStates;
     CompanionFactory<RecordCompanion> records;
+    // What commerce keeps for the account: the poller of data moves.
+    CompanionFactory<Companion> commerce;
 
     // `below` is the lower left corner of the account button, on the screen.
     std::function<void(HWND owner, POINT below)> showAccountMenu;

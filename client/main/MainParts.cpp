@@ -19,11 +19,12 @@ MainParts::MainParts(CPageBaseUI& mainWindow)
       notices(Make(features.notices, Hwnd())),
       uploads(Make(features.uploads, Hwnd())),
       deviceStates(Make(features.deviceStates, Hwnd())),
-      records(Make(features.records, Hwnd())) {}
+      records(Make(features.records, Hwnd())),
+      commerce(Make(features.commerce, Hwnd())) {}
 
 void MainParts::TellCompanions(const std::function<void(Companion&)>& tell) const {
-    const std::initializer_list<Companion*> all{play.get(),    tray.get(),         popups.get(), notices.get(),
-                                                uploads.get(), deviceStates.get(), records.get()};
+    const std::initializer_list<Companion*> all{play.get(),    tray.get(),         popups.get(),  notices.get(),
+                                                uploads.get(), deviceStates.get(), records.get(), commerce.get()};
     for (Companion* companion : all)
         tell(*companion);
 }

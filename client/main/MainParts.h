@@ -33,6 +33,7 @@ struct MainParts {
     const std::unique_ptr<UploadCompanion> uploads;
     const std::unique_ptr<DeviceStateCompanion> deviceStates;
     const std::unique_ptr<RecordCompanion> records;
+    const std::unique_ptr<Companion> commerce;
 };
 
 // A statistics event without parameters.

@@ -86,6 +86,8 @@ public:
     // While the players are being closed.
     virtual bool IsBusy() const { return false; }
     virtual void CloseAllPlayers() {}
+    // The device's player within the client ends, and it follows the group no more.
+    virtual void RemovePlayer(int /*padId*/) {}
     // Makes that device the one that leads.
     virtual void RestartCapture(int /*padId*/) {}
     // False, with nothing sent, unless that device's window leads the group.

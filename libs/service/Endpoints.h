@@ -77,6 +77,8 @@ constexpr Endpoint kFindUserAssets{117, Query, "/tsr/assets/post/findUserAssets"
 constexpr Endpoint kBindPhoneRemind{125, Query, "/tsr/user/post/checkBindMobilePhoneRemind"};
 constexpr Endpoint kChangePersonalInfo{126, Command, "/tsr/user/post/changePersonalInfo"};
 constexpr Endpoint kFindSigninTask{129, Query, "/tsr/activity/post/findSigninTask"};
+// Following the moves of devices' data.
+constexpr Endpoint kLosslessRenewalProgress{145, Query, "/tsr/pad/post/losslessRenewalProgress"};
 constexpr Endpoint kLosslessRenewalCancel{146, Command, "/tsr/pad/post/losslessRenewalCancel"};
 constexpr Endpoint kLosslessRenewalRetry{147, Command, "/tsr/pad/post/losslessRenewalRetry"};
 constexpr Endpoint kPanEntrance{165, Query, "/tsr/resource/post/panEntrance"};
@@ -132,6 +134,14 @@ constexpr Endpoint kPopRecord{162, Command, "/tsr/information/post/popRecord"};
 constexpr Endpoint kFindOrders{177, Query, "/tsr/order/post/findOrders"};
 constexpr Endpoint kReceiveFreeAccelerator{180, Command, "/tsr/resource/post/receiveFreeAcceleratorNotify"};
 constexpr Endpoint kFindSimplePadList{208, Query, "/tsr/pad/post/findSimplePadList"};
+// The wallet and auto-renewal. The pay requests go to the api host without its prefix.
+constexpr Endpoint kPayGateway{42, Command, "/pay/post/gateway"};
+constexpr Endpoint kOrderQuery{65, Query, "/pay/post/orderQuery"};
+constexpr Endpoint kPayModes{152, Query, "/pay/post/payModes"};
+constexpr Endpoint kWalletRecords{154, Query, "/tsr/assets/post/walletRecords"};
+constexpr Endpoint kWalletGoods{155, Query, "/tsr/resource/post/walletGoods"};
+constexpr Endpoint kContractPads{157, Query, "/tsr/order/post/contractPads"};
+constexpr Endpoint kContractPadOperation{158, Command, "/tsr/order/post/contractPadOperation"};
 
 // Exchanging devices for new ones: the installed apps they keep, the options, the exchange itself, and the app market.
 constexpr Endpoint kInstallAppList{22, Query, "/tsr/pad/post/installAppList"};

@@ -17,18 +17,6 @@ bool IsUsable(PadState state) {
     return state == PadState::Normal || state == PadState::Expiring;
 }
 
-void RefreshSpeedBindStatus(PadInfo& pad, const std::stop_token& stop) {
-    if (pad.padId <= 0)
-        return;
-    const Reply<SpeedStatusList> reply = api::RequestSpeedStatus({pad.padId}).Run(stop);
-    for (const SpeedStatus& status : reply->padList) {
-        if (status.padId != pad.padId || !status.bindStatus)
-            continue;
-        pad.bindStatus = *status.bindStatus;
-        pad.bindStatusText = status.bindStatusText.value_or(pad.bindStatusText);
-    }
-}
-
 } // namespace
 
 void PadRefreshThread::DoRun(std::stop_token stop) {
@@ -80,7 +68,7 @@ void PadRefreshThread::RefreshGroupPads(int groupId, const std::vector<int>& use
             continue;
 
         pad.groupId = groupId;
-        RefreshSpeedBindStatus(pad, stop);
+        api::RefreshSpeedBindStatus(pad, stop);
         const ServiceHost host = GetServiceHost();
         if (PadDataManager::instance().UpdatePadInfoByUserPadId(pad) && host.onPadRefreshed)
             host.onPadRefreshed(pad.userPadId);

@@ -45,6 +45,13 @@ struct Shop {
     Json::Value& AddOrder(int64_t userId, Json::Value order);
     // With "orderPayStatus" 1 or 2: pays the order, which adds or renews a device, or fails it.
     bool Settle(World& world, Json::Value& order, int payStatus);
+
+    // Wallet top-ups: {"paymentId", "userId", "rechargeAmount", "payType", "orderPayStatus" (0 waiting, 1 paid,
+    // 2 failed), "createTime"}, oldest first.
+    std::vector<Json::Value> topUps;
+    Json::Value* FindTopUp(const std::string& paymentId);
+    // Pays or fails a waiting top-up; a paid one raises the wallet of the assets that every account is told of.
+    bool SettleTopUp(World& world, Json::Value& topUp, int payStatus);
 };
 
 class Service;

@@ -11,6 +11,7 @@ release_notices=(
     "JsonCpp|MIT licence|recipe jsoncpp|LICENSE"
     "pugixml|MIT licence|recipe pugixml|LICENSE.md"
     "libyuv|BSD 3-clause licence|recipe libyuv|LICENSE PATENTS"
+    "libqrencode|GNU LGPL 2.1 or later|recipe qrencode|COPYING"
     "FFmpeg|GNU GPL 2 or later, as built here|recipe ffmpeg|LICENSE.md COPYING.GPLv2"
     "x264|GNU GPL 2 or later|recipe x264|COPYING"
     "cpp-httplib, in TessaruneSim.exe|MIT licence|recipe httplib|LICENSE"

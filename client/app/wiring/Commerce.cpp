@@ -1,16 +1,23 @@
 // Buying, redeeming activation codes and the purchase records: the main window's cashier, speed-up and
 // activation-code pages, its order records, and the gift box and free speed-up package among its pop-ups.
 
+#include "account/menu/AccountMenuFeatures.h"
 #include "base/MessagePayload.h"
+#include "commerce/CommerceWindows.h"
 #include "commerce/cashier/BuyPopUI.h"
 #include "commerce/cashier/H5BuyControlUI.h"
 #include "commerce/cashier/SpeedFreePopUI.h"
 #include "commerce/cashier/SpeedUI.h"
 #include "commerce/codes/ActivationCodeUI.h"
+#include "commerce/lossless/RenewalQueueHelper.h"
 #include "commerce/orders/OrderListUI.h"
+#include "devices/DeviceFeatures.h"
 #include "main/MainFeatures.h"
+#include "play/PlayPeers.h"
 #include "popups/PopupFeatures.h"
 #include "shell/MainMask.h"
+#include "shell/PageManage.h"
+#include "shell/WindowMessages.h"
 #include "wiring/Feature.h"
 
 namespace {
@@ -88,6 +95,49 @@ WPARAM ShowFreeSpeed(HWND owner, int minutes) {
     offer.DoModal();
     return offer.GetResult();
 }
+
+// The poller of data moves: one for the process, started by the first device that it follows.
+RenewalQueueHelper& DataMoves() {
+    static RenewalQueueHelper poller({
+        .service = MakeLosslessService(),
+        .deliver =
+            [](std::vector<LosslessProgressInfo> rows) {
+                base::PostOwned(GetMainHwnd(), WM_PC_RENEWAL_PROGRESS,
+                                std::make_unique<std::vector<LosslessProgressInfo>>(std::move(rows)));
+            },
+        .stopPlayers = [](int padId) { PlayPeers::instance().group->RemovePlayer(padId); },
+    });
+    return poller;
+}
+
+// Nothing of an account's data moves is asked for once it has left, nor once the main window has ended.
+class CommerceCompanion final : public Companion {
+public:
+    ~CommerceCompanion() override { DataMoves().Clear(); }
+    void LeaveAccount() override { DataMoves().Clear(); }
+};
+
+void WireWallet() {
+    AccountMenuFeatures& rows = AccountMenuFeatures::instance();
+    rows.wallet = commerce::OpenWallet;
+    rows.renewal = commerce::OpenAutoRenewal;
+}
+
+const app::Feature kWallet({.wire = WireWallet});
+
+void WireDataMoves() {
+    DeviceFeatures& devices = DeviceFeatures::instance();
+    devices.watchLosslessRenewal = [](const PadInfo& pad) {
+        DataMoves().AddLosslessRenewal(pad.userPadId, pad.padId, pad.groupId, pad.userCaptureControlCode);
+    };
+    devices.forgetLosslessRenewal = [](int userPadId) { DataMoves().RemoveLosslessRenewal(userPadId); };
+    MainFeatures::instance().commerce = [](HWND) { return std::make_unique<CommerceCompanion>(); };
+}
+
+const app::Feature kDataMoves({.wire = WireDataMoves,
+                               .stop = app::Stopper{.step = app::StopStep::DataMoves,
+                                                    .ask = [] { DataMoves().Stop(); },
+                                                    .join = [] { DataMoves().Join(); }}});
 
 const app::Feature kCommerce({.wire = [] {
     MainFeatures& main = MainFeatures::instance();

@@ -248,6 +248,7 @@ public:
     std::vector<int> GetGroupUserPadIds() const override { return m_switch.GetGroupUserPadIds(); }
     bool IsBusy() const override { return m_switch.IsBusy(); }
     void CloseAllPlayers() override { m_switch.CloseAllPlayers(); }
+    void RemovePlayer(int padId) override { m_switch.RemovePlayer(padId); }
     bool SendClipboardToPads(int padId, const std::map<int, std::string>& texts) override {
         return m_switch.SendClipboardToPads(padId, texts);
     }

@@ -11,6 +11,8 @@ namespace app {
 enum class StopStep {
     // Requests and the threads that make them: aborted first, so that no join below waits for the network.
     Requests,
+    // The poller of devices' data moves, which asks the service on a thread of its own.
+    DataMoves,
     // The uploads to devices and their installs, which send on threads of their own.
     Transfers,
     // Both shared pools, which take no task from here on.

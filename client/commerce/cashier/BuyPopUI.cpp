@@ -2,9 +2,9 @@
 
 #include "base/Text.h"
 #include "base/Time.h"
-#include "shell/TimedNote.h"
 #include "commerce/cashier/ShopRules.h"
 #include "commerce/orders/OrderLooks.h"
+#include "shell/TimedNote.h"
 #include "shell/Tips.h"
 #include "telemetry/Report.h"
 

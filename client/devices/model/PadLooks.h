@@ -2,6 +2,7 @@
 #pragma once
 
 #include "service/PadInfo.h"
+#include "shell/LosslessProgress.h"
 
 #include <optional>
 
@@ -37,24 +38,6 @@ bool IsSpeedBound(const PadInfo& pad);
 
 // How a device takes part in group control. A lost one follows no more: its stream has ended.
 enum class PadLink { None, Synced, SecondWindow, Macro, Lost };
-
-// How far the data of a device have moved to its replacement. WM_PC_RENEWAL_PROGRESS owns a vector of these.
-struct LosslessProgressInfo {
-    static constexpr int kPreparing = 1;
-    static constexpr int kFinished = 100;
-
-    int id = 0;
-    int state = kPreparing;
-    int64_t totalFilesByte = 0;
-    int64_t transferredFilesByte = 0;
-    int64_t speedByteSecond = 0;
-    bool cancellable = false;
-    int userPadId = 0;
-    int seq = 0;
-    int padId = 0;
-    // The replacement, once it has finished.
-    std::optional<PadInfo> pad;
-};
 
 struct LosslessLook {
     int state;

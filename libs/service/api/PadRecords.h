@@ -38,6 +38,8 @@ struct PadPage : ControlLists {
     // These two speak for every device of a reply that was asked for by ids.
     std::optional<int> remainingTime;
     std::optional<std::string> recoveryStatus;
+    // The service's clock at the reply, milliseconds since 1970.
+    std::optional<int64_t> times;
 
     // Nothing without a "padList" array.
     static std::optional<PadPage> Parse(const Json::Value& response);
@@ -49,6 +51,7 @@ struct PadPage : ControlLists {
         field("groupList", groupList);
         field("remainingTime", remainingTime);
         field("recoveryStatus", recoveryStatus);
+        field("times", times);
     }
 };
 

@@ -110,4 +110,19 @@ Request<SpeedStatusList> RequestSpeedStatus(const std::vector<int>& padIds) {
     return Request<SpeedStatusList>(endpoint::kSpeedStatus).ListParam("padIdList", padIds);
 }
 
+bool RefreshSpeedBindStatus(PadInfo& pad, const std::stop_token& stop) {
+    if (pad.padId <= 0)
+        return true;
+    const Reply<SpeedStatusList> reply = RequestSpeedStatus({pad.padId}).Run(stop);
+    if (!reply.Ok() || reply->padList.empty())
+        return false;
+    for (const SpeedStatus& status : reply->padList) {
+        if (status.padId != pad.padId || !status.bindStatus)
+            continue;
+        pad.bindStatus = *status.bindStatus;
+        pad.bindStatusText = status.bindStatusText.value_or(pad.bindStatusText);
+    }
+    return true;
+}
+
 } // namespace api

@@ -25,5 +25,7 @@ Request<std::vector<PadGradeCount>> RequestPadGradeCount();
 
 Request<PadStatusList> RequestPadStatusList(const std::vector<int>& userPadIds);
 Request<SpeedStatusList> RequestSpeedStatus(const std::vector<int>& padIds);
+// Reads the device's acceleration binding into its record, on a worker. False when the service gave no list.
+bool RefreshSpeedBindStatus(PadInfo& pad, const std::stop_token& stop);
 
 } // namespace api

@@ -27,6 +27,9 @@ Routes UploadServerRoutes();
 // Exchanging devices, and the app market whose apps they keep.
 Routes ExchangeRoutes();
 Routes MarketRoutes();
+// The wallet and auto-renewal.
+Routes WalletRoutes();
+Routes ContractRoutes();
 
 // clang-format off
 inline constexpr std::array kAreas{
@@ -52,6 +55,9 @@ inline constexpr std::array kAreas{
     // Exchanging devices.
     ExchangeRoutes,
     MarketRoutes,
+    // The wallet and auto-renewal.
+    WalletRoutes,
+    ContractRoutes,
 };
 // clang-format on
 

@@ -133,6 +133,32 @@ Answer SpeedStatus(Call& call) {
     return Answer::Ok(JsonObject({{"padList", ListOf(call.OwnDevices("padId", "padIdList"), status)}}));
 }
 
+// A device whose data move has "losslessState" (any state of the move, 100 when it is done) and byte counts. The move
+// is reported for as long as it is asked for; its end at 100 makes the device an ordinary one again.
+Answer LosslessProgress(Call& call) {
+    constexpr int kDone = 100;
+    constexpr int kBytesPerSecond = 4 << 20;
+    Json::Value rows(Json::arrayValue);
+    for (Device* device : call.OwnDevices("userPadId", "userPadIdsStr")) {
+        if (!device->isMember("losslessState"))
+            continue;
+        const int state = JsonField<int>(*device, "losslessState");
+        rows.append(JsonObject({{"id", JsonField<int>(*device, "losslessRenewalId", 1)},
+                                {"state", state},
+                                {"totalFilesByte", (*device)["totalFilesByte"]},
+                                {"transferredFilesByte", (*device)["transferredFilesByte"]},
+                                {"speedByteSecond", state < kDone ? kBytesPerSecond : 0},
+                                {"cancellable", state < kDone},
+                                {"userPadId", (*device)["userPadId"]},
+                                {"seq", 1}}));
+        if (state == kDone) {
+            device->removeMember("showStatus");
+            device->removeMember("losslessRenewalId");
+        }
+    }
+    return Answer::Ok(JsonObject({{"rows", rows}}));
+}
+
 } // namespace
 
 Routes PadRoutes() {
@@ -145,6 +171,7 @@ Routes PadRoutes() {
         {Route::Post, "/tsr/pad/post/padGradeCount", Route::SignedSession, PadGradeCount},
         {Route::Post, "/tsr/pad/post/statusList", Route::SignedSession, StatusList},
         {Route::Post, "/tsr/pad/post/findZqvAppSpeedStatus", Route::SignedSession, SpeedStatus},
+        {Route::Post, "/tsr/pad/post/losslessRenewalProgress", Route::SignedSession, LosslessProgress},
     };
 }
 

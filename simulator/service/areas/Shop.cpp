@@ -176,6 +176,9 @@ void AddOrderSteering(httplib::Server& server, Service& service) {
     });
     AddSteeringPath(server, Route::Post, "/sim/orders/([^/]+)", [&](const std::string& id, const Json::Value& body) {
         const auto world = service.LockWorld();
+        if (Json::Value* topUp = ShopOf(*world).FindTopUp(id))
+            return ShopOf(*world).SettleTopUp(*world, *topUp, JsonField<int>(body, "orderPayStatus")) ? *topUp
+                                                                                                      : Json::Value();
         Json::Value* order = ShopOf(*world).FindOrder(id);
         if (!order || !ShopOf(*world).Settle(*world, *order, JsonField<int>(body, "orderPayStatus")))
             return Json::Value();

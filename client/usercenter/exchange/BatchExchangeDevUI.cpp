@@ -15,6 +15,8 @@
 #include "usercenter/exchange/ExchangeRequest.h"
 #include "usercenter/lossless/LosslessConfirmUI.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kRuleCode[] = "config_renewal_pad_rule_description";
@@ -312,17 +314,32 @@ void BatchExchangeDevUI::Exchange() {
 }
 
 void BatchExchangeDevUI::ReportConfirm(bool lossless) const {
-    std::string userPadIds;
-    for (const ExchangeRow* row : m_rows.Pending(Platform()))
-        userPadIds += std::to_string(row->userPadId);
-    Json::Value params = base::JsonObject(
-        {{"from", lossless ? (m_mode == ExchangeMode::Batch ? "batch_operation_menu" : "pad_function_menu") : From()},
-         {"userPadIds", userPadIds}});
-    if (lossless)
-        params["isLossless"] = 1;
-    if (!lossless && Find("btn_exchange")->GetText() == kContinue)
-        Report("exchgcfmdialog_confirmbtn_click", params);
-    Report("exchgpadpage_confirmbtn_click", params);
+    if (lossless) {
+        std::string userPadIds;
+        for (const ExchangeRow* row : m_rows.Pending(ExchangePlatform::Android))
+            userPadIds += std::to_string(row->userPadId);
+        return Report(
+            "exchgpadpage_confirmbtn_click",
+            base::JsonObject({{"isLossless", 1},
+                              {"from", m_mode == ExchangeMode::Batch ? "batch_operation_menu" : "pad_function_menu"},
+                              {"userPadIds", userPadIds}}));
+    }
+    // A normal exchange reports each exchanged device with its outcome; a further attempt is reported as such.
+    if (Find("btn_exchange")->GetText() != kContinue)
+        return;
+    std::vector<const ExchangeRow*> pending = m_rows.Pending(Platform());
+    std::ranges::sort(pending, {}, &ExchangeRow::padId);
+    Json::Value params = base::JsonObject({{"from", From()}});
+    params["userPadIds"] = Json::Value(Json::arrayValue);
+    for (const ExchangeRow* row : pending)
+        params["userPadIds"].append(std::to_string(row->userPadId));
+    if (Platform() == ExchangePlatform::Android) {
+        for (const std::string& package : base::SplitFields(m_apps.Packages(), ",")) {
+            if (!package.empty())
+                params["pgkList"].append(package);
+        }
+    }
+    Report("exchgcfmdialog_confirmbtn_click", params);
 }
 
 void BatchExchangeDevUI::ReportExchanged(const RenewalInfo& result) const {

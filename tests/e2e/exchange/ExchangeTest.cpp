@@ -1,7 +1,9 @@
 #include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,32 @@ protected:
 
     // The parameters of the newest exchange request.
     Json::Value LastRenewal(size_t count) const { return simulator.WaitForRequest("/pad/post/renewal", count); }
+
+    // The parameters of the statistics events of that keyword reported so far.
+    std::vector<Json::Value> Reported(const std::string& keyword) const {
+        std::vector<Json::Value> found;
+        for (const Json::Value& body : simulator.Requests("/report/events")) {
+            for (const Json::Value& event : body["events"]) {
+                if (event["keyword"].asString() == keyword)
+                    found.push_back(event["params"]);
+            }
+        }
+        return found;
+    }
+
+    // When the service received each request of that path, in milliseconds.
+    std::vector<int64_t> TimesOf(const std::string& path) const {
+        std::vector<int64_t> times;
+        for (const Json::Value& request : simulator.Get("/sim/requests")) {
+            if (request["path"].asString().ends_with(path))
+                times.push_back(request["at"].asInt64());
+        }
+        return times;
+    }
+
+    static Target OnTile(const char* control, const std::string& padCode) {
+        return Target(control).In(Target("tile").Having("text=" + padCode));
+    }
 };
 
 class ExchangeOne : public Exchange {
@@ -121,6 +149,14 @@ TEST_F(ExchangeOne, ASystemAndAnAreaAreSentAndKeepingTheAreaResetsTheChoice) {
     EXPECT_EQ(params["areaIdcIds"].asString(), "11");
     EXPECT_EQ(params["replacedIdc"].asString(), "1");
     EXPECT_EQ(params["migratingDesktopIcon"].asString(), "false");
+    // The exchanged device is reported with the reasons chosen.
+    EXPECT_TRUE(test::WaitFor([&] {
+        for (const Json::Value& reported : Reported("exchgpadpage_confirmbtn_click")) {
+            if (reported["reason"].asString() == "闪退" && reported["sysVer"].asString() == "A10")
+                return true;
+        }
+        return false;
+    }));
     ui.InWindow("ExChangeMsgBoxUI").Click("btn_ok");
 
     simulator.SetConfig(R"({"config_renewal_pad_rule_description": null})");
@@ -166,6 +202,44 @@ TEST_F(ExchangeOne, ALosslessExchangeIsCheckedConfirmedAndTheTileShowsTheMove) {
     confirm.WaitNoWindow();
     ui.Wait(Target("tile").Having("text=准备迁移云数据"));
     window.WaitEnabled("btn_exchange", false);
+    window.Click("btn_close1");
+    window.WaitNoWindow();
+
+    // The move is asked after every 3 s; cancelling it from its tile asks first, and "取消" sends nothing.
+    constexpr char kProgress[] = "/pad/post/losslessRenewalProgress";
+    ASSERT_TRUE(test::WaitFor([&] { return TimesOf(kProgress).size() >= 3; }, std::chrono::seconds(12)));
+    const std::vector<int64_t> asked = TimesOf(kProgress);
+    for (size_t i = 1; i < asked.size(); ++i) {
+        EXPECT_GE(asked[i] - asked[i - 1], 2500) << i;
+        EXPECT_LE(asked[i] - asked[i - 1], 4500) << i;
+    }
+    ui.Click(OnTile("lossless_cancel_btn", "PAD0001"));
+    const driver::Driver cancel = ui.InWindow("LossCancelTipUI");
+    cancel.Wait("text=确定取消无损更换吗？取消后数据迁移将停止");
+    ui.SaveShot("lossless-cancel");
+    cancel.Click("cancel_btn");
+    cancel.WaitNoWindow();
+    EXPECT_TRUE(simulator.Requests("/pad/post/losslessRenewalCancel").empty());
+    ui.Wait(OnTile("lossless_label", "PAD0001"));
+
+    // Its end makes the tile a phone again, and nothing more is asked.
+    simulator.ChangeDevice("PAD0001", R"({"losslessState": 100})");
+    ui.WaitGone(OnTile("lossless_label", "PAD0001"));
+    const size_t ended = TimesOf(kProgress).size();
+    EXPECT_FALSE(test::WaitFor([&] { return TimesOf(kProgress).size() > ended; }, std::chrono::seconds(4)));
+}
+
+TEST_F(ExchangeOne, ALosslessCheckThatAcceptsNoDeviceConfirmsNothing) {
+    simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": true})");
+    LogInAsDemo();
+    const driver::Driver window = OpenFromMenu("PAD0001");
+    window.Click("lossless_opt");
+    // The service's options still offer the move, but its check of the device finds it unfit.
+    simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": false})");
+    ExpectTip([&] { window.Click("btn_exchange"); }, "暂无可供无损更换云手机");
+    EXPECT_EQ(LastRenewal(1)["losslessConfirm"].asString(), "false");
+    EXPECT_FALSE(ui.Has(Target("content_rich_edit")));
+    ASSERT_EQ(simulator.Requests("/pad/post/renewal").size(), 1U);
     window.Click("btn_close1");
     window.WaitNoWindow();
 }

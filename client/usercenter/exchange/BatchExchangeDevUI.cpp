@@ -24,6 +24,8 @@ constexpr char kReasonCode[] = "config_renewal_pad_renewal_reason";
 constexpr char kContinue[] = "继续更换";
 constexpr int kTipSeconds = 2;
 constexpr int kFallbackRules = 1;
+constexpr char kReasonArrowUp[] = "file='Style/arr_up.png' dest='216,11,226,21'";
+constexpr char kReasonArrowDown[] = "file='Style/arr_down.png' dest='216,11,226,21'";
 
 const char* PlatformList(ExchangePlatform platform) {
     return platform == ExchangePlatform::Ios ? "list_ios" : "list_android";
@@ -265,9 +267,12 @@ void BatchExchangeDevUI::PickReasons() {
     if (!picker.CreateWnd() || !picker.Fill({below.left, below.bottom}, DivScale(below.right - below.left), m_reasons))
         return;
     const base::LifetimeToken open = Token();
+    // The arrow points up while the list is open.
+    button->SetBkImage(kReasonArrowUp);
     picker.DoModal();
     if (!open.Alive())
         return;
+    button->SetBkImage(kReasonArrowDown);
     m_reasonText = picker.ReadChoice(m_reasons);
     button->SetText(m_reasonText.empty() ? "请选择更换原因" : m_reasonText);
     button->SetToolTip(m_reasonText);

@@ -8,6 +8,13 @@ int AppPager::Start() {
     return *m_asked;
 }
 
+void AppPager::Reset() {
+    m_page = 1;
+    m_more = false;
+    m_shown = false;
+    m_asked.reset();
+}
+
 std::optional<int> AppPager::Next() {
     if (!m_more || m_asked || m_page >= kMostPages)
         return std::nullopt;

@@ -16,6 +16,8 @@ public:
     bool Accept(int ticket, int apps, int pageSize);
     // Any reply still under way no longer counts.
     void Drop() { m_asked.reset(); }
+    // Another search, not asked yet: nothing shown, and no reply to an earlier one counts.
+    void Reset();
 
     int Page() const { return m_page; }
     bool HasMore() const { return m_more; }

@@ -134,8 +134,8 @@ void BatchAddAppUI::Search(const std::string& term) {
     for (const api::MarketKind kind : {api::MarketKind::Game, api::MarketKind::Software}) {
         Tile(kind)->RemoveAll();
         List(kind).shown.clear();
-        List(kind).pager.Drop();
-        List(kind).pager = AppPager();
+        // The tickets go on counting, so that a reply to the search before cannot pass for this one's.
+        List(kind).pager.Reset();
     }
     // The other kind is asked for when its tab shows.
     Request(ShownKind(), List(ShownKind()).pager.Start());

@@ -82,6 +82,16 @@ TEST(AppPager, ShowsTwoFullPagesAtMostAndCountsOnlyTheReplyInFlight) {
     const int dropped = pager.Start();
     pager.Drop();
     EXPECT_FALSE(pager.Accept(dropped, 100, 100));
+
+    // Another search shows nothing yet, and the reply to the search before it is not taken for its own.
+    const int before = pager.Start();
+    pager.Reset();
+    EXPECT_FALSE(pager.Shown());
+    EXPECT_EQ(pager.Page(), 1);
+    const int again = pager.Start();
+    EXPECT_NE(again, before);
+    EXPECT_FALSE(pager.Accept(before, 100, 100));
+    EXPECT_TRUE(pager.Accept(again, 3, 100));
 }
 
 } // namespace

@@ -308,6 +308,12 @@ TEST_F(ExchangeOne, AppsAreSearchedPagedAndChosenForTheExchange) {
     recent.WaitText("btn_search#0", "热门游戏 4");
     recent.WaitText("btn_search#1", "热门");
     ui.SaveShot("apps-recent");
+    // The edit keeps the keyboard while the list shows.
+    apps.WaitFocused("edit_search");
+    apps.Press("end");
+    apps.TypeText("x");
+    apps.WaitText("edit_search", "热门游戏 4x");
+    recent.Wait("btn_search#1");
     recent.Click("btn_search#1");
     simulator.WaitForRequest("/market/post/gameAppList", searched + 1);
     apps.WaitText("edit_search", "热门");

@@ -209,10 +209,15 @@ TEST_F(ExchangeOne, ALosslessExchangeIsCheckedConfirmedAndTheTileShowsTheMove) {
     constexpr char kProgress[] = "/pad/post/losslessRenewalProgress";
     ASSERT_TRUE(test::WaitFor([&] { return TimesOf(kProgress).size() >= 3; }, std::chrono::seconds(12)));
     const std::vector<int64_t> asked = TimesOf(kProgress);
+    // The first question follows the confirmation within one interval.
+    EXPECT_LE(asked.front() - TimesOf("/pad/post/renewal").back(), 3500);
     for (size_t i = 1; i < asked.size(); ++i) {
         EXPECT_GE(asked[i] - asked[i - 1], 2500) << i;
         EXPECT_LE(asked[i] - asked[i - 1], 4500) << i;
     }
+    simulator.ChangeDevice("PAD0001", R"({"losslessState": 10, "totalFilesByte": 1073741824,
+                                           "transferredFilesByte": 268435456})");
+    ui.WaitText(OnTile("lossless_state_label", "PAD0001"), "正在备份");
     ui.Click(OnTile("lossless_cancel_btn", "PAD0001"));
     const driver::Driver cancel = ui.InWindow("LossCancelTipUI");
     cancel.Wait("text=确定取消无损更换吗？取消后数据迁移将停止");

@@ -118,6 +118,23 @@ TEST_F(Exchange, ARefusedDeviceStaysForAnotherAttemptAndOnlyItIsSentAgain) {
     ui.Wait(Target("tile").Having("text=EX900003"));
 }
 
+TEST_F(Exchange, ClosingAfterAPartlyRefusedAttemptReloadsTheListWithoutTheSuccessPage) {
+    simulator.ChangeDevice("PAD0003", R"({"exchangeRefusal": "云手机维护中"})");
+    LogInAsDemo();
+    const driver::Driver window = OpenForAll();
+    window.Click("btn_exchange");
+    const driver::Driver box = ui.InWindow("ExChangeMsgBoxUI");
+    box.WaitText("lab_codes", "PAD0003");
+    box.Click("btn_ok");
+    box.WaitNoWindow();
+    window.WaitText("btn_exchange", "继续更换");
+    window.Click("btn_close1");
+    window.WaitNoWindow();
+    ui.Wait(Target("tile").Having("text=EX900002"));
+    ui.Wait(Target("tile").Having("text=PAD0003"));
+    EXPECT_FALSE(ui.Has(Target("text=更换成功")));
+}
+
 TEST_F(ExchangeOne, ASystemAndAnAreaAreSentAndKeepingTheAreaResetsTheChoice) {
     simulator.ChangeDevice("PAD0001", R"({
         "renewalRoms": [{"renewalSysRomConfigId": 1, "romVersion": "A10", "padTypeName": "安卓", "supportAreaIdcIdList": [10]},

@@ -332,11 +332,9 @@ void BatchExchangeDevUI::ReportConfirm(bool lossless) const {
     // A normal exchange reports each exchanged device with its outcome; a further attempt is reported as such.
     if (Find("btn_exchange")->GetText() != kContinue)
         return;
-    std::vector<const ExchangeRow*> pending = m_rows.Pending(Platform());
-    std::ranges::sort(pending, {}, &ExchangeRow::padId);
     Json::Value params = base::JsonObject({{"from", From()}});
     params["userPadIds"] = Json::Value(Json::arrayValue);
-    for (const ExchangeRow* row : pending)
+    for (const ExchangeRow* row : m_rows.Pending(Platform()))
         params["userPadIds"].append(std::to_string(row->userPadId));
     if (Platform() == ExchangePlatform::Android) {
         for (const std::string& package : base::SplitFields(m_apps.Packages(), ",")) {

@@ -49,6 +49,8 @@ std::vector<const ExchangeRow*> ExchangeRows::Pending(ExchangePlatform platform)
         if (!row.exchanged && !row.padCode.empty())
             pending.push_back(&row);
     }
+    // The service hears of them by device id, whatever the order of the device centre's list.
+    std::ranges::stable_sort(pending, {}, &ExchangeRow::padId);
     return pending;
 }
 

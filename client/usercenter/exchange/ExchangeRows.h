@@ -36,7 +36,7 @@ public:
     // The list that the window opens on: Android unless only iPhones were given.
     ExchangePlatform FirstPlatform() const;
 
-    // Pending rows with a code, in list order.
+    // Pending rows with a code, by device id.
     std::vector<const ExchangeRow*> Pending(ExchangePlatform platform) const;
     std::string PendingCodes(ExchangePlatform platform) const;
     std::vector<int> AndroidPadIds() const;

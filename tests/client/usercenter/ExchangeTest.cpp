@@ -116,6 +116,10 @@ TEST(ExchangeRows, TakeTwoHundredAndKeepTheRefusedOnesPending) {
     EXPECT_EQ(rows.PendingCodes(ExchangePlatform::Android), "PAD0002");
     EXPECT_TRUE(rows.Of(ExchangePlatform::Android)[1].failed);
     EXPECT_EQ(rows.Of(ExchangePlatform::Android)[1].reason, "剩余时间不足");
+
+    // Listed newest first, they still go by device id.
+    const ExchangeRows sorted({Pad(3), Pad(1), Pad(2)});
+    EXPECT_EQ(sorted.PendingCodes(ExchangePlatform::Android), "PAD0001,PAD0002,PAD0003");
 }
 
 TEST(ChosenApps, TheCountFollowsTheMarksAndAPickedAppIsNeverTwice) {

@@ -109,8 +109,18 @@ TEST_F(Exchange, ARefusedDeviceStaysForAnotherAttemptAndOnlyItIsSentAgain) {
     ui.SaveShot("exchange-continue");
 
     simulator.ChangeDevice("PAD0002", R"({"exchangeRefusal": null})");
+    const std::string second = std::to_string(simulator.Device("PAD0002")["userPadId"].asInt());
     window.Click("btn_exchange");
     EXPECT_EQ(LastRenewal(2)["padCodes"].asString(), "PAD0002");
+    // The further attempt is reported with the devices it takes.
+    EXPECT_TRUE(test::WaitFor([&] {
+        for (const Json::Value& reported : Reported("exchgcfmdialog_confirmbtn_click")) {
+            if (reported["from"].asString() == "batch" && reported["userPadIds"].size() == 1 &&
+                reported["userPadIds"][0].asString() == second)
+                return true;
+        }
+        return false;
+    }));
     window.WaitNoWindow();
     const driver::Driver done = ui.InWindow("ExChangeMsgBoxUI");
     done.Click("btn_ok");

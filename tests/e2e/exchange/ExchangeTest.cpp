@@ -279,8 +279,12 @@ TEST_F(ExchangeOne, ALosslessCheckThatAcceptsNoDeviceConfirmsNothing) {
 TEST_F(ExchangeOne, AnIphoneKeepsNoAppsAndChoosesNothing) {
     simulator.ChangeDevice("PAD0001", R"({"padType": "IOS", "padGrade": "1", "losslessAvailable": true})");
     LogInAsDemo();
+    // Without the service's rules, the window's own.
+    simulator.FailNext("/tsr/config/get/selectByConfigCodes", 1100500, "服务繁忙");
     const driver::Driver window = OpenFromMenu("PAD0001");
     window.WaitText("lab_sel", "1");
+    window.Wait("text=1、更换操作需当前云手机剩余时间需要大于1小时。");
+    window.Wait("text=2、更换后，云手机数据将被清空。");
     EXPECT_TRUE(window.Wait("opt_dev_ios").selected);
     EXPECT_FALSE(window.Has("vlay_sel_app"));
     EXPECT_FALSE(window.Has("lossless_opt"));

@@ -261,6 +261,28 @@ TEST_F(ExchangeOne, ALosslessExchangeIsCheckedConfirmedAndTheTileShowsTheMove) {
     EXPECT_FALSE(test::WaitFor([&] { return TimesOf(kProgress).size() > ended; }, std::chrono::seconds(4)));
 }
 
+TEST_F(ExchangeOne, ABusyDeviceIsConfirmedInTheWaitingFormAndCancellingSendsNothing) {
+    simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": true})");
+    simulator.SetKnobs(R"({"losslessCheck": 1106220})");
+    LogInAsDemo();
+    const driver::Driver window = OpenFromMenu("PAD0001");
+    window.Click("lossless_opt");
+    window.Click("btn_exchange");
+    const driver::Driver confirm = ui.InWindow("LosslessConfirmUI");
+    confirm.WaitText("content_rich_edit", "云手机正在忙碌，迁移将在空闲后开始，是否继续？");
+    EXPECT_TRUE(test::WaitFor([&] {
+        const std::vector<Json::Value> shown = Reported("losslessexchgdialog_show");
+        return !shown.empty() && shown.back()["isWait"].asInt() == 1;
+    }));
+    confirm.Click("cancel_btn");
+    confirm.WaitNoWindow();
+    EXPECT_EQ(simulator.Requests("/pad/post/renewal").size(), 1U);
+    window.WaitEnabled("btn_exchange");
+    window.Click("btn_close1");
+    window.WaitNoWindow();
+    simulator.SetKnobs(R"({"losslessCheck": null})");
+}
+
 TEST_F(ExchangeOne, ALosslessCheckThatAcceptsNoDeviceConfirmsNothing) {
     simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": true})");
     LogInAsDemo();

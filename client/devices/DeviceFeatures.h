@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class PadPictureSource;
 
@@ -53,6 +54,8 @@ struct DeviceFeatures : vokt::singleton<DeviceFeatures> {
     PadAction showRedBeanExchange;
     PadAction showGrant;
     PadAction showExchange;
+    // The selected devices, at least one.
+    std::function<void(HWND owner, const std::vector<PadInfo>& pads)> showBatchExchange;
 
     // Screen recordings.
 

@@ -74,8 +74,12 @@ PadToolbar::Actions PadCenterUI::ToolbarActions() {
         m_list.SelectAll(selected);
         Draw();
     };
-    return {[this](PadQuery query) { Narrow(std::move(query)); }, sort, setLook, selectAll,
-            [this] { OnRefreshButton(); }};
+    return {[this](PadQuery query) { Narrow(std::move(query)); },
+            sort,
+            setLook,
+            selectAll,
+            [this] { OnRefreshButton(); },
+            [this] { m_commands.BatchExchange(m_list.SelectedPads()); }};
 }
 
 // The account.
@@ -382,6 +386,8 @@ void PadCenterUI::HandleRecordMessage(UINT message, WPARAM wParam, LPARAM lParam
         if (id > 0 && padId > 0) {
             StopPreview(padId);
             m_commands.Lossless().OnProgress({.userPadId = id, .padId = padId});
+            if (const std::optional<PadInfo> pad = store.FindByUserPadId(id))
+                DeviceFeatures::instance().watchLosslessRenewal(*pad);
         }
         break;
     case WM_PC_RENEWAL_PROGRESS:

@@ -43,10 +43,14 @@ void RedrawPads(MainComponents& main, const OPERATION_DATA&) {
 }
 
 void OnBatchOperation(MainComponents& main, const OPERATION_DATA& record) {
-    ShowMsgBox(main.parts.Hwnd(),
-               record.Ok()
-                   ? "批量清理后台已经提交，将在1-2分钟内完成，若未正常执行请进入设备内手动操作’点击确认关闭弹窗"
-                   : record.message);
+    constexpr int kWidth = 320;
+    constexpr int kHeight = 200;
+    if (record.Ok())
+        ShowBatchMsgBox(main.parts.Hwnd(),
+                        "批量清理后台已经提交，将在1-2分钟内完成，若未正常执行请进入设备内手动操作’点击确认关闭弹窗",
+                        kWidth, kHeight);
+    else
+        ShowMsgBox(main.parts.Hwnd(), record.message);
 }
 
 void OnSigninTask(MainComponents& main, const OPERATION_DATA& record) {

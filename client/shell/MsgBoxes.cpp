@@ -15,6 +15,33 @@ constexpr widgets::MsgBoxKind kExitBox{"MsgBox", {360, 168}, 0};
 constexpr widgets::MsgBoxKind kReplacePadBox{"MsgBox", {360, 200}, 0, "系统提示"};
 constexpr widgets::MsgBoxKind kRenewalBox{"MsgBox", {300, 180}, WS_EX_TOOLWINDOW, "提示", "DeviceUI/MsgBoxNotice.xml"};
 
+// The box of the batch operations, whose text wraps within its width.
+class BatchMsgBoxUI final : public widgets::LayoutWindow {
+public:
+    BatchMsgBoxUI(HWND owner, std::string text)
+        : LayoutWindow(owner, "Batch/MsgBoxUI.xml", "BatchMsgBoxUI", WS_POPUP, WS_EX_TOOLWINDOW),
+          m_text(std::move(text)) {}
+
+    void Run(SIZE size) {
+        if (!CreateWnd())
+            return;
+        ResizeClient(size);
+        CenterWindow();
+        const HWND window = GetHWND();
+        CPageManage::instance().AddModalBox(window);
+        DoModal();
+        CPageManage::instance().RemoveModalBox(window);
+    }
+
+private:
+    void InitWnd() override {
+        Find("lab_content")->SetText(m_text);
+        SetAnswers({{"btn_ok", IDOK}});
+    }
+
+    const std::string m_text;
+};
+
 class CUpMsgBox : public widgets::LayoutWindow {
 public:
     CUpMsgBox(HWND owner, MaintenanceNotice notice)
@@ -108,6 +135,10 @@ std::optional<ReplacePadChoice> ShowReplacePadConfirm(HWND owner) {
     if (!box.Ask())
         return std::nullopt;
     return ReplacePadChoice{box.IsOptionChecked()};
+}
+
+void ShowBatchMsgBox(HWND owner, const std::string& text, int width, int height) {
+    BatchMsgBoxUI(owner, text).Run({width, height});
 }
 
 void ShowMaintainMsgBox(HWND owner, const std::optional<MaintenanceNotice>& notice) {

@@ -12,6 +12,9 @@ bool ShowMsgBox(HWND owner, MsgBoxParam param);
 bool ShowMsgBox(HWND owner, const std::convertible_to<std::string> auto& text) {
     return ShowMsgBox(owner, MsgBoxParam{.text = text});
 }
+// A notice of a batch operation, `width` by `height` unscaled pixels, which the page manager knows of while it is open.
+void ShowBatchMsgBox(HWND owner, const std::string& text, int width, int height);
+
 // Before leaving while transfers run.
 bool ShowExitConfirm(HWND owner, MsgBoxParam param);
 // Offers to renew a device.

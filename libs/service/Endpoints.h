@@ -154,5 +154,11 @@ constexpr Endpoint kUserScoreInfo{127, Query, "/tsr/user/post/userScoreInfo"};
 constexpr Endpoint kSystemTime{128, Get, "/tsr/resource/get/systemTime"};
 constexpr Endpoint kFinishTaskAward{130, Command, "/tsr/activity/post/finishTaskAward"};
 constexpr Endpoint kCheckGradeRemind{131, Query, "/tsr/user/post/checkGradeRemind"};
+// Exchanging devices for new ones: the installed apps they keep, the options, the exchange itself, and the app market.
+constexpr Endpoint kInstallAppList{22, Query, "/tsr/pad/post/installAppList"};
+constexpr Endpoint kRenewal{143, Command, "/tsr/pad/post/renewal"};
+constexpr Endpoint kRenewalOptions{144, Query, "/tsr/pad/post/getRenewalConditionalOptions"};
+constexpr Endpoint kGameAppList{148, Query, "/tsr/market/post/gameAppList"};
+constexpr Endpoint kHotSearchList{149, Query, "/tsr/market/post/hotSearchList"};
 
 } // namespace endpoint

@@ -109,7 +109,11 @@ World::World(int deviceCount)
              {"config_pad_p2p_stream_mode_list", "0,1"},
              {"config_remote_control_quality_setting_enable", "1"},
              {"config_pc_concept_auto_login_validity", "30"},
-             {"config_zqv_accelerator_switch", "0"}} {
+             {"config_zqv_accelerator_switch", "0"},
+             {"config_renewal_pad_rule_description",
+              "1、更换操作需当前云手机剩余时间需要大于1小时。\n2、更换后，云手机数据将被清空，请提前备份重要数据。\n"
+              "3、无损更换会把当前云手机的数据迁移到新云手机，迁移期间云手机不可使用。"},
+             {"config_renewal_pad_renewal_reason", "卡顿,闪退,黑屏,频繁掉线,画面模糊,其他"}} {
     Account& demo = AddAccount("demo", "demo1234", "13800000000");
     demo.nickName = "演示用户";
     AddAccount("other", "other1234", "13800000001").nickName = "另一位用户";

@@ -38,6 +38,9 @@ LosslessProgressInfo LosslessRenewals::ProgressOf(int padId) const {
 
 void LosslessRenewals::AskAndCancel(const PadInfo& pad) {
     const int renewalId = ProgressOf(pad.padId).id;
+    // Until the first progress names the move, there is nothing that the service could cancel.
+    if (renewalId <= 0)
+        return ShowTip(m_owner.OwnerWindow(), "当前状态不能取消", kErrorTipSeconds);
     const base::LifetimeToken account = m_lifetime.Token();
     if (!DeviceFeatures::instance().confirmLosslessCancel(m_owner.OwnerWindow()) || !account.Alive())
         return;

@@ -210,11 +210,22 @@ void PadCommands::NewDevice(const PadInfo& pad) const {
         Features().showNewDevice(Window(), pad);
 }
 
-void PadCommands::Exchange(const PadInfo& pad) const {
-    if (Features().playWindowCount() > 0)
+bool PadCommands::MayExchange() const {
+    if (Features().playWindowCount() > 0) {
         ShowMsgBox(Window(), "请先关闭播放窗口");
-    else if (CheckMacroIdle(Window()))
+        return false;
+    }
+    return CheckMacroIdle(Window());
+}
+
+void PadCommands::Exchange(const PadInfo& pad) const {
+    if (MayExchange())
         Features().showExchange(Window(), pad);
+}
+
+void PadCommands::BatchExchange(const std::vector<PadInfo>& pads) const {
+    if (Features().showBatchExchange && !pads.empty() && MayExchange())
+        Features().showBatchExchange(Window(), pads);
 }
 
 void PadCommands::ReplacePad(const PadInfo& pad) {

@@ -28,6 +28,8 @@ public:
     void Run(PadCommand command, const PadInfo& pad);
     void Rename(const PadInfo& pad, const std::string& name, RenameOrigin origin);
     void MoveToGroup(const std::vector<PadInfo>& pads, int groupId);
+    // The selected devices, with the refusals of the menu's exchange.
+    void BatchExchange(const std::vector<PadInfo>& pads) const;
 
     // A new name shows while the service is still being asked.
     const std::string& ShownName(const PadInfo& pad) const;
@@ -45,6 +47,7 @@ private:
     void Upload(const PadInfo& pad) const;
     void NewDevice(const PadInfo& pad) const;
     void Exchange(const PadInfo& pad) const;
+    bool MayExchange() const;
     void ReplacePad(const PadInfo& pad);
     void ToggleAbnormalMark(const PadInfo& pad);
     bool CheckFreePad(const PadInfo& pad) const;

@@ -113,6 +113,7 @@ void PadToolbar::BindSelection() {
     all->On(ui::NotifyType::SelectChanged, [this, all] { m_actions.selectAll(all->IsSelected()); });
     m_bar.Find("btn_cancer_sel")->OnClick([this] { m_actions.selectAll(false); });
     m_bar.Find("btn_sync")->OnClick([this] { DeviceFeatures::instance().toggleGroupControl(m_page.GetPaintWindow()); });
+    m_bar.Find("btn_batch_exchange")->OnClick([this] { m_actions.batchExchange(); });
     m_bar.Find("btn_record_list")->OnClick([this] {
         DeviceFeatures::instance().showRecordings(m_page.GetPaintWindow());
     });
@@ -198,5 +199,6 @@ void PadToolbar::DrawSelection() {
     sync->SetEnabled(features.toggleGroupControl && (locked || canStart));
     sync->SetSelected(locked);
     m_bar.Find("btn_record_list")->SetEnabled(features.showRecordings != nullptr);
+    m_bar.Find("btn_batch_exchange")->SetEnabled(!locked && selected > 0 && features.showBatchExchange != nullptr);
     m_bar.Find("btn_batch_upload")->SetEnabled(!locked && selected > 0 && features.host->CanUpload());
 }

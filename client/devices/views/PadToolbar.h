@@ -14,6 +14,7 @@ public:
         std::function<void(PadViewLook)> setLook;
         std::function<void(bool selected)> selectAll;
         std::function<void()> refresh;
+        std::function<void()> batchExchange;
     };
 
     PadToolbar(ui::CControlUI& page, const PadList& list, const PadViewLook& look, Actions actions);

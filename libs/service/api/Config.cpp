@@ -32,7 +32,9 @@ Request<std::vector<ConfigItem>> RequestClientConfigs() {
     return RequestConfigs({"config_kefu_show_icon", "config_one_key_new_pad_on_off",
                            "config_pc_concept_auto_login_validity", "config_combined_payments_remind",
                            // The customer-service menu's account manager and log report.
-                           "config_pc_wx_switch_icon", "config_report_log_enable"});
+                           "config_pc_wx_switch_icon", "config_report_log_enable",
+                           // The reasons that the exchange window offers.
+                           "config_renewal_pad_renewal_reason"});
 }
 
 Request<ConfigItem> RequestP2pStreamModeConfig() {

@@ -29,6 +29,9 @@ Routes UploadServerRoutes();
 // Gifts, red beans and the daily sign-in.
 Routes GiftRoutes();
 Routes RewardRoutes();
+// Exchanging devices, and the app market whose apps they keep.
+Routes ExchangeRoutes();
+Routes MarketRoutes();
 // The wallet and auto-renewal.
 Routes WalletRoutes();
 Routes ContractRoutes();
@@ -57,6 +60,9 @@ inline constexpr std::array kAreas{
     // Gifts, red beans and the daily sign-in.
     GiftRoutes,
     RewardRoutes,
+    // Exchanging devices.
+    ExchangeRoutes,
+    MarketRoutes,
     // The wallet and auto-renewal.
     WalletRoutes,
     ContractRoutes,

@@ -5,6 +5,7 @@
 #include "controls/RegisterControls.h"
 #include "devices/DeviceFeatures.h"
 #include "devices/PadCenterUI.h"
+#include "driver/Sighting.h"
 #include "service/DataManager.h"
 #include "service/PadDataManager.h"
 
@@ -189,6 +190,32 @@ TEST_F(PadCenter, ALosslessRenewalShowsItsProgressAndCanBeRetriedAndCancelled) {
         ui.WaitGone("layout_lossless");
     });
     EXPECT_THAT(watched, ElementsAre(kPad1, kPad1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PadCenter, AStartedMoveIsWatchedAndIsNotCancelledBeforeItHasAnId) {
+    std::vector<int> watched;
+    features.watchLosslessRenewal = [&](const PadInfo& pad) { watched.push_back(pad.padId); };
+    bool asked = false;
+    features.confirmLosslessCancel = [&](HWND) { return asked = true; };
+    Open();
+    test::User([&](const driver::Driver& ui) {
+        PostMessageW(window.GetHWND(), WM_PC_LOSSLESS_STARTED, Pad(kPad1).userPadId, kPad1);
+        PostMessageW(window.GetHWND(), WM_PC_LOSSLESS_STARTED, 0, kPad1);
+        ui.Wait("layout_lossless");
+        const LosslessProgressInfo row{0, 10, 8LL << 30, 0, 0, true, Pad(kPad1).userPadId, 0, kPad1};
+        base::PostOwned(window.GetHWND(), WM_PC_RENEWAL_PROGRESS,
+                        std::make_unique<std::vector<LosslessProgressInfo>>(1, row));
+        const driver::Sighting tip(ui.InWindow("MsgTip"), "text=当前状态不能取消");
+        ui.Click("lossless_cancel_btn");
+        tip.Wait();
+    });
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(m_sim.Requests("/losslessRenewalCancel").empty());
+    EXPECT_THAT(watched, ElementsAre(kPad1));
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#include "usercenter/apps/SearchHistory.h"
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Log.h"
+
+#include <algorithm>
+
+void SearchHistory::Load() {
+    m_terms.clear();
+    const std::optional<std::string> text = base::ReadTextFile(m_path);
+    if (!text)
+        return;
+    const auto terms = base::ParseJsonAs<std::vector<std::string>>(*text);
+    if (!terms) {
+        TS_LOG_INFO("The app search history is damaged and starts empty\n");
+        return;
+    }
+    // Added oldest first, so that the newest ends in front.
+    for (auto term = terms->rbegin(); term != terms->rend(); ++term)
+        Add(*term);
+}
+
+void SearchHistory::Save() const {
+    if (m_terms.empty())
+        return;
+    if (!base::WriteFileSafe(m_path, base::WriteJson(base::ToJson(m_terms)) + "\n"))
+        TS_LOG_WARNING("The app search history could not be saved\n");
+}
+
+void SearchHistory::Clear() {
+    m_terms.clear();
+    base::RemoveFile(m_path);
+}
+
+void SearchHistory::Add(const std::string& term) {
+    if (term.empty())
+        return;
+    if (const auto found = std::ranges::find(m_terms, term); found != m_terms.end())
+        m_terms.erase(found);
+    else if (m_terms.size() >= kMostTerms)
+        m_terms.pop_back();
+    m_terms.insert(m_terms.begin(), term);
+}

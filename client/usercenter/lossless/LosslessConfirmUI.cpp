@@ -1,0 +1,73 @@
+#include "usercenter/lossless/LosslessConfirmUI.h"
+
+#include "base/Json.h"
+#include "shell/PageManage.h"
+#include "telemetry/Report.h"
+#include "usercenter/exchange/ExchangeRows.h"
+#include "usercenter/lossless/LosslessResultTipUI.h"
+
+#include <algorithm>
+
+LosslessConfirmUI::LosslessConfirmUI(HWND owner, bool wait, std::string text, std::vector<ExchangePadEntry> entries)
+    : XBaseUI(owner, "Batch/LosslessConfigmUI.xml", "LosslessConfirmUI"),
+      m_wait(wait),
+      m_text(std::move(text)),
+      m_entries(std::move(entries)) {}
+
+void LosslessConfirmUI::InitWnd() {
+    util::Report::instance().ReportStatInfo("losslessexchgdialog_show",
+                                            base::WriteJson(base::JsonObject({{"isWait", m_wait ? 1 : 0}})));
+    if (!m_text.empty())
+        Find("content_rich_edit")->SetText(m_text);
+    Find("cancel_btn")->OnClick([this] { Close(IDCANCEL); });
+    Find("btn_close")->OnClick([this] { Close(IDCANCEL); });
+    Find("confirm_btn")->OnClick([this] { Confirm(); });
+}
+
+void LosslessConfirmUI::Confirm() {
+    util::Report::instance().ReportStatInfo(m_wait ? "losslessexchgdialog_wait_click" : "losslessexchgdialog_yes_click",
+                                            "");
+    std::vector<std::string> codes;
+    for (const ExchangePadEntry& entry : m_entries)
+        codes.push_back(entry.padCode);
+    ShowWaiting(true);
+    api::RequestLosslessExchange(JoinCodes(codes), true).Send(Token(), [this](const Reply<RenewalResults>& reply) {
+        OnConfirmed(reply);
+    });
+}
+
+const ExchangePadEntry* LosslessConfirmUI::FindEntry(const RenewalInfo& result) const {
+    const auto found = std::ranges::find_if(m_entries, [&result](const ExchangePadEntry& entry) {
+        return result.padId > 0 ? entry.padId == result.padId : entry.padCode == result.padCode;
+    });
+    return found == m_entries.end() ? nullptr : &*found;
+}
+
+void LosslessConfirmUI::OnConfirmed(const Reply<RenewalResults>& reply) {
+    ShowWaiting(false);
+    if (reply.IsForPage())
+        return;
+    const int devices = static_cast<int>(m_entries.size());
+    if (!reply.Ok()) {
+        m_confirmed = false;
+        return ShowResult(0, devices);
+    }
+    int accepted = 0;
+    for (const RenewalInfo& result : reply->resultPadInfos) {
+        const ExchangePadEntry* entry = result.result ? FindEntry(result) : nullptr;
+        if (!entry)
+            continue;
+        PostToMain(WM_PC_LOSSLESS_STARTED, static_cast<WPARAM>(entry->userPadId), entry->padId);
+        ++accepted;
+    }
+    m_confirmed = accepted > 0;
+    const base::LifetimeToken open = Token();
+    ShowResult(accepted, devices - accepted);
+    // The note goes first; this window, its owner, after it.
+    if (open.Alive())
+        Close(IDOK);
+}
+
+void LosslessConfirmUI::ShowResult(int accepted, int failed) {
+    LosslessResultTipUI(GetHWND(), accepted, failed).DoModal();
+}

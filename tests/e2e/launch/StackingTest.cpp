@@ -117,6 +117,14 @@ TEST_F(Stacking, AClickOnTheTitleOrThePictureOfALowerWindowBringsItForward) {
     EXPECT_TRUE(Receives(1, R"("kind":"touch")"));
     EXPECT_TRUE(ShowsWholePicture(lower));
     EXPECT_EQ(GetForegroundWindow(), lower.WaitWindow().handle);
+
+    // The quality chooser of the window in front goes when the other comes above it.
+    const driver::Driver chooser = driver::Driver().InWindow("CSetqualityUI");
+    lower.Click("quality_btn");
+    chooser.Wait("hd_option");
+    ClickAt(CaptionOf(upper));
+    chooser.WaitNoWindow();
+    EXPECT_TRUE(ShowsWholePicture(upper));
 }
 
 TEST_F(Stacking, AMoreBarStaysUnderWhateverComesAboveItsOwnWindow) {

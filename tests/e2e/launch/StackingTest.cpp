@@ -206,7 +206,11 @@ TEST_F(Stacking, AClickOnTheTileOfAPlayingDeviceLeavesItsWindowAboveTheMainWindo
 
         const RECT tile = ui.Wait(OnTile(1)).rect;
         ClickAt({(tile.left + tile.right) / 2, (tile.top + tile.bottom) / 2});
-        EXPECT_TRUE(KeepsShowingWholePicture(viewer)) << (mainInFront ? "from the main window" : "from itself");
+        if (!KeepsShowingWholePicture(viewer)) {
+            everything.SaveShot("stacking-tile-covered");
+            ADD_FAILURE() << "the device's window is covered, raised "
+                          << (mainInFront ? "from the main window" : "from itself");
+        }
         EXPECT_TRUE(IsAbove(viewer.WaitWindow().handle, mainWindow));
         EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == viewer.WaitWindow().handle; }));
     }

@@ -139,19 +139,11 @@ TEST_F(Account, ASwitchShowsOnlyTheNewAccountAndComesBackWithoutAPassword) {
     ui.Click("opt_list");
     ui.WaitSelected("opt_list");
     ui.Wait("text=云手机01");
-    ui.Click("btn_header");
-    ui.InWindow("PersonalDataUI").Click("btn_switch_account");
-    ui.InWindow("SwitchAccountUI").Click("btn_add");
-    const driver::Driver login = ui.InWindow("SwithLoginUI");
-    login.Type("edit_account", "other");
-    login.Type("edit_pwd", "other1234");
-    login.Click("btn_login");
-    ui.WaitText("lab_user_name", "另一位用户");
+    SwitchToFurtherAccount("other", "other1234", "另一位用户");
     ui.WaitGone("text=云手机01");
     ui.WaitSelected("opt_view");
 
-    ui.Click("btn_header");
-    ui.InWindow("PersonalDataUI").Click("btn_switch_account");
+    OpenAccountSwitch();
     ui.Click("text=ID: 88010001");
     ui.SaveShot("switch_over_main");
     ui.InWindow("SwitchAccountUI").Click("btn_login");
@@ -163,12 +155,7 @@ TEST_F(Account, ASwitchShowsOnlyTheNewAccountAndComesBackWithoutAPassword) {
 TEST_F(Account, MaintenanceMetBySwitchingKeepsThePresentAccount) {
     LogInAsDemo();
     ui.WaitText("lab_user_name", "演示用户");
-    ui.Click("btn_header");
-    ui.InWindow("PersonalDataUI").Click("btn_switch_account");
-    ui.InWindow("SwitchAccountUI").Click("btn_add");
-    const driver::Driver login = ui.InWindow("SwithLoginUI");
-    login.Type("edit_account", "other");
-    login.Type("edit_pwd", "other1234");
+    const driver::Driver login = FillFurtherAccount("other", "other1234");
     simulator.FailNext("/tsr/oauth/post/checkLogin", 1100006, "");
     login.Click("btn_login");
     ConfirmBox("当前服务器维护, 请稍后再试!");

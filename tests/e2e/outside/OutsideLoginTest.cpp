@@ -107,8 +107,7 @@ TEST_F(OutsideLogin, AFurtherAccountIsAddedWhileAnotherClientHasTheFirstProfile)
     client->SubmitLogin("other", "other1234");
     client->WaitLoggedIn();
 
-    ui.Click("btn_header");
-    ui.InWindow("PersonalDataUI").Click("btn_switch_account");
+    OpenAccountSwitch();
     ui.InWindow("SwitchAccountUI").Click("btn_add");
     Authorise(kQQ, Answer::Agree);
     ui.WaitText("lab_user_name", "演示用户");

@@ -38,6 +38,30 @@ protected:
         client->WaitLoggedIn();
     }
 
+    // Opens the account menu's window of known accounts, over the main window.
+    void OpenAccountSwitch() const {
+        ui.Click("btn_header");
+        ui.InWindow("PersonalDataUI").Click("btn_switch_account");
+    }
+
+    // The login form for a further account, from the window of known accounts, with these credentials typed in; its
+    // button is left to the caller.
+    driver::Driver FillFurtherAccount(const std::string& account, const std::string& password) const {
+        OpenAccountSwitch();
+        ui.InWindow("SwitchAccountUI").Click("btn_add");
+        const driver::Driver login = ui.InWindow("SwithLoginUI");
+        login.Type("edit_account", account);
+        login.Type("edit_pwd", password);
+        return login;
+    }
+
+    // Logs in as a further account from the main window, and returns once the header names its user.
+    void SwitchToFurtherAccount(const std::string& account, const std::string& password,
+                                const std::string& userName) const {
+        FillFurtherAccount(account, password).Click("btn_login");
+        ui.WaitText("lab_user_name", userName);
+    }
+
     // Waits for the client's message box with that text, and confirms it.
     void ConfirmBox(const std::string& text) const {
         const driver::Driver box = ui.InWindow(ui.InWindow("MsgBox").Wait("text=" + text).window);

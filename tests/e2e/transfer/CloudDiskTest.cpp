@@ -353,14 +353,7 @@ TEST_F(CloudDisk, AfterASwitchThePageShowsTheOtherAccountsFiles) {
     OpenDisk();
     ui.Wait(Target("file_name_label").Having("text=demo.txt"));
 
-    ui.Click("btn_header");
-    ui.InWindow("PersonalDataUI").Click("btn_switch_account");
-    ui.InWindow("SwitchAccountUI").Click("btn_add");
-    const driver::Driver login = ui.InWindow("SwithLoginUI");
-    login.Type("edit_account", "other");
-    login.Type("edit_pwd", "other1234");
-    login.Click("btn_login");
-    ui.WaitText("lab_user_name", "另一位用户");
+    SwitchToFurtherAccount("other", "other1234", "另一位用户");
     ui.Click("opt_disk");
     ui.Wait(Target("file_name_label").Having("text=other.txt"));
     EXPECT_FALSE(ui.Has(Target("file_name_label").Having("text=demo.txt")));

@@ -53,7 +53,6 @@ public:
 
     WalletPayState State() const { return m_state; }
     bool Polling() const { return m_state == WalletPayState::Querying; }
-    bool AwaitingOrder() const { return m_awaitingOrder; }
     const std::vector<WalletGoodsItem>& Goods() const { return m_goods; }
     const std::vector<PayModeItem>& PayModes() const { return m_modes; }
     size_t SelectedPrice() const { return m_price; }

@@ -14,7 +14,6 @@ NewDeviceItem::NewDeviceItem(NewDeviceItemNofity& observer) : m_observer(observe
     AddLayout("DeviceUI/NewDeviceItem.xml");
     m_timeLabel = Find("label_item_modify_time");
     m_countsLabel = Find("lab_item_success");
-    m_progress = Find<ui::CProgressUI>("progress_execute");
     m_retry = Find("btn_item_retry");
     Find("btn_item_resume")->OnClick([this] {
         if (m_observer.OnItemResume(m_time, m_successes, m_failures))
@@ -43,23 +42,6 @@ void NewDeviceItem::SetCounts(const std::string& time, int successes, int failur
     m_successes = successes;
     m_failures = failures;
     Show();
-}
-
-void NewDeviceItem::AddResult(const NewDeviceRecord& record) {
-    ++(record.success ? m_successes : m_failures);
-    m_progress->SetMaxValue(record.total);
-    m_progress->SetVisible(false);
-    Show();
-}
-
-void NewDeviceItem::UpdateProgress(int successes, int failures) {
-    m_progress->SetValue(m_progress->GetValue() + 1);
-    const bool done = m_progress->GetValue() >= m_progress->GetMaxValue();
-    m_progress->SetVisible(!done);
-    m_successes = successes;
-    m_failures = failures;
-    ShowCounts(successes, failures);
-    m_countsLabel->SetVisible(done);
 }
 
 void NewDeviceItem::Show() {

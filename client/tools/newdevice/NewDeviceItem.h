@@ -27,10 +27,6 @@ public:
     // From a batch's first record: its counts when it carries them, else the record itself.
     void SetData(const NewDeviceRecord& record);
     void SetCounts(const std::string& time, int successes, int failures);
-    // One more record of the batch; a total in it sets the progress bar's range.
-    void AddResult(const NewDeviceRecord& record);
-    // A running batch's answer: the bar moves on, and the counts show once it is full.
-    void UpdateProgress(int successes, int failures);
     const std::string& GetTime() const { return m_time; }
 
 private:
@@ -40,7 +36,6 @@ private:
     NewDeviceItemNofity& m_observer;
     ui::CControlUI* m_timeLabel = nullptr;
     ui::CControlUI* m_countsLabel = nullptr;
-    ui::CProgressUI* m_progress = nullptr;
     ui::CControlUI* m_retry = nullptr;
     std::string m_time;
     int m_successes = 0;

@@ -72,7 +72,6 @@ public:
     DownloadTaskPtr NextTask();
     void ReleaseTask(DownloadTaskPtr task);
     // Set by ClearAll until the next Init: a worker that ends then only saves its task.
-    bool IsCleared() const { return m_cleared; }
 
     // Waits until the record loader has read every record and every worker has ended (so after ClearAll or
     // RunAllThreads(false)).

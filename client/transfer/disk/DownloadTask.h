@@ -22,9 +22,6 @@ enum class DownloadState : int {
     NoLocalSpace = 6,
 };
 
-// The text of the list's state column.
-const char* DownloadStateText(DownloadState state);
-
 // States that a worker may take from the queue.
 constexpr bool IsTakeableState(DownloadState state) {
     return state == DownloadState::Downloading || state == DownloadState::Finished || state == DownloadState::Waiting;

@@ -276,12 +276,6 @@ int UploadFileManager::ReadRecordFile(UploadTask& task, const std::string& path)
     return 0;
 }
 
-void UploadFileManager::SetTaskMd5(int taskId, const std::string& md5) {
-    auto state = m_state.Lock();
-    if (const auto found = state->index.find(taskId); found != state->index.end())
-        found->second.md5 = md5;
-}
-
 bool UploadFileManager::CheckUploadFileIsRunning(const ExitQuestion& ask) {
     if (!Observer() || m_state.Lock()->index.empty())
         return false;

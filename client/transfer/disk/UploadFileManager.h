@@ -49,7 +49,6 @@ public:
     std::string GetRecordFilePath(int taskId) const;
     // A task from a record file, with its record path in the current account's folder. -1 for a damaged record.
     int ReadRecordFile(UploadTask& task, const std::string& path) const;
-    void SetTaskMd5(int taskId, const std::string& md5);
 
     // For the tests: the account that SetObserver takes in place of the logged-in one.
     void SetAccountSource(std::function<Account()> source);

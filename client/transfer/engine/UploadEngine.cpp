@@ -340,14 +340,6 @@ void UploadEngine::OnUploadIdKnown(int uploadId, int taskId) {
         observer->SetTaskUploadId(taskId, uploadId);
 }
 
-std::string UploadEngine::GetTaskFileName(int taskId) const {
-    if (taskId <= 0)
-        return {};
-    const auto queues = m_queues.Lock();
-    const auto found = FindTask(queues->waiting, taskId);
-    return found != queues->waiting.end() ? (*found)->fileName : std::string();
-}
-
 UploadManager& UploadManager::instance() {
     static UploadManager engine;
     return engine;

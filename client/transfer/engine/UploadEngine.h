@@ -32,8 +32,6 @@ public:
     // A new task for a local file, prepared before it is queued. -1 when the file is refused.
     int UploadLocalFileByFileId(const std::string& path, int64_t size, int taskId, bool isSyncPan,
                                 const std::string& padCodes);
-    // Empty unless the task waits in the upload queue.
-    std::string GetTaskFileName(int taskId) const;
     // Aborts and drops every task, as when the account is left. The observer stays.
     void ClearAll();
     // Waits for the engine's thread and every worker to end; after ClearAll or RunAllThreads(false).

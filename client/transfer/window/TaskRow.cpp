@@ -52,11 +52,6 @@ bool TaskRow::CanDelete() const {
     return phase != RowPhase::InstallWaiting && phase != RowPhase::Installing && phase != RowPhase::Done;
 }
 
-bool TaskRow::IsInProgress() const {
-    return phase == RowPhase::Checking || phase == RowPhase::Waiting || phase == RowPhase::Uploading ||
-           phase == RowPhase::Paused;
-}
-
 void TaskRow::RaiseProgress(int value) {
     progress = std::clamp(std::max(progress, value), 0, kWhole);
 }

@@ -31,7 +31,6 @@ struct TaskRow {
     std::string CountText() const { return std::to_string(done) + "/" + std::to_string(total); }
     HandAction Hand() const;
     bool CanDelete() const;
-    bool IsInProgress() const;
 
     void RaiseProgress(int value);
     // Monotonic for what the server confirmed, else for what left so far.

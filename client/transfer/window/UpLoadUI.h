@@ -41,10 +41,6 @@ public:
     void ResetUploadTasks();
     static void RunAllUploads(UploadEngine& engine, bool run);
 
-    // The most uploads that run at once, and the most tasks that the queue takes.
-    int MaxUploads() const { return m_maxUploads; }
-    int MaxTasks() const { return m_maxTasks; }
-
 private:
     void InitWnd() override;
     std::string GetWindowShowEventName() const override;

@@ -27,7 +27,6 @@ public:
     void Change(int taskId, const std::function<void(TaskRow&)>& change);
     void RemoveRow(int taskId);
     void Reset();
-    size_t RowCount() const { return m_rows.size(); }
 
     // Clicks within this many milliseconds of the last are taken for one.
     static constexpr int64_t kClickGapMs = 1500;

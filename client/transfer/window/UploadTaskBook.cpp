@@ -97,12 +97,6 @@ int UploadTaskBook::CountUploadStage() const {
     });
 }
 
-int UploadTaskBook::CountInstallStage() const {
-    return Count([](const Entry& entry) {
-        return entry.state == BookState::InstallWaiting || entry.state == BookState::Installing;
-    });
-}
-
 int UploadTaskBook::CountInstalling() const {
     return Count([](const Entry& entry) { return entry.state == BookState::Installing; });
 }

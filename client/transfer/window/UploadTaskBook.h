@@ -36,7 +36,6 @@ public:
     void Clear();
 
     int CountUploadStage() const;
-    int CountInstallStage() const;
     int CountInstalling() const;
     // Tasks neither failed nor stopped, local ones still without MD5 among them.
     int CountUnfinished() const;

@@ -35,7 +35,6 @@ TEST(UploadTaskBook, FilesAFileOnlyForTheDevicesThatDoNotHaveItYet) {
     EXPECT_EQ(book.File("m", 4, none, BookState::Uploading), FileResult::Refused);
 
     EXPECT_EQ(book.CountUploadStage(), 1);
-    EXPECT_EQ(book.CountInstallStage(), 1);
     book.Remove(1);
     UploadDevices again = Devices({"A"});
     EXPECT_EQ(book.File("m", 5, again, BookState::Uploading), FileResult::Added);

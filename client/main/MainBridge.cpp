@@ -24,11 +24,9 @@ bool MainBridge::CanOpenSettings() const {
     return !!MainFeatures::instance().showSettings;
 }
 
-void MainBridge::JumpToBuyPage(const std::string& param) {
-    if (MainComponents* main = Main()) {
-        m_buyParam = param;
-        main->navigator.JumpToBuyPage(param);
-    }
+void MainBridge::JumpToBuyPage() const {
+    if (MainComponents* main = Main())
+        main->navigator.JumpToBuyPage();
 }
 
 void MainBridge::JumpToBuyCenter(const std::string& query) const {

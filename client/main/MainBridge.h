@@ -14,10 +14,7 @@ public:
     bool CanUpload() const;
     bool CanOpenSettings() const;
 
-    // The purchase page reads the parameter back.
-    void JumpToBuyPage(const std::string& param = {});
-    const std::string& GetBuyParam() const { return m_buyParam; }
-    void ClearBuyParam() { m_buyParam.clear(); }
+    void JumpToBuyPage() const;
     // `query` is appended to the cashier's address.
     void JumpToBuyCenter(const std::string& query) const;
 
@@ -32,7 +29,4 @@ public:
     void ContinueAfterAdvert(bool afterLogin) const;
     // As the close button, but never to the tray.
     void Quit() const;
-
-private:
-    std::string m_buyParam;
 };

@@ -1,7 +1,6 @@
 #include "main/PageNavigator.h"
 
 #include "base/Log.h"
-#include "main/MainBridge.h"
 #include "service/CommonDataHelper.h"
 #include "service/DataManager.h"
 #include "shell/MsgBoxes.h"
@@ -55,9 +54,6 @@ void PageNavigator::OnOption(MainPage page) {
     case MainPage::Speed:
         return ShowSpeedWebView();
     case MainPage::Buy:
-        if (OptionOf(page)->GetUserData() != "homepop")
-            MainBridge::instance().ClearBuyParam();
-        OptionOf(page)->SetUserData({});
         // Posted, since a guide may open over the page, and the click should end first.
         PostMessageW(m_parts.Hwnd(), WM_PC_SWITCH_PLATFORM, static_cast<WPARAM>(BuyPlatform::Android), 0);
         return;
@@ -138,10 +134,9 @@ void PageNavigator::OnOptionPlatForm(BuyPlatform platform) {
         OfferPayGuide({});
 }
 
-void PageNavigator::JumpToBuyPage(const std::string& source) {
+void PageNavigator::JumpToBuyPage() {
     if (!m_parts.buy)
         return;
-    OptionOf(MainPage::Buy)->SetUserData(source);
     OnOption(MainPage::Buy);
 }
 

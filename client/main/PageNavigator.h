@@ -22,7 +22,7 @@ public:
     void OpenOffer(const CashierOffer& offer);
     void OnOptionPlatForm(BuyPlatform platform);
     // As a click on the option, which learns where it came from.
-    void JumpToBuyPage(const std::string& source);
+    void JumpToBuyPage();
     void RefreshCashier() const;
     bool RenewSelectedDecives(const std::vector<PadInfo>& pads, const std::string& startTime);
     void ShowActivationCodePage();

@@ -52,7 +52,7 @@ const app::Feature kPopups({.wire = [] {
     PopupFeatures::instance().requestHomeAd = notices::RequestHomeAdverts;
     PopupFeatures::instance().showHomeAd = [](HWND owner, const AdInfo& advert, bool forced) {
         notices::ShowHomeAdvert(owner, advert, forced,
-                                [](const std::string& param) { MainBridge::instance().JumpToBuyPage(param); });
+                                [](const std::string&) { MainBridge::instance().JumpToBuyPage(); });
     };
     PlayPeers::instance().loadingImage = api::LoadingAdPicture;
 }});

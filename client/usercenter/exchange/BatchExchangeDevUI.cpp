@@ -319,48 +319,27 @@ void BatchExchangeDevUI::Exchange() {
 }
 
 void BatchExchangeDevUI::ReportConfirm(bool lossless) const {
-    if (lossless) {
-        std::string userPadIds;
-        for (const ExchangeRow* row : m_rows.Pending(ExchangePlatform::Android))
-            userPadIds += std::to_string(row->userPadId);
+    if (lossless)
         return Report(
             "exchgpadpage_confirmbtn_click",
-            base::JsonObject({{"isLossless", 1},
-                              {"from", m_mode == ExchangeMode::Batch ? "batch_operation_menu" : "pad_function_menu"},
-                              {"userPadIds", userPadIds}}));
-    }
+            exchange::LosslessConfirmReport(m_rows.Pending(ExchangePlatform::Android), m_mode == ExchangeMode::Batch));
     // A normal exchange reports each exchanged device with its outcome; a further attempt is reported as such.
-    if (Find("btn_exchange")->GetText() != kContinue)
-        return;
-    Json::Value params = base::JsonObject({{"from", From()}});
-    params["userPadIds"] = Json::Value(Json::arrayValue);
-    for (const ExchangeRow* row : m_rows.Pending(Platform()))
-        params["userPadIds"].append(std::to_string(row->userPadId));
-    if (Platform() == ExchangePlatform::Android) {
-        for (const std::string& package : base::SplitFields(m_apps.Packages(), ",")) {
-            if (!package.empty())
-                params["pgkList"].append(package);
-        }
-    }
-    Report("exchgcfmdialog_confirmbtn_click", params);
+    if (m_retrying)
+        Report("exchgcfmdialog_confirmbtn_click",
+               exchange::RetryConfirmReport(m_rows.Pending(Platform()), ReportContext()));
 }
 
 void BatchExchangeDevUI::ReportExchanged(const RenewalInfo& result) const {
-    const bool android = Platform() == ExchangePlatform::Android;
-    std::string userPadIds;
-    for (const ExchangeRow* row : m_rows.Pending(Platform()))
-        userPadIds += std::to_string(row->userPadId);
-    Report("exchgpadpage_confirmbtn_click", base::JsonObject({{"from", From()},
-                                                              {"userPadIds", userPadIds},
-                                                              {"orgarea", ""},
-                                                              {"orgPadLv", result.grade},
-                                                              {"orgSysVer", result.romVersion},
-                                                              {"orgPgkList", android ? m_apps.Packages() : ""},
-                                                              {"padLv", result.padGrade},
-                                                              {"sysVer", result.newRomVersion},
-                                                              {"area", android ? m_options.Areas() : ""},
-                                                              {"pgkList", result.newPackageNames},
-                                                              {"reason", m_reasonText}}));
+    Report("exchgpadpage_confirmbtn_click",
+           exchange::ExchangedReport(m_rows.Pending(Platform()), result, ReportContext()));
+}
+
+exchange::ReportContext BatchExchangeDevUI::ReportContext() const {
+    return {.from = From(),
+            .android = Platform() == ExchangePlatform::Android,
+            .packages = m_apps.Packages(),
+            .areas = m_options.Areas(),
+            .reasons = m_reasonText};
 }
 
 void BatchExchangeDevUI::SubmitExchange() {
@@ -395,6 +374,7 @@ void BatchExchangeDevUI::OnExchanged(const Reply<RenewalResults>& reply) {
     }
     m_exchanged += m_rows.Mark(Platform(), reply->resultPadInfos);
     ShowRowStates();
+    m_retrying = true;
     Find("btn_exchange")->SetText(kContinue);
     RefreshModeState();
     std::string codes;

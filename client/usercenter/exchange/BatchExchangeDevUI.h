@@ -9,6 +9,7 @@
 #include "shell/WindowBaseUI.h"
 #include "usercenter/exchange/ChosenApps.h"
 #include "usercenter/exchange/ExchangeOptions.h"
+#include "usercenter/exchange/ExchangeReports.h"
 #include "usercenter/exchange/ExchangeRows.h"
 
 enum class ExchangeMode { One = 0, Batch = 1 };
@@ -58,6 +59,7 @@ private:
     void ReportConfirm(bool lossless) const;
     // What became of one device, with the reasons that the user gave.
     void ReportExchanged(const RenewalInfo& result) const;
+    exchange::ReportContext ReportContext() const;
     std::string From() const { return m_mode == ExchangeMode::Batch ? "batch" : "one"; }
 
     const ExchangeMode m_mode;
@@ -69,5 +71,7 @@ private:
     std::string m_reasonText;
     // Devices exchanged in this window; the list reloads when it closes.
     int m_exchanged = 0;
+    // An earlier exchange of this window left devices behind, which the button now offers to try again.
+    bool m_retrying = false;
     bool m_closedAll = false;
 };

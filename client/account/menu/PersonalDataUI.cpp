@@ -39,10 +39,10 @@ void CPersonalDataUI::InitWnd() {
     BindRow("btn_switch_account", features.switchAccount);
     const std::pair<const char*, std::pair<bool, const char*>> levelRows[] = {
         {"btn_grade", {false, "menu_mylv"}}, {"btn_sign", {true, "signing"}}, {"btn_sign_2", {false, "signed"}}};
-    for (const auto& [name, row] : levelRows) {
+    for (const auto& [name, level] : levelRows) {
         ui::CControlUI* button = Find(name);
         button->SetEnabled(!!features.level);
-        button->OnClick([this, row] { OpenLevel(row.first, row.second); });
+        button->OnClick([this, row = level] { OpenLevel(row.first, row.second); });
     }
 }
 

@@ -78,8 +78,8 @@ void ContactUsUI::InitWnd() {
         {"btn_weixin", {"custmenu_custweixin_click", PopContacUsMsg::Kind::WeChat}},
         {"btn_manager", {"", PopContacUsMsg::Kind::Manager}},
     };
-    for (const auto& [name, window] : windows) {
-        Find(name)->OnClick([this, window] {
+    for (const auto& [name, target] : windows) {
+        Find(name)->OnClick([this, window = target] {
             Hide();
             if (*window.first)
                 Report(window.first);

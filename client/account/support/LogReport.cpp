@@ -6,6 +6,8 @@
 #include "service/ObjectStore.h"
 #include "service/api/Support.h"
 
+#include <algorithm>
+
 std::vector<LogFile> ListLogFiles(const std::string& logFolder, const std::string& dumpPath, ReportDay day) {
     const auto dated = [&](const char* format) { return base::Format(format, day.year, day.month, day.day); };
     std::vector<LogFile> files{

@@ -1,5 +1,6 @@
-# Plays the package as its user would: unpacked into a folder whose name has blanks and Chinese, in a new prefix on
-# a desktop of its own, started by the demo's double-click. Used by ./dev package --check.
+# Uses the package as its user would: unpacked into a folder whose name has blanks and Chinese, in a new prefix on a
+# desktop of its own, started by the demo's double-click, it logs in, plays, uploads a file to the phones and opens
+# the cashier. Used by ./dev package --check.
 
 check_desktop=package
 
@@ -49,6 +50,53 @@ picture_moves() {
         [[ $(compare -metric AE "$2" "$check_shots/.later-video.png" null: 2>&1 || true) != 0 ]]
 }
 
+# sim_get PATH: what the demo's simulator answers about itself (docs/simulator.md).
+sim_get() { curl --silent --show-error --fail --noproxy '*' "$(<"$check_folder/Simulator.address")$1"; }
+
+# installed SIZE PAD: whether the upload servers received SIZE bytes of a file and were asked to install it on PAD.
+installed() {
+    sim_get /sim/requests | python3 -c '
+import json, sys
+size, pad = int(sys.argv[1]), sys.argv[2]
+requests = json.load(sys.stdin)
+def params(end):
+    return [request["params"] for request in requests if request["path"].endswith(end)]
+received = sum(int(part.get("panFileData", 0)) for part in params("/pan/resumeUpload"))
+asked = any(pad in install.get("padCodeList", "").split(",") for install in params("/pan/padInstall"))
+sys.exit(0 if received == size and asked else 1)' "$1" "$2"
+}
+
+# page_made PAGE CALL: whether the shop's page has made that call of the client, as it does once it has loaded.
+page_made() {
+    sim_get /sim/pages | python3 -c '
+import json, sys
+page, call = sys.argv[1:3]
+sys.exit(0 if any(e["page"] == page and e["event"] == "made" and e["name"] == call for e in json.load(sys.stdin)) else 1)
+' "$1" "$2"
+}
+
+# check_upload: sends a file whose path has blanks and Chinese to every phone through the upload window, as the user
+# picks it in the system's dialog, and waits until the first phone has installed it.
+check_upload() {
+    local name="演示 文件 $check_code_page.txt" documents="$WINEPREFIX/drive_c/users/Public/Documents"
+    mkdir -p "$documents"
+    head -c 100000 /dev/urandom >"$documents/$name"
+    check_ui click opt_sel_all
+    check_ui click btn_batch_upload
+    check_ui wait btn_select_file 30
+    check_ui click btn_select_file
+    check_ui pick "C:\\users\\Public\\Documents\\$name"
+    check_ui wait "text=$name"
+    check_ui click btn_upload
+    check_ui wait "text=上传完成" 90
+    check_ui click opt_record
+    check_ui wait "text=安装成功" 60
+    check_shot upload
+    await installed 100000 PAD0001
+    check_ui click btn_close1
+    await_not shows btn_select_file
+}
+
 # check_release ZIP CODE_PAGE: 1252 or 936.
 check_release() {
     local folder windows_folder area
@@ -64,6 +112,7 @@ check_release() {
     export TESSARUNE_UI_PROBE=1
 
     folder="$WINEPREFIX/drive_c/users/Public/Desktop/Tessarune 演示 包"
+    check_folder=$folder
     windows_folder='C:\users\Public\Desktop\Tessarune 演示 包'
     mkdir -p "$folder"
     unzip -q "$1" -d "$folder"
@@ -92,6 +141,13 @@ check_release() {
     convert "$check_shots/play-$2.png" -crop "$area" +repage "$check_shots/.first-video.png"
     await picture_moves "$area" "$check_shots/.first-video.png"
     rm -f "$check_shots"/.*.png
+
+    say "Uploading a file to the phones"
+    check_upload
+    say "Opening the cashier"
+    check_ui click opt_buy
+    await page_made cashier cashierOnMounted
+    check_shot cashier
 
     say "Ending the client, which ends the demo"
     check_ui click btn_close

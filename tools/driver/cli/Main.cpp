@@ -37,6 +37,25 @@ void Wait(const Driver& ui, Arguments arguments) {
         patient.Wait(target);
 }
 
+// The system's file dialog is no window of the kit, so the probe does not see it: it is found by its class.
+void AwaitFileDialog(bool shown) {
+    constexpr auto kPoll = std::chrono::milliseconds(50);
+    const auto deadline = std::chrono::steady_clock::now() + kDefaultTimeout;
+    while ((FindWindowW(L"#32770", nullptr) != nullptr) != shown) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw Failure(shown ? "no file dialog opened" : "the file dialog stayed open");
+        Sleep(static_cast<DWORD>(kPoll.count()));
+    }
+}
+
+// Types a path into the file dialog that the last step opened, as a user does, and waits until it has closed.
+void Pick(const Driver& ui, Arguments arguments) {
+    AwaitFileDialog(true);
+    ui.TypeText(arguments[0]);
+    ui.Press("enter");
+    AwaitFileDialog(false);
+}
+
 struct Command {
     std::string_view name;
     std::string_view parameters;
@@ -57,6 +76,7 @@ constexpr Command kCommands[] = {
     {"type", "TARGET TEXT", 2, 2, [](const Driver& ui, Arguments a) { ui.Type(a[0], a[1]); }},
     {"key", "ctrl+v", 1, 1, [](const Driver& ui, Arguments a) { ui.Press(a[0]); }},
     {"wait", "TARGET [SECONDS]", 1, 2, Wait},
+    {"pick", "PATH   (into the system's file dialog)", 1, 1, Pick},
     {"shot", "FILE.png", 1, 1, [](const Driver&, Arguments a) { Screenshot().SavePng(a[0]); }},
 };
 

@@ -134,7 +134,7 @@ bool HasFile(Store store) {
 
 bool Get(const FlagRow& row, std::string_view device) {
     const auto number = ReadNumber<int>(row.at, Look(row.at, device).text);
-    if (number == 0 || number == 1)
+    if (number && (*number == 0 || *number == 1))
         return *number == 1;
     if (number && *number != kFlagAbsent)
         LogOnce(row.at, "out of range");

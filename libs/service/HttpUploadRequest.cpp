@@ -9,6 +9,8 @@
 #include "service/DataManager.h"
 #include "service/ServiceResult.h"
 
+#include <windows.h>
+
 namespace upload {
 namespace {
 

@@ -18,4 +18,4 @@ echo "$folder.zip"
 rm -rf "$build/shots/package"
 # The folder's name is no text of the Western code page, and the programs must not depend on either.
 for code_page in 1252 936; do check_release "$folder.zip" "$code_page"; done
-say "The package logs in and plays"
+say "The package logs in, plays, uploads a file to the phones and opens the cashier"

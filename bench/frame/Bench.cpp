@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -67,6 +68,12 @@ double MedianMs(int calls, const std::function<void()>& action) {
 void Require(bool condition, const std::string& otherwise) {
     if (!condition)
         throw std::runtime_error(otherwise);
+}
+
+void Await(const std::function<bool()>& condition, const std::string& otherwise) {
+    const Stopwatch waited;
+    for (; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+        Require(waited.Ms() < 60'000, otherwise);
 }
 
 } // namespace bench

@@ -58,4 +58,7 @@ double MedianMs(int calls, const std::function<void()>& action);
 // Throws when something that the figure depends on has not happened.
 void Require(bool condition, const std::string& otherwise);
 
+// Asks every 10 ms; throws when the condition has not come true within a minute.
+void Await(const std::function<bool()>& condition, const std::string& otherwise);
+
 } // namespace bench

@@ -1,4 +1,4 @@
-// From a click on a tile to the phone's picture on the screen, and eight such windows at once.
+// From a click on a tile to the phone's picture on the screen, and eight or sixteen such windows at once.
 
 #include "bench/Bench.h"
 #include "channel/WindowMessages.h"
@@ -13,7 +13,6 @@ using namespace test;
 namespace {
 
 constexpr int kClicks = 3;
-constexpr int kWindows = 8;
 constexpr double kWatchMs = 2000;
 
 struct LoggedInClient {
@@ -53,7 +52,7 @@ double FramesPerSecond(int number) {
     return static_cast<double>(std::ssize(frames) - 1) * 1000 / kWatchMs;
 }
 
-const bench::Measurement kFirstFrame({{"click_to_first_frame_ms", "ms", bench::AtMost(500)}}, [] {
+const bench::Measurement kFirstFrame({{"click_to_first_frame_ms", "ms", bench::AtMost(200)}}, [] {
     const LoggedInClient run;
     std::vector<double> samples;
     for (int number = 1; number <= kClicks; ++number)
@@ -61,27 +60,58 @@ const bench::Measurement kFirstFrame({{"click_to_first_frame_ms", "ms", bench::A
     return std::vector{bench::Median(samples)};
 });
 
+// Side by side in as few rows as the screen allows, each as large as that allows; the rate of the slowest. The
+// windows show devices 1, 2 and so on.
+double SlowestWindowFps(const std::vector<HWND>& windows) {
+    // The title bar and the frame take this much of a window's height; the picture is 9:16.
+    constexpr int kChrome = 44;
+    const int count = static_cast<int>(windows.size());
+    int rows = 2;
+    const auto height = [&] { return GetSystemMetrics(SM_CYSCREEN) / rows; };
+    const auto width = [&] { return (height() - kChrome) * 9 / 16 + kChrome; };
+    while ((count + rows - 1) / rows * width() > GetSystemMetrics(SM_CXSCREEN))
+        ++rows;
+    const int columns = (count + rows - 1) / rows;
+    for (int i = 0; i < count; ++i) {
+        SendMessageW(windows[i], WM_PW_ARRANGE_BEGIN, 0, 0);
+        SetWindowPos(windows[i], HWND_TOPMOST, i % columns * width(), i / columns * height(), width(), height(), 0);
+    }
+    double slowest = std::numeric_limits<double>::max();
+    for (int number = 1; number <= count; ++number) {
+        WaitForVideo(number);
+        slowest = std::min(slowest, FramesPerSecond(number));
+    }
+    return slowest;
+}
+
 const bench::Measurement kEightWindows({{"eight_windows_fps_of_30", "fps", bench::AtLeast(28)}}, [] {
     const LoggedInClient run;
     std::vector<HWND> windows;
-    for (int number = 1; number <= kWindows; ++number) {
+    for (int number = 1; number <= 8; ++number) {
         run.ui.ScrollTo("tile", OnTile(number));
         run.ui.Click(OnTile(number));
         windows.push_back(WaitForVideo(number).handle);
     }
-    // Side by side in two rows, and as large as that allows.
-    const int height = GetSystemMetrics(SM_CYSCREEN) / 2;
-    const int width = (height - 44) * 9 / 16 + 44;
-    for (int i = 0; i < kWindows; ++i) {
-        SendMessageW(windows[i], WM_PW_ARRANGE_BEGIN, 0, 0);
-        SetWindowPos(windows[i], HWND_TOPMOST, i % 4 * width, i / 4 * height, width, height, 0);
-    }
-    double slowest = std::numeric_limits<double>::max();
+    return std::vector{SlowestWindowFps(windows)};
+});
+
+// The client plays at most eight devices at once outside group control, so these viewers are started as it starts
+// them, each by a stand-in for it, for phones of the bench's own.
+const bench::Measurement kSixteenWindows({{"sixteen_windows_fps_of_30", "fps", bench::AtLeast(28)}}, [] {
+    constexpr int kWindows = 16;
+    std::vector<std::unique_ptr<sim::Phone>> phones;
+    std::vector<std::unique_ptr<StandInClient>> clients;
+    std::vector<HWND> windows;
     for (int number = 1; number <= kWindows; ++number) {
-        WaitForVideo(number);
-        slowest = std::min(slowest, FramesPerSecond(number));
+        phones.push_back(std::make_unique<sim::Phone>(base::Format("PAD%04d", number)));
+        clients.push_back(std::make_unique<StandInClient>());
+        channel::PlayParams params = clients.back()->ParamsFor(*phones.back());
+        params.padName = PadName(number);
+        params.control_max_fps = 30;
+        clients.back()->Start(params);
+        windows.push_back(WaitForVideo(number).handle);
     }
-    return std::vector{slowest};
+    return std::vector{SlowestWindowFps(windows)};
 });
 
 } // namespace

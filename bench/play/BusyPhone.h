@@ -15,6 +15,8 @@ public:
             const auto sent = m_sent.Lock();
             sent->frames.push_back(frame);
             sent->times[number] = clock.Ms();
+            if (sent->forward)
+                sent->forward(frame);
         }});
     }
 
@@ -27,6 +29,9 @@ public:
         return params;
     }
 
+    // Each frame sent from now on also goes there, on the phone's thread, at once. Empty to stop.
+    void Forward(std::function<void(const wire::VideoFrame&)> to) { m_sent.Lock()->forward = std::move(to); }
+
     std::size_t FrameCount() const { return m_sent.Lock()->frames.size(); }
     double SentAtMs(std::uint16_t frameNumber) const { return m_sent.Lock()->times.at(frameNumber); }
     double FloorFrameMs() const { return bench::FloorFrameMs(m_sent.Snapshot().frames); }
@@ -35,6 +40,7 @@ private:
     struct Sent {
         std::vector<wire::VideoFrame> frames;
         std::map<std::uint16_t, double> times;
+        std::function<void(const wire::VideoFrame&)> forward;
     };
 
     base::Guarded<Sent> m_sent;

@@ -58,7 +58,7 @@ std::map<std::uint16_t, double> PaintTimes(const BusyPhone& phone, const bench::
     return paints.times;
 }
 
-const bench::Measurement kLatency({{"play_latency_vs_floor", "x", bench::AtMost(3)}}, [] {
+const bench::Measurement kLatency({{"play_latency_vs_floor", "x", bench::AtMost(1.5)}}, [] {
     const bench::Stopwatch clock;
     const BusyPhone phone(clock);
     std::vector<double> latencies;

@@ -10,12 +10,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-void Await(const std::function<bool()>& condition, const std::string& otherwise) {
-    const bench::Stopwatch waited;
-    for (; !condition(); Sleep(10))
-        bench::Require(waited.Ms() < 60'000, otherwise);
-}
+using bench::Await;
 
 // From the moment that the parameters were made, by the viewer's own report, which follows its first paint.
 double AwaitFirstFrameMs(const test::StandInClient& client) {
@@ -107,10 +102,10 @@ std::vector<double> MeasureStart() {
     return {bench::Median(times)};
 }
 
-const bench::Measurement kCost({{"play_cpu_vs_floor", "x", bench::AtMost(2)},
+const bench::Measurement kCost({{"play_cpu_vs_floor", "x", bench::AtMost(1.3)},
                                 {"viewer_memory_mb", "MB", bench::AtMost(100)}},
                                MeasureCost);
 const bench::Measurement kTouch({{"touch_latency_ms", "ms", bench::AtMost(5)}}, MeasureTouch);
-const bench::Measurement kStart({{"viewer_first_frame_ms", "ms", bench::AtMost(400)}}, MeasureStart);
+const bench::Measurement kStart({{"viewer_first_frame_ms", "ms", bench::AtMost(200)}}, MeasureStart);
 
 } // namespace

@@ -8,6 +8,7 @@ packages=(
     librsvg2-bin bootstrap-icons imagemagick curl openssl chromium procps zip unzip libjs-leaflet
     clang libclang-rt-14-dev libjsoncpp-dev libssl-dev
     aapt android-framework-res
+    ffmpeg  # ffplay, the bare player that the bench measures the viewer against
 )
 
 as_root() {

@@ -22,6 +22,8 @@ using prefs::ViewMode;
 
 // Tiles that only fly past get no pictures.
 constexpr auto kScrollRest = 200ms;
+// Devices that come back from maintenance together come within moments of each other.
+constexpr auto kCountersRest = 500ms;
 
 PadViewLook ReadLook() {
     return {.tiles = prefs::Get(prefs::kViewMode) == ViewMode::Tiles, .portrait = prefs::Get(prefs::kTilesPortrait)};
@@ -108,6 +110,7 @@ void PadCenterUI::LeaveAccount() {
     m_views.Draw();
     m_drawTimer.Stop();
     m_visibleTimer.Stop();
+    m_countersTimer.Stop();
     AbnormalPads::instance().marks.clear();
     AbnormalPads::instance().detected.clear();
 }
@@ -164,7 +167,13 @@ void PadCenterUI::Reload(PadQuery query) {
 }
 
 void PadCenterUI::RequestCounters() {
+    m_countersTimer.Stop();
     api::RequestPadStatistic().Send(m_account, [this](const Reply<PadStatistics>&) { Draw(); });
+}
+
+void PadCenterUI::ScheduleCounters() {
+    if (!m_countersTimer.IsPending())
+        m_countersTimer.Start(kCountersRest, [this] { RequestCounters(); });
 }
 
 void PadCenterUI::StartPadList(PadQuery query) {
@@ -284,9 +293,10 @@ PadItemState PadCenterUI::StateOf(const PadInfo& pad) const {
             .locked = features.isGroupMode()};
 }
 
+// Every change of a device's record comes this way, so its row and the counters cannot disagree.
 void PadCenterUI::RefreshTileFromStore(int padId) {
-    if (const std::optional<PadInfo> pad = PadDataManager::instance().FindByPadId(padId))
-        m_list.Update(*pad);
+    if (const std::optional<PadInfo> pad = PadDataManager::instance().FindByPadId(padId); pad && m_list.Update(*pad))
+        ScheduleCounters();
     Draw();
 }
 

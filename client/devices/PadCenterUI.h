@@ -57,6 +57,8 @@ private:
     void Narrow(PadQuery query);
     void OnRefreshButton();
     void RequestCounters();
+    // After a device's status has changed; the changes of a moment share one request.
+    void ScheduleCounters();
     void StartPadList(PadQuery query);
     void LoadNextPage();
     void OnPadPage(const std::vector<PadInfo>& pads, int totalPages);
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<PopDevMenuUI> m_menu;
     base::UiTimer m_drawTimer;
     base::UiTimer m_visibleTimer;
+    base::UiTimer m_countersTimer;
     // These end the replies to a list that has been started anew, and to an account that has been left.
     base::Lifetime m_listing;
     base::Lifetime m_account;

@@ -101,7 +101,7 @@ void PopupWindows::ShowKeyConflict() {
     widgets::CMsgBox box(m_main, kKeyConflictBox,
                          {.text = "检测到以下快捷键被占用：\n\n" + conflicts,
                           .type = canSet ? MsgBoxType::Confirm : MsgBoxType::Notice,
-                          .height = kKeyConflictBox.minimum.cy + lines * 30 - 10,
+                          .height = kKeyConflictBox.size.cy + lines * 30 - 10,
                           .textLeft = true,
                           .confirmCaption = canSet ? "" : "知道了",
                           .withOption = true});

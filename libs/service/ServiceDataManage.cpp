@@ -32,7 +32,8 @@ void Post(HWND window, OPERATION_DATA record) {
 }
 
 std::set<HWND> Receivers(const OPERATION_DATA& record) {
-    if (!record.IsForPage())
+    // A revoked session reaches the main window through ServiceHost::onSessionRevoked.
+    if (!record.IsForPage() || record.code == result_code::kSessionRevoked)
         return {record.owner};
     // The end of an earlier session must not end the present one.
     if (record.IsStale())

@@ -57,10 +57,12 @@ struct ServiceResult {
     bool Ok() const { return code == result_code::kOk; }
 
     // These codes end the session or the program, whichever request met them. The current page gets a copy of the
-    // record and tells the user, so a callback only has to stop waiting.
+    // record, or the main window hears of the revoked session, and tells the user, so a callback only has to stop
+    // waiting: a box of its own would lie on top of the one that tells.
     bool IsForPage() const {
         using namespace result_code;
-        return code == kSessionExpired || code == kMaintenance || code == kMustUpdate || code == kServiceRefused;
+        return code == kSessionExpired || code == kMaintenance || code == kMustUpdate || code == kServiceRefused ||
+               (code == kSessionRevoked && !logsIn);
     }
 
     bool IsMaintenance() const { return code == result_code::kMaintenance || code == result_code::kServiceRefused; }

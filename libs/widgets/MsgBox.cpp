@@ -10,7 +10,7 @@ constexpr int kLeastRichHeight = 280;
 
 CMsgBox::CMsgBox(HWND owner, const MsgBoxKind& kind, MsgBoxParam param)
     : LayoutWindow(owner, kind.layout, kind.className, WS_POPUP, kind.exStyle),
-      m_minimum(kind.minimum),
+      m_size(kind.size),
       m_param(std::move(param)) {
     SetWindowTitle(kind.windowTitle);
 }
@@ -40,7 +40,7 @@ void CMsgBox::InitWnd() {
         option->SetAttribute("childalign", "left");
     SetAnswers({{"yes_button", IDOK}, {"cancel_button", IDCANCEL}, {"close_button", IDCANCEL}});
 
-    SIZE size{std::max<int>(m_param.width, m_minimum.cx), std::max<int>(m_param.height, m_minimum.cy)};
+    SIZE size{m_param.width > 0 ? m_param.width : m_size.cx, m_param.height > 0 ? m_param.height : m_size.cy};
     ResizeClient(size);
     if (!m_param.rich) {
         ShowText(false);

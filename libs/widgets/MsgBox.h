@@ -5,7 +5,7 @@
 
 enum class MsgBoxType { Notice, Confirm };
 
-// Sizes are unscaled. The box is at least as large as its kind says, and grows with its text.
+// Sizes are unscaled; a size that is not given is the kind's. The box grows with its text.
 struct MsgBoxParam {
     std::string text;
     // Like the confirm caption, it replaces what the layout says unless it is empty.
@@ -29,7 +29,7 @@ namespace widgets {
 // What tells one family of boxes from another. The layout includes Common/Alert.xml.
 struct MsgBoxKind {
     const char* className;
-    SIZE minimum;
+    SIZE size;
     DWORD exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
     const char* windowTitle = "提示";
     const char* layout = "LoginUI/MsgBox.xml";
@@ -47,7 +47,7 @@ private:
     void InitWnd() override;
     void ShowText(bool rich);
 
-    const SIZE m_minimum;
+    const SIZE m_size;
     const MsgBoxParam m_param;
 };
 

@@ -17,7 +17,7 @@ constexpr std::pair<const char*, Result> kEndingButtons[] = {{"btn_close", Resul
                                                              {"btn_return", Result::Discard},
                                                              {"btn_normal_ok", Result::Confirmed}};
 
-constexpr MsgBoxKind kComplaintBox{.className = "CMsgBox", .minimum = {300, 180}, .exStyle = WS_EX_TOOLWINDOW};
+constexpr MsgBoxKind kComplaintBox{.className = "CMsgBox", .size = {300, 180}, .exStyle = WS_EX_TOOLWINDOW};
 // The question page is lower than the others, and grows with its text up to this.
 constexpr int kPromptHeight = 180;
 constexpr int kPromptLimit = 400;

@@ -28,6 +28,10 @@ bool HasStatus(const PadInfo& pad, StatusFilter status, bool inExpireList) {
     return false;
 }
 
+// The statuses of the counters above the list.
+constexpr StatusFilter kCounted[] = {StatusFilter::Online,      StatusFilter::Expiring, StatusFilter::Faulty,
+                                     StatusFilter::Maintenance, StatusFilter::Disabled, StatusFilter::Speed};
+
 bool ComesBefore(PadSort sort, const PadInfo& left, const PadInfo& right) {
     if (sort == PadSort::Name)
         return left.padName < right.padName;
@@ -88,15 +92,19 @@ void PadList::SetExpiring(std::set<std::string> padCodes) {
     Arrange();
 }
 
-void PadList::Update(const PadInfo& pad) {
+bool PadList::Update(const PadInfo& pad) {
     const auto known = std::ranges::find(m_pads, pad.userPadId, &PadInfo::userPadId);
     if (known == m_pads.end())
-        return;
+        return false;
     // A replaced device has a new pad id.
     if (m_selection.erase(known->padId) > 0)
         m_selection.insert(pad.padId);
+    const bool recounted = std::ranges::any_of(kCounted, [&](StatusFilter status) {
+        return HasStatus(*known, status, IsExpiring(*known)) != HasStatus(pad, status, IsExpiring(pad));
+    });
     *known = pad;
     Arrange();
+    return recounted;
 }
 
 void PadList::Arrange() {

@@ -45,8 +45,9 @@ public:
     PadSort Sort() const { return m_sort.value_or(PadSort::Name); }
     void SetExpiring(std::set<std::string> padCodes);
     bool IsExpiring(const PadInfo& pad) const { return m_expiring.contains(pad.padCode); }
-    // Replaces the record with the same userPadId, if there is one.
-    void Update(const PadInfo& pad);
+    // Replaces the record with the same userPadId, if there is one. True when that takes the device into or out of
+    // a status that the service counts, whose counts are then out of date.
+    bool Update(const PadInfo& pad);
 
     // These see the devices that match the query, in their order.
     int Count() const { return static_cast<int>(m_shown.size()); }

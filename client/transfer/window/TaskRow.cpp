@@ -59,9 +59,13 @@ void TaskRow::RaiseProgress(int value) {
 void TaskRow::AddUploaded(int64_t sent, bool confirmed) {
     if (sent <= 0 || size <= 0)
         return;
-    if (confirmed)
+    if (confirmed) {
         bytes = std::max(bytes, sent);
-    RaiseProgress(static_cast<int>(std::max(bytes, sent) * kHalf / size));
+        inFlight = 0;
+    } else {
+        inFlight = sent;
+    }
+    RaiseProgress(static_cast<int>(std::min(bytes + inFlight, size) * kHalf / size));
     if (phase != RowPhase::Paused)
         phase = RowPhase::Uploading;
 }

@@ -17,8 +17,9 @@ struct TaskRow {
     bool disk = false;
     bool sync = false;
     int64_t size = 0;
-    // The most bytes that the server is known to hold.
+    // The most bytes that the server is known to hold, and those of the part on its way that have left so far.
     int64_t bytes = 0;
+    int64_t inFlight = 0;
     int total = 0;
     int done = 0;
     int diskFileId = -1;
@@ -33,7 +34,7 @@ struct TaskRow {
     bool CanDelete() const;
 
     void RaiseProgress(int value);
-    // Monotonic for what the server confirmed, else for what left so far.
+    // `sent` is what the server confirmed of the whole file, or else what has left of the present part.
     void AddUploaded(int64_t sent, bool confirmed);
     void EnterInstall(bool installing);
     void AddInstalled(int count);

@@ -99,6 +99,21 @@ TEST(PadList, TheSelectionHoldsOnlyWhatIsShown) {
     EXPECT_THAT(list.Selection(), ElementsAre(22));
 }
 
+TEST(PadList, AnUpdateSaysWhenTheCountersAreOutOfDate) {
+    PadList list = ListOf({Pad(1), Pad(2)});
+    const std::pair<PadInfo, bool> cases[] = {
+        {Pad(1, R"({"padName": "工作机"})"), false},
+        {Pad(1, R"({"maintStatus": 1})"), true},
+        {Pad(1, R"({"maintStatus": 1, "remindSwitch": 1})"), false},
+        {Pad(1), true},
+        {Pad(2, R"({"bindStatus": 2})"), true},
+        {Pad(2, R"({"bindStatus": 2, "padStatus": 0})"), true},
+        {Pad(3, R"({"maintStatus": 1})"), false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(list.Update(cases[i].first), cases[i].second) << "case " << i;
+}
+
 TEST(TileGrid, ColumnsShareTheWidthAndGapsBelongToNoTile) {
     const TileGrid grid{.count = 7, .width = 350, .tileWidth = 100, .tileHeight = 50, .gap = 10};
     EXPECT_EQ(grid.BoxOf(5), (GridBox{240, 60, 350, 110}));

@@ -49,23 +49,55 @@ TEST_F(Boxes, OnlyTheConfirmButtonConfirms) {
     EXPECT_FALSE(ShowMsgBox(owner, ""));
 }
 
-TEST_F(Boxes, ABoxGrowsWithItsTextAndThenScrolls) {
-    const auto show = [&](const std::string& text, const std::string& holder, const std::string& shot) {
+TEST_F(Boxes, ABoxHasTheSizeAskedForAndGrowsWithItsTextAndThenScrolls) {
+    const auto show = [&](MsgBoxParam param, const std::string& holder, const std::string& shot) {
         RECT rect{};
         const User user([&](const Driver& ui) {
-            ui.WaitText(holder, text);
+            ui.WaitText(holder, param.text);
             EXPECT_FALSE(ui.Has("cancel_button"));
             rect = ui.InWindow("MsgBox").WaitWindow().rect;
             Answering(shot, "yes_button")(ui);
         });
-        ShowMsgBox(owner, {.text = text, .width = 100, .height = 100});
+        ShowMsgBox(owner, param);
         return dialog.DivScale(SIZE{ui::Width(rect), ui::Height(rect)});
     };
-    const SIZE least = show("请先关闭播放窗口", "Msg", "box_notice");
-    EXPECT_EQ(least.cx, 360);
-    EXPECT_EQ(least.cy, 168);
-    EXPECT_GT(show(Repeated("设备正在进行宏命令，请稍后再试。", 6), "Msg", "box_grown").cy, 168);
-    EXPECT_LT(show(Repeated("设备正在进行宏命令，请稍后再试。", 90), "rich_msg", "box_scrolling").cy, 400);
+    const SIZE standard = show({.text = "请先关闭播放窗口"}, "Msg", "box_notice");
+    EXPECT_EQ(standard.cx, 360);
+    EXPECT_EQ(standard.cy, 168);
+    const SIZE asked = show({.text = "兑换成功", .width = 300, .height = 180}, "Msg", "box_asked");
+    EXPECT_EQ(asked.cx, 300);
+    EXPECT_EQ(asked.cy, 180);
+    const SIZE wide = show({.text = "请先关闭播放窗口", .width = 480}, "Msg", "box_wide");
+    EXPECT_EQ(wide.cx, 480);
+    EXPECT_EQ(wide.cy, 168);
+    const std::string longer = Repeated("设备正在进行宏命令，请稍后再试。", 6);
+    EXPECT_GT(show({.text = longer, .width = 300, .height = 180}, "Msg", "box_grown").cy, 180);
+    EXPECT_LT(show({.text = Repeated(longer, 15)}, "rich_msg", "box_scrolling").cy, 400);
+}
+
+// The longest texts of the windows that ask for their boxes at 300 x 180 fit without growing it.
+TEST_F(Boxes, TheTextsOfTheSmallerBoxesFitThem) {
+    const std::tuple<const char*, const char*, MsgBoxType> kCases[] = {
+        {"取消后被授权方将无法控制此云手机，是否确定取消授权?", "提示", MsgBoxType::Confirm},
+        {"授权可能会影响您的信息安全,您确定授权吗?", "提示", MsgBoxType::Confirm},
+        {"邮箱验证码发送成功，请注意查收", "系统提示", MsgBoxType::Notice},
+        {"您暂未绑定手机号，不支持设置密码", "系统提示", MsgBoxType::Notice},
+        {"需要关闭同步或者播放窗口才能退出!", "", MsgBoxType::Notice},
+        {"检测到摄像头断开连接，请重新连接", "", MsgBoxType::Notice},
+    };
+    int shot = 0;
+    for (const auto& [text, title, type] : kCases) {
+        RECT rect{};
+        const User user([&](const Driver& ui) {
+            ui.WaitText("Msg", text);
+            rect = ui.InWindow("MsgBox").WaitWindow().rect;
+            Answering("box_small_" + std::to_string(++shot), "yes_button")(ui);
+        });
+        ShowMsgBox(owner, {.text = text, .title = title, .type = type, .width = 300, .height = 180});
+        const SIZE size = dialog.DivScale(SIZE{ui::Width(rect), ui::Height(rect)});
+        EXPECT_EQ(size.cx, 300) << text;
+        EXPECT_EQ(size.cy, 180) << text;
+    }
 }
 
 TEST_F(Boxes, ChoicesComeBackWithTheAnswer) {

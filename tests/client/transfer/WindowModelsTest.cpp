@@ -59,10 +59,17 @@ TEST(UploadTaskBook, CountsEveryUnfinishedTaskAndThoseBeforeOne) {
 
 TEST(TaskRow, ProgressOnlyRisesAndTheInstallFillsTheSecondHalf) {
     TaskRow row{.taskId = 1, .size = 1000, .total = 2};
+    row.AddUploaded(100, false);
+    EXPECT_EQ(row.progress, 5);
     row.AddUploaded(500, true);
     EXPECT_EQ(row.progress, 25);
+    // The second part moves the bar as it leaves, not only once it is confirmed.
     row.AddUploaded(100, false);
-    EXPECT_EQ(row.progress, 25);
+    EXPECT_EQ(row.progress, 30);
+    row.AddUploaded(900, false);
+    EXPECT_EQ(row.progress, 50);
+    row.AddUploaded(400, true);
+    EXPECT_EQ(row.progress, 50);
     EXPECT_EQ(row.StatusText(), "上传中");
     EXPECT_EQ(row.Hand(), HandAction::Stop);
     row.EnterInstall(true);

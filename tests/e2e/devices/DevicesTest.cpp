@@ -209,6 +209,27 @@ TEST_F(DeviceCentre, TilesShowTheirStatesAndAFaultyOneIsReplaced) {
     EXPECT_EQ(simulator.WaitForRequest("/renewalPad.html")["padCode"], "PAD0001");
 }
 
+TEST_F(DeviceCentre, TheCountersFollowADeviceIntoMaintenanceAndOutOfIt) {
+    // The client then looks at its blocked devices every second.
+    simulator.SetConfig(R"({"pad_info_refresh_time_interval": "1"})");
+    LogInAsDemo();
+    ui.WaitText("btn_online_cnt", "12台");
+    ui.WaitText("btn_maintain_cnt", "0台");
+    const Target state = Target("lab_state").In(Tile("PAD0002"));
+
+    simulator.ChangeDevice("PAD0002", R"({"maintStatus": 1})");
+    ui.Click("refresh_padlist_btn");
+    ui.WaitText(state, "维护");
+    ui.WaitText("btn_maintain_cnt", "1台");
+    ui.WaitText("btn_online_cnt", "11台");
+
+    simulator.ChangeDevice("PAD0002", R"({"maintStatus": 0})");
+    ui.WaitText(state, "在线");
+    ui.WaitText("btn_maintain_cnt", "0台");
+    ui.WaitText("btn_online_cnt", "12台");
+    ui.SaveShot("devices-recovered");
+}
+
 TEST_F(DeviceCentre, TheViewIsRemembered) {
     LogInAsDemo();
     ui.Click("btn_view_direct");

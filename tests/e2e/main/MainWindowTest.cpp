@@ -37,6 +37,29 @@ TEST_F(MainWindow, ManyExpiredRepliesGiveOneBoxAndTheLoginPage) {
     ui.WaitText("lab_user_name", "演示用户");
 }
 
+TEST_F(MainWindow, ASessionLostDuringARefreshOfTheListGivesOneBox) {
+    LogInAndSettle();
+    ui.Wait("text=云号：PAD0001");
+    for (const char* path : {"/allPadList", "/findPadStatisticInfoNew", "/padCount"})
+        simulator.FailNext(std::string("/tsr/pad/post") + path, 1100001, "密码已修改");
+    ui.Click("refresh_padlist_btn");
+    const driver::Driver box = ui.InWindow(ui.InWindow("MsgBox").Wait("text=账号密码已失效，请重新登录").window);
+
+    // Another loss of the session, told while the box is open, joins it.
+    simulator.FailNext("/tsr/user/post/findUser", -9999, "登录已过期");
+    RefreshUser();
+    simulator.WaitForRequest("/findSigninTask", 2);
+    ui.SaveShot("session-lost");
+    EXPECT_EQ(ui.FindAll("yes_button").size(), 1u);
+    box.Click("yes_button");
+    box.WaitNoWindow();
+
+    ui.Wait("tab_login_type");
+    EXPECT_FALSE(ui.Has("yes_button"));
+    client->SubmitLogin("demo", "demo1234");
+    ui.WaitText("lab_user_name", "演示用户");
+}
+
 TEST_F(MainWindow, ARevokedSessionEndsButMaintenanceOnlyTells) {
     LogInAndSettle();
     simulator.FailNext("/tsr/user/post/findUser", -8888, "");

@@ -293,6 +293,26 @@ TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
     ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
 }
 
+TEST_F(CloudDisk, ADownloadShowsItsBytesAsTheyCome) {
+    // At one mebibyte a second the file takes six seconds.
+    simulator.SetConfig(R"({"config_pan_pc_download_speed_limit": "1"})");
+    Json::Value files(Json::arrayValue);
+    files.append(DiskFile(1, "slow.bin", 6'000'000));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    const std::string folder = base::ProgramFolder() + "disk-downloads";
+    base::EnsureFolder(folder);
+    OpenDisk();
+    DownloadFirstFile(folder);
+    ui.Click("opt_file_download");
+    ui.WaitUntil("file_size_label", "part of the file", [](const driver::Control& label) {
+        return !label.text.starts_with("0K/") && !label.text.starts_with("5.72M/");
+    });
+    ui.WaitText("status_label", "正在下载");
+    ui.SaveShot("disk-download-moving");
+    // A finished download leaves the list for the finished one.
+    ui.Within(std::chrono::seconds(60)).Wait("text=暂无下载任务");
+}
+
 TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) {
     Json::Value files(Json::arrayValue);
     files.append(DiskFile(1, "big.bin", 2'000'000));

@@ -111,6 +111,22 @@ TEST_F(Uploads, AFileReachesTwoDevicesOnTwoServersInPartsAndIsInstalledOnBoth) {
     window.SaveShot("history");
 }
 
+TEST_F(Uploads, TheBarMovesWhileEachPartIsOnItsWay) {
+    // At two mebibytes a second the second part takes five seconds.
+    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "2"})");
+    MakeFile("slow.bin", 24'000'000);
+    const driver::Driver window = OpenUploads();
+    PickFiles(window, Folder(), {"slow.bin"});
+    window.Click("btn_upload");
+
+    // The upload fills half the bar: three tenths lie beyond the first part, and short of the second.
+    window.Within(kTransferPatience).WaitPixel(Target("pro_upload").At(0.3, 0.5), 0xFF616A, 48);
+    EXPECT_LT(simulator.Requests("/pan/resumeUpload").size(), 2u);
+    window.WaitText("lab_status", "上传中");
+    window.SaveShot("upload-running");
+    window.Within(kTransferPatience).WaitText("lab_status", "上传完成");
+}
+
 TEST_F(Uploads, APartThatFailsThreeTimesFailsTheUploadAndARestartSendsItAgain) {
     MakeFile("part.bin", 1000);
     simulator.Override("/upload2/pan/resumeUpload", R"({"status": 500, "times": 3})");

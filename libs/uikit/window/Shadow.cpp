@@ -36,10 +36,9 @@ RECT WholeScreen() {
 } // namespace
 
 Shadow::Shadow(HWND owner) : m_owner(owner) {
+    // A shadow floats with a topmost owner, and is otherwise stacked just beneath it.
     const DWORD topmost = GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_TOPMOST;
-    // Under Wine only a window with a system menu is stacked with its owner; any other floats over all windows.
-    const DWORD stacked = GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_NOACTIVATE ? 0 : WS_SYSMENU;
-    Create(owner, "", WS_POPUP | WS_DISABLED | stacked,
+    Create(owner, "", WS_POPUP | WS_DISABLED,
            WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | topmost);
 }
 

@@ -1,5 +1,6 @@
 #include "uikit/window/Shadow.h"
 
+#include <utility>
 #include <vector>
 
 #include "uikit/Dpi.h"
@@ -56,8 +57,11 @@ void Shadow::Follow(const ShadowLook& look) {
     if (std::exchange(m_look, look) != look || !sameShape)
         Paint(outer, shown, reach);
     if (!SameRect(former, outer) || !IsWindowVisible(GetHWND())) {
-        // Directly above its owner, and so beneath the owner's other pop-ups.
-        const HWND above = GetWindow(m_owner, GW_HWNDPREV);
+        // Placed once directly above its owner, and so beneath the owner's other pop-ups. From then on the system
+        // carries it along whenever the owner moves in the stacking, hidden or not. Placing it again would read where
+        // the owner is and act a moment later, when another program's window may have come above the owner: the
+        // shadow would then lie above that window, and a window manager would no longer be asked to raise that one.
+        const HWND above = std::exchange(m_stacked, true) ? GetHWND() : GetWindow(m_owner, GW_HWNDPREV);
         const bool sameBand =
             !((GetWindowLongW(above, GWL_EXSTYLE) ^ GetWindowLongW(m_owner, GWL_EXSTYLE)) & WS_EX_TOPMOST);
         SetWindowPos(GetHWND(), sameBand ? above : HWND_TOP, shown.left, shown.top, 0, 0,

@@ -216,3 +216,20 @@ TEST_F(Stacking, AClickOnTheTileOfAPlayingDeviceLeavesItsWindowAboveTheMainWindo
     }
     everything.SaveShot("stacking-raised-from-its-tile");
 }
+
+// As a user opens several phones from the device centre, one after another, whether the last window that opened still
+// covers the tile or not: each new window comes up above the main window whose tile was clicked, and stays there.
+TEST_F(Stacking, WindowsOpenedFromTheirTilesOneAfterAnotherEachStayAboveTheMainWindow) {
+    LogInAsDemo();
+    const HWND mainWindow = ui.WaitWindow().handle;
+    for (int number = 1; number <= 5; ++number) {
+        ui.ScrollTo("tile", OnTile(number));
+        ui.Click(OnTile(number));
+        const HWND opened = WaitForVideo(number).handle;
+        if (!KeepsShowingWholePicture(driver::Driver().InWindow(opened))) {
+            everything.SaveShot(base::Format("stacking-opened-%d-covered", number));
+            ADD_FAILURE() << "the window of " << PadName(number) << " is covered after it opened";
+        }
+        EXPECT_TRUE(IsAbove(opened, mainWindow)) << PadName(number);
+    }
+}

@@ -19,6 +19,10 @@ HWND AnsweringOwner(HWND window) {
 
 void Raise(HWND window) {
     ShowWindowAsync(window, SW_RESTORE);
+    // Wine asks the window manager to raise a window only when it comes to the front of the system's order. One that
+    // the system holds to be there already, while the screen shows another above it, goes behind the others first:
+    // that step moves nothing on the screen, and the next makes the window manager raise it.
+    SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, kInPlace | SWP_NOACTIVATE);
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kInPlace | SWP_NOACTIVATE);
     SetForegroundWindow(window);
 }

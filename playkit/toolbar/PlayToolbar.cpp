@@ -164,7 +164,7 @@ void PlayToolbar::HideKeySwitch() {
 }
 
 void PlayToolbar::ShowGps() {
-    // The more bar stays above other windows, and would cover the host's location window.
+    // The host's location window opens over this one, and would leave the bar open behind it.
     HideSidePopups();
     m_window.Host().ShowGps();
 }

@@ -1,5 +1,6 @@
 #include "uikit/window/Shadow.h"
 
+#include <utility>
 #include <vector>
 
 #include "uikit/Dpi.h"
@@ -36,10 +37,9 @@ RECT WholeScreen() {
 } // namespace
 
 Shadow::Shadow(HWND owner) : m_owner(owner) {
+    // A shadow floats with a topmost owner, and is otherwise stacked just beneath it.
     const DWORD topmost = GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_TOPMOST;
-    // Under Wine only a window with a system menu is stacked with its owner; any other floats over all windows.
-    const DWORD stacked = GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_NOACTIVATE ? 0 : WS_SYSMENU;
-    Create(owner, "", WS_POPUP | WS_DISABLED | stacked,
+    Create(owner, "", WS_POPUP | WS_DISABLED,
            WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | topmost);
 }
 
@@ -57,8 +57,11 @@ void Shadow::Follow(const ShadowLook& look) {
     if (std::exchange(m_look, look) != look || !sameShape)
         Paint(outer, shown, reach);
     if (!SameRect(former, outer) || !IsWindowVisible(GetHWND())) {
-        // Directly above its owner, and so beneath the owner's other pop-ups.
-        const HWND above = GetWindow(m_owner, GW_HWNDPREV);
+        // Placed once directly above its owner, and so beneath the owner's other pop-ups. From then on the system
+        // carries it along whenever the owner moves in the stacking, hidden or not. Placing it again would read where
+        // the owner is and act a moment later, when another program's window may have come above the owner: the
+        // shadow would then lie above that window, and a window manager would no longer be asked to raise that one.
+        const HWND above = std::exchange(m_stacked, true) ? GetHWND() : GetWindow(m_owner, GW_HWNDPREV);
         const bool sameBand =
             !((GetWindowLongW(above, GWL_EXSTYLE) ^ GetWindowLongW(m_owner, GWL_EXSTYLE)) & WS_EX_TOPMOST);
         SetWindowPos(GetHWND(), sameBand ? above : HWND_TOP, shown.left, shown.top, 0, 0,

@@ -34,6 +34,7 @@ private:
     ShadowLook m_look;
     RECT m_rect{};
     RECT m_shown{}; // the part of it that is on the screen
+    bool m_stacked = false;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "uikit/window/WindowWnd.h"
 
+#include <algorithm>
 #include <map>
 
 #include "base/Encoding.h"
@@ -20,6 +21,34 @@ std::map<HWND, int>& OwnerLocks() {
 
 void MoveTo(HWND window, const RECT& rect) {
     SetWindowPos(window, nullptr, rect.left, rect.top, Width(rect), Height(rect), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+constexpr UINT kButtonDowns[] = {WM_LBUTTONDOWN,   WM_RBUTTONDOWN,   WM_MBUTTONDOWN,   WM_XBUTTONDOWN,
+                                 WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN, WM_NCXBUTTONDOWN};
+
+// What the system answers with the system menu: Alt, Alt+Space, and a right click on the caption.
+bool OpensSystemMenu(UINT message, WPARAM wParam) {
+    const WPARAM command = wParam & 0xFFF0;
+    return message == WM_CONTEXTMENU ||
+           (message == WM_SYSCOMMAND && (command == SC_KEYMENU || command == SC_MOUSEMENU));
+}
+
+bool IsButtonDown(UINT message) {
+    return std::ranges::find(kButtonDowns, message) != std::end(kButtonDowns);
+}
+
+// A press on a window that is not in front brings it there, as it does on Windows. Wine raises a window only when the
+// X window manager does, which never hears of input that comes another way, and activates one only when it is not
+// its thread's active window: for a program of one window, never again once another program is in front.
+void ComeForward(HWND window, UINT message) {
+    const HWND root = GetAncestor(window, GA_ROOT);
+    if (!root || root == GetForegroundWindow() || (GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_NOACTIVATE) ||
+        !IsWindowEnabled(root))
+        return;
+    SetWindowPos(root, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // After this one the system activates the window itself.
+    if (message != WM_MOUSEACTIVATE)
+        SetForegroundWindow(root);
 }
 
 } // namespace
@@ -90,6 +119,11 @@ HWND CWindowWnd::Create(HWND owner, std::string_view title, DWORD style, DWORD e
     DWORD frameless = (style & ~kFrameStyles) | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     if (!(style & WS_CHILD) || !owner)
         frameless = (frameless & ~WS_CHILD) | WS_POPUP;
+    // Under Wine an owned pop-up without a system menu is drawn above every window of every program, whatever
+    // its place among them; with one, the window manager keeps it just above its owner, as Windows does.
+    m_menuOnlyForStacking = (frameless & WS_POPUP) && owner && !(exStyle & WS_EX_TOPMOST) && !(style & WS_SYSMENU);
+    if (m_menuOnlyForStacking)
+        frameless |= WS_SYSMENU;
     // Starting on the owner's monitor gives the right DPI from the first layout on.
     RECT place = rect.value_or(RECT{});
     if (!rect && (frameless & WS_POPUP) && ::GetWindowRect(owner, &place))
@@ -112,6 +146,8 @@ HWND CWindowWnd::Create(HWND owner, std::string_view title, DWORD style, DWORD e
 }
 
 LRESULT CALLBACK CWindowWnd::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsButtonDown(message) || message == WM_MOUSEACTIVATE)
+        ComeForward(window, message);
     auto* self = reinterpret_cast<CWindowWnd*>(GetWindowLongPtrW(window, 0));
     if (message == WM_NCCREATE) {
         self = static_cast<CWindowWnd*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -146,6 +182,8 @@ LRESULT CWindowWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         m_modal->ReleaseOwner();
     if (message == WM_MOUSEACTIVATE && (GetWindowLongW(m_window, GWL_EXSTYLE) & WS_EX_NOACTIVATE))
         return MA_NOACTIVATE;
+    if (m_menuOnlyForStacking && OpensSystemMenu(message, wParam))
+        return 0;
     return m_window ? DefWindowProcW(m_window, message, wParam, lParam) : 0;
 }
 

@@ -1,6 +1,8 @@
 // A native window with its object: creation, closing, modal loops and who deletes it. UI thread.
 //
-// Construct, then Create, so that overrides run during creation. Destroying the object destroys the window.
+// Construct, then Create, so that overrides run during creation. Destroying the object destroys the window. A press
+// on the window brings its top-level window to the front and activates it, unless that is WS_EX_NOACTIVATE, whatever
+// the window manager's rules.
 #pragma once
 
 #include <memory>
@@ -26,7 +28,9 @@ public:
     CWindowWnd& operator=(const CWindowWnd&) = delete;
 
     // Null on failure, which goes to the hook. The system's frame is taken off whatever the style says, and a window
-    // without WS_CHILD is a pop-up. `rect` is in device pixels; without one the layout gives the size.
+    // without WS_CHILD is a pop-up. An owned pop-up that is not topmost gets a system menu, which under Wine is what
+    // keeps it stacked with its owner; that menu never opens. `rect` is in device pixels; without one the layout gives
+    // the size.
     HWND Create(HWND owner, std::string_view title, DWORD style = WS_POPUP, DWORD exStyle = 0,
                 std::optional<RECT> rect = std::nullopt);
     // Null before Create and after the window has ended.
@@ -84,6 +88,8 @@ private:
     HWND m_window = nullptr;
     HWND m_endedWindow = nullptr; // waiting for OnFinalMessage
     int m_depth = 0;
+    // The system menu was given only to keep an owned pop-up stacked with its owner, and is never opened.
+    bool m_menuOnlyForStacking = false;
     std::optional<UINT> m_closeCode;
     ModalRun* m_modal = nullptr;
     std::unique_ptr<CWindowWnd> m_self;

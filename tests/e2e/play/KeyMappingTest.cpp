@@ -1,6 +1,7 @@
 #include "play/ViewerTest.h"
 
 #include "base/CurrentUser.h"
+#include "base/Handles.h"
 #include "base/IniFile.h"
 #include "base/Json.h"
 #include "base/Path.h"
@@ -210,6 +211,52 @@ TEST_F(KeyMapping, MarkersStayOnThePicture) {
     const Json::Value& centre = (*keys)[4]["coordinates"][0];
     EXPECT_NEAR(centre["x"].asInt(), 20.0 * 1000 / driver::Height(video), 2);
     EXPECT_NEAR(centre["y"].asInt(), 1000 - 20.0 * 1000 / driver::Width(video), 2);
+}
+
+// The editor's windows belong to the play window: one that comes above it covers them too, and they come back with it.
+TEST_F(KeyMapping, TheEditorStaysWithItsWindowUnderAnother) {
+    Play();
+    OpenEditor("[]");
+    PlaceKey(0.5, 0.5, "e");
+    RECT key = ui.InWindow("SingleKeyWnd E").WaitWindow().rect;
+    RECT bar = Bar().WaitWindow().rect;
+    RECT over{};
+    UnionRect(&over, &key, &bar);
+    const RECT window = WindowRect();
+    UnionRect(&over, &over, &window);
+    InflateRect(&over, 20, 20);
+    // Inside the round corners of each, which let through what lies beneath.
+    InflateRect(&key, -4, -4);
+    InflateRect(&bar, -8, -8);
+
+    constexpr COLORREF kCoverColour = RGB(0x20, 0xC0, 0x40);
+    constexpr driver::Rgb kCoverRgb = 0x20C040;
+    const base::UniqueBrush brush(CreateSolidBrush(kCoverColour));
+    const WNDCLASSW coverClass{
+        .lpfnWndProc = DefWindowProcW, .hbrBackground = brush.get(), .lpszClassName = L"EditorCover"};
+    RegisterClassW(&coverClass);
+    const base::UniqueWindow cover(CreateWindowExW(0, coverClass.lpszClassName, L"cover", WS_POPUP | WS_VISIBLE,
+                                                   over.left, over.top, driver::Width(over), driver::Height(over),
+                                                   nullptr, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(cover);
+    SetWindowPos(cover.get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(cover.get());
+    const auto shows = [&](const RECT& area, bool covered) {
+        return WaitFor([&] {
+            for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+                DispatchMessageW(&message);
+            const driver::Screenshot seen(area);
+            const size_t green = seen.Count(kCoverRgb, 8);
+            return covered ? green == seen.Pixels().size() : green == 0;
+        });
+    };
+    EXPECT_TRUE(shows(key, true));
+    EXPECT_TRUE(shows(bar, true));
+    driver::Driver().SaveShot("keymap-editor-covered");
+
+    ui.InWindow(client.ViewerWindow()).Activate();
+    EXPECT_TRUE(shows(key, false));
+    EXPECT_TRUE(shows(bar, false));
 }
 
 TEST_F(KeyMapping, ADamagedListKeepsWhatCanBeReadAndNothingStaysPressed) {

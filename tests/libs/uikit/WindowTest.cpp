@@ -34,6 +34,36 @@ TEST_F(KitWindow, HasNoSystemFrameButItsOwnCaptionAndEdges) {
     }
 }
 
+// An owned pop-up has a system menu only so that the window manager keeps it stacked with its owner: nothing opens it.
+TEST_F(KitWindow, AnOwnedPopUpOpensNoSystemMenu) {
+    Open("<Control/>", "caption='0,0,0,40'");
+    TestWindow popUp;
+    ASSERT_TRUE(popUp.Create(m_window.GetHWND(), "pop-up"));
+    popUp.ShowWindow(true, false);
+    EXPECT_TRUE(GetWindowLongW(popUp.GetHWND(), GWL_STYLE) & WS_SYSMENU);
+    bool opened = false;
+    popUp.onMessage = [&](UINT message) {
+        if (message == WM_ENTERMENULOOP || message == WM_INITMENUPOPUP) {
+            opened = true;
+            EndMenu();
+        }
+    };
+    const POINT caption = popUp.OnScreen({100, 20});
+    const LPARAM onCaption = MAKELPARAM(caption.x, caption.y);
+    const std::pair<UINT, WPARAM> requests[] = {
+        {WM_SYSCOMMAND, SC_KEYMENU}, {WM_SYSCOMMAND, SC_MOUSEMENU}, {WM_CONTEXTMENU, 0}};
+    for (const auto& [message, command] : requests) {
+        popUp.Send(message, message == WM_CONTEXTMENU ? reinterpret_cast<WPARAM>(popUp.GetHWND()) : command,
+                   message == WM_SYSCOMMAND && command == SC_KEYMENU ? ' ' : onCaption);
+        test::PumpMessages();
+        EXPECT_FALSE(opened) << message << " " << command;
+    }
+    popUp.Send(WM_SYSKEYDOWN, VK_MENU, 1 << 29);
+    popUp.Send(WM_SYSKEYUP, VK_MENU, (1 << 29) | (1u << 30) | (1u << 31));
+    test::PumpMessages();
+    EXPECT_FALSE(opened) << "Alt alone";
+}
+
 TEST_F(KitWindow, NestedModalsReturnTheirCodesAndFreeTheOwnerLast) {
     Open("<Label name='kept'/>");
     TestWindow outer;

@@ -14,6 +14,8 @@ void CheckPlans(const upload::UploadContext& context, int64_t fileSize) {
     FUZZ_CHECK(context.partSize > 0 && context.partCount > 0);
     const int first = upload::FirstMissingPart(context.presentParts);
     FUZZ_CHECK(first >= 1);
+    const int64_t before = upload::BytesBefore(context, fileSize, first);
+    FUZZ_CHECK(before >= 0 && before <= fileSize);
     // The first part, the one to send now, the last, and the one after it.
     for (const int part : {1, first, context.partCount}) {
         const auto plan = upload::PlanPart(context, fileSize, part);

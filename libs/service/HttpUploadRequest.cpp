@@ -29,16 +29,6 @@ int ResultOf(const base::HttpReply& reply) {
 
 } // namespace
 
-std::optional<int> ServerReply::ResultCode() const {
-    if (!json.isObject() || !json["resultCode"].isInt())
-        return std::nullopt;
-    return json["resultCode"].asInt();
-}
-
-std::string ServerReply::ResultInfo() const {
-    return json.isObject() && json["resultInfo"].isString() ? json["resultInfo"].asString() : text;
-}
-
 void AddSessionFields(Form& form) {
     const UserInfo user = CDataManager::instance().GetUserInfo();
     form.push_back({"platform", kPlatform});

@@ -5,6 +5,7 @@
 #include "stream/wire/Codes.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace sim {
 namespace {
@@ -82,7 +83,7 @@ void Phone::Accept(net::Socket socket, Transport transport) {
     viewers->emplace_back(std::move(socket), transport, admit, m_state);
 }
 
-int Phone::Admit(const wire::Hello& hello, Transport transport) const {
+int Phone::Admit(const wire::Hello& hello, Transport transport) {
     if (hello.version < wire::kProtocolVersion)
         return wire::code::kVersionTooOld;
     if (hello.padCode != m_padCode)
@@ -90,7 +91,14 @@ int Phone::Admit(const wire::Hello& hello, Transport transport) const {
     const int udpPort = transport == Transport::WebRtc ? m_endpoints.p2pControlList.front().remoteUdpPort : 0;
     if (hello.transport != transport || hello.mediaPort != udpPort)
         return wire::code::kWrongTransport;
-    return m_checkAccess ? m_checkAccess(m_padCode, hello.session) : wire::code::kNone;
+    const int access = m_checkAccess ? m_checkAccess(m_padCode, hello.session) : wire::code::kNone;
+    if (access != wire::code::kNone)
+        return access;
+    auto state = m_state.Lock();
+    if (state->refusalsLeft <= 0)
+        return wire::code::kNone;
+    --state->refusalsLeft;
+    return state->refusalCode;
 }
 
 std::size_t Phone::ViewerCount() const {
@@ -157,6 +165,8 @@ bool Phone::Apply(const Json::Value& event) {
 
 bool Phone::ApplySetting(std::string_view kind, const Json::Value& event) {
     const int rotation = JsonField(event, "rotation", -1);
+    const int refusals = JsonField(event, "count", 1);
+    const int refusalCode = JsonField<int>(event, "code");
     auto state = m_state.Lock();
     if (kind == "rotate" && rotation >= 0 && rotation <= 3)
         state->scene.rotation = rotation;
@@ -172,6 +182,8 @@ bool Phone::ApplySetting(std::string_view kind, const Json::Value& event) {
         state->keyboardType = JsonField<int>(event, "type");
     else if (kind == "copyResult")
         state->pasteResult = JsonField<int>(event, "result");
+    else if (kind == "refuse" && refusals >= 0 && (refusalCode != wire::code::kNone || refusals == 0))
+        std::tie(state->refusalsLeft, state->refusalCode) = std::pair(refusals, refusalCode);
     else
         return false;
     return true;

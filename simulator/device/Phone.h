@@ -51,7 +51,7 @@ private:
     };
 
     void Accept(net::Socket socket, wire::Transport transport);
-    int Admit(const wire::Hello& hello, wire::Transport transport) const;
+    int Admit(const wire::Hello& hello, wire::Transport transport);
 
     // Each is false when the event is not of its sort.
     bool ApplySetting(std::string_view kind, const Json::Value& event);

@@ -50,6 +50,9 @@ struct PhoneState {
     std::optional<int> delayMs;
     // Neither reads nor sends, but keeps its connections.
     bool stalled = false;
+    // The next players that it would let in are refused with this code instead, one fewer each time.
+    int refusalsLeft = 0;
+    int refusalCode = 0;
 };
 
 } // namespace sim

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace location {
 namespace {
@@ -99,7 +100,9 @@ std::optional<PageMessage> ReadPageMessage(std::string_view argument) {
                  ReadText(*message, "remarkName", read.remarkName);
     for (int index = 0; index < 5; ++index)
         valid = valid && ReadText(*message, partNames[index], parts[index]);
-    if (!valid)
+    // The device keeps its coordinates as floats, which larger numbers would turn into infinities.
+    constexpr double kLargestFloat = std::numeric_limits<float>::max();
+    if (!valid || std::abs(longitude) > kLargestFloat || std::abs(latitude) > kLargestFloat)
         return std::nullopt;
 
     if (const Json::Value& map = base::JsonMember(*message, "gdlnglat"); !map.isNull()) {

@@ -46,10 +46,13 @@ std::string UploadRecordStore::Format(const UploadTask& task) {
     json["url"] = task.panServer;
     json["path"] = task.localPath;
     json["cpath"] = task.recordPath;
-    json["size"] = Json::Int64(task.fileSize);
+    // A size or a time not known yet stays out: a record that said 0 would not be read again.
+    if (task.fileSize > 0)
+        json["size"] = Json::Int64(task.fileSize);
     json["csize"] = Json::Int64(task.bytesDone);
     json["id"] = task.id;
-    json["atime"] = Json::Int64(task.addTime);
+    if (task.addTime > 0)
+        json["atime"] = Json::Int64(task.addTime);
     json["itemId"] = task.taskId;
     json["status"] = static_cast<int>(task.fileStatus);
     json["msg"] = task.message;

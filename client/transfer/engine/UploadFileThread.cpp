@@ -249,7 +249,7 @@ bool UploadFileThread::CheckInstantUpload(TaskPtr& task, const std::stop_token& 
 
 UploadFileThread::PartsOutcome UploadFileThread::UploadParts(UploadTask& task, const std::stop_token& stop) {
     int part = upload::FirstMissingPart(m_context.presentParts);
-    Post(WM_UPLOAD_PART_DONE, task.taskId, static_cast<LPARAM>((part - 1) * m_context.partSize));
+    Post(WM_UPLOAD_PART_DONE, task.taskId, static_cast<LPARAM>(upload::BytesBefore(m_context, task.fileSize, part)));
     for (int tries = kTries; tries > 0 && !stop.stop_requested();) {
         bool finished = false;
         bool aborted = false;

@@ -26,6 +26,11 @@ void AddSyncAndBatch(Form& form, const UploadTask& task, bool deviceEngine) {
         form.push_back({"batchNo", task.batchNo});
 }
 
+// Rounded up, without the sum that a part size near the largest number would overflow.
+int64_t PartsOf(int64_t fileSize, int64_t partSize) {
+    return fileSize / partSize + (fileSize % partSize != 0 ? 1 : 0);
+}
+
 } // namespace
 
 Form SpeedUploadForm(const UploadTask& task, bool deviceEngine) {
@@ -59,8 +64,7 @@ CheckReply ReadSpeedUpload(const ServerReply& reply, int64_t fileSize) {
     std::ranges::sort(context.presentParts);
     if (context.finished)
         return {.outcome = CheckOutcome::Complete, .context = std::move(context)};
-    if (context.partSize <= 0 || context.partCount <= 0 ||
-        context.partCount != (fileSize + context.partSize - 1) / context.partSize)
+    if (context.partSize <= 0 || context.partCount <= 0 || context.partCount != PartsOf(fileSize, context.partSize))
         return {};
     return {.outcome = CheckOutcome::Resume, .context = std::move(context)};
 }
@@ -73,8 +77,15 @@ int FirstMissingPart(const std::vector<int>& presentParts) {
     return part;
 }
 
+int64_t BytesBefore(const UploadContext& context, int64_t fileSize, int part) {
+    if (part <= 1 || context.partSize <= 0)
+        return 0;
+    return part - 1 > fileSize / context.partSize ? fileSize : std::min((part - 1) * context.partSize, fileSize);
+}
+
 std::optional<PartPlan> PlanPart(const UploadContext& context, int64_t fileSize, int part) {
-    if (part < 1 || part > context.partCount || context.partSize <= 0)
+    // Checked before multiplying, so that no part size overflows the offset.
+    if (part < 1 || part > context.partCount || context.partSize <= 0 || part - 1 > fileSize / context.partSize)
         return std::nullopt;
     const int64_t offset = (part - 1) * context.partSize;
     if (offset >= fileSize)

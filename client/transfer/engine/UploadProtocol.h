@@ -49,6 +49,9 @@ struct PartPlan {
     int64_t length = 0;
     bool last = false;
 };
+// What the parts before `part` hold of the file, at most all of it.
+int64_t BytesBefore(const UploadContext& context, int64_t fileSize, int part);
+
 // Nothing once `part` lies beyond the file: the upload is then complete.
 std::optional<PartPlan> PlanPart(const UploadContext& context, int64_t fileSize, int part);
 

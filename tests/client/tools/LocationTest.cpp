@@ -65,7 +65,7 @@ TEST(MapPage, AMessageThatCannotBeReadIsNone) {
     for (const std::string& argument :
          {std::string(), std::string("\""), Wrapped("{"), Wrapped("[1]"), Wrapped(R"({"type": 1})"),
           Wrapped(R"({"lng": "116"})"), Wrapped(R"({"city": 3})"), Wrapped(R"({"gdlnglat": 5})"),
-          Wrapped(R"({"gdlnglat": {"R": "1", "P": 2}})")})
+          Wrapped(R"({"gdlnglat": {"R": "1", "P": 2}})"), Wrapped(R"({"lng": 1e300})"), Wrapped(R"({"lat": -4e38})")})
         EXPECT_FALSE(ReadPageMessage(argument)) << argument;
 }
 

@@ -94,6 +94,13 @@ TEST(UploadRecords, DamagedRecordsAreRefusedAndTheFileNeverNamesItsOwnPath) {
     EXPECT_EQ(records.Read(user.File("x.txt"))->recordPath, records.PathFor(8));
 }
 
+TEST(UploadRecords, ARecordThatNamesNoSizeOrTimeIsStillReadAfterItIsWrittenAgain) {
+    const auto read = UploadRecordStore::Parse(R"({"name":"a.apk","md5":"m","url":"","path":"C:\\a.apk","itemId":8})");
+    ASSERT_TRUE(read);
+    const std::string written = UploadRecordStore::Format(*read);
+    EXPECT_TRUE(UploadRecordStore::Parse(written)) << written;
+}
+
 TEST(UploadRecords, RewritesOfOneRecordFromManyThreadsLoseNothing) {
     test::TempFolder user;
     UploadRecordStore records(UploadRecordStore::FolderOf(user.Path()));

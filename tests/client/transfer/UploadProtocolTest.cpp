@@ -39,6 +39,14 @@ TEST(UploadProtocol, PlansPartsThatEndExactlyAtTheFile) {
     const auto end = upload::PlanPart(big, 25'000'000, 3);
     EXPECT_EQ(end->offset, 20'623'360);
     EXPECT_EQ(end->length, 25'000'000 - 20'623'360);
+
+    EXPECT_EQ(upload::BytesBefore(context, 30, 3), 20);
+    EXPECT_EQ(upload::BytesBefore(context, 30, 5), 30);
+
+    // A part far beyond the file, of a size whose offset would not fit a number.
+    const upload::UploadContext huge{.partSize = INT64_MAX / 2, .partCount = 4};
+    EXPECT_FALSE(upload::PlanPart(huge, 30, 4));
+    EXPECT_EQ(upload::BytesBefore(huge, 30, 4), 30);
 }
 
 TEST(UploadProtocol, TrustsOnlyACheckWhosePartsFitTheFile) {
@@ -56,6 +64,11 @@ TEST(UploadProtocol, TrustsOnlyACheckWhosePartsFitTheFile) {
                                 R"({"resultCode":0,"resultInfo":{"chunkNum":3}})", R"({"resultCode":0})",
                                 R"({"resultCode":3,"resultInfo":{}})", "not json"})
         EXPECT_EQ(upload::ReadSpeedUpload(Reply(refused), 100).outcome, upload::CheckOutcome::Refused) << refused;
+    // One part larger than the file, of the largest size there is.
+    EXPECT_EQ(upload::ReadSpeedUpload(
+                  Reply(R"({"resultCode":0,"resultInfo":{"chunkSize":9223372036854775807,"chunkNum":1}})"), 100)
+                  .outcome,
+              upload::CheckOutcome::Resume);
 }
 
 TEST(UploadProtocol, FormsCarryTheWholeSizeAndTheFinishFlag) {

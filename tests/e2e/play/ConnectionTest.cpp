@@ -1,13 +1,75 @@
 #include "play/ViewerTest.h"
 
+#include "base/Files.h"
 #include "base/Json.h"
+#include "base/Path.h"
 #include "channel/WindowMessages.h"
 #include "driver/Screenshot.h"
 #include "driver/StallWatch.h"
 
+#include <regex>
+#include <sstream>
+
 using namespace test;
 
 namespace {
+
+// Milliseconds on the local clock, as the log writes its lines.
+int64_t MsOf(const SYSTEMTIME& time) {
+    FILETIME file{};
+    if (!SystemTimeToFileTime(&time, &file))
+        return 0;
+    return static_cast<int64_t>(
+        ULARGE_INTEGER{.LowPart = file.dwLowDateTime, .HighPart = file.dwHighDateTime}.QuadPart / 10'000);
+}
+
+// A log line's time, "[2026-12-30 16:47:32 123]"; nothing for a line without one.
+std::optional<int64_t> LogTimeMs(const std::string& line) {
+    static const std::regex kStamp(R"(\[(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d) (\d{3})\])");
+    std::smatch stamp;
+    if (!std::regex_search(line, stamp, kStamp))
+        return std::nullopt;
+    const auto part = [&](size_t index) { return static_cast<WORD>(std::stoi(stamp[index].str())); };
+    return MsOf({part(1), part(2), 0, part(3), part(4), part(5), part(6), part(7)});
+}
+
+int64_t LocalNowMs() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return MsOf(now);
+}
+
+struct ReconnectWait {
+    int announcedMs = 0;
+    int64_t waitedMs = 0;
+};
+
+// From the play windows' logs since `sinceMs`: each wait that a window announced before reconnecting, and how long it
+// was until its next attempt began.
+std::vector<ReconnectWait> ReconnectWaits(int64_t sinceMs) {
+    static const std::regex kAnnounced("延时(\\d+)毫秒进行重连");
+    std::vector<ReconnectWait> waits;
+    std::optional<int64_t> announcedAt;
+    const std::string folder = util::Path::GetLogPath();
+    for (const std::string& name : base::ListFiles(folder)) {
+        if (!name.starts_with("playWnd_"))
+            continue;
+        std::istringstream lines(base::ReadTextFile(folder + name).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            const std::optional<int64_t> at = LogTimeMs(line);
+            std::smatch announced;
+            if (!at || *at < sinceMs)
+                continue;
+            if (std::regex_search(line, announced, kAnnounced)) {
+                waits.push_back({std::stoi(announced[1].str())});
+                announcedAt = at;
+            } else if (announcedAt && line.find("BeginPlay") != std::string::npos) {
+                waits.back().waitedMs = *at - *std::exchange(announcedAt, std::nullopt);
+            }
+        }
+    }
+    return waits;
+}
 
 class PlayConnection : public ViewerTest {
 protected:
@@ -118,6 +180,28 @@ TEST_F(PlayConnection, ReconnectsByItselfAndThenByTheOtherTransport) {
     Disconnect(0x30001);
     EXPECT_EQ(WaitForInput(phone, "login", 3)[2]["transport"], 3);
     WaitForPicture();
+}
+
+TEST_F(PlayConnection, ReconnectsFirstAfterFourSecondsThenAfterHalfASecondFourTimesInAllAndThenSaysSo) {
+    // The log's clock has milliseconds, a timer may fire a tick early, and a busy machine may run the window late.
+    constexpr int64_t kEarliestMs = -20;
+    constexpr int64_t kLatestMs = 1000;
+    const int64_t since = LocalNowMs();
+    Play();
+    Steer(phone, R"({"kind":"refuse","code":196612,"count":4})");
+    Disconnect(0x30004);
+    ExpectBoxThenExit("连接云手机失败，请重连或联系客服。错误码:196612");
+
+    const std::vector<ReconnectWait> waits = ReconnectWaits(since);
+    ASSERT_EQ(waits.size(), 4u);
+    for (size_t attempt = 0; attempt < waits.size(); ++attempt) {
+        const int expected = attempt == 0 ? 4000 : 500;
+        EXPECT_EQ(waits[attempt].announcedMs, expected) << attempt;
+        EXPECT_GE(waits[attempt].waitedMs, expected + kEarliestMs) << attempt;
+        EXPECT_LE(waits[attempt].waitedMs, expected + kLatestMs) << attempt;
+    }
+    // Only the first connection was let in.
+    EXPECT_EQ(phone.Input("login").size(), 1u);
 }
 
 TEST_F(PlayConnection, AFailedOtherTransportLeadsOnToTheDevicesNewAddress) {

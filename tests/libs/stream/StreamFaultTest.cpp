@@ -1,5 +1,6 @@
 #include "Watcher.h"
 #include "base/BinaryText.h"
+#include "base/Json.h"
 #include "stream/wire/Codes.h"
 #include "support/ResourceUse.h"
 
@@ -68,6 +69,23 @@ TEST(StreamFaults, EachBreakEndsTheStreamWithItsCode) {
         EXPECT_EQ(watcher.EndCode(), code) << event;
         EXPECT_FALSE(watcher.source->isOnline());
     }
+}
+
+TEST(StreamFaults, APhoneRefusesItsNextConnectionsWithTheCodeItIsGivenAndThenLetsThemIn) {
+    sim::Phone phone("PAD0001");
+    Steer(phone, R"({"kind": "refuse", "code": 196612, "count": 2})");
+    for (int refused = 0; refused < 2; ++refused) {
+        Watcher watcher(phone);
+        ASSERT_EQ(watcher.player.start(), 0);
+        EXPECT_EQ(watcher.EndCode(), 196612) << refused;
+    }
+    EXPECT_TRUE(Watcher(phone).Play());
+
+    Steer(phone, R"({"kind": "refuse", "code": 196611, "count": 5})");
+    Steer(phone, R"({"kind": "refuse", "count": 0})");
+    EXPECT_TRUE(Watcher(phone).Play());
+    EXPECT_EQ(phone.Input("login").size(), 2U);
+    EXPECT_FALSE(phone.Apply(base::JsonObject({{"kind", "refuse"}, {"code", 0}})));
 }
 
 TEST(StreamFaults, ADeviceThatTalksNonsenseLosesItsConnection) {

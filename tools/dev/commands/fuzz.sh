@@ -23,16 +23,18 @@ names=("$@")
 # Side by side, a few at a time. What the fuzzer learns stays in the build folder; an input that makes a harness
 # fall goes beside its seeds, to be kept as a case once it is mended.
 fall=0
+# A fall is noted although the script stops at a failed command, and no earlier run's word stays behind.
 run_one() {
-    local name=$1 learned=$fuzz_build/corpus/$1
+    local name=$1 learned=$fuzz_build/corpus/$1 status=0
     mkdir -p "$learned" "$fuzz_source/corpus/$name"
     "$fuzz_build/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$fuzz_source/corpus/$name/" \
-        "$learned" "$fuzz_source/corpus/$name" >"$fuzz_build/$name.log" 2>&1
-    echo $? >"$fuzz_build/$name.status"
+        "$learned" "$fuzz_source/corpus/$name" >"$fuzz_build/$name.log" 2>&1 || status=$?
+    echo "$status" >"$fuzz_build/$name.status"
 }
 say "Fuzzing ${names[*]} for $seconds s each"
 for name in "${names[@]}"; do
     [[ -x $fuzz_build/fuzz_$name ]] || die "there is no fuzzer named $name"
+    rm -f "$fuzz_build/$name.status"
     run_one "$name" &
     while (($(jobs -rp | wc -l) >= ${TESSARUNE_FUZZ_JOBS:-3})); do wait -n || true; done
 done

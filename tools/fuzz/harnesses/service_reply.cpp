@@ -8,6 +8,7 @@
 #include "service/MemberData.h"
 #include "service/ReplyEnvelope.h"
 #include "service/UserInfo.h"
+#include "service/api/CloudDiskRecords.h"
 #include "service/api/ConfigRecords.h"
 #include "service/api/LocationRecords.h"
 #include "service/api/LoginRecords.h"
@@ -83,6 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAs<std::vector<SystemActivityInfo>>(response);
     ReadAs<std::vector<P2pInfo>>(response);
     ReadAs<std::vector<PaasSession>>(response);
+
+    ReadAs<CloudDiskFileListData>(response);
+    ReadAs<CloudDiskInfo>(response);
+    ReadAs<SuccessFlag>(response);
+    ReadAs<PanSyncSwitch>(response);
+    ReadAs<PanUploadServer>(response);
+    ReadAs<PanUploadCheck>(response);
+    ReadAs<InstallationQuery>(response);
 
     ReadAs<LbsCollectList>(response);
     // Unreadable places are left out, and nothing is made up.

@@ -174,6 +174,11 @@ TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
     window.WaitText("file_select_cnt_label", "已选 0 个文件");
     window.Click(Target("file_select_opt#0"));
     window.Wait(Target("file_delete_opt"));
+    // The phone reports nothing installed until the same file has been offered again, so that the task is still
+    // under way then however slowly the test runs.
+    constexpr auto kInstallReports = "/tsr/resource/post/installationQuery";
+    simulator.Override(kInstallReports, R"({"times": -1, "body": {"code": 0, "msg": "", "response":
+        {"successUploadStatusList": [], "failedUploadStatusList": []}}})");
     window.Click("upload_disk_btn");
     window.Wait("lab_name");
     simulator.WaitForRequest("/pan/padInstall");
@@ -186,6 +191,7 @@ TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
     const driver::Sighting tip(ui.InWindow("MsgTip"), "text=存在相同任务，请勿重复上传");
     window.Click("upload_disk_btn");
     tip.Wait();
+    simulator.Override(kInstallReports, R"({"times": 0})");
     window.Click("opt_upload_queue");
     window.WaitText("lab_status", "上传完成");
     EXPECT_THAT(window.FindAll("lab_name"), testing::SizeIs(1));

@@ -134,5 +134,32 @@ TEST_F(KitRender, ShapesAndTextKeepALayeredWindowsAlphaRight) {
     EXPECT_EQ(std::tuple(At(30, 30), At(2, 2)), std::tuple(kBlue, 0u));
 }
 
+// Squeezed below a character of its text, a button shows its icon in its middle rather than beside an ellipsis.
+TEST_F(KitRender, AnIconWithoutRoomForItsTextStandsAloneInTheMiddle) {
+    Write("a.png", Square(20, kRed));
+    const std::string button = "<Button icon='a.png' iconsize='20,20' textpadding='10,0' text='同步操作' ";
+    Open("<HorizontalLayout>" + button + "name='wide' width='200'/>" + button + "name='narrow' width='40'/>" +
+         "<Control/></HorizontalLayout>");
+    m_window.GetManager().UpdateLayout();
+    const auto redColumns = [&](std::string_view name) {
+        CControlUI* control = m_window.Find(name);
+        const RECT pos = control->GetPos();
+        EXPECT_TRUE(m_surface.Reserve({pos.right, pos.bottom}));
+        m_surface.Fill(pos, 0);
+        Canvas canvas(m_surface, pos, CDPI(96), true);
+        control->Paint(canvas);
+        const int row = (pos.top + pos.bottom) / 2;
+        std::vector<LONG> columns;
+        for (LONG x = pos.left; x < pos.right; ++x) {
+            if (m_surface.Row(row)[x] == kRed)
+                columns.push_back(x - pos.left);
+        }
+        return columns.empty() ? std::pair<LONG, LONG>{-1, -1} : std::pair{columns.front(), columns.back() + 1};
+    };
+    EXPECT_EQ(redColumns("narrow"), (std::pair<LONG, LONG>{10, 30}));
+    // With room for its text, the icon stays beside it.
+    EXPECT_LT(redColumns("wide").first, 80);
+}
+
 } // namespace
 } // namespace ui

@@ -98,6 +98,13 @@ TEST_P(WindowsAtScale, SettingsAndAccountCentre) {
         settings.WaitSelected("option_" + tab);
         Shoot(settings, "settings-" + tab);
     }
+    // The ends of the two long pages.
+    const std::pair<const char*, const char*> ends[] = {{"common", "btn_conflict_reminder"}, {"interface", "btn_reset"}};
+    for (const auto& [tab, last] : ends) {
+        settings.Click("option_" + std::string(tab));
+        settings.ScrollTo("scroll_" + std::string(tab), last, -4);
+        Shoot(settings, "settings-" + std::string(tab) + "-end");
+    }
     Close(settings);
 
     ui.Click("btn_header");

@@ -4,6 +4,8 @@
 //     TESSARUNE_SCREEN=3840x2160 ./dev test -R WindowsAtScale
 #include "../commerce/ShopTest.h"
 #include "base/Files.h"
+#include "base/Json.h"
+#include "support/TempFolder.h"
 #include "videos/Videos.h"
 
 namespace {
@@ -59,7 +61,19 @@ protected:
 };
 
 TEST_P(WindowsAtScale, UploadAndCloudDisk) {
-    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "generatedFiles": 3}})");
+    // Files whose content the simulator serves, so that one can be downloaded.
+    Json::Value files(Json::arrayValue);
+    for (int id = 1; id <= 3; ++id) {
+        files.append(base::JsonObject({{"id", id},
+                                       {"fileName", "云盘文件" + std::to_string(id) + ".txt"},
+                                       {"fileSize", 300'000 * id},
+                                       {"generated", true},
+                                       {"fileType", 2},
+                                       {"fileStatus", 1},
+                                       {"finishTime", static_cast<Json::Int64>(1'767'000'000'000)}}));
+    }
+    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "files": )" +
+                                        base::WriteJson(files) + "}}");
     LogInAsDemo();
     // However large its layout's least size is at this scale, the main window fits the screen.
     const driver::Driver main = ui.InWindow(ui.Wait("opt_buy").window);
@@ -71,21 +85,49 @@ TEST_P(WindowsAtScale, UploadAndCloudDisk) {
     const driver::Driver upload = ui.InWindow("CUpLoadUI");
     upload.Wait("btn_select_file");
     Shoot(upload, "upload-local");
-    for (const std::string tab : {"add_cloud_file", "upload_queue", "record"}) {
-        upload.Click("opt_" + tab);
-        upload.WaitSelected("opt_" + tab);
-        Shoot(upload, "upload-" + tab);
-    }
+    // A file of the cloud disk goes to every phone: the queue and then the history have a row each.
+    upload.Click("opt_add_cloud_file");
+    upload.Click(Target("file_select_opt#0"));
+    upload.Wait(Target("file_delete_opt"));
+    Shoot(upload, "upload-add_cloud_file");
+    upload.Click("upload_disk_btn");
+    upload.Click("opt_upload_queue");
+    upload.Wait("lab_name");
+    Shoot(upload, "upload-upload_queue");
+    upload.Within(std::chrono::seconds(60)).WaitText("lab_status", "上传完成");
+    upload.Click("opt_record");
+    upload.Wait("lab_state");
+    Shoot(upload, "upload-record");
     Close(upload, "btn_close1");
 
     ui.Click("opt_disk");
     ui.Wait(Target("file_name_label").Having("text=云盘文件1.txt"));
     Shoot(main, "disk-all");
-    for (const std::string page : {"aps", "files", "file_upload", "file_download", "file_complete"}) {
+    for (const std::string page : {"aps", "files", "file_upload"}) {
         main.Click("opt_" + page);
         main.WaitSelected("opt_" + page);
         Shoot(main, "disk-" + page);
     }
+    // A file downloaded into a folder that the system's dialog is told.
+    const test::TempFolder folder;
+    main.Click("opt_all_files");
+    main.Click(Target("list_item_select_opt"));
+    main.Click("download_file_btn");
+    ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
+    ui.TypeText(folder.Path());
+    ui.Press("enter");
+    ASSERT_TRUE(test::WaitFor([&] {
+        if (FindWindowW(L"#32770", nullptr) == nullptr)
+            return true;
+        ui.Press("enter");
+        return false;
+    }));
+    main.Click("opt_file_download");
+    main.WaitSelected("opt_file_download");
+    Shoot(main, "disk-file_download");
+    main.Click("opt_file_complete");
+    main.Within(std::chrono::seconds(60)).Wait("text=云盘文件1.txt");
+    Shoot(main, "disk-file_complete");
 }
 
 TEST_P(WindowsAtScale, SettingsAndAccountCentre) {
@@ -99,7 +141,8 @@ TEST_P(WindowsAtScale, SettingsAndAccountCentre) {
         Shoot(settings, "settings-" + tab);
     }
     // The ends of the two long pages.
-    const std::pair<const char*, const char*> ends[] = {{"common", "btn_conflict_reminder"}, {"interface", "btn_reset"}};
+    const std::pair<const char*, const char*> ends[] = {{"common", "btn_conflict_reminder"},
+                                                        {"interface", "btn_reset"}};
     for (const auto& [tab, last] : ends) {
         settings.Click("option_" + std::string(tab));
         settings.ScrollTo("scroll_" + std::string(tab), last, -4);

@@ -108,20 +108,12 @@ TEST_P(WindowsAtScale, UploadAndCloudDisk) {
         main.WaitSelected("opt_" + page);
         Shoot(main, "disk-" + page);
     }
-    // A file downloaded into a folder that the system's dialog is told.
+    // A file downloaded into a folder that the system's picker is told.
     const test::TempFolder folder;
     main.Click("opt_all_files");
     main.Click(Target("list_item_select_opt"));
     main.Click("download_file_btn");
-    ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
-    ui.TypeText(folder.Path());
-    ui.Press("enter");
-    ASSERT_TRUE(test::WaitFor([&] {
-        if (FindWindowW(L"#32770", nullptr) == nullptr)
-            return true;
-        ui.Press("enter");
-        return false;
-    }));
+    ChooseFolder(folder.Path());
     main.Click("opt_file_download");
     main.WaitSelected("opt_file_download");
     Shoot(main, "disk-file_download");

@@ -138,27 +138,41 @@ TEST_F(KitRender, ShapesAndTextKeepALayeredWindowsAlphaRight) {
 TEST_F(KitRender, AnIconWithoutRoomForItsTextStandsAloneInTheMiddle) {
     Write("a.png", Square(20, kRed));
     const std::string button = "<Button icon='a.png' iconsize='20,20' textpadding='10,0' text='同步操作' ";
-    Open("<HorizontalLayout>" + button + "name='wide' width='200'/>" + button + "name='narrow' width='40'/>" +
+    Open("<HorizontalLayout>" + button + "name='wide' width='200'/>" + button + "name='narrow' width='60'/>" +
          "<Control/></HorizontalLayout>");
     m_window.GetManager().UpdateLayout();
-    const auto redColumns = [&](std::string_view name) {
+    struct Painted {
+        std::pair<LONG, LONG> red{-1, -1};
+        int others = 0;
+    };
+    const auto paint = [&](std::string_view name) {
         CControlUI* control = m_window.Find(name);
         const RECT pos = control->GetPos();
         EXPECT_TRUE(m_surface.Reserve({pos.right, pos.bottom}));
         m_surface.Fill(pos, 0);
         Canvas canvas(m_surface, pos, CDPI(96), true);
         control->Paint(canvas);
-        const int row = (pos.top + pos.bottom) / 2;
-        std::vector<LONG> columns;
-        for (LONG x = pos.left; x < pos.right; ++x) {
-            if (m_surface.Row(row)[x] == kRed)
-                columns.push_back(x - pos.left);
+        Painted painted;
+        const int middle = (pos.top + pos.bottom) / 2;
+        for (LONG y = pos.top; y < pos.bottom; ++y) {
+            for (LONG x = pos.left; x < pos.right; ++x) {
+                const Pixel pixel = m_surface.Row(y)[x];
+                if (pixel == kRed && y == middle) {
+                    painted.red = {painted.red.first < 0 ? x - pos.left : painted.red.first, x - pos.left + 1};
+                } else if (pixel != kRed && pixel != 0) {
+                    ++painted.others;
+                }
+            }
         }
-        return columns.empty() ? std::pair<LONG, LONG>{-1, -1} : std::pair{columns.front(), columns.back() + 1};
+        return painted;
     };
-    EXPECT_EQ(redColumns("narrow"), (std::pair<LONG, LONG>{10, 30}));
+    const Painted narrow = paint("narrow");
+    EXPECT_EQ(narrow.red, (std::pair<LONG, LONG>{20, 40}));
+    EXPECT_EQ(narrow.others, 0) << "an ellipsis beside the icon";
     // With room for its text, the icon stays beside it.
-    EXPECT_LT(redColumns("wide").first, 80);
+    const Painted wide = paint("wide");
+    EXPECT_LT(wide.red.first, 80);
+    EXPECT_GT(wide.others, 0);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The client's windows at 100, 150 and 200 percent, each page of each left as build/shots/scale-<percent>-<name>.png
-// for a person to look at. A window must lie on the screen whole, and its controls inside it.
+// for a person to look at. A window that the screen can hold must lie on it whole, and the main window always fits it.
 //
 //     TESSARUNE_SCREEN=3840x2160 ./dev test -R WindowsAtScale
 #include "../commerce/ShopTest.h"

@@ -39,8 +39,8 @@ public:
     std::variant<std::monostate, std::int64_t, ReadFailure> Next();
     // To the key frame at or before the position, so that the pictures from there decode whole.
     void SeekBefore(std::int64_t positionMs);
-    // The picture that Next gave, fitted into the box.
-    ui::Bitmap Convert(PictureSize box);
+    // The picture that Next gave at that scale, fitted into the box.
+    ui::Bitmap Convert(PictureSize box, ui::CDPI scale);
 
 private:
     std::int64_t PositionOf(const AVFrame& frame) const;
@@ -136,9 +136,10 @@ std::int64_t VideoFile::PositionOf(const AVFrame& frame) const {
     return std::max<std::int64_t>(0, av_rescale_q(time - start, m_stream->time_base, kMilliseconds));
 }
 
-ui::Bitmap VideoFile::Convert(PictureSize box) {
+ui::Bitmap VideoFile::Convert(PictureSize box, ui::CDPI scale) {
     const AVFrame& frame = *m_frame;
-    const PictureSize shown = FitPicture({frame.width, frame.height}, box);
+    const SIZE scaled = scale.Scale(SIZE{frame.width, frame.height});
+    const PictureSize shown = FitPicture({static_cast<int>(scaled.cx), static_cast<int>(scaled.cy)}, box);
     m_scaler.reset(sws_getCachedContext(m_scaler.release(), frame.width, frame.height,
                                         static_cast<AVPixelFormat>(frame.format), shown.width, shown.height,
                                         AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr));
@@ -187,7 +188,7 @@ std::int64_t VideoFileReader::SteadyMs() {
 
 void VideoFileReader::Play(const std::string& path) {
     Stop();
-    Change([](Commands& commands) { commands = {.box = commands.box}; });
+    Change([](Commands& commands) { commands = {.box = commands.box, .scale = commands.scale}; });
     m_thread = std::jthread([this, path](std::stop_token stop) { Run(stop, path); });
 }
 
@@ -208,8 +209,11 @@ void VideoFileReader::Seek(double share) {
     Change([share](Commands& commands) { commands.seek = std::clamp(share, 0.0, 1.0); });
 }
 
-void VideoFileReader::SetShownBox(PictureSize box) {
-    Change([box](Commands& commands) { commands.box = box; });
+void VideoFileReader::SetShownBox(PictureSize box, ui::CDPI scale) {
+    Change([box, scale](Commands& commands) {
+        commands.box = box;
+        commands.scale = scale;
+    });
 }
 
 void VideoFileReader::Stop() {
@@ -287,7 +291,7 @@ void VideoFileReader::Run(std::stop_token stop, const std::string& path) {
             const std::int64_t position = std::get<std::int64_t>(decoded);
             if (position < skipBeforeMs)
                 continue;
-            next = Shown{file.Convert(commands.box), position};
+            next = Shown{file.Convert(commands.box, commands.scale), position};
         }
         if (!commands.paused) {
             const std::int64_t dueMs = originMs + commands.pausedForMs + next->positionMs;

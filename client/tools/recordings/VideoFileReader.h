@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/Guarded.h"
+#include "uikit/Dpi.h"
 #include "uikit/render/Bitmap.h"
 
 #include <condition_variable>
@@ -74,8 +75,9 @@ public:
     // Goes on from that share of the length, from 0 to 1; while paused, shows the picture there. Nothing for a file
     // without a length.
     void Seek(double share);
-    // Where pictures are shown; each is fitted into it. Until it is set, at the video's own size.
-    void SetShownBox(PictureSize box);
+    // Where pictures are shown, and the scale of the window that shows them: each picture is the video at that scale,
+    // fitted into the box. Until it is set, at the video's own size.
+    void SetShownBox(PictureSize box, ui::CDPI scale = {});
     // For a clock that jumps: it has moved.
     void ClockMoved() {
         Change([](Commands&) {});
@@ -96,6 +98,7 @@ private:
         std::int64_t pausedForMs = 0;
         std::optional<double> seek;
         PictureSize box;
+        ui::CDPI scale;
         // Something changed since the thread last looked.
         bool changed = false;
     };

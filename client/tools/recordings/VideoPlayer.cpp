@@ -71,13 +71,13 @@ void VideoPlayer::InitWnd() {
     const RECT video = Find("vlay_video")->GetPos();
     m_chrome = {ui::Width(client) - ui::Width(video), ui::Height(client) - ui::Height(video)};
     const RECT work = ui::WorkAreaAt(GetWindowRect());
-    m_reader.SetShownBox(BoxFor({ui::Width(work), ui::Height(work)}));
+    m_reader.SetShownBox(BoxFor({ui::Width(work), ui::Height(work)}), GetManager().GetDPI());
     Play();
 }
 
 LRESULT VideoPlayer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SIZE && m_fitted && wParam != SIZE_MINIMIZED)
-        m_reader.SetShownBox(BoxFor({LOWORD(lParam), HIWORD(lParam)}));
+        m_reader.SetShownBox(BoxFor({LOWORD(lParam), HIWORD(lParam)}), GetManager().GetDPI());
     return XBaseUI::HandleMessage(message, wParam, lParam);
 }
 
@@ -130,7 +130,10 @@ void VideoPlayer::FitVideo(const VideoInfo& info) {
     if (std::exchange(m_fitted, true))
         return;
     const RECT work = ui::WorkAreaAt(GetWindowRect());
-    const PictureSize picture = FitPicture({info.width, info.height}, BoxFor({ui::Width(work), ui::Height(work)}));
+    // A recording is shown at the window's scale, as everything else in it is.
+    const SIZE scaled = Scale(SIZE{info.width, info.height});
+    const PictureSize picture = FitPicture({static_cast<int>(scaled.cx), static_cast<int>(scaled.cy)},
+                                           BoxFor({ui::Width(work), ui::Height(work)}));
     const SIZE smallest = Scale(kSmallest);
     const SIZE client{std::max(picture.width + m_chrome.cx, smallest.cx),
                       std::max(picture.height + m_chrome.cy, smallest.cy)};

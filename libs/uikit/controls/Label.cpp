@@ -164,9 +164,27 @@ TextStyle CLabelUI::CurrentTextStyle() const {
 }
 
 void CLabelUI::PaintContent(Canvas& canvas) {
-    if (const ImageRef icon = CurrentLook(&Look::icon))
+    const ImageRef icon = CurrentLook(&Look::icon);
+    if (icon && ShowsIconAlone())
+        return DrawIcon(canvas, *icon, CenteredIn(Deflate(GetPos(), ReservedMargins()), IconSize()));
+    if (icon)
         PaintIcon(canvas, *icon);
     PaintText(canvas);
+}
+
+// Squeezed so far that not one character of its text shows, a label with an icon beside the text shows the icon alone,
+// in its middle: an ellipsis next to it would say nothing. The tooltip of cut text still names it.
+bool CLabelUI::ShowsIconAlone() const {
+    if (IsField() || GetText().empty() || m_iconSide == IconSide::Top)
+        return false;
+    const RECT rect = TextRect();
+    const TextLayout& layout = LayoutFor(Width(rect), Height(rect));
+    const auto onlyEllipses = [](const TextPiece& piece) {
+        return piece.run.text.find_first_not_of(kEllipsis) == std::wstring::npos;
+    };
+    return layout.cut && std::ranges::all_of(layout.lines, [&](const TextLine& line) {
+               return std::ranges::all_of(line.pieces, onlyEllipses);
+           });
 }
 
 void CLabelUI::PaintText(Canvas& canvas) {
@@ -190,7 +208,10 @@ void CLabelUI::PaintIcon(Canvas& canvas, const StoredImage& icon) const {
         place = Offset(place, block.left - gap - place.right, 0);
     else
         place = Offset(place, block.right + gap - place.left, 0);
+    DrawIcon(canvas, icon, place);
+}
 
+void CLabelUI::DrawIcon(Canvas& canvas, const StoredImage& icon, const RECT& place) const {
     ImageSpec spec = icon.spec;
     if (const Color tint = m_iconFollowsText ? CurrentTextColor() : m_iconColor; tint != 0 && spec.tint == 0)
         spec.tint = tint;

@@ -68,6 +68,8 @@ private:
     SIZE IconSize() const;
     int IconGap() const;
     void PaintIcon(Canvas& canvas, const StoredImage& icon) const;
+    void DrawIcon(Canvas& canvas, const StoredImage& icon, const RECT& place) const;
+    bool ShowsIconAlone() const;
 
     int m_font = kDefaultFont;
     Align m_align = Align::Start;

@@ -6,7 +6,6 @@
 namespace ui {
 namespace {
 
-constexpr wchar_t kEllipsis = L'…';
 constexpr std::wstring_view kNeverFirst = L"，。、；：？！）》」』】”’…％,.;:?!)]%";
 constexpr std::wstring_view kNeverLast = L"（《「『【“‘([";
 

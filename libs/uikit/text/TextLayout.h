@@ -12,6 +12,9 @@
 
 namespace ui {
 
+// What stands for the text that a cut line leaves out.
+inline constexpr wchar_t kEllipsis = L'\u2026';
+
 struct TextRun {
     std::wstring text;
     int font = 0;

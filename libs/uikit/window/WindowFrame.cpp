@@ -169,7 +169,10 @@ void WindowFrame::LimitSize(MINMAXINFO& limits) const {
     const SIZE least = m_manager.GetDPI().Scale(m_attributes.minSize);
     limits.ptMaxPosition = {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
     limits.ptMaxSize = {Width(monitor.rcWork), Height(monitor.rcWork)};
-    limits.ptMinTrackSize = {least.cx, least.cy};
+    // At a high scale on a small screen the layout's least size may not fit: the screen wins, or the window's edges
+    // could never be seen.
+    limits.ptMinTrackSize = {std::min<LONG>(least.cx, Width(monitor.rcWork)),
+                             std::min<LONG>(least.cy, Height(monitor.rcWork))};
 }
 
 // An X window manager is asked to raise a window only when no visible window lies above it, and the pop-ups that it

@@ -87,20 +87,12 @@ protected:
     const std::string& Folder() const { return m_folder.Path(); }
 
     // Ticks the first file of all files and downloads it into folder, which the user types into the system's folder
-    // picker. Where the picker goes into the folder first, a second Enter takes it.
+    // picker.
     void DownloadFirstFile(const std::string& folder) const {
         ui.Click("opt_all_files");
         ui.Click(Target("list_item_select_opt"));
         ui.Click("download_file_btn");
-        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
-        ui.TypeText(folder);
-        ui.Press("enter");
-        ASSERT_TRUE(test::WaitFor([&] {
-            if (FindWindowW(L"#32770", nullptr) == nullptr)
-                return true;
-            ui.Press("enter");
-            return false;
-        }));
+        ChooseFolder(folder);
     }
 
     // The records of the unfinished downloads, as the client keeps them.

@@ -134,5 +134,46 @@ TEST_F(KitRender, ShapesAndTextKeepALayeredWindowsAlphaRight) {
     EXPECT_EQ(std::tuple(At(30, 30), At(2, 2)), std::tuple(kBlue, 0u));
 }
 
+// Squeezed below a character of its text, a button shows its icon in its middle rather than beside an ellipsis.
+TEST_F(KitRender, AnIconWithoutRoomForItsTextStandsAloneInTheMiddle) {
+    Write("a.png", Square(20, kRed));
+    const std::string button = "<Button icon='a.png' iconsize='20,20' textpadding='10,0' text='同步操作' ";
+    Open("<HorizontalLayout>" + button + "name='wide' width='200'/>" + button + "name='narrow' width='60'/>" +
+         "<Control/></HorizontalLayout>");
+    m_window.GetManager().UpdateLayout();
+    struct Painted {
+        std::pair<LONG, LONG> red{-1, -1};
+        int others = 0;
+    };
+    const auto paint = [&](std::string_view name) {
+        CControlUI* control = m_window.Find(name);
+        const RECT pos = control->GetPos();
+        EXPECT_TRUE(m_surface.Reserve({pos.right, pos.bottom}));
+        m_surface.Fill(pos, 0);
+        Canvas canvas(m_surface, pos, CDPI(96), true);
+        control->Paint(canvas);
+        Painted painted;
+        const int middle = (pos.top + pos.bottom) / 2;
+        for (LONG y = pos.top; y < pos.bottom; ++y) {
+            for (LONG x = pos.left; x < pos.right; ++x) {
+                const Pixel pixel = m_surface.Row(y)[x];
+                if (pixel == kRed && y == middle) {
+                    painted.red = {painted.red.first < 0 ? x - pos.left : painted.red.first, x - pos.left + 1};
+                } else if (pixel != kRed && pixel != 0) {
+                    ++painted.others;
+                }
+            }
+        }
+        return painted;
+    };
+    const Painted narrow = paint("narrow");
+    EXPECT_EQ(narrow.red, (std::pair<LONG, LONG>{20, 40}));
+    EXPECT_EQ(narrow.others, 0) << "an ellipsis beside the icon";
+    // With room for its text, the icon stays beside it.
+    const Painted wide = paint("wide");
+    EXPECT_LT(wide.red.first, 80);
+    EXPECT_GT(wide.others, 0);
+}
+
 } // namespace
 } // namespace ui

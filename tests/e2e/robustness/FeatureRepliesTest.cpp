@@ -4,6 +4,7 @@
 // saved account on the way.
 
 #include "KeptTransfers.h"
+#include "MainWindowRequests.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "e2e/ClientTest.h"
@@ -51,33 +52,12 @@ constexpr Fault kFaults[] = {
 
 // What the client sends whatever window is open: the main window's own requests, which a spoiled reply of theirs
 // would spoil for every window, and the reports and pictures.
-constexpr const char* kMainWindowPaths[] = {
-    "/tsr/pad/post/allPadList",
-    "/tsr/config/get/selectByConfigCodes",
-    "/tsr/information/post/messageList",
-    "/tsr/pad/post/findP2pInfo",
-    "/tsr/resource/post/findUserNoticePage",
-    "/tsr/pad/post/findPadStatisticInfoNew",
-    "/tsr/resource/post/getInformationList",
-    "/tsr/information/post/checkUserProtocol",
-    "/tsr/resource/post/ad",
-    "/tsr/config/get/configValue",
-    "/tsr/pad/post/padGradeCount",
-    "/tsr/user/post/findUser",
-    "/tsr/information/post/rbcWaitReceiveList",
-    "/tsr/activity/post/findSigninTask",
-    "/tsr/pad/post/padCount",
-    "/tsr/pad/post/expirePadList",
-    "/tsr/resource/post/getCustomerServiceAddress",
-    "/tsr/resource/post/goodsList",
-    "/tsr/resource/post/findFreeAccelerator",
-    "/tsr/pad/post/listExpiringSoonPadInfo",
-};
-
 bool IsBackground(const std::string& path) {
     return path.starts_with("/report/") || path.starts_with("/metrics") || path.starts_with("/sim/") ||
            path.find("screenshot") != std::string::npos || path == "/screen/picture" ||
-           path.starts_with("/market/icon") || std::ranges::find(kMainWindowPaths, path) != std::end(kMainWindowPaths);
+           path.starts_with("/market/icon") || path == "/tsr/pad/post/allPadList" ||
+           path == "/tsr/config/get/selectByConfigCodes" ||
+           std::ranges::find(kMainWindowPaths, path) != std::end(kMainWindowPaths);
 }
 
 constexpr auto kStepPatience = std::chrono::seconds(3);
@@ -338,7 +318,8 @@ const Feature kFeatures[] = {
      },
      "CUpLoadUI",
      {"opt_add_cloud_file", "file_select_opt#0", "upload_disk_btn"},
-     ShowDisk},
+     ShowDisk,
+     {"/tsr/resource/post/panEntrance"}},
     // A display flag that cannot be read hides the cloud disk's entrance until the next login.
     {"CloudDisk",
      [](const FeatureReplies& t) {
@@ -347,7 +328,8 @@ const Feature kFeatures[] = {
      },
      "",
      {"opt_all_files", "opt_file_upload", "opt_file_download", "opt_file_complete"},
-     ShowDisk},
+     ShowDisk,
+     {"/tsr/resource/post/panEntrance"}},
     {"Settings",
      [](const FeatureReplies& t) { t.Ui().Click("btn_setting"); },
      "SettingsUI",
@@ -369,11 +351,15 @@ const Feature kFeatures[] = {
     {"Wallet",
      [](const FeatureReplies& t) { t.OpenFromMenu("btn_open_wallet"); },
      "WalletMainUI",
-     {"btn_goto_buy", "btn_qr_finished_buy", "record_opt"}},
+     {"btn_goto_buy", "btn_qr_finished_buy", "record_opt"},
+     {},
+     {"/tsr/assets/post/findUserAssets"}},
     {"AutoRenewal",
      [](const FeatureReplies& t) { t.OpenFromMenu("btn_renewal_manager"); },
      "RenewalPayUI",
-     {"renewal_btn#0", "cancel_renewal_btn"}},
+     {"renewal_btn#0", "cancel_renewal_btn"},
+     {},
+     {"/tsr/assets/post/findUserAssets"}},
     {"Gifts",
      [](const FeatureReplies& t) { t.OpenFromMenu("btn_gift_pack"); },
      "GitfPackListUI",
@@ -384,7 +370,7 @@ const Feature kFeatures[] = {
      "GradeUI",
      {"btn_sign"},
      {},
-     {"/tsr/activity/post/findSigninTask"}},
+     {"/tsr/activity/post/findSigninTask", "/tsr/assets/post/findUserAssets"}},
     {"RedBeans",
      [](const FeatureReplies& t) { t.OpenFromMenu("btn_rbc_record"); },
      "RbcRecordUI",
@@ -392,7 +378,7 @@ const Feature kFeatures[] = {
      [](const Simulator& simulator) {
          simulator.SetKnobs(R"({"waitingRewards": {"waitReceives": [{"recordId": 1, "rbcNum": 5}]}})");
      },
-     {"/tsr/information/post/rbcWaitReceiveList"}},
+     {"/tsr/information/post/rbcWaitReceiveList", "/tsr/assets/post/findUserAssets"}},
     {"Grants",
      [](const FeatureReplies& t) { t.OpenFromMenu("btn_grant_management"); },
      "GrantManagementWnd",

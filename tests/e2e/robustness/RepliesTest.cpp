@@ -2,6 +2,7 @@
 // members. The client must say so or carry on with what it has, keep answering, and take the same way again once
 // the service behaves.
 
+#include "MainWindowRequests.h"
 #include "base/CurrentUser.h"
 #include "base/IniFile.h"
 #include "base/Path.h"
@@ -32,28 +33,6 @@ struct Road {
 
 // The rest of what the main window asks for at first. Each costs a login, so these go wrong together.
 constexpr char kAllOfTheMainWindow[] = "/allOfTheMainWindow";
-constexpr const char* kMainWindowPaths[] = {
-    "/tsr/information/post/messageList",
-    "/tsr/pad/post/findP2pInfo",
-    "/tsr/resource/post/findUserNoticePage",
-    "/tsr/pad/post/findPadStatisticInfoNew",
-    "/tsr/resource/post/getInformationList",
-    "/tsr/information/post/checkUserProtocol",
-    "/tsr/resource/post/ad",
-    "/tsr/config/get/configValue",
-    "/tsr/pad/post/padGradeCount",
-    "/tsr/user/post/findUser",
-    "/tsr/assets/post/findUserAssets",
-    "/tsr/information/post/rbcWaitReceiveList",
-    "/tsr/activity/post/findSigninTask",
-    "/tsr/resource/post/panEntrance",
-    "/tsr/pad/post/padCount",
-    "/tsr/pad/post/expirePadList",
-    "/tsr/resource/post/getCustomerServiceAddress",
-    "/tsr/resource/post/goodsList",
-    "/tsr/resource/post/findFreeAccelerator",
-    "/tsr/pad/post/listExpiringSoonPadInfo",
-};
 
 constexpr Road kRoad[] = {
     {Stage::Start, "/tsr/config/get/domainRule"},

@@ -1,0 +1,399 @@
+// Each window of the account's features, in one client run of its own, first healthy and then with every request
+// that it made failing, stalling and answering with wrongly typed members in turn. The client must say so or show what
+// it has, keep answering, close the window at a click, and lose no unfinished transfer, finished-transfer record or
+// saved account on the way.
+
+#include "KeptTransfers.h"
+#include "MainWindowRequests.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "e2e/ClientTest.h"
+#include "shell/WindowMessages.h"
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <set>
+
+using namespace test;
+using driver::Target;
+
+namespace {
+
+class FeatureReplies;
+
+// One window: how it is brought up, what the user does in it, and what the account holds for it to show.
+struct Feature {
+    const char* name;
+    std::function<void(const FeatureReplies&)> open;
+    // The window's class; empty for a page of the main window.
+    const char* window;
+    // The clicks and typings that send its commands, each only when its control shows within a short while.
+    std::vector<const char*> steps = {};
+    std::function<void(const Simulator&)> prepare = {};
+    // Requests of the main window that the window shows too, and are spoiled with its own.
+    std::vector<std::string> shared = {};
+};
+
+struct Fault {
+    const char* name;
+    const char* how;
+};
+
+// The stall outlasts the client's own limit of a minute; the test looks at the window while it waits.
+constexpr Fault kFaults[] = {
+    {"Refused", R"({"times": -1, "body": {"code": 1100500, "msg": "服务繁忙，请稍后再试"}})"},
+    {"Status500", R"({"times": -1, "status": 500})"},
+    {"WrongScalars", R"({"times": -1, "mistype": "scalars"})"},
+    {"WrongContainers", R"({"times": -1, "mistype": "containers"})"},
+    {"Stalled", R"({"times": -1, "delayMs": 65000})"},
+};
+
+// What the client sends whatever window is open: the main window's own requests, which a spoiled reply of theirs
+// would spoil for every window, and the reports and pictures.
+bool IsBackground(const std::string& path) {
+    return path.starts_with("/report/") || path.starts_with("/metrics") || path.starts_with("/sim/") ||
+           path.find("screenshot") != std::string::npos || path == "/screen/picture" ||
+           path.starts_with("/market/icon") || path == "/tsr/pad/post/allPadList" ||
+           path == "/tsr/config/get/selectByConfigCodes" ||
+           std::ranges::find(kMainWindowPaths, path) != std::end(kMainWindowPaths);
+}
+
+constexpr auto kStepPatience = std::chrono::seconds(3);
+const char* const kBoxes[] = {"MsgBox",         "MsgTip", "CMsgBox", "ExChangeMsgBoxUI", "CSaveMacroMsgBoxUI",
+                              "RenewalQrCodeUI"};
+const char* const kCloseButtons[] = {"btn_close1", "top_close_btn", "close_btn", "btn_close", "btn_close_page"};
+
+class FeatureReplies : public ClientTest, public testing::WithParamInterface<Feature> {
+public:
+    FeatureReplies() : ClientTest(3) {}
+
+    const driver::Driver& Ui() const { return ui; }
+    void PostToMain(UINT message) const { PostMessageW(ui.Wait("btn_logout").window, message, 0, 0); }
+    void OpenFromMenu(const char* row) const {
+        ui.Click("btn_header");
+        ui.InWindow("PersonalDataUI").Click(row);
+    }
+    void OpenFromDeviceMenu(const char* row) const {
+        ui.RightClick(Target("tile#0"));
+        ui.InWindow("PopDevMenuUI").Click(row);
+    }
+
+protected:
+    const Feature feature = GetParam();
+
+    size_t RequestCount() const { return simulator.Get("/sim/requests").size(); }
+    std::set<std::string> PathsSince(size_t first) const {
+        std::set<std::string> paths;
+        const Json::Value requests = simulator.Get("/sim/requests");
+        for (Json::ArrayIndex i = static_cast<Json::ArrayIndex>(first); i < requests.size(); ++i)
+            paths.insert(requests[i]["path"].asString());
+        return paths;
+    }
+
+    driver::Driver Window() const { return *feature.window ? ui.InWindow(feature.window) : ui; }
+
+    // One look at the client's windows: the boxes and tips that stand, by their texts, the topmost box, and whether
+    // the feature's window shows the control, enabled and with no loading overlay over the client.
+    struct Look {
+        std::vector<std::string> told;
+        HWND box = nullptr;
+        bool canClick = false;
+        bool windowShown = false;
+    };
+    Look LookNow(const char* control = nullptr) const {
+        Look look;
+        std::vector<RECT> overlays;
+        std::optional<RECT> found;
+        for (const driver::Window& shown : ui.Windows()) {
+            if (std::ranges::find(kBoxes, shown.className) != std::end(kBoxes)) {
+                std::string text = shown.className;
+                for (const driver::Control& inside : shown.controls)
+                    text += inside.text.empty() ? "" : " " + inside.text;
+                look.told.push_back(std::move(text));
+                if (!look.box && shown.className != "MsgTip")
+                    look.box = shown.handle;
+            }
+            if (shown.className == "Animation")
+                overlays.push_back(shown.rect);
+            const bool ours = !*feature.window || shown.className == feature.window || shown.title == feature.window;
+            look.windowShown = look.windowShown || (*feature.window && ours);
+            if (!control || !ours || found)
+                continue;
+            for (const driver::Control& inside : shown.controls)
+                if (inside.name == control && inside.enabled)
+                    found = inside.rect;
+        }
+        RECT overlap{};
+        look.canClick = found && !look.box && std::ranges::none_of(overlays, [&](const RECT& overlay) {
+                            return IntersectRect(&overlap, &overlay, &*found);
+                        });
+        return look;
+    }
+
+    // Opens the window, waits until it or a word shows, and takes the steps whose controls come; any box that stands
+    // in the way is confirmed. Returns each box and tip that the user saw.
+    std::set<std::string> Walk() const {
+        std::set<std::string> seen;
+        const auto look = [&](const char* control = nullptr) {
+            Look now = LookNow(control);
+            seen.insert(now.told.begin(), now.told.end());
+            return now;
+        };
+        feature.open(*this);
+        EXPECT_TRUE(WaitFor([&] {
+            const Look now = look();
+            return now.windowShown || !*feature.window || !now.told.empty();
+        })) << feature.name
+            << ": neither the window nor a word";
+        for (const std::string step : feature.steps) {
+            // "edit=text" types the text into the edit, with a number that makes each typing new.
+            const std::string control = step.substr(0, step.find('='));
+            const std::string typed = step.size() > control.size() ? step.substr(control.size() + 1) : "";
+            const bool shown = WaitFor(
+                [&] {
+                    const Look now = look(control.c_str());
+                    if (now.box)
+                        Answer(now.box);
+                    return now.canClick;
+                },
+                kStepPatience);
+            // A box that came between the look and the click is answered, and the step passed over.
+            try {
+                if (shown && typed.empty())
+                    ui.Within(kStepPatience).Click(control);
+                else if (shown)
+                    ui.Within(kStepPatience).Type(control, base::Format("%s%d", typed.c_str(), ++m_typings));
+            } catch (const driver::Failure&) {
+                DismissBoxes();
+            }
+        }
+        // What the last step brings may take a moment.
+        (void)WaitFor([&] { return !look().told.empty(); }, kStepPatience);
+        return seen;
+    }
+
+    // Confirms or closes the box.
+    void Answer(HWND handle) const {
+        const driver::Driver box = ui.InWindow(handle);
+        for (const char* yes : {"yes_button", "btn_ok", "btn_normal_ok", "close_btn", "btn_close"}) {
+            if (!box.Has(yes))
+                continue;
+            // Another box may have come over it since the look: that one is answered next.
+            try {
+                box.Within(kStepPatience).Click(yes);
+            } catch (const driver::Failure&) {
+                return;
+            }
+            EXPECT_TRUE(WaitFor([&] { return box.Windows().empty(); })) << feature.name << ": a box stays";
+            return;
+        }
+    }
+
+    // Confirms the topmost box, if one stands; true when it did.
+    bool AnswerBox() const {
+        const HWND box = LookNow().box;
+        if (box)
+            Answer(box);
+        return box != nullptr;
+    }
+
+    void DismissBoxes() const {
+        for (int guard = 0; guard < 8 && AnswerBox(); ++guard) {
+        }
+    }
+
+    // Every window of the client answers the driver, and the client runs.
+    void ExpectAnswering(const std::string& when) const {
+        EXPECT_TRUE(WaitFor([&] {
+            const driver::Scene scene = ui.Windows();
+            return !scene.empty() && std::ranges::all_of(scene, [](const driver::Window& w) { return w.answered; });
+        })) << feature.name
+            << " " << when << ": a window stopped answering";
+        ASSERT_FALSE(client->Process().Wait(std::chrono::milliseconds(0))) << feature.name << " " << when << ": ended";
+    }
+
+    // A click on its close button closes the window, or the side bar leaves the page.
+    void Close() const {
+        if (!*feature.window) {
+            ui.Click("opt_pad");
+            ui.WaitSelected("opt_pad");
+            return;
+        }
+        const driver::Driver window = Window();
+        if (window.Windows().empty())
+            return;
+        const auto button = std::ranges::find_if(kCloseButtons, [&](const char* name) { return window.Has(name); });
+        ASSERT_NE(button, std::end(kCloseButtons)) << feature.name << ": no close button";
+        window.Click(*button);
+        EXPECT_TRUE(WaitFor([&] { return window.Windows().empty(); })) << feature.name << ": the window stays";
+    }
+
+    void Spoil(const std::set<std::string>& paths, const Fault& fault) const {
+        for (const std::string& path : paths)
+            simulator.Override(path, fault.how);
+    }
+    void Heal(const std::set<std::string>& paths) const {
+        for (const std::string& path : paths)
+            simulator.Override(path, R"({"times": 0})");
+    }
+
+    mutable int m_typings = 0;
+    KeptTransfers m_transfers{Client::DataFolder() + "demo\\"};
+};
+
+TEST_P(FeatureReplies, AreToldOrBorneAndLoseNothing) {
+    const auto started = std::chrono::steady_clock::now();
+    if (feature.prepare)
+        feature.prepare(simulator);
+    m_transfers.Write();
+    LogInAsDemo();
+    ui.Wait(Target("tile#0"));
+    // What the main window asks for without the feature is not the feature's.
+    const std::set<std::string> background = PathsSince(0);
+
+    const size_t before = RequestCount();
+    Walk();
+    ExpectAnswering("healthy");
+    ui.SaveShot(std::string("feature_") + feature.name + "_healthy");
+    Close();
+    DismissBoxes();
+    std::set<std::string> paths;
+    for (const std::string& path : PathsSince(before))
+        if (!IsBackground(path) || std::ranges::find(feature.shared, path) != feature.shared.end())
+            paths.insert(path);
+    std::printf("%s asks for %s\n", feature.name, base::Join({paths.begin(), paths.end()}, " ").c_str());
+    ASSERT_FALSE(paths.empty()) << feature.name << " asked for nothing";
+
+    // Under each fault the window is walked again with those requests spoiled that a failure before kept from being
+    // asked, while the others answer, until each has been spoiled or none of the rest comes any more.
+    for (const Fault& fault : kFaults) {
+        std::set<std::string> left = paths;
+        for (int pass = 1; !left.empty(); ++pass) {
+            const size_t at = RequestCount();
+            const std::string when = base::Format("%s, pass %d", fault.name, pass);
+            Spoil(left, fault);
+            const std::set<std::string> told = Walk();
+            ExpectAnswering(when);
+            ui.SaveShot(base::Format("feature_%s_%s_%d", feature.name, fault.name, pass));
+            const std::string outcome = told.empty() ? "went on" : base::Join({told.begin(), told.end()}, "; ");
+            std::printf("%s %s: %s\n", feature.name, when.c_str(), outcome.c_str());
+            DismissBoxes();
+            Close();
+            DismissBoxes();
+            ExpectAnswering(when + ", closed");
+            Heal(left);
+            const std::set<std::string> asked = PathsSince(at);
+            const size_t before = left.size();
+            std::erase_if(left, [&](const std::string& path) { return asked.contains(path); });
+            // A stall holds what comes after it until the client's limit: the rest waits for another run.
+            if (left.size() == before || std::string_view(fault.name) == "Stalled")
+                break;
+        }
+        if (!left.empty())
+            std::printf("%s %s: never asked: %s\n", feature.name, fault.name,
+                        base::Join({left.begin(), left.end()}, " ").c_str());
+    }
+
+    // The next run offers the account, and the transfers' records are whole.
+    StartClient();
+    EXPECT_EQ(OfferedAccounts(), 1u);
+    m_transfers.ExpectKept(feature.name);
+    std::printf("%s took %.0f s\n", feature.name,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+}
+
+void ShowDisk(const Simulator& simulator) {
+    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "generatedFiles": 3,
+        "uploads": [{"id": 5, "fileName": "半途.apk", "fileSize": 100, "uploadSize": 40}]}})");
+}
+
+const Feature kFeatures[] = {
+    {"Upload",
+     [](const FeatureReplies& t) {
+         if (!t.Ui().Wait("btn_batch_upload").enabled)
+             t.Ui().Click("opt_sel_all");
+         t.Ui().Click("btn_batch_upload");
+     },
+     "CUpLoadUI",
+     {"opt_add_cloud_file", "file_select_opt#0", "upload_disk_btn"},
+     ShowDisk,
+     {"/tsr/resource/post/panEntrance"}},
+    // A display flag that cannot be read hides the cloud disk's entrance until the next login.
+    {"CloudDisk",
+     [](const FeatureReplies& t) {
+         if (t.Ui().Has("opt_disk"))
+             t.Ui().Click("opt_disk");
+     },
+     "",
+     {"opt_all_files", "opt_file_upload", "opt_file_download", "opt_file_complete"},
+     ShowDisk,
+     {"/tsr/resource/post/panEntrance"}},
+    {"Settings",
+     [](const FeatureReplies& t) { t.Ui().Click("btn_setting"); },
+     "SettingsUI",
+     {"btn_check_new_version", "option_about_us"}},
+    {"Centre",
+     [](const FeatureReplies& t) { t.OpenFromMenu("btn_pensonal_center"); },
+     "CPensonalCenter",
+     {"name_edit=用户", "btn_save_info", "opt_bind_phone", "btn_switch_phone"},
+     {},
+     {"/tsr/user/post/findUser"}},
+    {"Orders",
+     [](const FeatureReplies& t) { t.PostToMain(WM_PC_OPEN_ORDERS); },
+     "COrderListUI",
+     {},
+     [](const Simulator& simulator) {
+         simulator.Post("/sim/orders", *base::ParseJson(R"({"orders": [{"orderPrice": 1990, "goodsName": "VIP 月卡",
+             "orderItems": [{"padCode": "PAD0001", "orderStatus": 24, "orderStatusName": "开通成功"}]}]})"));
+     }},
+    {"Wallet",
+     [](const FeatureReplies& t) { t.OpenFromMenu("btn_open_wallet"); },
+     "WalletMainUI",
+     {"btn_goto_buy", "btn_qr_finished_buy", "record_opt"},
+     {},
+     {"/tsr/assets/post/findUserAssets"}},
+    {"AutoRenewal",
+     [](const FeatureReplies& t) { t.OpenFromMenu("btn_renewal_manager"); },
+     "RenewalPayUI",
+     {"renewal_btn#0", "cancel_renewal_btn"},
+     {},
+     {"/tsr/assets/post/findUserAssets"}},
+    {"Gifts",
+     [](const FeatureReplies& t) { t.OpenFromMenu("btn_gift_pack"); },
+     "GitfPackListUI",
+     {},
+     [](const Simulator& simulator) { simulator.Post("/sim/gifts", *base::ParseJson(R"({"generatedCodes": 3})")); }},
+    {"Level",
+     [](const FeatureReplies& t) { t.OpenFromMenu("btn_grade"); },
+     "GradeUI",
+     {"btn_sign"},
+     {},
+     {"/tsr/activity/post/findSigninTask", "/tsr/assets/post/findUserAssets"}},
+    {"RedBeans",
+     [](const FeatureReplies& t) { t.OpenFromMenu("btn_rbc_record"); },
+     "RbcRecordUI",
+     {"btn_refresh"},
+     [](const Simulator& simulator) {
+         simulator.SetKnobs(R"({"waitingRewards": {"waitReceives": [{"recordId": 1, "rbcNum": 5}]}})");
+     },
+     {"/tsr/information/post/rbcWaitReceiveList", "/tsr/assets/post/findUserAssets"}},
+    {"Grants",
+     [](const FeatureReplies& t) { t.OpenFromMenu("btn_grant_management"); },
+     "GrantManagementWnd",
+     {"opt_has_granted"}},
+    {"Exchange",
+     [](const FeatureReplies& t) { t.OpenFromDeviceMenu("btn_exchange_dev"); },
+     "BatchExchangeDevUI",
+     {"btn_exchange"}},
+    {"NewDevice",
+     [](const FeatureReplies& t) { t.OpenFromDeviceMenu("btn_new_dev"); },
+     "NewDevicesUI",
+     {"checkbox_note", "btn_ok"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, FeatureReplies, testing::ValuesIn(kFeatures),
+                         [](const testing::TestParamInfo<Feature>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
+#include "e2e/FileDialogs.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -58,22 +59,7 @@ protected:
 
     // Picks the files in the system's dialog, as a user types their names.
     void PickFiles(const std::vector<std::string>& names) const {
-        ui.Click("upload_file_btn");
-        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
-        const driver::Driver dialog = ui;
-        std::string typed = m_folder.Path();
-        if (names.size() == 1) {
-            typed += names.front();
-        } else {
-            dialog.TypeText(m_folder.Path());
-            dialog.Press("enter");
-            typed.clear();
-            for (const std::string& name : names)
-                typed += "\"" + name + "\" ";
-        }
-        dialog.TypeText(typed);
-        dialog.Press("enter");
-        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) == nullptr; }));
+        test::PickFiles(ui, "upload_file_btn", m_folder.Path(), names);
     }
 
     std::string MakeFile(const std::string& name, int64_t size) const {
@@ -87,20 +73,11 @@ protected:
     const std::string& Folder() const { return m_folder.Path(); }
 
     // Ticks the first file of all files and downloads it into folder, which the user types into the system's folder
-    // picker. Where the picker goes into the folder first, a second Enter takes it.
+    // picker.
     void DownloadFirstFile(const std::string& folder) const {
         ui.Click("opt_all_files");
         ui.Click(Target("list_item_select_opt"));
-        ui.Click("download_file_btn");
-        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
-        ui.TypeText(folder);
-        ui.Press("enter");
-        ASSERT_TRUE(test::WaitFor([&] {
-            if (FindWindowW(L"#32770", nullptr) == nullptr)
-                return true;
-            ui.Press("enter");
-            return false;
-        }));
+        test::PickFolder(ui, "download_file_btn", folder);
     }
 
     // The records of the unfinished downloads, as the client keeps them.

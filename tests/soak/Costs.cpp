@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace soak {
@@ -37,11 +38,12 @@ void Costs::PrintGrowthByAction() const {
 Costs::Thirds Costs::Compare(const std::vector<Sample>& samples, int64_t soak::Use::*figure) {
     const size_t third = samples.size() / 3;
     const auto slice = [&](size_t from) { return std::span(samples).subspan(from, third); };
-    const auto mean = [&](std::span<const Sample> part, std::optional<int> windows) {
+    using Kind = Sample::State;
+    const auto mean = [&](std::span<const Sample> part, std::optional<Kind> kind) {
         double sum = 0;
         size_t count = 0;
         for (const Sample& sample : part) {
-            if (!windows || sample.playWindows == *windows) {
+            if (!kind || sample.Kind() == *kind) {
                 sum += static_cast<double>(sample.use.*figure);
                 ++count;
             }
@@ -51,14 +53,14 @@ Costs::Thirds Costs::Compare(const std::vector<Sample>& samples, int64_t soak::U
     const auto middle = slice(third), last = slice(samples.size() - third);
     Thirds thirds{mean(slice(0), std::nullopt).first, mean(middle, std::nullopt).first, mean(last, std::nullopt).first,
                   0};
-    // Weighted by the fewer of the two thirds' samples with that many windows.
-    std::map<int, bool> counts;
+    // Weighted by the fewer of the two thirds' samples in that state.
+    std::set<Kind> kinds;
     for (const Sample& sample : middle)
-        counts[sample.playWindows] = true;
+        kinds.insert(sample.Kind());
     double weights = 0, middleSum = 0, growthSum = 0;
-    for (const auto& [windows, _] : counts) {
-        const auto [inMiddle, middleCount] = mean(middle, windows);
-        const auto [inLast, lastCount] = mean(last, windows);
+    for (const Kind& kind : kinds) {
+        const auto [inMiddle, middleCount] = mean(middle, kind);
+        const auto [inLast, lastCount] = mean(last, kind);
         const double weight = static_cast<double>(std::min(middleCount, lastCount));
         weights += weight;
         middleSum += weight * inMiddle;
@@ -76,7 +78,7 @@ Costs::Thirds Costs::Compare(const std::vector<Sample>& samples, int64_t soak::U
 
 // The threads' mean for each number of open play windows, third by third: a leak rises within one number, while the
 // windows' own threads rise only with the number.
-void Costs::PrintByWindows(const std::vector<Sample>& samples) {
+void Costs::PrintByState(const std::vector<Sample>& samples) {
     const size_t third = samples.size() / 3;
     std::printf("threads by play windows open (first, middle and last third):\n");
     std::map<int, std::array<std::pair<double, size_t>, 3>> rows;
@@ -137,7 +139,7 @@ bool Costs::LevelsOff() const {
         std::printf("too few samples to judge: %zu\n", samples.size());
         return false;
     }
-    PrintByWindows(samples);
+    PrintByState(samples);
     PrintThreadNames(samples);
     struct Figure {
         const char* name;
@@ -157,8 +159,8 @@ bool Costs::LevelsOff() const {
         std::printf("%-15s first third %8.1f%s, middle %8.1f%s, last %8.1f%s%s: %s\n", figure.name,
                     shown(thirds.first, figure.unit), figure.unit, shown(thirds.middle, figure.unit), figure.unit,
                     shown(thirds.last, figure.unit), figure.unit,
-                    thirds.matched ? base::Format(" (over %zu pairs with as many windows)", thirds.matched).c_str()
-                                   : " (no third had as many windows as the other)",
+                    thirds.matched ? base::Format(" (over %zu pairs in the same state)", thirds.matched).c_str()
+                                   : " (no state that both thirds saw)",
                     ok ? "level" : "GROWS");
         level = level && ok;
     }

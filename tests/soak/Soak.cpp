@@ -444,6 +444,7 @@ void Soak::StartGroup() {
     // The leading window opens where the device's window was last, which may reach past the screen.
     SeeVideo(1);
     m_ui.WaitGone("lab_load");
+    m_grouped = true;
     for (int number = 1; number <= kDevices; ++number)
         m_touched.insert(number);
 }
@@ -661,8 +662,11 @@ void Soak::CheckNoTouchHeld() const {
 
 bool Soak::TakeSample() {
     const auto use = soak::UseOf(m_client->Process().Handle(), base::ProgramFolder() + kPlayer);
+    // The pools of a login end with it.
+    if (OnLoginPage())
+        m_grouped = false;
     if (use)
-        m_costs.Add({Minutes(), *use, InGroup(), static_cast<int>(PlayWindows().size())});
+        m_costs.Add({Minutes(), *use, InGroup(), InMainWindow(), m_grouped, static_cast<int>(PlayWindows().size())});
     return use.has_value();
 }
 
@@ -727,6 +731,8 @@ void Soak::SeeVideo(int number) const {
     std::string cover;
     bool onTop = false;
     ULONGLONG raisedAt = GetTickCount64();
+    constexpr int kTileClickEvery = 5;
+    int unseen = 0;
     const bool moves = test::WaitFor([&] {
         const RECT video = viewer.Wait("video").rect;
         if (const HWND over = CoverOf(window, video)) {
@@ -756,11 +762,17 @@ void Soak::SeeVideo(int number) const {
         }
         const auto seen = test::ReadPhoneOnScreen(video);
         // The window manager may have raised another window behind Wine's back, as when a viewer ends and it
-        // passes the focus on: Wine then holds this one to be in front while another covers it. The user
-        // brings it to the front again.
+        // passes the focus on, or a window of the main window closes and gives it back: Wine then holds this one
+        // to be in front while another covers it. The user brings it to the front again, and when that is not
+        // enough clicks its device's tile, which brings its window forward.
         if (!seen && GetTickCount64() - raisedAt > 1000) {
             raisedAt = GetTickCount64();
             SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+            if (++unseen % kTileClickEvery == 0 && m_ui.Has(test::OnTile(number))) {
+                std::printf("the window of %s is not to be seen; its tile brings it forward\n",
+                            PadCode(number).c_str());
+                m_ui.Click(test::OnTile(number));
+            }
         }
         if (seen && !firstSeen)
             firstSeen = seen->frameNumber;

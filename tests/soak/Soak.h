@@ -161,6 +161,8 @@ private:
     std::string m_note;
     std::deque<std::string> m_lastSteps;
     int m_slow = 0;
+    // Group control ran since the last login, which started the pool of its players.
+    bool m_grouped = false;
 };
 
 } // namespace soak

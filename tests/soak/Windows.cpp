@@ -49,7 +49,7 @@ void OpenUploads(const driver::Driver& ui, int) {
 
 const std::vector<Opening>& Openings() {
     static const std::vector<Opening> openings{
-        {"upload", OpenUploads, "CUpLoadUI", "btn_select_file", true},
+        {"upload", OpenUploads, "CUpLoadUI", "opt_add_file", true},
         {"cloud disk", ByButton("opt_disk"), nullptr, "disk_tab_layout", false},
         {"settings", ByButton("btn_setting"), "SettingsUI", "label_versions", false},
         {"account centre", FromHeader("btn_pensonal_center"), "CPensonalCenter", "name_edit", false},

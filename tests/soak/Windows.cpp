@@ -23,7 +23,8 @@ struct Opening {
     // The window's class; none for a page of the main window, which is left for the device page.
     const char* window;
     const char* ready;
-    bool needsDevices;
+    // Only the demo account has devices and a cloud disk.
+    bool needsDemo;
 };
 
 std::function<void(const driver::Driver&, int)> FromHeader(const char* row) {
@@ -50,7 +51,7 @@ void OpenUploads(const driver::Driver& ui, int) {
 const std::vector<Opening>& Openings() {
     static const std::vector<Opening> openings{
         {"upload", OpenUploads, "CUpLoadUI", "opt_add_file", true},
-        {"cloud disk", ByButton("opt_disk"), nullptr, "disk_tab_layout", false},
+        {"cloud disk", ByButton("opt_disk"), nullptr, "disk_tab_layout", true},
         {"settings", ByButton("btn_setting"), "SettingsUI", "label_versions", false},
         {"account centre", FromHeader("btn_pensonal_center"), "CPensonalCenter", "name_edit", false},
         {"cashier", ByButton("opt_buy"), nullptr, "webview", false},
@@ -126,7 +127,7 @@ void WaitPageEvent(const test::Simulator& simulator, const std::string& event, s
 
 } // namespace
 
-std::string OpenAndCloseAWindow(const driver::Driver& ui, std::mt19937_64& random, int pad, bool hasDevices) {
+std::string OpenAndCloseAWindow(const driver::Driver& ui, std::mt19937_64& random, int pad, bool isDemo) {
     const auto& openings = Openings();
     // The video player opens from the recordings' list.
     const int chosen = Pick(random, 0, static_cast<int>(openings.size()));
@@ -135,7 +136,7 @@ std::string OpenAndCloseAWindow(const driver::Driver& ui, std::mt19937_64& rando
         return "video player";
     }
     const Opening& opening = openings[static_cast<size_t>(chosen)];
-    Need(hasDevices || !opening.needsDevices, "no device for the " + std::string(opening.name));
+    Need(isDemo || !opening.needsDemo, "the account has no " + std::string(opening.name));
     opening.open(ui, pad);
     if (!opening.window) {
         ui.Wait(opening.ready);

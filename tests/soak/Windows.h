@@ -13,8 +13,9 @@
 namespace soak {
 
 // Opens one of the windows at random, waits until it shows what it is for, and closes it as its user would. Returns
-// its name. `pad` is a device of the account, for the windows of a device's menu.
-std::string OpenAndCloseAWindow(const driver::Driver& ui, std::mt19937_64& random, int pad, bool hasDevices);
+// its name. `pad` is a device of the demo account, for the windows of a device's menu, which the other accounts lack,
+// as they lack a cloud disk.
+std::string OpenAndCloseAWindow(const driver::Driver& ui, std::mt19937_64& random, int pad, bool isDemo);
 
 // Changes one page of the settings and saves it: a hot key, the picture's quality or the rows of an arrangement.
 // `pressed` holds the keys that were ever given to a hot key: one that the client holds would not reach the edit.

@@ -144,6 +144,17 @@ std::string OpenAndCloseAWindow(const driver::Driver& ui, std::mt19937_64& rando
         return opening.name;
     }
     const driver::Driver window = ui.InWindow(opening.window);
+    // A window may be refused with a box, as the exchange is while a device plays; the user reads it.
+    const driver::Driver boxes = ui.InWindow("MsgBox");
+    if (!test::WaitFor([&] { return !window.Windows().empty() || boxes.Has("yes_button"); }, 60s))
+        throw driver::Failure(std::string("the ") + opening.name + " does not open");
+    if (window.Windows().empty()) {
+        const driver::Control told = boxes.Wait("Msg");
+        const driver::Driver box = ui.InWindow(told.window);
+        box.Click("yes_button");
+        box.WaitNoWindow();
+        return opening.name + std::string(", refused: ") + told.text;
+    }
     const driver::Driver shown = ui.InWindow(window.WaitWindow().handle);
     if (opening.ready)
         shown.Wait(opening.ready);

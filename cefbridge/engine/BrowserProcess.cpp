@@ -25,10 +25,8 @@ constexpr std::array kSwitches{
     "--disable-component-update",
     "--disable-sync",
     "--remote-debugging-port=0",
-    // Pages hand over logins and sessions, and the service's page addresses carry the session: the profile keeps no
-    // copy of what they answered, nor a history, a list of open tabs or a cookie that would hold them.
+    // Pages hand over logins and sessions: the profile keeps no copy of what they answered.
     "--disk-cache-size=1",
-    "--incognito",
 };
 
 // Null on Windows itself.

@@ -1,8 +1,16 @@
 #include "soak/Costs.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
 
 namespace soak {
 
@@ -27,7 +35,97 @@ void Costs::PrintGrowthByAction() const {
     }
 }
 
-// The mean of the last third of the samples against that of the middle third, for each figure. Memory may grow
+Costs::Thirds Costs::Compare(const std::vector<Sample>& samples, int64_t soak::Use::*figure) {
+    const size_t third = samples.size() / 3;
+    const auto slice = [&](size_t from) { return std::span(samples).subspan(from, third); };
+    using Kind = Sample::State;
+    const auto mean = [&](std::span<const Sample> part, std::optional<Kind> kind) {
+        double sum = 0;
+        size_t count = 0;
+        for (const Sample& sample : part) {
+            if (!kind || sample.Kind() == *kind) {
+                sum += static_cast<double>(sample.use.*figure);
+                ++count;
+            }
+        }
+        return std::pair{count ? sum / static_cast<double>(count) : 0.0, count};
+    };
+    const auto middle = slice(third), last = slice(samples.size() - third);
+    Thirds thirds{mean(slice(0), std::nullopt).first, mean(middle, std::nullopt).first, mean(last, std::nullopt).first,
+                  0};
+    // Weighted by the fewer of the two thirds' samples in that state.
+    std::set<Kind> kinds;
+    for (const Sample& sample : middle)
+        kinds.insert(sample.Kind());
+    double weights = 0, middleSum = 0, growthSum = 0;
+    for (const Kind& kind : kinds) {
+        const auto [inMiddle, middleCount] = mean(middle, kind);
+        const auto [inLast, lastCount] = mean(last, kind);
+        const double weight = static_cast<double>(std::min(middleCount, lastCount));
+        weights += weight;
+        middleSum += weight * inMiddle;
+        growthSum += weight * (inLast - inMiddle);
+        thirds.matched += std::min(middleCount, lastCount);
+    }
+    if (thirds.matched >= 3) {
+        thirds.middle = middleSum / weights;
+        thirds.last = thirds.middle + growthSum / weights;
+    } else {
+        thirds.matched = 0;
+    }
+    return thirds;
+}
+
+// The threads' mean for each number of open play windows, third by third: a leak rises within one number, while the
+// windows' own threads rise only with the number.
+void Costs::PrintByState(const std::vector<Sample>& samples) {
+    const size_t third = samples.size() / 3;
+    std::printf("threads by play windows open (first, middle and last third):\n");
+    std::map<int, std::array<std::pair<double, size_t>, 3>> rows;
+    for (size_t i = 0; i < 3 * third; ++i) {
+        auto& cell = rows[samples[i].playWindows][i / third];
+        cell.first += static_cast<double>(samples[i].use.threads);
+        ++cell.second;
+    }
+    for (const auto& [windows, cells] : rows) {
+        std::string line;
+        for (const auto& [sum, count] : cells)
+            line += count ? base::Format("  %6.1f over %4zu", sum / static_cast<double>(count), count)
+                          : "           -     ";
+        std::printf("  %d windows:%s\n", windows, line.c_str());
+    }
+}
+
+void Costs::PrintThreadNames(const std::vector<Sample>& samples) {
+    const size_t third = samples.size() / 3;
+    const auto means = [&](size_t from) {
+        std::map<std::string, double> sums;
+        for (size_t i = from; i < from + third; ++i) {
+            for (const auto& [name, count] : samples[i].use.threadNames)
+                sums[name] += count;
+        }
+        for (auto& [name, sum] : sums)
+            sum /= static_cast<double>(third);
+        return sums;
+    };
+    const auto middle = means(third), last = means(samples.size() - third);
+    std::map<std::string, std::pair<double, double>> names;
+    for (const auto& [name, mean] : middle)
+        names[name].first = mean;
+    for (const auto& [name, mean] : last)
+        names[name].second = mean;
+    std::printf("threads by name that differ, middle third against the last:");
+    bool any = false;
+    for (const auto& [name, means] : names) {
+        if (std::abs(means.second - means.first) >= 0.5) {
+            std::printf("%s %s %.1f -> %.1f", any ? "," : "", name.c_str(), means.first, means.second);
+            any = true;
+        }
+    }
+    std::printf("%s\n", any ? "" : " none");
+}
+
+// The last third's mean against the middle third's, for each figure, with as many play windows open. Memory may grow
 // by a tenth and 16 MB, handles by a tenth and 64, threads by 6: more is a leak, not the ebb and flow of use. Group
 // control is judged apart from this, by its own tests, since a group's players would count as a leak of the third
 // that it falls in.
@@ -37,17 +135,12 @@ bool Costs::LevelsOff() const {
     if (samples.size() < m_samples.size())
         std::printf("%zu of %zu samples were taken in group control and are left out\n",
                     m_samples.size() - samples.size(), m_samples.size());
-    const size_t third = samples.size() / 3;
-    if (third < 3) {
+    if (samples.size() / 3 < 3) {
         std::printf("too few samples to judge: %zu\n", samples.size());
         return false;
     }
-    const auto mean = [&](size_t from, int64_t soak::Use::*figure) {
-        double sum = 0;
-        for (size_t i = from; i < from + third; ++i)
-            sum += static_cast<double>(samples[i].use.*figure);
-        return sum / static_cast<double>(third);
-    };
+    PrintByState(samples);
+    PrintThreadNames(samples);
     struct Figure {
         const char* name;
         int64_t soak::Use::*member;
@@ -61,12 +154,14 @@ bool Costs::LevelsOff() const {
     bool level = true;
     const auto shown = [](double value, const char* unit) { return *unit ? value / (1024 * 1024) : value; };
     for (const Figure& figure : figures) {
-        const double first = mean(0, figure.member), middle = mean(third, figure.member),
-                     last = mean(samples.size() - third, figure.member);
-        const bool ok = last <= middle * figure.scale + figure.slack;
-        std::printf("%-15s first third %8.1f%s, middle %8.1f%s, last %8.1f%s: %s\n", figure.name,
-                    shown(first, figure.unit), figure.unit, shown(middle, figure.unit), figure.unit,
-                    shown(last, figure.unit), figure.unit, ok ? "level" : "GROWS");
+        const Thirds thirds = Compare(samples, figure.member);
+        const bool ok = thirds.last <= thirds.middle * figure.scale + figure.slack;
+        std::printf("%-15s first third %8.1f%s, middle %8.1f%s, last %8.1f%s%s: %s\n", figure.name,
+                    shown(thirds.first, figure.unit), figure.unit, shown(thirds.middle, figure.unit), figure.unit,
+                    shown(thirds.last, figure.unit), figure.unit,
+                    thirds.matched ? base::Format(" (over %zu pairs in the same state)", thirds.matched).c_str()
+                                   : " (no state that both thirds saw)",
+                    ok ? "level" : "GROWS");
         level = level && ok;
     }
     return level;

@@ -78,6 +78,12 @@ std::optional<Use> UseOf(HANDLE process, const std::string& program) {
         return use;
     const std::string status = test::ReadHostFile(*host + "status");
     use.threads = StatusField(status, "Threads");
+    for (const std::string& task : test::ListHostFolder(*host + "task\\")) {
+        std::string name = test::ReadHostFile(*host + "task\\" + task + "\\comm");
+        while (!name.empty() && (name.back() == '\n' || name.back() == '\r'))
+            name.pop_back();
+        ++use.threadNames[name];
+    }
     // Wine leaves another process's commit at zero; the host's resident data is the nearest figure.
     if (use.privateBytes == 0) {
         use.privateBytes = StatusField(status, "RssAnon") * 1024;

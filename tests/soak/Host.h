@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,8 @@ struct Use {
     int64_t privateBytes = 0;
     int64_t handles = 0;
     int64_t threads = 0;
+    // How many of the threads have each name, as the host knows them: each worker names its thread.
+    std::map<std::string, int> threadNames;
     // Whether handles are the host's open files, since Windows did not count them.
     bool handlesFromHost = false;
     bool memoryFromHost = false;

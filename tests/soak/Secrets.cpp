@@ -52,12 +52,18 @@ Needles NeedlesOf(const std::vector<std::string>& passwords, const std::set<std:
     return needles;
 }
 
+// A secret as the output names it: whole, it would put the secret into the soak's log, which is searched too.
+std::string Masked(const std::string& secret) {
+    return base::Format("%s… (%zu bytes)", secret.substr(0, std::min<size_t>(secret.size() / 4, 6)).c_str(),
+                        secret.size());
+}
+
 // Prints each secret that the text holds; false when it holds one.
 bool NoneIn(const Needles& needles, const std::string& text, const std::string& where) {
     bool none = true;
     for (const auto& [secret, bytes] : needles) {
         if (text.find(bytes) != std::string::npos) {
-            std::printf("SECRET '%s' in %s\n", secret.c_str(), where.c_str());
+            std::printf("SECRET '%s' in %s\n", Masked(secret).c_str(), where.c_str());
             none = false;
         }
     }
@@ -77,8 +83,27 @@ size_t StillHeld(const std::vector<size_t>& before, const std::vector<size_t>& n
 
 } // namespace
 
+// The records that each account keeps of its transfers, which live only as long as their transfer.
+std::vector<std::string> TransferRecords() {
+    std::vector<std::string> files;
+    const std::string data = base::ProgramFolder() + "tessarunedata\\";
+    std::error_code error;
+    for (const auto& user : std::filesystem::directory_iterator(base::FsPath(data), error)) {
+        if (!user.is_directory(error))
+            continue;
+        const std::string folder = W2U(user.path().wstring()) + "\\";
+        for (const char* records : {"upload\\", "download\\"}) {
+            for (const std::string& name : base::ListFiles(folder + records))
+                files.push_back(folder + records + name);
+        }
+        if (base::FileExists(folder + "disk_list.txt"))
+            files.push_back(folder + "disk_list.txt");
+    }
+    return files;
+}
+
 void Seen::Take(const test::Simulator& simulator, const std::vector<std::string>& passwords,
-                const std::vector<std::string>& typed) {
+                const std::vector<std::string>& typed, const std::function<void(const Json::Value&)>& observe) {
     // The requests before the secrets, since a secret that a report holds was handed out before the report came.
     const Json::Value requests = simulator.Get("/sim/requests");
     for (const Json::Value& secret : simulator.Get("/sim/secrets"))
@@ -101,7 +126,12 @@ void Seen::Take(const test::Simulator& simulator, const std::vector<std::string>
         ++m_commandLines;
         m_found |= !NoneIn(needles, line, "the command line of the host's process " + pid);
     }
+    for (const std::string& record : TransferRecords()) {
+        ++m_records;
+        m_found |= !NoneIn(needles, base::ReadFileBytes(record).value_or(""), record);
+    }
     for (auto index = static_cast<Json::ArrayIndex>(held); index < requests.size(); ++index) {
+        observe(requests[index]);
         const std::string path = requests[index]["path"].asString();
         const auto route =
             std::ranges::find_if(kRoutes, [&](const Route& known) { return path.ends_with(known.path); });
@@ -113,14 +143,15 @@ void Seen::Take(const test::Simulator& simulator, const std::vector<std::string>
 }
 
 std::string Seen::Searched() const {
-    std::vector<std::string> counts{base::Format("%zu command lines", m_commandLines)};
+    std::vector<std::string> counts{base::Format("%zu command lines", m_commandLines),
+                                    base::Format("%zu looks at transfer records", m_records)};
     for (size_t kind = 0; kind < kRoutes.size(); ++kind)
         counts.push_back(base::Format("%zu %s", m_searched[kind], kRoutes[kind].what));
     return base::Join(counts, " and ");
 }
 
 bool LeavesNoSecret(const std::vector<std::string>& passwords, const Seen& seen, const std::vector<std::string>& typed,
-                    const FILETIME& since) {
+                    const FILETIME& since, const std::string& passedOver) {
     const Needles needles = NeedlesOf(passwords, seen.Secrets(), typed);
     bool clean = !seen.Found();
     const auto look = [&](const std::string& where, const std::string& text) {
@@ -149,7 +180,7 @@ bool LeavesNoSecret(const std::vector<std::string>& passwords, const Seen& seen,
         for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
             std::error_code kindError;
             if (entry->is_directory(kindError)) {
-                if (IsFirstVisit(entry->path(), visited))
+                if (W2U(entry->path().wstring()) + "\\" != passedOver && IsFirstVisit(entry->path(), visited))
                     folders.push_back(entry->path());
                 continue;
             }

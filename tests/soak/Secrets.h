@@ -7,9 +7,14 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace Json {
+class Value;
+}
 
 namespace test {
 class Simulator;
@@ -24,8 +29,10 @@ public:
     // Notes the secrets handed out so far and searches the reports sent since the last call, and the command lines of
     // the programs that run now, for them, the passwords and the texts typed; prints each one found. Called before
     // the simulator can forget a report; when it has forgotten some all the same, says so.
+    // The record files of the transfers are searched too, since a finished transfer takes its record away.
+    // `observe` sees each request that is new since the last call.
     void Take(const test::Simulator& simulator, const std::vector<std::string>& passwords,
-              const std::vector<std::string>& typed);
+              const std::vector<std::string>& typed, const std::function<void(const Json::Value&)>& observe);
     // The simulator has started again and holds no request of before.
     void Restarted() { m_lastRequests.clear(); }
 
@@ -49,13 +56,15 @@ private:
     std::vector<size_t> m_lastRequests;
     std::array<size_t, kRoutes.size()> m_searched{};
     size_t m_commandLines = 0;
+    size_t m_records = 0;
     bool m_found = false;
     bool m_lost = false;
 };
 
 // Whether none of the passwords, the secrets handed out and the texts typed is in a file written since `since` or in
-// the soak's log, and none was in a report; prints each one found and what was looked through.
+// the soak's log, and none was in a report; prints each one found and what was looked through. `passedOver` holds
+// files of the soak's own making, which are not searched.
 bool LeavesNoSecret(const std::vector<std::string>& passwords, const Seen& seen, const std::vector<std::string>& typed,
-                    const FILETIME& since);
+                    const FILETIME& since, const std::string& passedOver);
 
 } // namespace soak

@@ -11,6 +11,7 @@
 #include "e2e/Playing.h"
 #include "e2e/Providers.h"
 #include "soak/Host.h"
+#include "soak/Windows.h"
 #include "support/Processes.h"
 #include "support/Wait.h"
 
@@ -82,8 +83,9 @@ void ClickTool(const driver::Driver& viewer, const char* name) {
 } // namespace
 
 Soak::Soak(uint64_t seed, std::chrono::minutes length)
-    : m_seed(seed), m_length(length), m_random(seed), m_simulator{kDevices} {
+    : m_seed(seed), m_length(length), m_random(seed), m_simulator{kDevices}, m_transfers(m_simulator) {
     m_simulator.SetKnobs(kKnobs);
+    m_transfers.PrepareService();
     m_start = Clock::now();
     m_startFileTime = NowAsFileTime();
 }
@@ -110,6 +112,14 @@ const std::vector<Soak::Action>& Soak::Actions() {
         {"kill the browser", 1, &Soak::KillBrowser},
         {"kill the simulator", 1, &Soak::KillSimulator},
         {"minimise and restore", 2, &Soak::MinimiseAndRestore},
+        {"upload to the phones", 3, &Soak::UploadToPhones},
+        {"upload to the cloud disk", 3, &Soak::UploadToDisk},
+        {"download from the disk", 3, &Soak::Download},
+        {"kill the upload servers", 3, &Soak::KillUploadServers},
+        {"pay in the cashier", 2, &Soak::PayInCashier},
+        {"change settings", 3, &Soak::ChangeSettings},
+        {"open and close a window", 8, &Soak::OpenAndCloseAWindow},
+        {"record a phone", 1, &Soak::RecordAPhone},
     };
     return actions;
 }
@@ -246,8 +256,70 @@ void Soak::LogOut() {
     Need(InMainWindow(), "not in the main window");
     m_ui.Click("btn_logout");
     ConfirmBox("是否需要退出当前账号？");
-    m_ui.Wait("tab_login_type");
+    LeaveAccount();
+    if (!test::WaitFor([&] { return OnLoginPage(); }))
+        throw driver::Failure("the login page does not come after a logout");
     m_account.clear();
+}
+
+// Transfers under way make the client ask whether to end them; the user agrees.
+void Soak::LeaveAccount() {
+    for (const std::string& text : ConfirmOpenBoxes())
+        Note("told " + text);
+    m_transfers.AccountLeft();
+}
+
+void Soak::UploadToPhones() {
+    Need(AtHome() && m_account == "demo", "no devices to upload to");
+    m_transfers.UploadToPhones(m_ui, m_random);
+}
+
+void Soak::UploadToDisk() {
+    Need(AtHome() && m_account == "demo", "not the demo account's disk");
+    m_transfers.UploadToDisk(m_ui, m_random);
+}
+
+void Soak::Download() {
+    Need(AtHome() && m_account == "demo", "not the demo account's disk");
+    m_transfers.Download(m_ui, m_random);
+}
+
+// With none under way, the user starts an upload first.
+void Soak::KillUploadServers() {
+    if (!m_transfers.UploadsUnderWay()) {
+        Need(AtHome() && m_account == "demo", "no upload under way");
+        const bool toPhones = Pick(0, 1) == 0;
+        Note(toPhones ? "to the phones" : "to the disk");
+        if (toPhones)
+            m_transfers.UploadToPhones(m_ui, m_random);
+        else
+            m_transfers.UploadToDisk(m_ui, m_random);
+    }
+    Note(m_transfers.KillUploadServers(m_random));
+}
+
+void Soak::PayInCashier() {
+    Need(AtHome() && m_account == "demo", "no device to renew");
+    Note(soak::PayInCashier(m_ui, m_simulator, m_random, Pick(1, kPlayable)));
+}
+
+void Soak::ChangeSettings() {
+    Need(AtHome(), "not in the main window");
+    Note(soak::ChangeSettings(m_ui, m_random, m_pressed));
+}
+
+void Soak::OpenAndCloseAWindow() {
+    Need(AtHome(), "not in the main window");
+    Note(soak::OpenAndCloseAWindow(m_ui, m_random, Pick(1, kPlayable), m_account == "demo"));
+}
+
+void Soak::RecordAPhone() {
+    Need(AtHome() && m_account == "demo", "no devices to record");
+    const int number = Pick(1, kPlayable);
+    Need(!PlayWindows().contains(number) && PlayWindows().size() < kMostWindows, "the device plays already");
+    Note(PadCode(number));
+    soak::RecordAPhone(m_ui, number);
+    m_touched.insert(number);
 }
 
 void Soak::Play() {
@@ -372,6 +444,7 @@ void Soak::StartGroup() {
     // The leading window opens where the device's window was last, which may reach past the screen.
     SeeVideo(1);
     m_ui.WaitGone("lab_load");
+    m_grouped = true;
     for (int number = 1; number <= kDevices; ++number)
         m_touched.insert(number);
 }
@@ -406,7 +479,12 @@ void Soak::SwitchAccount() {
         login.Type("edit_pwd", toOther ? kOtherPassword : kDemoPassword);
         login.Click("btn_login");
     }
-    m_ui.WaitText("lab_user_name", toOther ? "另一位用户" : "演示用户");
+    const Target name = Target("lab_user_name").Having(std::string("text=") + (toOther ? "另一位用户" : "演示用户"));
+    if (!test::WaitFor([&] {
+            LeaveAccount();
+            return m_ui.Has(name);
+        }))
+        throw driver::Failure("the header does not show the account switched to");
     m_account = toOther ? "other" : "demo";
 }
 
@@ -449,7 +527,9 @@ void Soak::KillSimulator() {
     m_simulator.Restart();
     m_seen.Restarted();
     m_simulator.SetKnobs(kKnobs);
+    m_transfers.PrepareService();
     SettleAfterOutage(loggedIn);
+    m_transfers.AccountLeft();
 }
 
 // Settled is the login page with no box and no play window: a client that was logged in has to tell its user, when
@@ -582,8 +662,11 @@ void Soak::CheckNoTouchHeld() const {
 
 bool Soak::TakeSample() {
     const auto use = soak::UseOf(m_client->Process().Handle(), base::ProgramFolder() + kPlayer);
+    // The pools of a login end with it.
+    if (OnLoginPage())
+        m_grouped = false;
     if (use)
-        m_costs.Add({Minutes(), *use, InGroup()});
+        m_costs.Add({Minutes(), *use, InGroup(), InMainWindow(), m_grouped, static_cast<int>(PlayWindows().size())});
     return use.has_value();
 }
 
@@ -625,7 +708,7 @@ const std::vector<std::string>& Soak::Passwords() {
 
 bool Soak::LeavesNoSecret() {
     TakeWhatTheSimulatorSaw();
-    return soak::LeavesNoSecret(Passwords(), m_seen, m_typed, m_startFileTime);
+    return soak::LeavesNoSecret(Passwords(), m_seen, m_typed, m_startFileTime, Transfers::Folder());
 }
 
 void Soak::CloseAllIfAsked() const {
@@ -648,6 +731,8 @@ void Soak::SeeVideo(int number) const {
     std::string cover;
     bool onTop = false;
     ULONGLONG raisedAt = GetTickCount64();
+    constexpr int kTileClickEvery = 5;
+    int unseen = 0;
     const bool moves = test::WaitFor([&] {
         const RECT video = viewer.Wait("video").rect;
         if (const HWND over = CoverOf(window, video)) {
@@ -677,11 +762,17 @@ void Soak::SeeVideo(int number) const {
         }
         const auto seen = test::ReadPhoneOnScreen(video);
         // The window manager may have raised another window behind Wine's back, as when a viewer ends and it
-        // passes the focus on: Wine then holds this one to be in front while another covers it. The user
-        // brings it to the front again.
+        // passes the focus on, or a window of the main window closes and gives it back: Wine then holds this one
+        // to be in front while another covers it. The user brings it to the front again, and when that is not
+        // enough clicks its device's tile, which brings its window forward.
         if (!seen && GetTickCount64() - raisedAt > 1000) {
             raisedAt = GetTickCount64();
             SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+            if (++unseen % kTileClickEvery == 0 && m_ui.Has(test::OnTile(number))) {
+                std::printf("the window of %s is not to be seen; its tile brings it forward\n",
+                            PadCode(number).c_str());
+                m_ui.Click(test::OnTile(number));
+            }
         }
         if (seen && !firstSeen)
             firstSeen = seen->frameNumber;

@@ -6,6 +6,8 @@
 #include "e2e/Client.h"
 #include "soak/Costs.h"
 #include "soak/Secrets.h"
+#include "soak/Step.h"
+#include "soak/Transfers.h"
 #include "support/Simulator.h"
 
 #include <windows.h>
@@ -23,11 +25,6 @@
 #include <vector>
 
 namespace soak {
-
-// A precondition that does not hold: the action is skipped.
-struct Skip {
-    std::string why;
-};
 
 // A message box of the client or of a viewer that is open.
 struct OpenBox {
@@ -63,7 +60,7 @@ private:
     std::map<int, driver::Window> PlayWindows() const;
     std::pair<int, driver::Window> AnyPlayWindow();
 
-    int Pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+    int Pick(int low, int high) { return soak::Pick(m_random, low, high); }
     // What the current step did it to, for the account of the last steps that a failure prints.
     void Note(const std::string& what) { m_note += (m_note.empty() ? "" : ", ") + what; }
     void PrintLastSteps() const;
@@ -72,10 +69,6 @@ private:
     static void PrintWindows();
     static void SaveDesktopStacking(const std::string& name);
     double Fraction(double low, double high) { return std::uniform_real_distribution(low, high)(m_random); }
-    void Need(bool holds, const std::string& why) const {
-        if (!holds)
-            throw Skip{why};
-    }
     void ConfirmBox(const std::string& text) const;
     std::vector<OpenBox> OpenBoxes() const;
     // Confirms every box that is open, as a user who has read it; returns their texts.
@@ -114,6 +107,18 @@ private:
     void KillBrowser();
     void KillSimulator();
     void MinimiseAndRestore();
+    void UploadToPhones();
+    void UploadToDisk();
+    void Download();
+    void KillUploadServers();
+    void PayInCashier();
+    void ChangeSettings();
+    void OpenAndCloseAWindow();
+    void RecordAPhone();
+    // In the main window of any account, on its device page, with no group control.
+    bool AtHome() const { return InMainWindow() && !m_account.empty() && !InGroup(); }
+    // The client asks, when the account is left, whether to end its transfers, and ends the phone uploads.
+    void LeaveAccount();
 
     void SettleAfterOutage(bool loggedIn);
 
@@ -122,7 +127,10 @@ private:
     void CheckNoTouchHeld() const;
     bool TakeSample();
     // The simulator remembers only its latest requests: the reports among them are searched after every step.
-    void TakeWhatTheSimulatorSaw() { m_seen.Take(m_simulator, Passwords(), m_typed); }
+    void TakeWhatTheSimulatorSaw() {
+        m_seen.Take(m_simulator, Passwords(), m_typed,
+                    [this](const Json::Value& request) { m_transfers.Observe(request); });
+    }
 
     // At the end.
     void EndClient();
@@ -145,11 +153,16 @@ private:
     std::set<int> m_touched;
     std::vector<std::string> m_typed;
     Costs m_costs;
+    Transfers m_transfers;
+    // Every key that was given to a hot key.
+    std::set<std::string> m_pressed;
     Seen m_seen;
     std::map<std::string, int> m_done, m_skipped;
     std::string m_note;
     std::deque<std::string> m_lastSteps;
     int m_slow = 0;
+    // Group control ran since the last login, which started the pool of its players.
+    bool m_grouped = false;
 };
 
 } // namespace soak

@@ -1,8 +1,9 @@
 // Long use of the real client against the simulator: actions picked at random, with weights, from a seed that is
 // printed first, so that `--seed N` plays the same choices again. After every action the client must answer, no
 // phone may have a touch held down, and the client's costs are noted; at the end the client is closed as its user
-// closes it and must end, its costs must have levelled off, and no file that the run wrote, nor any report, may hold
-// a password, a session id, a token or a typed text.
+// closes it and must end, its costs must have levelled off, every transfer that it started must be finished once or
+// still listed once, and no file that the run wrote, nor any report, may hold a password, a session id, a token or a
+// typed text.
 //
 //     soak [--minutes M] [--seed N]
 
@@ -119,6 +120,7 @@ int Soak::Run() {
     // The client ends first, so that all it writes is written.
     bool ended = true;
     try {
+        m_transfers.Settle(m_ui, [this] { TakeWhatTheSimulatorSaw(); });
         EndClient();
     } catch (const std::exception& failure) {
         std::printf("FAILED at the end, seed %llu:\n%s\n", static_cast<unsigned long long>(m_seed), failure.what());
@@ -126,12 +128,13 @@ int Soak::Run() {
         ended = false;
     }
     m_client.reset();
+    const bool whole = m_transfers.NoneLostOrDuplicated();
     const bool clean = LeavesNoSecret();
     const std::vector<std::string> faults = test::LoggedFaults();
     for (const std::string& fault : faults)
         std::printf("FAILED: %s\n", fault.c_str());
     std::fflush(stdout);
-    return level && clean && ended && faults.empty() ? 0 : 1;
+    return level && whole && clean && ended && faults.empty() ? 0 : 1;
 }
 
 } // namespace soak

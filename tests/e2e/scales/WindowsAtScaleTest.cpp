@@ -5,6 +5,7 @@
 #include "../commerce/ShopTest.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "e2e/FileDialogs.h"
 #include "support/TempFolder.h"
 #include "videos/Videos.h"
 
@@ -112,8 +113,7 @@ TEST_P(WindowsAtScale, UploadAndCloudDisk) {
     const test::TempFolder folder;
     main.Click("opt_all_files");
     main.Click(Target("list_item_select_opt"));
-    main.Click("download_file_btn");
-    ChooseFolder(folder.Path());
+    test::PickFolder(main, "download_file_btn", folder.Path());
     main.Click("opt_file_download");
     main.WaitSelected("opt_file_download");
     Shoot(main, "disk-file_download");

@@ -69,20 +69,6 @@ protected:
         box.WaitNoWindow();
     }
 
-    // Types the folder into the system's folder picker, once it shows, and takes it. Where the picker goes into the
-    // folder first, a second Enter takes it.
-    void ChooseFolder(const std::string& folder) const {
-        ASSERT_TRUE(WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
-        ui.TypeText(folder);
-        ui.Press("enter");
-        ASSERT_TRUE(WaitFor([&] {
-            if (FindWindowW(L"#32770", nullptr) == nullptr)
-                return true;
-            ui.Press("enter");
-            return false;
-        }));
-    }
-
     // The account tab of the login page, and how many saved accounts its list offers.
     size_t OfferedAccounts() const {
         ui.Wait("tab_login_type");

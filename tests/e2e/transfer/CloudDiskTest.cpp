@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
+#include "e2e/FileDialogs.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -58,22 +59,7 @@ protected:
 
     // Picks the files in the system's dialog, as a user types their names.
     void PickFiles(const std::vector<std::string>& names) const {
-        ui.Click("upload_file_btn");
-        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
-        const driver::Driver dialog = ui;
-        std::string typed = m_folder.Path();
-        if (names.size() == 1) {
-            typed += names.front();
-        } else {
-            dialog.TypeText(m_folder.Path());
-            dialog.Press("enter");
-            typed.clear();
-            for (const std::string& name : names)
-                typed += "\"" + name + "\" ";
-        }
-        dialog.TypeText(typed);
-        dialog.Press("enter");
-        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) == nullptr; }));
+        test::PickFiles(ui, "upload_file_btn", m_folder.Path(), names);
     }
 
     std::string MakeFile(const std::string& name, int64_t size) const {
@@ -91,8 +77,7 @@ protected:
     void DownloadFirstFile(const std::string& folder) const {
         ui.Click("opt_all_files");
         ui.Click(Target("list_item_select_opt"));
-        ui.Click("download_file_btn");
-        ChooseFolder(folder);
+        test::PickFolder(ui, "download_file_btn", folder);
     }
 
     // The records of the unfinished downloads, as the client keeps them.

@@ -2,6 +2,7 @@
 #include "base/Files.h"
 #include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
+#include "e2e/FileDialogs.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -32,23 +33,8 @@ protected:
     }
 
     // Picks the files in the system's dialog, as a user types their names.
-    static void PickFiles(const driver::Driver& window, const std::string& folder,
-                          const std::vector<std::string>& names) {
-        window.Click("btn_select_file");
-        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) != nullptr; }));
-        std::string typed = folder;
-        if (names.size() == 1) {
-            typed += names.front();
-        } else {
-            window.TypeText(folder);
-            window.Press("enter");
-            typed.clear();
-            for (const std::string& name : names)
-                typed += "\"" + name + "\" ";
-        }
-        window.TypeText(typed);
-        window.Press("enter");
-        ASSERT_TRUE(test::WaitFor([] { return FindWindowW(L"#32770", nullptr) == nullptr; }));
+    void PickFiles(const driver::Driver& window, const std::vector<std::string>& names) const {
+        test::PickFiles(window, "btn_select_file", m_folder.Path(), names);
     }
 
     std::string MakeFile(const std::string& name, int64_t size) const {
@@ -74,7 +60,7 @@ private:
 TEST_F(Uploads, AFileReachesTwoDevicesOnTwoServersInPartsAndIsInstalledOnBoth) {
     MakeFile("big.bin", 25'000'000);
     const driver::Driver window = OpenUploads();
-    PickFiles(window, Folder(), {"big.bin"});
+    PickFiles(window, {"big.bin"});
     window.Click("btn_upload");
 
     window.Within(kTransferPatience).WaitText("lab_status", "上传完成");
@@ -131,7 +117,7 @@ TEST_F(Uploads, APartThatFailsThreeTimesFailsTheUploadAndARestartSendsItAgain) {
     MakeFile("part.bin", 1000);
     simulator.Override("/upload2/pan/resumeUpload", R"({"status": 500, "times": 3})");
     const driver::Driver window = OpenUploads();
-    PickFiles(window, Folder(), {"part.bin"});
+    PickFiles(window, {"part.bin"});
     window.Click("btn_upload");
     window.WaitText("lab_status", "文件上传失败");
     EXPECT_THAT(simulator.Requests("/pan/resumeUpload"), testing::SizeIs(3));
@@ -145,7 +131,7 @@ TEST_F(Uploads, ASyncedUploadThatTheCloudDiskCannotHoldSaysSo) {
     MakeFile("full.bin", 2000);
     const driver::Driver window = OpenUploads();
     window.Wait(Target("upload_disk_opt"));
-    PickFiles(window, Folder(), {"full.bin"});
+    PickFiles(window, {"full.bin"});
     window.Click("upload_disk_opt");
     window.WaitSelected("upload_disk_opt");
     window.Click("btn_upload");
@@ -202,7 +188,7 @@ TEST_F(Uploads, RowsPauseRestartAndGoAndTheWindowHidesWithoutStoppingThem) {
     MakeFile("slow.bin", 8'000'000);
     MakeFile("gone.bin", 3'000'000);
     const driver::Driver window = OpenUploads();
-    PickFiles(window, Folder(), {"gone.bin", "slow.bin"});
+    PickFiles(window, {"gone.bin", "slow.bin"});
     window.Click("btn_upload");
     const Target slow = Target("btn_queue_hand").In(Target("kind=ListContainerElement").Having("text=slow.bin"));
     const Target gone = Target("btn_queue_delete").In(Target("kind=ListContainerElement").Having("text=gone.bin"));
@@ -248,12 +234,12 @@ TEST_F(Uploads, AChoiceOfMoreThanAHundredFilesIsRefusedAndFilesAboveTwoGibibytes
 
     const driver::Driver window = OpenUploads();
     const driver::Sighting tooMany(ui.InWindow("MsgTip"), "text=上传失败，单次最多上传100个文件");
-    PickFiles(window, Folder(), many);
+    PickFiles(window, many);
     tooMany.Wait();
     EXPECT_FALSE(window.Has("file_name_btn"));
 
     const driver::Sighting filtered(ui.InWindow("MsgTip"), "text=已过滤大于2GB的文件");
-    PickFiles(window, Folder(), {"big.bin", "edge.bin"});
+    PickFiles(window, {"big.bin", "edge.bin"});
     filtered.Wait();
     window.Wait(Target("file_name_btn").Having("text=edge.bin"));
     EXPECT_THAT(window.FindAll("file_name_btn"), testing::SizeIs(1));
@@ -263,7 +249,7 @@ TEST_F(Uploads, LeavingTheAccountAsksAndThenEndsItsUploads) {
     simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
     MakeFile("long.bin", 30'000'000);
     const driver::Driver window = OpenUploads();
-    PickFiles(window, Folder(), {"long.bin"});
+    PickFiles(window, {"long.bin"});
     window.Click("btn_upload");
     simulator.WaitForRequest("/pan/speedUpload");
 

@@ -1,0 +1,347 @@
+#include "soak/Transfers.h"
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "e2e/Client.h"
+#include "e2e/FileDialogs.h"
+#include "soak/Step.h"
+#include "support/Wait.h"
+
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+namespace soak {
+namespace {
+
+using namespace std::chrono_literals;
+using driver::Target;
+
+// Parts go at a mebibyte a second, so that a part of a few mebibytes is on its way long enough to be cut.
+constexpr char kSlowUploads[] = R"({"config_pan_pc_upload_speed_limit": "1"})";
+constexpr int kSmallestFile = 1 << 20;
+constexpr int kLargestFile = 4 << 20;
+constexpr int kDiskFiles = 3;
+constexpr int kDiskFileSize = 1'500'000;
+constexpr int kMostDownloadsAtOnce = 5;
+// The longest that the upload servers stay away, once a part was dropped.
+constexpr int kMostServerOutageMs = 5000;
+constexpr const char* kPartPaths[] = {"/upload1/pan/resumeUpload", "/upload2/pan/resumeUpload"};
+// Each kind of finished transfer in the account's finished list.
+constexpr int kFinishedUpload = 1;
+
+std::string UserFolder() {
+    return test::Client::DataFolder() + "demo\\";
+}
+
+std::vector<Json::Value> RecordsIn(const std::string& folder) {
+    std::vector<Json::Value> records;
+    for (const std::string& name : base::ListFiles(folder)) {
+        if (auto json = base::ParseJson(base::ReadFileBytes(folder + name).value_or("")))
+            records.push_back(*json);
+    }
+    return records;
+}
+
+size_t CountNamed(const std::vector<Json::Value>& list, const std::string& name, int type = -1) {
+    return static_cast<size_t>(std::ranges::count_if(list, [&](const Json::Value& entry) {
+        return entry["name"].asString() == name && (type < 0 || entry["type"].asInt() == type);
+    }));
+}
+
+// The row of the upload window that shows the file.
+Target RowOf(const std::string& name, const char* control) {
+    return Target(control).In(Target("kind=ListContainerElement").Having("text=" + name));
+}
+
+// What the client's log says of a transfer that went wrong.
+void PrintLogOf(const std::vector<std::string>& names) {
+    constexpr int kMostLines = 30;
+    int printed = 0;
+    for (const std::string& line : util::StringU::Split(test::Client::Log(), "\n")) {
+        if (printed < kMostLines &&
+            std::ranges::any_of(names, [&](const std::string& name) { return line.find(name) != std::string::npos; })) {
+            std::printf("    %s\n", line.c_str());
+            ++printed;
+        }
+    }
+}
+
+} // namespace
+
+Transfers::Transfers(const test::Simulator& simulator) : m_simulator(simulator) {
+    base::EnsureFolder(Folder());
+}
+
+std::string Transfers::Folder() {
+    return base::ProgramFolder() + "soak-files\\";
+}
+
+void Transfers::PrepareService() const {
+    Json::Value files(Json::arrayValue);
+    for (int id = 1; id <= kDiskFiles; ++id) {
+        files.append(base::JsonObject({{"id", id},
+                                       {"fileName", base::Format("disk-%d.bin", id)},
+                                       {"fileSize", kDiskFileSize * id},
+                                       {"generated", true},
+                                       {"fileType", 2},
+                                       {"fileStatus", 1},
+                                       {"finishTime", static_cast<Json::Int64>(1'767'000'000'000)}}));
+    }
+    m_simulator.Post(
+        "/sim/accounts/demo",
+        base::JsonObject({{"cloudDisk", base::JsonObject({{"display", true}, {"signFlag", true}, {"files", files}})}}));
+    m_simulator.SetConfig(kSlowUploads);
+}
+
+std::string Transfers::MakeFile(const std::string& name, std::mt19937_64& random) const {
+    std::string bytes(static_cast<size_t>(Pick(random, kSmallestFile, kLargestFile)), '\0');
+    for (size_t i = 0; i < bytes.size(); i += 8) {
+        const uint64_t word = random();
+        std::memcpy(bytes.data() + i, &word, std::min<size_t>(8, bytes.size() - i));
+    }
+    if (!base::WriteFileSafe(Folder() + name, bytes))
+        throw driver::Failure("the soak cannot write " + Folder() + name);
+    return util::algorithm::CalcStringMD5(bytes);
+}
+
+void Transfers::UploadToPhones(const driver::Driver& ui, std::mt19937_64& random) {
+    Upload upload{.name = base::Format("phones-%d.bin", ++m_made)};
+    upload.md5 = MakeFile(upload.name, random);
+    const std::string owner = m_simulator.Device("PAD0001")["userId"].asString();
+    for (const Json::Value& device : m_simulator.Get("/sim/devices")) {
+        if (device["userId"].asString() == owner)
+            upload.devices.insert(device["padCode"].asString());
+    }
+    if (!ui.Wait("opt_sel_all").selected)
+        ui.Click("opt_sel_all");
+    ui.Click("btn_batch_upload");
+    const driver::Driver window = ui.InWindow("CUpLoadUI");
+    window.Click("opt_add_file");
+    test::PickFiles(window, "btn_select_file", Folder(), {upload.name});
+    window.Wait(Target("file_name_btn").Having("text=" + upload.name));
+    window.Click("btn_upload");
+    std::printf("           the phones are sent %s\n", upload.name.c_str());
+    m_uploads.push_back(std::move(upload));
+    window.Click("opt_upload_queue");
+    window.Click("btn_close1");
+    window.WaitNoWindow();
+}
+
+void Transfers::OpenDisk(const driver::Driver& ui) const {
+    ui.Click("opt_disk");
+    ui.Wait("disk_tab_layout");
+}
+
+void Transfers::UploadToDisk(const driver::Driver& ui, std::mt19937_64& random) {
+    Upload upload{.name = base::Format("disk-up-%d.bin", ++m_made)};
+    upload.md5 = MakeFile(upload.name, random);
+    OpenDisk(ui);
+    ui.Click("opt_all_files");
+    test::PickFiles(ui, "upload_file_btn", Folder(), {upload.name});
+    std::printf("           the disk is sent %s\n", upload.name.c_str());
+    m_uploads.push_back(std::move(upload));
+    ui.Click("opt_file_upload");
+    ui.Click("opt_pad");
+}
+
+void Transfers::Download(const driver::Driver& ui, std::mt19937_64& random) {
+    Need(RecordsIn(UserFolder() + "download\\").size() < kMostDownloadsAtOnce, "enough downloads run");
+    OpenDisk(ui);
+    ui.Click("opt_all_files");
+    ui.Wait(Target("list_item_select_opt"));
+    const std::vector<driver::Control> all = ui.FindAll("list_item_select_opt");
+    const int file = Pick(random, 0, static_cast<int>(all.size()) - 1);
+    const Target tick("list_item_select_opt#" + std::to_string(file));
+    // One ticked file, whichever were ticked before.
+    for (size_t index = 0; index < all.size(); ++index) {
+        if (all[index].selected)
+            ui.Click(Target("list_item_select_opt#" + std::to_string(index)));
+    }
+    ui.Click(tick);
+    ui.WaitText("select_total_label", "已选择1个文件");
+    const std::string folder = Folder() + base::Format("download-%zu", m_downloads.size() + 1);
+    base::EnsureFolder(folder);
+    test::PickFolder(ui, "download_file_btn", folder);
+    std::printf("           a file of the disk goes to %s\n", folder.substr(Folder().size()).c_str());
+    m_downloads.push_back(folder);
+    ui.Click("opt_pad");
+}
+
+bool Transfers::UploadsUnderWay() const {
+    return std::ranges::any_of(m_uploads, [&](const Upload& upload) { return !upload.ended && !Finished(upload); });
+}
+
+std::string Transfers::KillUploadServers(std::mt19937_64& random) {
+    Need(UploadsUnderWay(), "no upload under way");
+    const size_t before = m_simulator.Requests("/pan/resumeUpload").size();
+    for (const char* path : kPartPaths)
+        m_simulator.Override(path, R"({"drop": true, "times": -1})");
+    // A part that is on its way now is dropped when it has arrived.
+    const bool cut = test::WaitFor([&] { return m_simulator.Requests("/pan/resumeUpload").size() > before; }, 30s);
+    const int outageMs = Pick(random, 0, kMostServerOutageMs);
+    // The outage itself, not a wait for something to happen.
+    std::this_thread::sleep_for(std::chrono::milliseconds(outageMs));
+    for (const char* path : kPartPaths)
+        m_simulator.Override(path, R"({"times": 0})");
+    ++m_kills;
+    return base::Format("%s, away for %.1f s more", cut ? "a part was dropped" : "no part came", outageMs / 1000.0);
+}
+
+void Transfers::Observe(const Json::Value& request) {
+    const std::string path = request["path"].asString();
+    if (!path.ends_with("/pan/padInstall"))
+        return;
+    const Json::Value& params = request["params"];
+    const std::optional<Json::Value> files = base::ParseJson(params["fileJson"].asString());
+    if (!files || !files->isArray() || files->empty())
+        return;
+    const std::string md5 = (*files)[0]["md5"].asString();
+    for (const std::string& device : util::StringU::Split(params["padCodeList"].asString(), ","))
+        ++m_installs[md5][device];
+}
+
+void Transfers::AccountLeft() {
+    for (Upload& upload : m_uploads) {
+        if (!upload.devices.empty() && !Finished(upload))
+            upload.ended = true;
+    }
+}
+
+void Transfers::Settle(const driver::Driver& ui, const std::function<void()>& takeRequests) {
+    const auto waiting = [&] {
+        takeRequests();
+        std::vector<const Upload*> left;
+        for (const Upload& upload : m_uploads) {
+            if (!upload.devices.empty() && !upload.ended && !Finished(upload))
+                left.push_back(&upload);
+        }
+        return left;
+    };
+    if (waiting().empty())
+        return;
+    if (!ui.Has("btn_batch_upload")) {
+        std::printf("phone uploads are under way, but the main window is not there to wait for them\n");
+        return;
+    }
+    if (!ui.Wait("opt_sel_all").selected)
+        ui.Click("opt_sel_all");
+    ui.Click("btn_batch_upload");
+    const driver::Driver window = ui.InWindow("CUpLoadUI");
+    window.Click("opt_upload_queue");
+    // A row that failed is started again, as its user would.
+    const bool settled = test::WaitFor(
+        [&] {
+            for (const Upload* upload : waiting()) {
+                const auto status = window.FindAll(RowOf(upload->name, "lab_status"));
+                if (!status.empty() && status.front().text == "文件上传失败")
+                    window.Click(RowOf(upload->name, "btn_queue_hand"));
+            }
+            return waiting().empty();
+        },
+        std::chrono::minutes(3));
+    for (const Upload* upload : waiting()) {
+        const auto status = window.FindAll(RowOf(upload->name, "lab_status"));
+        std::printf("the upload %s to the phones has not finished: %s\n", upload->name.c_str(),
+                    status.empty() ? "the window has no row of it" : ("its row says " + status.front().text).c_str());
+    }
+    if (settled) {
+        window.Click("btn_close1");
+        window.WaitNoWindow();
+    }
+}
+
+bool Transfers::Finished(const Upload& upload) const {
+    if (upload.devices.empty()) {
+        const std::optional<Json::Value> list =
+            base::ParseJson(base::ReadFileBytes(UserFolder() + "disk_list.txt").value_or(""));
+        return list && list->isArray() &&
+               CountNamed(std::vector<Json::Value>(list->begin(), list->end()), upload.name, kFinishedUpload) > 0;
+    }
+    const auto installs = m_installs.find(upload.md5);
+    return installs != m_installs.end() && std::ranges::all_of(upload.devices, [&](const std::string& device) {
+               return installs->second.contains(device);
+           });
+}
+
+bool Transfers::JudgeDiskUpload(const Upload& upload, const std::vector<Json::Value>& records,
+                                const std::vector<Json::Value>& finished, const Json::Value& disk) const {
+    const size_t listed = CountNamed(records, upload.name);
+    const size_t done = CountNamed(finished, upload.name, kFinishedUpload);
+    size_t held = 0;
+    for (const Json::Value& file : disk)
+        held += file["md5"].asString() == upload.md5 ? 1 : 0;
+    if (done + listed == 1 && held <= 1)
+        return true;
+    std::printf("FAILED: the disk upload %s is finished %zu times and listed %zu times; the disk holds it %zu times\n",
+                upload.name.c_str(), done, listed, held);
+    PrintLogOf({upload.name, upload.md5});
+    return false;
+}
+
+bool Transfers::JudgePhoneUpload(const Upload& upload) const {
+    const auto found = m_installs.find(upload.md5);
+    const std::map<std::string, int> none;
+    const std::map<std::string, int>& installs = found == m_installs.end() ? none : found->second;
+    std::vector<std::string> twice, missing;
+    for (const auto& [device, count] : installs) {
+        if (count > 1)
+            twice.push_back(device);
+    }
+    for (const std::string& device : upload.devices) {
+        if (!upload.ended && !installs.contains(device))
+            missing.push_back(device);
+    }
+    if (twice.empty() && missing.empty())
+        return true;
+    std::printf("FAILED: the upload %s to the phones was installed more than once on %s and never on %s\n",
+                upload.name.c_str(), base::Join(twice, " ").c_str(), base::Join(missing, " ").c_str());
+    PrintLogOf({upload.name, upload.md5});
+    return false;
+}
+
+bool Transfers::JudgeDownload(const std::string& folder, const std::vector<Json::Value>& records) const {
+    size_t complete = 0, partial = 0;
+    for (const std::string& name : base::ListFiles(folder))
+        ++(name.ends_with(".tessarune") ? partial : complete);
+    const std::string prefix = folder + "\\";
+    const size_t listed = static_cast<size_t>(std::ranges::count_if(
+        records, [&](const Json::Value& record) { return record["path"].asString().starts_with(prefix); }));
+    if ((complete == 1 && listed == 0 && partial == 0) || (complete == 0 && listed == 1))
+        return true;
+    std::printf("FAILED: the download into %s left %zu files and %zu partial files, and is listed %zu times\n",
+                folder.c_str(), complete, partial, listed);
+    PrintLogOf({folder.substr(Folder().size())});
+    return false;
+}
+
+bool Transfers::NoneLostOrDuplicated() const {
+    const std::vector<Json::Value> uploadRecords = RecordsIn(UserFolder() + "upload\\");
+    const std::vector<Json::Value> downloadRecords = RecordsIn(UserFolder() + "download\\");
+    std::vector<Json::Value> finished;
+    if (const auto list = base::ParseJson(base::ReadFileBytes(UserFolder() + "disk_list.txt").value_or(""));
+        list && list->isArray())
+        finished.assign(list->begin(), list->end());
+    const Json::Value disk = m_simulator.Post("/sim/accounts/demo")["cloudDisk"]["files"];
+    bool sound = true;
+    size_t phones = 0, ended = 0, done = 0;
+    for (const Upload& upload : m_uploads) {
+        const bool judged =
+            upload.devices.empty() ? JudgeDiskUpload(upload, uploadRecords, finished, disk) : JudgePhoneUpload(upload);
+        sound = judged && sound;
+        phones += upload.devices.empty() ? 0 : 1;
+        ended += upload.ended ? 1 : 0;
+        done += Finished(upload) ? 1 : 0;
+    }
+    for (const std::string& folder : m_downloads)
+        sound = JudgeDownload(folder, downloadRecords) && sound;
+    std::printf("transfers: %zu uploads to phones and %zu to the disk, %zu finished, %zu ended with their login; "
+                "%zu downloads; the upload servers were killed %d times: %s\n",
+                phones, m_uploads.size() - phones, done, ended, m_downloads.size(), m_kills,
+                sound ? "none lost or duplicated" : "LOST OR DUPLICATED");
+    return sound;
+}
+
+} // namespace soak

@@ -102,7 +102,7 @@ TEST_F(Uploads, TheBarMovesWhileEachPartIsOnItsWay) {
     simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "2"})");
     MakeFile("slow.bin", 24'000'000);
     const driver::Driver window = OpenUploads();
-    PickFiles(window, Folder(), {"slow.bin"});
+    PickFiles(window, {"slow.bin"});
     window.Click("btn_upload");
 
     // The upload fills half the bar: three tenths lie beyond the first part, and short of the second.

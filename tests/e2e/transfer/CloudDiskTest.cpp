@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
+#include "shell/WindowMessages.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -283,6 +284,50 @@ TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
     ui.Click("opt_disk");
     ui.Click("opt_file_complete");
     ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
+}
+
+TEST_F(CloudDisk, AnUnfinishedUploadKeepsItsRecordThroughAnAccountSwitchAndComesBack) {
+    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
+    SetDisk(R"({"display": true, "signFlag": true})");
+    MakeFile("kept.bin", 40'000'000);
+    OpenDisk();
+    ui.WaitText("space_label", "0.00M/10.00G");
+    PickFiles({"kept.bin"});
+    ui.Click("opt_file_upload");
+    ui.WaitText("status_label", "上传中...");
+    std::optional<Json::Value> record;
+    ASSERT_TRUE(test::WaitFor([&] {
+        const std::vector<std::string> names = base::ListFiles(UserFolder() + "upload\\");
+        record = names.size() == 1u
+                     ? base::ParseJson(base::ReadFileBytes(UserFolder() + "upload\\" + names[0]).value_or(""))
+                     : std::nullopt;
+        return record.has_value();
+    }));
+    const std::string recordPath = UserFolder() + "upload\\" + base::ListFiles(UserFolder() + "upload\\")[0];
+
+    // The other account has no cloud disk: the list stays, empty, for it.
+    OpenAccountSwitch();
+    ui.InWindow("SwitchAccountUI").Click("btn_add");
+    ConfirmBox("文件尚未上传完成, 现在退出账号将会中止上传");
+    const driver::Driver login = ui.InWindow("SwithLoginUI");
+    login.Type("edit_account", "other");
+    login.Type("edit_pwd", "other1234");
+    login.Click("btn_login");
+    ui.WaitText("lab_user_name", "另一位用户");
+    // A progress report that the upload's worker sent just before the switch reaches the list after it.
+    DWORD_PTR answer = 0;
+    ASSERT_NE(SendMessageTimeoutW(ui.Wait("btn_logout").window, WM_UPLOAD_BYTES, (*record)["itemId"].asInt(), 4096,
+                                  SMTO_BLOCK, 10'000, &answer),
+              0);
+    EXPECT_TRUE(base::FileExists(recordPath));
+
+    OpenAccountSwitch();
+    ui.Click("text=ID: 88010001");
+    ui.InWindow("SwitchAccountUI").Click("btn_login");
+    ui.WaitText("lab_user_name", "演示用户");
+    ui.Click("opt_disk");
+    ui.Click("opt_file_upload");
+    ui.Wait(Target("file_name_label").Having("text=kept.bin"));
 }
 
 TEST_F(CloudDisk, ADownloadShowsItsBytesAsTheyCome) {

@@ -87,6 +87,18 @@ protected:
 
     const std::string& Folder() const { return m_folder.Path(); }
 
+    // Logs in and uploads a file of that size at one mebibyte a second, until its row shows it running.
+    void StartSlowUpload(const std::string& name, int64_t size) {
+        simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
+        SetDisk(R"({"display": true, "signFlag": true})");
+        MakeFile(name, size);
+        OpenDisk();
+        ui.WaitText("space_label", "0.00M/10.00G");
+        PickFiles({name});
+        ui.Click("opt_file_upload");
+        ui.WaitText("status_label", "上传中...");
+    }
+
     // Ticks the first file of all files and downloads it into folder, which the user types into the system's folder
     // picker.
     void DownloadFirstFile(const std::string& folder) const {
@@ -252,15 +264,8 @@ TEST_F(CloudDisk, AChoiceOfMoreThanAHundredFilesOrMoreThanTheFreeSpaceIsRefused)
 }
 
 TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
-    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
-    SetDisk(R"({"display": true, "signFlag": true})");
     // At one mebibyte a second it takes long enough to be paused on the way.
-    MakeFile("it's 文件.txt", 12'000'000);
-    OpenDisk();
-    ui.WaitText("space_label", "0.00M/10.00G");
-    PickFiles({"it's 文件.txt"});
-    ui.Click("opt_file_upload");
-    ui.WaitText("status_label", "上传中...");
+    StartSlowUpload("it's 文件.txt", 12'000'000);
     ui.WaitText("upload_count_label", "1");
     ui.SaveShot("disk-upload-running");
     ui.Click("item_click_btn");
@@ -287,23 +292,15 @@ TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
 }
 
 TEST_F(CloudDisk, AnUnfinishedUploadKeepsItsRecordThroughAnAccountSwitchAndComesBack) {
-    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
-    SetDisk(R"({"display": true, "signFlag": true})");
-    MakeFile("kept.bin", 40'000'000);
-    OpenDisk();
-    ui.WaitText("space_label", "0.00M/10.00G");
-    PickFiles({"kept.bin"});
-    ui.Click("opt_file_upload");
-    ui.WaitText("status_label", "上传中...");
-    std::optional<Json::Value> record;
+    StartSlowUpload("kept.bin", 40'000'000);
+    std::string recordPath;
     ASSERT_TRUE(test::WaitFor([&] {
         const std::vector<std::string> names = base::ListFiles(UserFolder() + "upload\\");
-        record = names.size() == 1u
-                     ? base::ParseJson(base::ReadFileBytes(UserFolder() + "upload\\" + names[0]).value_or(""))
-                     : std::nullopt;
-        return record.has_value();
+        recordPath = names.size() == 1u ? UserFolder() + "upload\\" + names[0] : "";
+        return !recordPath.empty();
     }));
-    const std::string recordPath = UserFolder() + "upload\\" + base::ListFiles(UserFolder() + "upload\\")[0];
+    const std::optional<Json::Value> record = base::ParseJson(base::ReadFileBytes(recordPath).value_or(""));
+    ASSERT_TRUE(record);
 
     // The other account has no cloud disk: the list stays, empty, for it.
     OpenAccountSwitch();

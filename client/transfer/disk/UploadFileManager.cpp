@@ -158,7 +158,12 @@ bool UploadFileManager::OnPrepared(UploadTask& task, bool prepared) {
     }
     if (task.addTime <= 0)
         task.addTime = CommonUtil::GetTimeStampMs();
+    // An upload that failed before a restart comes back failed, for the user to retry: shown as running, it would
+    // hold one of the running places without ever being started.
+    const bool failedBefore = task.fileStatus == TaskState::Failed && !task.retryFlag;
     task.fileStatus = observer && observer->IsUploadLimitReached(-1) ? TaskState::Waiting : TaskState::Running;
+    if (failedBefore)
+        task.fileStatus = TaskState::Failed;
     if (!prepared) {
         task.fileStatus = TaskState::FileMissing;
         task.retryFlag = false;

@@ -187,6 +187,27 @@ TEST_F(DiskUploadEngine, ARestoredTaskKeepsItsUploadIdAndItsRecordFollowsItsStat
     EXPECT_EQ(m_engine.AddRequestUploadFileData(nullptr), -1);
 }
 
+TEST_F(DiskUploadEngine, ARestoredUploadThatWasStoppedOrHadFailedComesBackSoAndWaitsForTheUser) {
+    for (const TaskState state : {TaskState::Stopped, TaskState::Failed}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        UploadTask recorded = Recorded(0, m_files.Path());
+        recorded.fileStatus = state;
+        recorded.localPath = LocalFile("r" + std::to_string(static_cast<int>(state)) + ".apk");
+        // As the page reads it back: the record decides whether it resumes by itself.
+        auto task = std::make_unique<UploadTask>(*UploadRecordStore::Parse(UploadRecordStore::Format(recorded)));
+        task->taskId = 0;
+        ASSERT_EQ(m_engine.AddRequestUploadFileData(std::move(task)), 0);
+        const int id = m_list.added.Lock()->back();
+        ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(m_engine.GetRecordFilePath(id)); }));
+        UploadTask back;
+        ASSERT_EQ(m_engine.ReadRecordFile(back, m_engine.GetRecordFilePath(id)), 0);
+        EXPECT_EQ(back.fileStatus, state);
+        EXPECT_FALSE(back.retryFlag);
+        EXPECT_EQ(m_engine.WorkerCount(), 0u);
+        m_engine.DeleteTask(id, true);
+    }
+}
+
 TEST_F(DiskUploadEngine, AfterLogoutAHandedBackTaskIsOnlySavedInItsOwnAccount) {
     ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("l.apk"), 7, true), 0);
     ASSERT_TRUE(test::WaitFor([&] { return m_engine.QueuedTaskIds().size() == 1; }));

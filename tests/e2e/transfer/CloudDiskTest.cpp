@@ -6,6 +6,7 @@
 #include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
 #include "e2e/FileDialogs.h"
+#include "shell/WindowMessages.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -71,6 +72,18 @@ protected:
     }
 
     const std::string& Folder() const { return m_folder.Path(); }
+
+    // Logs in and uploads a file of that size at one mebibyte a second, until its row shows it running.
+    void StartSlowUpload(const std::string& name, int64_t size) {
+        simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
+        SetDisk(R"({"display": true, "signFlag": true})");
+        MakeFile(name, size);
+        OpenDisk();
+        ui.WaitText("space_label", "0.00M/10.00G");
+        PickFiles({name});
+        ui.Click("opt_file_upload");
+        ui.WaitText("status_label", "上传中...");
+    }
 
     // Ticks the first file of all files and downloads it into folder, which the user types into the system's folder
     // picker.
@@ -236,15 +249,8 @@ TEST_F(CloudDisk, AChoiceOfMoreThanAHundredFilesOrMoreThanTheFreeSpaceIsRefused)
 }
 
 TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
-    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
-    SetDisk(R"({"display": true, "signFlag": true})");
     // At one mebibyte a second it takes long enough to be paused on the way.
-    MakeFile("it's 文件.txt", 12'000'000);
-    OpenDisk();
-    ui.WaitText("space_label", "0.00M/10.00G");
-    PickFiles({"it's 文件.txt"});
-    ui.Click("opt_file_upload");
-    ui.WaitText("status_label", "上传中...");
+    StartSlowUpload("it's 文件.txt", 12'000'000);
     ui.WaitText("upload_count_label", "1");
     ui.SaveShot("disk-upload-running");
     ui.Click("item_click_btn");
@@ -268,6 +274,42 @@ TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
     ui.Click("opt_disk");
     ui.Click("opt_file_complete");
     ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
+}
+
+TEST_F(CloudDisk, AnUnfinishedUploadKeepsItsRecordThroughAnAccountSwitchAndComesBack) {
+    StartSlowUpload("kept.bin", 40'000'000);
+    std::string recordPath;
+    ASSERT_TRUE(test::WaitFor([&] {
+        const std::vector<std::string> names = base::ListFiles(UserFolder() + "upload\\");
+        recordPath = names.size() == 1u ? UserFolder() + "upload\\" + names[0] : "";
+        return !recordPath.empty();
+    }));
+    const std::optional<Json::Value> record = base::ParseJson(base::ReadFileBytes(recordPath).value_or(""));
+    ASSERT_TRUE(record);
+
+    // The other account has no cloud disk: the list stays, empty, for it.
+    OpenAccountSwitch();
+    ui.InWindow("SwitchAccountUI").Click("btn_add");
+    ConfirmBox("文件尚未上传完成, 现在退出账号将会中止上传");
+    const driver::Driver login = ui.InWindow("SwithLoginUI");
+    login.Type("edit_account", "other");
+    login.Type("edit_pwd", "other1234");
+    login.Click("btn_login");
+    ui.WaitText("lab_user_name", "另一位用户");
+    // A progress report that the upload's worker sent just before the switch reaches the list after it.
+    DWORD_PTR answer = 0;
+    ASSERT_NE(SendMessageTimeoutW(ui.Wait("btn_logout").window, WM_UPLOAD_BYTES, (*record)["itemId"].asInt(), 4096,
+                                  SMTO_BLOCK, 10'000, &answer),
+              0);
+    EXPECT_TRUE(base::FileExists(recordPath));
+
+    OpenAccountSwitch();
+    ui.Click("text=ID: 88010001");
+    ui.InWindow("SwitchAccountUI").Click("btn_login");
+    ui.WaitText("lab_user_name", "演示用户");
+    ui.Click("opt_disk");
+    ui.Click("opt_file_upload");
+    ui.Wait(Target("file_name_label").Having("text=kept.bin"));
 }
 
 TEST_F(CloudDisk, ADownloadShowsItsBytesAsTheyCome) {

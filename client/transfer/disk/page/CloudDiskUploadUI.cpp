@@ -215,8 +215,12 @@ void CloudDiskUploadUI::MesssageHandle(UINT message, WPARAM wParam, LPARAM lPara
     switch (message) {
     case WM_UPLOAD_BYTES:
     case WM_UPLOAD_PART_DONE:
-        if (!Engine().HasTask(taskId))
-            return DropRow(taskId, true);
+        // A late report of a transfer that the engine no longer holds, such as one of an account just left: its row
+        // goes, but its record belongs to whoever holds the task and must stay.
+        if (!Engine().HasTask(taskId)) {
+            RemoveRow(std::to_string(taskId));
+            return;
+        }
         OnBytes(taskId, lParam, message == WM_UPLOAD_PART_DONE);
         return;
     case WM_UPLOAD_STATE:
@@ -291,13 +295,17 @@ void CloudDiskUploadUI::MarkFailed(int taskId, int code) {
 
 void CloudDiskUploadUI::MoveToFinished(int taskId) {
     const std::string id = std::to_string(taskId);
-    if (const TransferRow* row = m_rows.Find(id); row && FinishedList()) {
+    const TransferRow* row = m_rows.Find(id);
+    const bool listed = row && FinishedList();
+    if (listed) {
         const int64_t now = CommonUtil::GetTimeStampMs();
         // Task ids repeat across runs; with the file's digest and the time the key names this upload alone.
         FinishedList()->AddRecord(id + "/" + row->md5 + "/" + std::to_string(now), row->name, row->size, now, true);
     }
     RemoveRow(id);
-    Engine().DeleteTask(taskId, true);
+    // Without a row the upload has not joined the finished list: its record stays, so that the next run finds the
+    // file complete on the server and lists it then.
+    Engine().DeleteTask(taskId, listed);
     if (Listener())
         Listener()->OnFilesChanged();
 }

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -192,13 +191,17 @@ TEST_F(Uploads, RowsPauseRestartAndGoAndTheWindowHidesWithoutStoppingThem) {
     window.Click("btn_upload");
     const Target slow = Target("btn_queue_hand").In(Target("kind=ListContainerElement").Having("text=slow.bin"));
     const Target gone = Target("btn_queue_delete").In(Target("kind=ListContainerElement").Having("text=gone.bin"));
-    window.WaitText(Target("lab_status").In(Target("kind=ListContainerElement").Having("text=slow.bin")), "上传中");
+    const Target status = Target("lab_status").In(Target("kind=ListContainerElement").Having("text=slow.bin"));
+    window.WaitText(status, "上传中");
     window.Click(slow);
-    window.WaitText(Target("lab_status").In(Target("kind=ListContainerElement").Having("text=slow.bin")), "暂停");
+    window.WaitText(status, "暂停");
     window.Click(gone);
     window.WaitGone(Target("lab_name").Having("text=gone.bin"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
-    window.Click(slow);
+    // A row's button takes no second click soon after the first: the user clicks again until it goes on.
+    ASSERT_TRUE(test::WaitFor([&] {
+        window.Click(slow);
+        return window.Wait(status).text.find("暂停") == std::string::npos;
+    }));
     window.Click("btn_close1");
     window.WaitNoWindow();
     ASSERT_TRUE(

@@ -64,9 +64,9 @@ bool UploadCacheFileManager::RemoveFile(int taskId) {
     return CacheFile().Remove(kSection, std::to_string(taskId));
 }
 
-void UploadCacheFileManager::Clear() {
+void UploadCacheFileManager::Clear(bool isPad) {
     m_expireTip = true;
-    m_entries.Lock()->clear();
+    std::erase_if(*m_entries.Lock(), [isPad](const auto& entry) { return entry.second.isPad == isPad; });
 }
 
 std::string UploadCacheFileManager::Scramble(const std::string& text) {

@@ -20,7 +20,8 @@ public:
     int GetUploadId(int taskId, bool isPad) const;
     bool SaveUploadId(int taskId, bool isPad, int64_t uploadId);
     bool RemoveFile(int taskId);
-    void Clear();
+    // Forgets the tasks of one engine, the device engine's (isPad) or the cloud disk's: the other's go on.
+    void Clear(bool isPad);
 
     // Whether the file pages show their notice before the cloud disk is emptied. UI thread.
     bool IsExpireTipEnabled() const { return m_expireTip; }

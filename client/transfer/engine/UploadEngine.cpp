@@ -61,25 +61,40 @@ int UploadEngine::UploadLocalFileByFileId(const std::string& path, int64_t size,
     task->fileName = CommonUtil::GetFileNameFromPath(path);
     task->fileType = CommonUtil::GetFileTypeByExt(task->fileName);
     const std::string fileName = task->fileName;
-    m_queues.Lock()->preparing.push_back(std::move(task));
-    Cache().SaveUploadId(taskId, !m_policy.cloudDisk, 0);
+    // The entry before the task is queued: a preparation that ended without one would drop the task as deleted. The
+    // entry takes the engine's kind only once it exists.
     Cache().SetRunning(taskId, true);
+    Cache().SaveUploadId(taskId, !m_policy.cloudDisk, 0);
     Report("upload_padlist_add_list", taskId);
     observer->AddFileData(taskId, fileName, size, isSyncPan);
-    Start();
+    QueueForPreparation(std::move(task));
     return taskId;
 }
 
 void UploadEngine::DoRun(std::stop_token stop) {
-    for (int idle = kPrepareIdlePasses; !stop.stop_requested() && m_observer && idle > 0;) {
+    // The thread ends itself under the lock that a new task or observer takes before starting it, so that neither
+    // finds it running just as it ends.
+    for (int idle = kPrepareIdlePasses; !stop.stop_requested();) {
+        if (const HeldObserver observer = HoldObserver(); !observer) {
+            Stop();
+            break;
+        }
         TaskPtr task;
         if (auto queues = m_queues.Lock(); !queues->preparing.empty()) {
             task = std::move(queues->preparing.front());
             queues->preparing.pop_front();
         }
         if (!task) {
-            --idle;
-            base::SleepFor(stop, kPreparePause);
+            if (--idle > 0) {
+                base::SleepFor(stop, kPreparePause);
+                continue;
+            }
+            auto queues = m_queues.Lock();
+            if (queues->preparing.empty()) {
+                Stop();
+                break;
+            }
+            idle = 1;
             continue;
         }
         const int id = task->taskId;
@@ -264,10 +279,10 @@ void UploadEngine::RunAllThreads(bool run) {
 
 void UploadEngine::ClearAll() {
     DropAll();
-    Cache().Clear();
+    Cache().Clear(!m_policy.cloudDisk);
 }
 
-void UploadEngine::DropAll() {
+std::vector<int> UploadEngine::DropAll() {
     Stop();
     std::deque<TaskPtr> preparing;
     std::list<TaskPtr> waiting;
@@ -280,6 +295,10 @@ void UploadEngine::DropAll() {
         for (const auto& worker : queues->workers)
             worker->Stop();
     }
+    std::vector<int> unprepared;
+    for (const TaskPtr& task : preparing)
+        unprepared.push_back(task->taskId);
+    return unprepared;
 }
 
 void UploadEngine::QueueForPreparation(TaskPtr task) {

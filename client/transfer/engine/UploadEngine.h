@@ -32,7 +32,7 @@ public:
     // A new task for a local file, prepared before it is queued. -1 when the file is refused.
     int UploadLocalFileByFileId(const std::string& path, int64_t size, int taskId, bool isSyncPan,
                                 const std::string& padCodes);
-    // Aborts and drops every task, as when the account is left. The observer stays.
+    // Aborts and drops every task, as when the account is left; the other engine's tasks go on. The observer stays.
     void ClearAll();
     // Waits for the engine's thread and every worker to end; after ClearAll or RunAllThreads(false).
     void JoinAll();
@@ -93,7 +93,8 @@ protected:
     // Hands a new task to the engine's thread, which prepares it and then queues it.
     void QueueForPreparation(TaskPtr task);
     // Stops the engine's thread and every worker (a transfer under way ends at once) and drops every queued task.
-    void DropAll();
+    // The ids of the tasks it dropped before their preparation began.
+    std::vector<int> DropAll();
 
 private:
     // Written under m_observerMutex; read alone only to test for one.

@@ -152,3 +152,56 @@ TEST(UploadEngine, DetachingWaitsForACallToTheWindowThatIsUnderWay) {
     ASSERT_EQ(engine.AddTask(Prepared(32, TaskState::Waiting), false), 0);
     EXPECT_EQ(window.md5s.Lock()->size(), 1u);
 }
+
+TEST(UploadEngine, LeavingTheAccountClearsOnlyThisEnginesTasksOfTheSharedCache) {
+    const test::TempFolder folder;
+    const std::string path = folder.Path() + "p.txt";
+    std::ofstream(path) << "content";
+    FakeWindow window;
+    UploadEngine devices({});
+    devices.SetPreparer([](UploadTask&, const std::stop_token&) { return false; });
+    devices.SetObserver(&window);
+    UploadCacheFileManager& cache = UploadCacheFileManager::instance();
+    const int device = FileHandleMangerObserver::NewTaskId();
+    ASSERT_EQ(devices.UploadLocalFileByFileId(path, 7, device, false, "PAD1"), device);
+    EXPECT_EQ(cache.GetUploadId(device, true), 0);
+    // An upload of the cloud disk's engine, under way.
+    const int disk = FileHandleMangerObserver::NewTaskId();
+    cache.SetRunning(disk, true);
+    cache.SaveUploadId(disk, false, 77);
+
+    devices.ClearAll();
+    devices.JoinAll();
+    EXPECT_FALSE(cache.HasFile(device));
+    EXPECT_TRUE(cache.IsRunning(disk));
+    EXPECT_EQ(cache.GetUploadId(disk, false), 77);
+    cache.RemoveFile(disk);
+}
+
+TEST(UploadEngine, ATaskIsKnownToTheCacheBeforeItsPreparationCanBegin) {
+    const test::TempFolder folder;
+    const std::string path = folder.Path() + "q.txt";
+    std::ofstream(path) << "content";
+    FakeWindow window;
+    UploadEngine engine({});
+    base::Guarded<std::vector<int>> unknown;
+    engine.SetPreparer([&](UploadTask& task, const std::stop_token&) {
+        if (!UploadCacheFileManager::instance().HasFile(task.taskId))
+            unknown.Lock()->push_back(task.taskId);
+        task.md5 = "q";
+        return true;
+    });
+    engine.SetObserver(&window);
+    constexpr int kTasks = 30;
+    for (int i = 0; i < kTasks; ++i) {
+        const int id = FileHandleMangerObserver::NewTaskId();
+        window.limited.insert(id);
+        ASSERT_EQ(engine.UploadLocalFileByFileId(path, 7, id, false, "PAD1"), id);
+        // One at a time, so that the engine's thread waits for each new task.
+        ASSERT_TRUE(test::WaitFor(
+            [&] { return window.md5s.Lock()->size() == static_cast<size_t>(i + 1) || !unknown.Lock()->empty(); }));
+    }
+    EXPECT_TRUE(unknown.Lock()->empty());
+    EXPECT_EQ(window.md5s.Lock()->size(), static_cast<size_t>(kTasks));
+    engine.ClearAll();
+}

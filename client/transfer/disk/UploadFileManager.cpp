@@ -113,13 +113,21 @@ int UploadFileManager::AddRequestUploadFileData(TaskPtr task) {
     }
     if (task->taskId < 1)
         task->taskId = NewTaskId();
-    task->recordPath = Records()->PathFor(task->taskId);
+    const auto records = Records();
+    // A record read for the account that was just left would otherwise be uploaded for the next one.
+    if (!task->recordPath.empty() && task->recordPath != records->PathFor(task->taskId)) {
+        TS_LOG_WARNING("upload %d belongs to another account", task->taskId);
+        return -1;
+    }
+    task->recordPath = records->PathFor(task->taskId);
     const int id = task->taskId;
+    // Taken back twice, one upload would run on two workers.
+    if (!m_state.Lock()->index.emplace(id, IndexEntry{.localPath = task->localPath, .fileSize = task->fileSize}).second)
+        return -1;
     // The entry first: the upload id is kept only in an entry that exists, and deleting the task needs it.
     Cache().SetRunning(id, task->fileStatus != TaskState::FileMissing && task->fileStatus != TaskState::Stopped);
     if (task->id > 0)
         Cache().SaveUploadId(id, false, task->id);
-    m_state.Lock()->index.emplace(id, IndexEntry{.localPath = task->localPath, .md5 = {}, .fileSize = task->fileSize});
     TS_LOG_INFO("cache add file ->%d", id);
     Report("disk_padlist_add_list", IdParameter(id));
     const std::string fileName = task->fileName;
@@ -133,19 +141,27 @@ int UploadFileManager::AddRequestUploadFileData(TaskPtr task) {
 bool UploadFileManager::OnPrepared(UploadTask& task, bool prepared) {
     const int id = task.taskId;
     bool duplicate = false;
+    bool left = false;
     {
         auto state = m_state.Lock();
         const auto entry = state->index.find(id);
-        if (entry == state->index.end())
-            return false; // deleted while it was being prepared
-        duplicate = !task.md5.empty() && std::ranges::any_of(state->index, [&](const auto& other) {
-            return other.first != id && other.second.md5 == task.md5;
-        });
-        if (duplicate)
-            state->index.erase(entry);
-        else
-            entry->second.md5 = task.md5;
+        if (entry == state->index.end()) {
+            // Deleted while it was being prepared, unless its account was left meanwhile.
+            left = state->leftInCheck.erase(id) > 0;
+            if (!left)
+                return false;
+        } else {
+            duplicate = !task.md5.empty() && std::ranges::any_of(state->index, [&](const auto& other) {
+                return other.first != id && other.second.md5 == task.md5;
+            });
+            if (duplicate)
+                state->index.erase(entry);
+            else
+                entry->second.md5 = task.md5;
+        }
     }
+    if (left)
+        return KeepOnlyRecord(task, prepared);
     const HeldObserver observer = HoldObserver();
     const HWND window = observer ? observer->GetNotifyWindow() : nullptr;
     if (duplicate) {
@@ -176,6 +192,17 @@ bool UploadFileManager::OnPrepared(UploadTask& task, bool prepared) {
     if (window)
         base::PostOwned(window, WM_UPLOAD_TASK_READY, std::make_unique<UploadTask>(task));
     return true;
+}
+
+bool UploadFileManager::KeepOnlyRecord(UploadTask& task, bool prepared) {
+    // Unchecked, it has no content digest, without which no record is read back.
+    if (!prepared)
+        return false;
+    if (task.addTime <= 0)
+        task.addTime = CommonUtil::GetTimeStampMs();
+    if (SaveTaskRecord(task) != 0)
+        TS_LOG_WARNING("upload record of %d not written", task.taskId);
+    return false;
 }
 
 int UploadFileManager::AddTask(TaskPtr task, bool resume) {
@@ -274,7 +301,10 @@ std::string UploadFileManager::GetRecordFilePath(int taskId) const {
 }
 
 int UploadFileManager::ReadRecordFile(UploadTask& task, const std::string& path) const {
-    auto read = Records()->Read(path);
+    // The record path stays in the folder the file lies in: one listed before an account switch still names the
+    // account that was left, and the engine does not take it for the next one.
+    const size_t slash = path.find_last_of("\\/");
+    auto read = UploadRecordStore(slash == std::string::npos ? std::string() : path.substr(0, slash)).Read(path);
     if (!read)
         return -1;
     task = std::move(*read);
@@ -300,13 +330,22 @@ void UploadFileManager::ClearAll() {
     {
         auto state = m_state.Lock();
         state->stopping = true;
-        for (const auto& entry : state->index)
-            ids.push_back(entry.first);
+        for (const auto& [id, entry] : state->index) {
+            ids.push_back(id);
+            if (entry.md5.empty())
+                state->leftInCheck.insert(id);
+        }
         state->index.clear();
     }
     // A part under way ends at its next report.
     for (const int id : ids)
         Cache().SetRunning(id, false);
-    DropAll();
+    // Those that waited for their check are dropped with the queue; the one being checked is not.
+    const std::vector<int> unchecked = DropAll();
+    {
+        auto state = m_state.Lock();
+        for (const int id : unchecked)
+            state->leftInCheck.erase(id);
+    }
     DetachObserver(Observer());
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 class UploadFileManager final : public UploadEngine {
@@ -30,12 +31,13 @@ public:
     // A new task for a local file; `sync` only goes on to the observer's AddFileData. 0, or -1 when refused.
     int UploadLocalFile(const std::string& path, int64_t size, bool sync, const std::string& unused = {});
     // Takes over a task read from a record file or from the service's list of unfinished uploads. The task is
-    // consumed; -1 when it is refused.
+    // consumed; -1 when it is refused: a task already held, or one whose record lies in another account's folder.
     int AddRequestUploadFileData(TaskPtr task);
     // True when uploads run and the user chose to keep them: the caller must not log out. Without a question the
     // answer is false.
     bool CheckUploadFileIsRunning(const ExitQuestion& ask);
     // Aborts every upload and drops every task, as when the account is left; records stay in that account's folder.
+    // A task whose file is being checked gets its record there once the check ends.
     void ClearAll();
     // The list forgets itself when it is destroyed.
     void ClearObserver(const FileHandleObserver* observer) { DetachObserver(observer); }
@@ -47,7 +49,7 @@ public:
     int DeleteTask(int taskId, bool deleteRecord);
     std::string GetUploadFolder() const;
     std::string GetRecordFilePath(int taskId) const;
-    // A task from a record file, with its record path in the current account's folder. -1 for a damaged record.
+    // A task from a record file, with its record path in the folder the file lies in. -1 for a damaged record.
     int ReadRecordFile(UploadTask& task, const std::string& path) const;
 
     // For the tests: the account that SetObserver takes in place of the logged-in one.
@@ -73,11 +75,15 @@ private:
         std::shared_ptr<UploadRecordStore> records;
         int64_t userId = 0;
         bool stopping = false;
+        // Tasks whose file was being checked when their account was left: once checked, each keeps only its record.
+        std::set<int> leftInCheck;
     };
 
     // The prepared task's fate: dropped as a duplicate, or queued with its state.
     bool OnPrepared(UploadTask& task, bool prepared) override;
     std::shared_ptr<UploadRecordStore> Records() const;
+    // A checked task of an account that was left: its record alone keeps it. Always false, for "not queued".
+    bool KeepOnlyRecord(UploadTask& task, bool prepared);
 
     mutable base::Guarded<State> m_state;
     std::function<Account()> m_accountSource;

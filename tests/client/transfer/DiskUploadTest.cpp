@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <thread>
 
 namespace {
@@ -136,6 +137,13 @@ protected:
         m_engine.JoinAll();
     }
 
+    // The next account logs in.
+    void SwitchAccount(FakeList& list) {
+        m_former = std::exchange(m_user, std::make_unique<test::TempFolder>());
+        ++m_userId;
+        m_engine.SetObserver(&list);
+    }
+
     std::string LocalFile(const std::string& name) {
         const std::string path = m_files.File(name);
         std::ofstream(base::FsPath(path)) << "content";
@@ -144,6 +152,7 @@ protected:
 
     test::TempFolder m_files;
     std::unique_ptr<test::TempFolder> m_user = std::make_unique<test::TempFolder>();
+    std::unique_ptr<test::TempFolder> m_former;
     int64_t m_userId = 5;
     FakeList m_list;
     UploadFileManager m_engine;
@@ -239,5 +248,62 @@ TEST_F(DiskUploadEngine, AfterLogoutAHandedBackTaskIsOnlySavedInItsOwnAccount) {
     ASSERT_EQ(m_engine.ReadRecordFile(saved, record), 0);
     EXPECT_EQ(saved.bytesDone, 5);
     EXPECT_TRUE(UploadRecordStore(UploadRecordStore::FolderOf(m_user->Path())).List().empty());
+    m_engine.ClearObserver(&next);
+}
+
+TEST_F(DiskUploadEngine, AnUploadWhoseFileIsCheckedWhileItsAccountIsLeftKeepsItsRecordInThatAccount) {
+    std::promise<void> checking;
+    std::promise<void> release;
+    m_engine.SetPreparer([&, released = release.get_future().share()](UploadTask& task, const std::stop_token&) {
+        checking.set_value();
+        released.wait();
+        task.md5 = "leftcontent";
+        return true;
+    });
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("big.bin"), 7, true), 0);
+    const int id = m_list.added.Lock()->at(0);
+    const std::string record = m_engine.GetRecordFilePath(id);
+    ASSERT_EQ(checking.get_future().wait_for(test::kPatience), std::future_status::ready);
+
+    m_engine.ClearAll();
+    release.set_value();
+    FakeList next;
+    SwitchAccount(next);
+    m_engine.JoinAll();
+    UploadTask saved;
+    ASSERT_EQ(m_engine.ReadRecordFile(saved, record), 0);
+    EXPECT_EQ(saved.md5, "leftcontent");
+    EXPECT_TRUE(saved.retryFlag); // it goes on at that account's next login
+    EXPECT_FALSE(m_engine.HasTask(id));
+    EXPECT_TRUE(m_engine.QueuedTaskIds().empty());
+    EXPECT_TRUE(UploadRecordStore(UploadRecordStore::FolderOf(m_user->Path())).List().empty());
+    m_engine.ClearObserver(&next);
+}
+
+TEST_F(DiskUploadEngine, AnUnfinishedUploadIsTakenBackOnceAndNeverByTheNextAccount) {
+    UploadRecordStore own(UploadRecordStore::FolderOf(m_user->Path()));
+    UploadTask recorded = Recorded(777, m_files.Path());
+    recorded.localPath = LocalFile("r.apk");
+    recorded.recordPath = own.PathFor(777);
+    ASSERT_TRUE(own.Write(recorded));
+    UploadTask read;
+    ASSERT_EQ(m_engine.ReadRecordFile(read, recorded.recordPath), 0);
+    ASSERT_EQ(m_engine.AddRequestUploadFileData(std::make_unique<UploadTask>(read)), 0);
+    EXPECT_EQ(m_engine.AddRequestUploadFileData(std::make_unique<UploadTask>(read)), -1);
+    EXPECT_EQ(m_list.added.Snapshot(), std::vector{777});
+
+    // The restore of the account that is left ends after the switch: read before it, or listed before and read after.
+    m_engine.ClearAll();
+    FakeList next;
+    SwitchAccount(next);
+    UploadTask late;
+    ASSERT_EQ(m_engine.ReadRecordFile(late, recorded.recordPath), 0);
+    EXPECT_EQ(m_engine.AddRequestUploadFileData(std::make_unique<UploadTask>(read)), -1);
+    EXPECT_EQ(m_engine.AddRequestUploadFileData(std::make_unique<UploadTask>(late)), -1);
+    EXPECT_TRUE(next.added.Lock()->empty());
+    EXPECT_FALSE(m_engine.HasTask(777));
+    EXPECT_TRUE(m_engine.QueuedTaskIds().empty());
+    EXPECT_TRUE(UploadRecordStore(UploadRecordStore::FolderOf(m_user->Path())).List().empty());
+    EXPECT_TRUE(base::FileExists(recorded.recordPath));
     m_engine.ClearObserver(&next);
 }

@@ -340,12 +340,7 @@ void UploadFileManager::ClearAll() {
     // A part under way ends at its next report.
     for (const int id : ids)
         Cache().SetRunning(id, false);
-    // Those that waited for their check are dropped with the queue; the one being checked is not.
-    const std::vector<int> unchecked = DropAll();
-    {
-        auto state = m_state.Lock();
-        for (const int id : unchecked)
-            state->leftInCheck.erase(id);
-    }
+    // Those that wait for their check are checked when the engine next runs, for their records alone.
+    DropAll(true);
     DetachObserver(Observer());
 }

@@ -37,7 +37,7 @@ public:
     // answer is false.
     bool CheckUploadFileIsRunning(const ExitQuestion& ask);
     // Aborts every upload and drops every task, as when the account is left; records stay in that account's folder.
-    // A task whose file is being checked gets its record there once the check ends.
+    // A task whose file is being checked, or waits for its check, gets its record there once checked.
     void ClearAll();
     // The list forgets itself when it is destroyed.
     void ClearObserver(const FileHandleObserver* observer) { DetachObserver(observer); }
@@ -75,7 +75,8 @@ private:
         std::shared_ptr<UploadRecordStore> records;
         int64_t userId = 0;
         bool stopping = false;
-        // Tasks whose file was being checked when their account was left: once checked, each keeps only its record.
+        // Tasks whose file was not checked yet when their account was left: once checked, each keeps only its
+        // record.
         std::set<int> leftInCheck;
     };
 

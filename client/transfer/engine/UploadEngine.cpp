@@ -282,23 +282,21 @@ void UploadEngine::ClearAll() {
     Cache().Clear(!m_policy.cloudDisk);
 }
 
-std::vector<int> UploadEngine::DropAll() {
+void UploadEngine::DropAll(bool keepUnprepared) {
     Stop();
     std::deque<TaskPtr> preparing;
     std::list<TaskPtr> waiting;
     {
         auto queues = m_queues.Lock();
-        preparing = std::move(queues->preparing);
+        if (!keepUnprepared) {
+            preparing = std::move(queues->preparing);
+            queues->preparing.clear();
+        }
         waiting = std::move(queues->waiting);
-        queues->preparing.clear();
         queues->waiting.clear();
         for (const auto& worker : queues->workers)
             worker->Stop();
     }
-    std::vector<int> unprepared;
-    for (const TaskPtr& task : preparing)
-        unprepared.push_back(task->taskId);
-    return unprepared;
 }
 
 void UploadEngine::QueueForPreparation(TaskPtr task) {

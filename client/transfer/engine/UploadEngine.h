@@ -92,9 +92,9 @@ protected:
 
     // Hands a new task to the engine's thread, which prepares it and then queues it.
     void QueueForPreparation(TaskPtr task);
-    // Stops the engine's thread and every worker (a transfer under way ends at once) and drops every queued task.
-    // The ids of the tasks it dropped before their preparation began.
-    std::vector<int> DropAll();
+    // Stops the engine's thread and every worker (a transfer under way ends at once) and drops every queued task;
+    // with `keepUnprepared`, those that wait for their preparation stay, to be prepared when the thread next runs.
+    void DropAll(bool keepUnprepared = false);
 
 private:
     // Written under m_observerMutex; read alone only to test for one.

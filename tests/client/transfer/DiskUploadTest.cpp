@@ -251,31 +251,41 @@ TEST_F(DiskUploadEngine, AfterLogoutAHandedBackTaskIsOnlySavedInItsOwnAccount) {
     m_engine.ClearObserver(&next);
 }
 
-TEST_F(DiskUploadEngine, AnUploadWhoseFileIsCheckedWhileItsAccountIsLeftKeepsItsRecordInThatAccount) {
+TEST_F(DiskUploadEngine, UploadsNotCheckedYetWhenTheirAccountIsLeftKeepTheirRecordsInThatAccount) {
     std::promise<void> checking;
     std::promise<void> release;
+    std::atomic<int> checks = 0;
     m_engine.SetPreparer([&, released = release.get_future().share()](UploadTask& task, const std::stop_token&) {
-        checking.set_value();
-        released.wait();
-        task.md5 = "leftcontent";
+        if (checks++ == 0) {
+            checking.set_value();
+            released.wait();
+        }
+        task.md5 = "content of " + task.fileName;
         return true;
     });
+    // The first file is being checked when the account is left; the second waits behind it.
     ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("big.bin"), 7, true), 0);
-    const int id = m_list.added.Lock()->at(0);
-    const std::string record = m_engine.GetRecordFilePath(id);
     ASSERT_EQ(checking.get_future().wait_for(test::kPatience), std::future_status::ready);
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("next.bin"), 7, true), 0);
+    const std::vector<int> ids = m_list.added.Snapshot();
+    ASSERT_EQ(ids.size(), 2u);
+    const std::string records[] = {m_engine.GetRecordFilePath(ids[0]), m_engine.GetRecordFilePath(ids[1])};
 
     m_engine.ClearAll();
+    EXPECT_FALSE(m_engine.HasTask(ids[0]));
     release.set_value();
     FakeList next;
     SwitchAccount(next);
-    m_engine.JoinAll();
-    UploadTask saved;
-    ASSERT_EQ(m_engine.ReadRecordFile(saved, record), 0);
-    EXPECT_EQ(saved.md5, "leftcontent");
-    EXPECT_TRUE(saved.retryFlag); // it goes on at that account's next login
-    EXPECT_FALSE(m_engine.HasTask(id));
-    EXPECT_TRUE(m_engine.QueuedTaskIds().empty());
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(records[0]) && base::FileExists(records[1]); }));
+    for (const std::string& record : records) {
+        UploadTask saved;
+        ASSERT_EQ(m_engine.ReadRecordFile(saved, record), 0);
+        EXPECT_EQ(saved.md5, "content of " + saved.fileName);
+        EXPECT_TRUE(saved.retryFlag); // it goes on at that account's next login
+    }
+    EXPECT_TRUE(test::WaitFor([&] { return m_engine.QueuedTaskIds().empty(); }));
+    EXPECT_FALSE(m_engine.HasTask(ids[1]));
+    EXPECT_TRUE(next.added.Lock()->empty());
     EXPECT_TRUE(UploadRecordStore(UploadRecordStore::FolderOf(m_user->Path())).List().empty());
     m_engine.ClearObserver(&next);
 }
@@ -302,7 +312,8 @@ TEST_F(DiskUploadEngine, AnUnfinishedUploadIsTakenBackOnceAndNeverByTheNextAccou
     EXPECT_EQ(m_engine.AddRequestUploadFileData(std::make_unique<UploadTask>(late)), -1);
     EXPECT_TRUE(next.added.Lock()->empty());
     EXPECT_FALSE(m_engine.HasTask(777));
-    EXPECT_TRUE(m_engine.QueuedTaskIds().empty());
+    // The one taken back before the switch is checked for its record alone.
+    EXPECT_TRUE(test::WaitFor([&] { return m_engine.QueuedTaskIds().empty(); }));
     EXPECT_TRUE(UploadRecordStore(UploadRecordStore::FolderOf(m_user->Path())).List().empty());
     EXPECT_TRUE(base::FileExists(recorded.recordPath));
     m_engine.ClearObserver(&next);

@@ -92,6 +92,25 @@ TEST_F(ExchangeOne, ADeviceWithoutOptionsIsExchangedAndTheListShowsItsReplacemen
     ui.Wait(Target("tile").Having("text=EX900001"));
 }
 
+// The service exchanges the devices but its answer comes mistyped, both ways: the user is sent to the reloaded list,
+// which shows the replacements, and is never told that the exchange failed.
+TEST_F(Exchange, AnExchangeWhoseAnswerCannotBeReadEndsInTheReloadedList) {
+    LogInAsDemo();
+    for (const auto& [mistype, replacement] : {std::pair{"scalars", "EX900003"}, std::pair{"containers", "EX900006"}}) {
+        simulator.Override("/tsr/pad/post/renewal", std::string(R"({"times": 1, "mistype": ")") + mistype + "\"}");
+        const driver::Driver window = OpenForAll();
+        window.Click("btn_exchange");
+        const driver::Driver box = ui.InWindow("MsgBox");
+        box.Wait("text=更换请求已提交，但未能读取更换结果。设备列表已刷新，请以列表中的云手机为准。");
+        ui.SaveShot(std::string("exchange-unreadable-") + mistype);
+        EXPECT_FALSE(ui.Has(Target("text=更换失败，请稍后重试")));
+        box.Click("yes_button");
+        window.WaitNoWindow();
+        ui.Wait(Target("tile").Having("text=" + std::string(replacement)));
+        EXPECT_FALSE(ui.Has(Target("text=更换成功")));
+    }
+}
+
 TEST_F(Exchange, ARefusedDeviceStaysForAnotherAttemptAndOnlyItIsSentAgain) {
     simulator.ChangeDevice("PAD0002", R"({"exchangeRefusal": "剩余时间不足1小时"})");
     LogInAsDemo();

@@ -216,6 +216,26 @@ TEST_F(ExchangeOne, ASystemAndAnAreaAreSentAndKeepingTheAreaResetsTheChoice) {
     EXPECT_FALSE(params.isMember("areaIdcIds"));
 }
 
+// A confirmed lossless exchange whose answer cannot be read is no failure: the list is reloaded and the user sent to
+// it.
+TEST_F(ExchangeOne, ALosslessExchangeWhoseAnswerCannotBeReadEndsInTheReloadedList) {
+    simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": true})");
+    simulator.SetKnobs(R"({"losslessCheck": 1106221})");
+    LogInAsDemo();
+    const driver::Driver window = OpenFromMenu("PAD0001");
+    window.Click("lossless_opt");
+    window.Click("btn_exchange");
+    const driver::Driver confirm = ui.InWindow("LosslessConfirmUI");
+    confirm.Wait("confirm_btn");
+    simulator.Override("/tsr/pad/post/renewal", R"({"times": 1, "mistype": "containers"})");
+    confirm.Click("confirm_btn");
+    EXPECT_EQ(LastRenewal(2)["losslessConfirm"].asString(), "true");
+    ConfirmBox("无损更换请求已提交，但未能读取结果。设备列表已刷新，请在列表中查看云手机的迁移状态。");
+    confirm.WaitNoWindow();
+    EXPECT_FALSE(ui.Has("text=1 台失败，可在云手机页面查看状态"));
+    ui.Wait(Target("tile").Having("text=准备迁移云数据"));
+}
+
 TEST_F(ExchangeOne, ALosslessExchangeIsCheckedConfirmedAndTheTileShowsTheMove) {
     LogInAsDemo();
     driver::Driver window = OpenFromMenu("PAD0001");

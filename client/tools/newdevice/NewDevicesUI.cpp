@@ -99,6 +99,11 @@ void NewDevicesUI::Tell(const std::string& text, const std::string& title) {
     ShowMsgBox(GetHWND(), MsgBoxParam{.text = text, .title = title, .width = kBoxWidth, .height = kBoxHeight});
 }
 
+void NewDevicesUI::TellLoadFailure(const std::string& text, const std::string& title) {
+    if (!std::exchange(m_toldLoadFailure, true))
+        Tell(text, title);
+}
+
 void NewDevicesUI::SetUserPadIds(std::deque<NewDevicePad> pads, bool batch) {
     if (!CreateWnd())
         return;
@@ -122,7 +127,7 @@ void NewDevicesUI::OnIdentity(const Reply<PadDevicePhoneInfo>& reply) {
     if (!reply.Ok()) {
         constexpr char kUnknown[] = "获取失败";
         ShowIdentity({.serial = kUnknown, .imei = kUnknown, .wifiMac = kUnknown, .androidId = kUnknown});
-        return Tell(reply.message, kFailedIdentityTitle);
+        return TellLoadFailure(reply.message, kFailedIdentityTitle);
     }
     ShowIdentity(reply.value);
     m_ownBrand = reply->brandName;
@@ -155,7 +160,7 @@ void NewDevicesUI::OnModelList(const Reply<MobileModelList>& reply) {
     if (!reply.Ok()) {
         MarkTaskEndTime(false, reply.message);
         ShowChoice();
-        return Tell(reply.message);
+        return TellLoadFailure(reply.message);
     }
     m_picker.SetBrands(reply->brands, m_ownBrand, m_ownModel);
     ShowChoice();
@@ -165,7 +170,7 @@ void NewDevicesUI::OnModelList(const Reply<MobileModelList>& reply) {
 void NewDevicesUI::OnLimits(const Reply<std::vector<ConfigItem>>& reply) {
     Done();
     if (!reply.Ok())
-        return Tell(reply.message);
+        return TellLoadFailure(reply.message);
     std::string dayLimit;
     std::string interval;
     for (const ConfigItem& item : reply.value) {

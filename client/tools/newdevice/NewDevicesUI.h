@@ -45,6 +45,9 @@ private:
     void Wait();
     void Done();
     void Tell(const std::string& text, const std::string& title = {});
+    // What the window loads on opening fails together when the service does: the first failure is told, the others
+    // show as what is missing.
+    void TellLoadFailure(const std::string& text, const std::string& title = {});
 
     void OnIdentity(const Reply<PadDevicePhoneInfo>& reply);
     void StartLoader();
@@ -91,6 +94,7 @@ private:
     std::optional<Change> m_change;
     int m_pendingRestores = 0;
     int m_waits = 0;
+    bool m_toldLoadFailure = false;
 
     ui::CListUI* m_list = nullptr;
     ui::COptionUI* m_note = nullptr;

@@ -22,6 +22,7 @@ namespace {
 constexpr char kRuleCode[] = "config_renewal_pad_rule_description";
 constexpr char kReasonCode[] = "config_renewal_pad_renewal_reason";
 constexpr char kContinue[] = "继续更换";
+constexpr char kUnreadableExchange[] = "更换请求已提交，但未能读取更换结果。设备列表已刷新，请以列表中的云手机为准。";
 constexpr int kTipSeconds = 2;
 constexpr int kFallbackRules = 1;
 constexpr char kReasonArrowUp[] = "file='Style/arr_up.png' dest='216,11,226,21'";
@@ -356,10 +357,14 @@ void BatchExchangeDevUI::OnExchanged(const Reply<RenewalResults>& reply) {
     ShowWaiting(false);
     if (reply.IsForPage())
         return;
-    // A reply without any outcome exchanged nothing.
-    if (!reply.Ok() || reply->resultPadInfos.empty())
-        return void(
-            ShowMsgBox(GetHWND(), reply.Ok() || reply.message.empty() ? "更换失败，请稍后重试" : reply.message));
+    switch (ReadExchangeReply(reply.code, reply->resultPadInfos, m_rows.Pending(Platform()))) {
+    case ExchangeReading::Refused:
+        return void(ShowMsgBox(GetHWND(), reply.message.empty() ? "更换失败，请稍后重试" : reply.message));
+    case ExchangeReading::Unreadable:
+        return OnUnreadableExchange();
+    case ExchangeReading::Read:
+        break;
+    }
     std::vector<std::string> failed;
     for (const RenewalInfo& result : reply->resultPadInfos) {
         if (result.result)
@@ -383,6 +388,17 @@ void BatchExchangeDevUI::OnExchanged(const Reply<RenewalResults>& reply) {
     ExChangeMsgBoxUI box(GetHWND(), false);
     box.SetCopyText(codes);
     box.DoModal();
+}
+
+// The service took the request but its answer cannot be read: what it did shows in the device list, which is
+// reloaded, and the user is sent there rather than told of a failure that may not have happened.
+void BatchExchangeDevUI::OnUnreadableExchange() {
+    m_closedAll = true;
+    PostToMain(WM_PC_EXCHANGE_DONE, 1);
+    const base::LifetimeToken open = Token();
+    ShowMsgBox(GetHWND(), kUnreadableExchange);
+    if (open.Alive())
+        Close(IDOK);
 }
 
 void BatchExchangeDevUI::SubmitLosslessCheck() {

@@ -53,6 +53,7 @@ private:
     void Exchange();
     void SubmitExchange();
     void OnExchanged(const Reply<RenewalResults>& reply);
+    void OnUnreadableExchange();
     void SubmitLosslessCheck();
     void OnLosslessChecked(const Reply<RenewalResults>& reply);
     void OpenLosslessConfirm(const std::vector<RenewalInfo>& accepted, bool wait, const std::string& text);

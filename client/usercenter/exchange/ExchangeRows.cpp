@@ -1,5 +1,7 @@
 #include "usercenter/exchange/ExchangeRows.h"
 
+#include "service/ServiceResult.h"
+
 #include <algorithm>
 
 namespace {
@@ -21,6 +23,20 @@ std::string JoinCodes(const std::vector<std::string>& codes) {
             joined += (joined.empty() ? "" : ",") + code;
     }
     return joined;
+}
+
+ExchangeReading ReadExchangeReply(int code, const std::vector<RenewalInfo>& results,
+                                  const std::vector<const ExchangeRow*>& sent) {
+    if (code == result_code::kBadReply)
+        return ExchangeReading::Unreadable;
+    if (code != result_code::kOk)
+        return ExchangeReading::Refused;
+    const auto named = [&sent](const RenewalInfo& result) {
+        return !result.padCode.empty() &&
+               std::ranges::any_of(sent, [&result](const ExchangeRow* row) { return row->padCode == result.padCode; });
+    };
+    return !results.empty() && std::ranges::all_of(results, named) ? ExchangeReading::Read
+                                                                   : ExchangeReading::Unreadable;
 }
 
 ExchangeRows::ExchangeRows(const std::vector<PadInfo>& pads) {

@@ -50,5 +50,13 @@ private:
     std::vector<ExchangeRow> m_rows[2];
 };
 
+// What an exchange's reply lets the window know. An answer that cannot be read may stand for devices that the service
+// did exchange, so it is never taken for a refusal.
+enum class ExchangeReading { Refused, Unreadable, Read };
+
+// By the reply's code and its outcomes: each outcome must name one of the devices sent.
+ExchangeReading ReadExchangeReply(int code, const std::vector<RenewalInfo>& results,
+                                  const std::vector<const ExchangeRow*>& sent);
+
 // "a,b,c" of the texts that are not empty.
 std::string JoinCodes(const std::vector<std::string>& codes);

@@ -1,12 +1,21 @@
 #include "usercenter/lossless/LosslessConfirmUI.h"
 
 #include "base/Json.h"
+#include "shell/MsgBoxes.h"
 #include "shell/PageManage.h"
+#include "shell/WindowMessages.h"
 #include "telemetry/Report.h"
 #include "usercenter/exchange/ExchangeRows.h"
 #include "usercenter/lossless/LosslessResultTipUI.h"
 
 #include <algorithm>
+
+namespace {
+
+constexpr char kUnreadableLossless[] =
+    "无损更换请求已提交，但未能读取结果。设备列表已刷新，请在列表中查看云手机的迁移状态。";
+
+} // namespace
 
 LosslessConfirmUI::LosslessConfirmUI(HWND owner, bool wait, std::string text, std::vector<ExchangePadEntry> entries)
     : XBaseUI(owner, "Batch/LosslessConfigmUI.xml", "LosslessConfirmUI"),
@@ -48,6 +57,13 @@ void LosslessConfirmUI::OnConfirmed(const Reply<RenewalResults>& reply) {
     if (reply.IsForPage())
         return;
     const int devices = static_cast<int>(m_entries.size());
+    const bool unreadable =
+        reply.code == result_code::kBadReply ||
+        (reply.Ok() && (reply->resultPadInfos.empty() ||
+                        std::ranges::any_of(reply->resultPadInfos,
+                                            [this](const RenewalInfo& result) { return !FindEntry(result); })));
+    if (unreadable)
+        return OnUnreadable();
     if (!reply.Ok()) {
         m_confirmed = false;
         return ShowResult(0, devices);
@@ -64,6 +80,17 @@ void LosslessConfirmUI::OnConfirmed(const Reply<RenewalResults>& reply) {
     const base::LifetimeToken open = Token();
     ShowResult(accepted, devices - accepted);
     // The note goes first; this window, its owner, after it.
+    if (open.Alive())
+        Close(IDOK);
+}
+
+// The service took the request, but which devices move cannot be read: the reloaded device list shows it. The
+// exchange window takes it as confirmed, so that the same devices are not sent twice.
+void LosslessConfirmUI::OnUnreadable() {
+    m_confirmed = true;
+    PostToMain(WM_PC_EXCHANGE_DONE, 1);
+    const base::LifetimeToken open = Token();
+    ShowMsgBox(GetHWND(), kUnreadableLossless);
     if (open.Alive())
         Close(IDOK);
 }

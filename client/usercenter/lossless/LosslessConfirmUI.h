@@ -26,6 +26,7 @@ private:
     void InitWnd() override;
     void Confirm();
     void OnConfirmed(const Reply<RenewalResults>& reply);
+    void OnUnreadable();
     // By id, or by code when the reply has no id.
     const ExchangePadEntry* FindEntry(const RenewalInfo& result) const;
     void ShowResult(int accepted, int failed);

@@ -4,10 +4,22 @@
 
 #include "base/Json.h"
 #include "base/Time.h"
+#include "uikit/layouts/Container.h"
 #include "uikit/probe/Probe.h"
 #include "uikit/window/WindowFrame.h"
 
 namespace ui {
+namespace {
+
+bool IsSizable(const WindowAttributes& attributes) {
+    return !SameRect(attributes.sizeBox, {});
+}
+
+SIZE SizeOf(const RECT& rect) {
+    return {Width(rect), Height(rect)};
+}
+
+} // namespace
 
 WindowImplBase::WindowImplBase()
     : m_manager([this](const TNotifyUI& notification) { Notify(notification); }),
@@ -28,7 +40,7 @@ bool WindowImplBase::OnCreated(bool hasSize) {
         m_frame->Open(layout.attributes);
         if (!hasSize)
             ResizeClient(layout.attributes.size);
-        m_manager.SetRoot(std::move(layout.root));
+        m_manager.SetRoot(ScrolledIfLarge(std::move(layout.root), SizeOf(GetWindowRect())));
         InitWindow();
     } catch (const LayoutError&) {
         MarkXMLErrorEvent(false);
@@ -89,15 +101,47 @@ const WindowAttributes& WindowImplBase::GetAttributes() const {
 }
 
 void WindowImplBase::ResizeClient(SIZE size) {
-    size = Scale(size);
-    SetWindowPos(GetHWND(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SizeWithin(Scale(size));
 }
 
 void WindowImplBase::FitHeightToContent() {
     const int width = Width(GetWindowRect());
-    const Claim claim = RequireRoot().HeightClaim(width, true);
-    SetWindowPos(GetHWND(), nullptr, 0, 0, width, Distribute({&claim, 1}, 0).front(),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const Claim claim = (m_scrolled ? *m_scrolled : RequireRoot()).HeightClaim(width, true);
+    SizeWithin({width, Distribute({&claim, 1}, 0).front()});
+}
+
+RECT WindowImplBase::WorkArea() const {
+    const HWND owner = GetWindow(GetHWND(), GW_OWNER);
+    RECT over{};
+    if (!IsWindowVisible(owner) || IsIconic(owner) || !::GetWindowRect(owner, &over))
+        over = GetWindowRect();
+    return WorkAreaAt(over);
+}
+
+void WindowImplBase::SizeWithin(SIZE size) {
+    const RECT area = WorkArea();
+    const bool yields = IsSizable(GetAttributes());
+    const SIZE shown =
+        yields || m_scrolled ? SIZE{std::min<LONG>(size.cx, Width(area)), std::min<LONG>(size.cy, Height(area))} : size;
+    SetWindowPos(GetHWND(), nullptr, 0, 0, shown.cx, shown.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_scrolled) {
+        m_scrolled->SetMinWidth(DivScale(size).cx);
+        m_scrolled->SetMinHeight(DivScale(size).cy);
+    }
+}
+
+// At a high scale on a small screen a window can be larger than the screen, and its lower controls out of reach.
+// Its layout then lies in a container that scrolls both ways and keeps it at its own size. Which windows are cut is
+// settled once, at their creation; later sizes only move that limit.
+std::unique_ptr<CControlUI> WindowImplBase::ScrolledIfLarge(std::unique_ptr<CControlUI> root, SIZE size) {
+    const RECT area = WorkArea();
+    if (IsSizable(GetAttributes()) || (size.cx <= Width(area) && size.cy <= Height(area)))
+        return root;
+    auto scroller = std::make_unique<CContainerUI>();
+    scroller->EnableScrollBar(size.cy > Height(area), size.cx > Width(area));
+    m_scrolled = scroller->Add(std::move(root));
+    SizeWithin(size);
+    return std::unique_ptr<CControlUI>(std::move(scroller));
 }
 
 template <class T>

@@ -37,8 +37,10 @@ public:
 
     // These take unscaled pixels and replace what the layout said.
     const WindowAttributes& GetAttributes() const;
+    // A window without a size box never grows beyond the work area of its screen: what does not fit scrolls, at the
+    // size asked for. One with a size box yields by its own layout.
     void ResizeClient(SIZE size);
-    // Keeps the width and takes the height that the root's content needs.
+    // Keeps the width and takes the height that the root's content needs, as far as the work area allows.
     void FitHeightToContent();
     void SetMinInfo(SIZE size);
     void SetCaptionRect(const RECT& caption);
@@ -79,12 +81,18 @@ private:
     bool OnCreated(bool hasSize) final;
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam) final;
     CControlUI& RequireRoot() const;
+    // `size` in device pixels.
+    void SizeWithin(SIZE size);
+    RECT WorkArea() const;
+    std::unique_ptr<CControlUI> ScrolledIfLarge(std::unique_ptr<CControlUI> root, SIZE size);
     template <class T>
     void SetFrameValue(T WindowAttributes::*field, const T& value);
 
     CPaintManagerUI m_manager;
     std::unique_ptr<WindowFrame> m_frame;
     std::string m_startTime;
+    // The layout's root while it lies in a scrolling container of the kit's own, because the window is cut.
+    CControlUI* m_scrolled = nullptr;
 };
 
 } // namespace ui

@@ -1,3 +1,4 @@
+#include "service/ServiceResult.h"
 #include "usercenter/exchange/ChosenApps.h"
 #include "usercenter/exchange/ExchangeOptions.h"
 #include "usercenter/exchange/ExchangeRequest.h"
@@ -120,6 +121,30 @@ TEST(ExchangeRows, TakeTwoHundredAndKeepTheRefusedOnesPending) {
     // Listed newest first, they still go by device id.
     const ExchangeRows sorted({Pad(3), Pad(1), Pad(2)});
     EXPECT_EQ(sorted.PendingCodes(ExchangePlatform::Android), "PAD0001,PAD0002,PAD0003");
+}
+
+TEST(ExchangeRows, AReplyThatCannotBeReadIsNeverTakenForARefusal) {
+    const ExchangeRows rows({Pad(1), Pad(2)});
+    const auto sent = rows.Pending(ExchangePlatform::Android);
+    const std::vector<RenewalInfo> both = {{.padCode = "PAD0001", .result = true}, {.padCode = "PAD0002"}};
+    struct Case {
+        int code;
+        std::vector<RenewalInfo> results;
+        ExchangeReading reading;
+    };
+    const Case kCases[] = {
+        {result_code::kOk, both, ExchangeReading::Read},
+        {result_code::kOk, {both[1]}, ExchangeReading::Read},
+        {1100500, {}, ExchangeReading::Refused},
+        {result_code::kTransferFailed, {}, ExchangeReading::Refused},
+        {result_code::kBadReply, {}, ExchangeReading::Unreadable},
+        // Carried out, but the outcomes are missing or name no device that was sent.
+        {result_code::kOk, {}, ExchangeReading::Unreadable},
+        {result_code::kOk, {both[0], {.result = false}}, ExchangeReading::Unreadable},
+        {result_code::kOk, {{.padCode = "PAD0009", .result = true}}, ExchangeReading::Unreadable},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(ReadExchangeReply(c.code, c.results, sent), c.reading) << c.code << " " << c.results.size();
 }
 
 TEST(ChosenApps, TheCountFollowsTheMarksAndAPickedAppIsNeverTwice) {

@@ -92,6 +92,25 @@ TEST_F(ExchangeOne, ADeviceWithoutOptionsIsExchangedAndTheListShowsItsReplacemen
     ui.Wait(Target("tile").Having("text=EX900001"));
 }
 
+// The service exchanges the devices but its answer comes mistyped, both ways: the user is sent to the reloaded list,
+// which shows the replacements, and is never told that the exchange failed.
+TEST_F(Exchange, AnExchangeWhoseAnswerCannotBeReadEndsInTheReloadedList) {
+    LogInAsDemo();
+    for (const auto& [mistype, replacement] : {std::pair{"scalars", "EX900003"}, std::pair{"containers", "EX900006"}}) {
+        simulator.Override("/tsr/pad/post/renewal", std::string(R"({"times": 1, "mistype": ")") + mistype + "\"}");
+        const driver::Driver window = OpenForAll();
+        window.Click("btn_exchange");
+        const driver::Driver box = ui.InWindow("MsgBox");
+        box.Wait("text=更换请求已提交，但未能读取更换结果。设备列表已刷新，请以列表中的云手机为准。");
+        ui.SaveShot(std::string("exchange-unreadable-") + mistype);
+        EXPECT_FALSE(ui.Has(Target("text=更换失败，请稍后重试")));
+        box.Click("yes_button");
+        window.WaitNoWindow();
+        ui.Wait(Target("tile").Having("text=" + std::string(replacement)));
+        EXPECT_FALSE(ui.Has(Target("text=更换成功")));
+    }
+}
+
 TEST_F(Exchange, ARefusedDeviceStaysForAnotherAttemptAndOnlyItIsSentAgain) {
     simulator.ChangeDevice("PAD0002", R"({"exchangeRefusal": "剩余时间不足1小时"})");
     LogInAsDemo();
@@ -195,6 +214,26 @@ TEST_F(ExchangeOne, ASystemAndAnAreaAreSentAndKeepingTheAreaResetsTheChoice) {
     params = LastRenewal(2);
     EXPECT_EQ(params["replacedIdc"].asString(), "2");
     EXPECT_FALSE(params.isMember("areaIdcIds"));
+}
+
+// A confirmed lossless exchange whose answer cannot be read is no failure: the list is reloaded and the user sent to
+// it.
+TEST_F(ExchangeOne, ALosslessExchangeWhoseAnswerCannotBeReadEndsInTheReloadedList) {
+    simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": true})");
+    simulator.SetKnobs(R"({"losslessCheck": 1106221})");
+    LogInAsDemo();
+    const driver::Driver window = OpenFromMenu("PAD0001");
+    window.Click("lossless_opt");
+    window.Click("btn_exchange");
+    const driver::Driver confirm = ui.InWindow("LosslessConfirmUI");
+    confirm.Wait("confirm_btn");
+    simulator.Override("/tsr/pad/post/renewal", R"({"times": 1, "mistype": "containers"})");
+    confirm.Click("confirm_btn");
+    EXPECT_EQ(LastRenewal(2)["losslessConfirm"].asString(), "true");
+    ConfirmBox("无损更换请求已提交，但未能读取结果。设备列表已刷新，请在列表中查看云手机的迁移状态。");
+    confirm.WaitNoWindow();
+    EXPECT_FALSE(ui.Has("text=1 台失败，可在云手机页面查看状态"));
+    ui.Wait(Target("tile").Having("text=准备迁移云数据"));
 }
 
 TEST_F(ExchangeOne, ALosslessExchangeIsCheckedConfirmedAndTheTileShowsTheMove) {

@@ -1,5 +1,5 @@
 // The client's windows at 100, 150 and 200 percent, each page of each left as build/shots/scale-<percent>-<name>.png
-// for a person to look at. A window that the screen can hold must lie on it whole, and the main window always fits it.
+// for a person to look at. Each must lie whole on the screen's work area, however large its layout at that scale.
 //
 //     TESSARUNE_SCREEN=3840x2160 ./dev test -R WindowsAtScale
 #include "../commerce/ShopTest.h"
@@ -15,28 +15,52 @@ using driver::Target;
 
 // The recording's size.
 constexpr SIZE kVideo{320, 568};
+// The main window's least width, and what the order and view buttons need for their text or icon, at 100 percent.
+constexpr int kLeastMainWidth = 960;
+constexpr int kLeastSortButton = 46;
+constexpr int kLeastArrowButton = 28;
+constexpr int kLeastViewButton = 30;
 
 class WindowsAtScale : public test::ShopTest, public testing::WithParamInterface<int> {
 protected:
     WindowsAtScale() { SetEnvironmentVariableW(L"TESSARUNE_DPI", std::to_wstring(96 * GetParam() / 100).c_str()); }
     ~WindowsAtScale() override { SetEnvironmentVariableW(L"TESSARUNE_DPI", nullptr); }
 
-    // Saves the window's picture once it has settled, after checking that a window that the screen can hold lies on
-    // it whole.
+    // Saves the window's picture once it has settled, after checking that it lies whole on the screen's work area,
+    // where every control of it can be reached.
     void Shoot(const driver::Driver& window, const std::string& name) const {
-        const RECT shown = window.WaitWindow().rect;
-        if (driver::Width(shown) <= driver::Width(Screen()) && driver::Height(shown) <= driver::Height(Screen())) {
-            EXPECT_TRUE(OnScreen(shown)) << name << " reaches off the screen";
-        }
+        EXPECT_TRUE(InWorkArea(window.WaitWindow().rect)) << name << " reaches beyond the work area";
         window.SaveShot("scale-" + std::to_string(GetParam()) + "-" + name);
     }
 
-    static RECT Screen() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
-    static bool OnScreen(const RECT& rect) {
-        const RECT screen = Screen();
+    static bool InWorkArea(const RECT& rect) {
+        RECT area{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
         RECT inside{};
-        IntersectRect(&inside, &rect, &screen);
+        IntersectRect(&inside, &rect, &area);
         return EqualRect(&inside, &rect);
+    }
+
+    // A window cut to the work area scrolls: the wheel over its middle, down or up, brings a control in, clear of
+    // its edges. The control must stand some way inside the layout.
+    static void ScrollInto(const driver::Driver& window, const std::string& last, int notches = -4) {
+        const auto inside = [&] {
+            const RECT shown = window.WaitWindow().rect;
+            const std::vector<driver::Control> found = window.FindAll(last);
+            // A control is reported by its visible part, which a cut one has up to the window's lower edge.
+            return !found.empty() && found.front().rect.top > shown.top + 2 &&
+                   found.front().rect.bottom < shown.bottom - 2;
+        };
+        EXPECT_TRUE(test::WaitFor([&] {
+            if (inside())
+                return true;
+            const RECT shown = window.WaitWindow().rect;
+            window.Wheel(std::to_string((shown.left + shown.right) / 2) + "," +
+                             std::to_string((shown.top + shown.bottom) / 2),
+                         notches);
+            return inside();
+        })) << last
+            << " cannot be scrolled into its window";
     }
 
     driver::Driver FromAccountMenu(const std::string& row, const std::string& window) const {
@@ -78,8 +102,22 @@ TEST_P(WindowsAtScale, UploadAndCloudDisk) {
     LogInAsDemo();
     // However large its layout's least size is at this scale, the main window fits the screen.
     const driver::Driver main = ui.InWindow(ui.Wait("opt_buy").window);
-    EXPECT_TRUE(OnScreen(main.WaitWindow().rect));
     Shoot(main, "main");
+    // At its least width the device bar still reads: the default order's button keeps its text, the orders by time
+    // their arrows, and the last view button its icon.
+    const RECT normal = main.WaitWindow().rect;
+    SetWindowPos(main.WaitWindow().handle, nullptr, 0, 0, kLeastMainWidth * GetParam() / 100, driver::Height(normal),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const auto& [button, least] :
+         {std::pair{"default_sort_btn", kLeastSortButton}, std::pair{"sort_up_btn", kLeastArrowButton},
+          std::pair{"sort_down_btn", kLeastArrowButton}, std::pair{"opt_list", kLeastViewButton}}) {
+        main.WaitUntil(button, "wide enough to read", [least](const driver::Control& shown) {
+            return driver::Width(shown.rect) >= least * GetParam() / 100;
+        });
+    }
+    Shoot(main, "main-least");
+    SetWindowPos(main.WaitWindow().handle, nullptr, 0, 0, driver::Width(normal), driver::Height(normal),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     ui.Click("opt_sel_all");
     ui.Click("btn_batch_upload");
@@ -203,6 +241,9 @@ TEST_P(WindowsAtScale, GiftsLevelAndRedBeans) {
     level.WaitText("lab_grade", "LV2");
     level.Wait("text=第14天");
     Shoot(level, "level");
+    ScrollInto(level, "text=暂无积分记录");
+    Shoot(level, "level-end");
+    ScrollInto(level, "btn_close", 4);
     Close(level);
 
     const driver::Driver beans = FromAccountMenu("btn_rbc_record", "RbcRecordUI");
@@ -225,6 +266,9 @@ TEST_P(WindowsAtScale, ExchangeGrantsAndNetwork) {
     const driver::Driver exchange = FromDeviceMenu("云手机01", "btn_exchange_dev", "BatchExchangeDevUI");
     exchange.Wait("btn_exchange");
     Shoot(exchange, "exchange");
+    ScrollInto(exchange, "btn_exchange");
+    Shoot(exchange, "exchange-end");
+    ScrollInto(exchange, "reason_btn", 4);
     exchange.Click("reason_btn");
     const driver::Driver reasons = ui.InWindow("ExchangeComUI");
     Shoot(reasons, "exchange-reasons");
@@ -283,6 +327,8 @@ TEST_P(WindowsAtScale, RecordingsPlayerAndNewDevice) {
     const driver::Driver identity = FromDeviceMenu("云手机01", "btn_new_dev", "NewDevicesUI");
     identity.Wait("lab_imei");
     Shoot(identity, "new-device");
+    ScrollInto(identity, "btn_ok");
+    Shoot(identity, "new-device-end");
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowsAtScale, testing::Values(100, 150, 200),

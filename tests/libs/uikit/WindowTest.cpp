@@ -145,5 +145,48 @@ TEST_F(KitWindow, ATooltipComesAfterAPauseAndGoesWithThePointer) {
     EXPECT_FALSE(IsWindow(tip));
 }
 
+// A window whose layout is taller than the work area, with a spring and a last button. Its client rect and
+// the work area's height.
+class KitTallWindow : public KitTest {
+protected:
+    std::pair<RECT, LONG> OpenTall(const std::string& attributes = "") {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &m_area, 0);
+        m_tall = Height(m_area) + 200;
+        Write("Test.xml", "<Window size='300," + std::to_string(m_tall) + "' " + attributes +
+                              "><VerticalLayout name='body'><Control/><Button name='last' height='40'/>"
+                              "</VerticalLayout></Window>");
+        EXPECT_TRUE(m_window.Create(nullptr, "tall", 0x81, 0x100)) << testing::PrintToString(m_reports);
+        m_window.ShowWindow();
+        test::PumpMessages();
+        RECT client{};
+        GetClientRect(m_window.GetHWND(), &client);
+        m_window.GetManager().UpdateLayout();
+        return {client, Height(m_area)};
+    }
+
+    RECT m_area{};
+    LONG m_tall = 0;
+};
+
+TEST_F(KitTallWindow, IsCutToTheWorkAreaAndItsLayoutScrollsAtItsOwnSize) {
+    const auto [client, height] = OpenTall();
+    EXPECT_EQ(Height(client), height);
+    EXPECT_NE(m_window.GetManager().GetRoot(), m_window.Find("body"));
+    EXPECT_EQ(Height(m_window.Find("body")->GetPos()), m_tall);
+    const POINT middle = m_window.OnScreen({150, height / 2});
+    for (int notch = 0; notch < 40 && m_window.Find("last")->GetPos().bottom > client.bottom; ++notch) {
+        m_window.Send(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(middle.x, middle.y));
+        m_window.GetManager().UpdateLayout();
+    }
+    EXPECT_EQ(m_window.Find("last")->GetPos().bottom, client.bottom);
+}
+
+TEST_F(KitTallWindow, WithASizeBoxYieldsByItsLayout) {
+    const auto [client, height] = OpenTall("sizebox='4'");
+    EXPECT_EQ(Height(client), height);
+    EXPECT_EQ(m_window.GetManager().GetRoot(), m_window.Find("body"));
+    EXPECT_EQ(m_window.Find("last")->GetPos().bottom, client.bottom);
+}
+
 } // namespace
 } // namespace ui

@@ -3,14 +3,11 @@
 // earlier requests. Plain state, no Win32. UI thread.
 #pragma once
 
-#include <chrono>
-#include <cstdint>
-#include <functional>
-#include <optional>
+#include "commerce/PageRequests.h"
 
 class CursorPager {
 public:
-    using Clock = std::function<int64_t()>;
+    using Clock = PageRequests::Clock;
 
     // One request: the cursor to send, and the ticket that its reply hands back.
     struct Ask {
@@ -31,16 +28,11 @@ public:
     // Back to the first page. The request on its way is forgotten.
     void Reload();
 
-    bool Busy() const { return m_busy; }
+    bool Busy() const { return m_requests.Busy(); }
     bool HasMore() const { return m_more; }
 
 private:
-    static constexpr std::chrono::milliseconds kWheelPause{1000};
-
-    Clock m_now;
-    bool m_busy = false;
+    PageRequests m_requests;
     bool m_more = true;
     int64_t m_cursor = 0;
-    uint64_t m_ticket = 0;
-    std::optional<int64_t> m_lastWheelMs;
 };

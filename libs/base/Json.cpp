@@ -14,6 +14,10 @@ constexpr int kMaxNesting = 64;
 } // namespace
 
 std::optional<Json::Value> ParseJson(std::string_view text, JsonSyntax syntax) {
+    // jsoncpp takes a zero byte for the end of the text and ignores what follows it. JSON has no raw zero byte, and
+    // our writer escapes one.
+    if (text.find('\0') != text.npos)
+        return std::nullopt;
     Json::CharReaderBuilder builder;
     builder["allowComments"] = syntax == JsonSyntax::WithComments;
     builder["collectComments"] = false;

@@ -29,7 +29,7 @@ namespace base {
 // What a text may hold besides JSON: comments are for files that people write, never for what peers send.
 enum class JsonSyntax { Strict, WithComments };
 
-// Nothing for malformed, too deeply nested or trailing text.
+// Nothing for malformed, too deeply nested or trailing text, and for text with a zero byte.
 std::optional<Json::Value> ParseJson(std::string_view text, JsonSyntax syntax = JsonSyntax::Strict);
 
 // Compact, in raw UTF-8.

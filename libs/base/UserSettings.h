@@ -198,16 +198,25 @@ inline constexpr FlagRow kNextKeyConflictSeen{{Store::UserSystem, "HotKey", "Hot
 // ---- The user's "WindowsData.ini" and "keySetting.ini" ---------------------------------------------------------
 
 inline constexpr char kSharedSize[] = "PLAYER_SIZE";
+// Beyond any desktop, in unscaled pixels: a place or size past it reads as never stored, so that scaling it and
+// adding it up stays within an int.
+inline constexpr int kMostWindowPixels = 1 << 16;
 // One size for every play window, in unscaled pixels and in portrait; otherwise each keeps its last size.
 inline constexpr FlagRow kOneSizeForAll{{Store::WindowsData, kSharedSize, "all"}, false};
-inline constexpr IntRow kSharedWidth{.at = {Store::WindowsData, kSharedSize, "w"}, .least = 1, .missing = 480};
-inline constexpr IntRow kSharedHeight{.at = {Store::WindowsData, kSharedSize, "h"}, .least = 1, .missing = 853};
+inline constexpr IntRow kSharedWidth{
+    .at = {Store::WindowsData, kSharedSize, "w"}, .least = 1, .most = kMostWindowPixels, .missing = 480};
+inline constexpr IntRow kSharedHeight{
+    .at = {Store::WindowsData, kSharedSize, "h"}, .least = 1, .most = kMostWindowPixels, .missing = 853};
 
 // A play window's last place, in the section of its device, in unscaled pixels.
-inline constexpr IntRow kPlaceLeft{.at = {Store::WindowsData, nullptr, "x"}};
-inline constexpr IntRow kPlaceTop{.at = {Store::WindowsData, nullptr, "y"}};
-inline constexpr IntRow kPlaceWidth{.at = {Store::WindowsData, nullptr, "w"}, .missing = 0};
-inline constexpr IntRow kPlaceHeight{.at = {Store::WindowsData, nullptr, "h"}, .missing = 0};
+inline constexpr IntRow kPlaceLeft{
+    .at = {Store::WindowsData, nullptr, "x"}, .least = -kMostWindowPixels, .most = kMostWindowPixels};
+inline constexpr IntRow kPlaceTop{
+    .at = {Store::WindowsData, nullptr, "y"}, .least = -kMostWindowPixels, .most = kMostWindowPixels};
+inline constexpr IntRow kPlaceWidth{
+    .at = {Store::WindowsData, nullptr, "w"}, .least = 0, .most = kMostWindowPixels, .missing = 0};
+inline constexpr IntRow kPlaceHeight{
+    .at = {Store::WindowsData, nullptr, "h"}, .least = 0, .most = kMostWindowPixels, .missing = 0};
 // How the device's screen lay: 1 portrait, 2 landscape, 0 unknown.
 inline constexpr IntRow kPlaceScreen{
     .at = {Store::WindowsData, nullptr, "screen"}, .least = 0, .most = 2, .missing = 0};

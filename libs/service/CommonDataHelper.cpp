@@ -67,11 +67,8 @@ std::string GetKefuUrl() {
     return PageUrl(ServiceBase::Web, "/kefu/index.html", params);
 }
 
-std::string GetPayTransferUrl(const std::string& json) {
-    const std::optional<Json::Value> argument = base::ParseJson(json);
-    if (!argument || !argument->isObject() || !(*argument)["payInfo"].isString())
-        return {};
-    const std::string escaped = base::EscapeUnicodeString((*argument)["payInfo"].asString());
+std::string GetPayTransferUrl(const std::string& payInfo) {
+    const std::string escaped = base::EscapeUnicodeString(payInfo);
     const std::string address = util::Interface::GetBaseUrl(ServiceBase::Pay);
     if (escaped.empty() || address.empty())
         return {};

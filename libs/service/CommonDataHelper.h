@@ -11,9 +11,8 @@ namespace CommonDataHelper {
 std::string GetCashierUrl();
 std::string GetSpeedPageUrl();
 std::string GetKefuUrl();
-// The page that hands a payment to the user's browser, for the cashier's JSON argument. Empty unless its "payInfo" is
-// a text that is not empty.
-std::string GetPayTransferUrl(const std::string& json);
+// The page that hands a payment form to the user's browser. Empty for an empty form.
+std::string GetPayTransferUrl(const std::string& payInfo);
 // Lets the service admit the user to customer service, then opens its page in the user's browser; nothing opens when
 // the service refuses. Returns at once.
 void OpenKeFu();

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Process.h"
+#include "commerce/cashier/PageCalls.h"
 #include "service/CommonDataHelper.h"
 #include "service/DataManager.h"
 #include "shell/WindowMessages.h"
@@ -54,7 +55,7 @@ void H5BuyControlUI::PostToOwner(UINT message, WPARAM wParam) const {
 }
 
 void H5BuyControlUI::OpenPayPage(const std::string& argument) const {
-    const std::string url = CommonDataHelper::GetPayTransferUrl(argument);
+    const std::string url = CommonDataHelper::GetPayTransferUrl(shop::ReadPayInfo(argument));
     if (url.empty() || !base::OpenLink(url))
         TS_LOG_ERROR("error: the payment has no page to open");
 }

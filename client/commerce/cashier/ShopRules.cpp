@@ -2,7 +2,6 @@
 
 #include "base/OutsideInput.h"
 #include "base/Text.h"
-#include "shell/WindowMessages.h"
 
 namespace shop {
 namespace {
@@ -13,18 +12,6 @@ constexpr int kHoursPerDay = 24;
 // More minutes than this count as a further hour.
 constexpr int kRoundingMinutes = 30;
 constexpr int kMostHours = 99;
-
-struct PageTarget {
-    const char* appPageType;
-    unsigned message;
-};
-
-constexpr PageTarget kPageTargets[] = {
-    {"1", WM_PC_GOTO_CASHIER},
-    {"2", WM_PC_GOTO_CASHIER},
-    {"3", WM_PC_GOTO_PAD_PAGE},
-    {"4", WM_PC_GOTO_SPEED_CASHIER},
-};
 
 } // namespace
 
@@ -63,35 +50,6 @@ std::string CouponQuery(std::string_view action, const GiftBoxCoupon& coupon) {
     return base::Format("&action=%s&goodsId=%d&goodsType=%s&padType=%s&couponId=%d", base::UrlEncode(action).c_str(),
                         goods.goodsId, base::UrlEncode(goods.goodsType).c_str(), base::UrlEncode(goods.padType).c_str(),
                         coupon.couponId);
-}
-
-bool IsScriptArgument(const std::string& text) {
-    return text.empty() || base::ParseJson(text).has_value();
-}
-
-std::optional<AdvertTarget> ReadAdvert(const std::string& argument) {
-    const std::optional<Json::Value> advert = base::ParseJson(argument);
-    if (!advert || !advert->isObject())
-        return std::nullopt;
-    const Json::Value& text = (*advert)["linkParametersJson"];
-    if (!text.isString())
-        return AdvertTarget{};
-    const std::optional<Json::Value> link = base::ParseJson(text.asString());
-    if (!link || !link->isObject())
-        return std::nullopt;
-    const auto linkType = base::JsonField<std::string>(*link, "linkType");
-    if (linkType == "2") {
-        const auto webLink = base::JsonField<std::string>(*link, "webLink");
-        return AdvertTarget{.webLink = base::IsWebUrl(webLink) ? webLink : ""};
-    }
-    if (linkType == "3") {
-        const auto page = base::JsonField<std::string>(*link, "appPageType");
-        for (const PageTarget& target : kPageTargets) {
-            if (page == target.appPageType)
-                return AdvertTarget{.message = target.message};
-        }
-    }
-    return AdvertTarget{};
 }
 
 } // namespace shop

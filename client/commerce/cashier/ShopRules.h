@@ -18,16 +18,4 @@ int64_t LatestCouponEnd(const std::vector<GiftBoxCoupon>& coupons, int64_t nowMs
 // What the cashier's address gets for a coupon's first goods, each value encoded. Empty for a coupon without goods.
 std::string CouponQuery(std::string_view action, const GiftBoxCoupon& coupon);
 
-// An argument that may go into a page's script: empty, or JSON.
-bool IsScriptArgument(const std::string& text);
-
-// Where an advert of the speed-up page leads. The link is opened only when it is a web address.
-struct AdvertTarget {
-    // A main-window message, or 0.
-    unsigned message = 0;
-    std::string webLink;
-};
-// Nothing for an argument that is no advert; a target without message or link for one that leads nowhere.
-std::optional<AdvertTarget> ReadAdvert(const std::string& argument);
-
 } // namespace shop

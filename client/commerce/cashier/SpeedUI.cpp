@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Process.h"
 #include "base/Time.h"
+#include "commerce/cashier/PageCalls.h"
 #include "commerce/cashier/ShopRules.h"
 #include "service/CommonDataHelper.h"
 #include "service/api/Shop.h"

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
-#include "commerce/cashier/ShopRules.h"
+#include "commerce/cashier/PageCalls.h"
 
 WebShopPage::WebShopPage(control_ex::CUrlViewUI& view, std::string browserName, std::vector<ClientFunction> functions)
     : m_view(view), m_browserName(std::move(browserName)), m_functions(std::move(functions)) {

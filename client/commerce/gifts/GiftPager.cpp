@@ -1,18 +1,19 @@
 #include "commerce/gifts/GiftPager.h"
 
-GiftPager::GiftPager(Clock now) : m_now(std::move(now)) {}
+GiftPager::GiftPager(Clock now) : m_requests(std::move(now)) {}
 
 std::optional<GiftPager::Ask> GiftPager::Next() {
-    if (m_busy || !HasMore())
+    if (!HasMore())
         return std::nullopt;
-    m_busy = true;
-    return Ask{m_next, ++m_ticket};
+    const std::optional<uint64_t> ticket = m_requests.Start();
+    if (!ticket)
+        return std::nullopt;
+    return Ask{m_next, *ticket};
 }
 
 bool GiftPager::Take(uint64_t ticket, bool ok, int lastPage) {
-    if (!m_busy || ticket != m_ticket)
+    if (!m_requests.Finish(ticket))
         return false;
-    m_busy = false;
     if (ok) {
         ++m_next;
         m_last = lastPage;
@@ -21,19 +22,10 @@ bool GiftPager::Take(uint64_t ticket, bool ok, int lastPage) {
 }
 
 bool GiftPager::OnWheelAtEnd() {
-    if (m_busy || !HasMore())
-        return false;
-    const int64_t now = m_now();
-    // A clock that went back counts as too early.
-    if (m_lastWheelMs && (now < *m_lastWheelMs || now - *m_lastWheelMs < kWheelPauseMs))
-        return false;
-    m_lastWheelMs = now;
-    return true;
+    return HasMore() && m_requests.Wheeled();
 }
 
 void GiftPager::Reload() {
     m_next = m_last = 1;
-    m_busy = false;
-    ++m_ticket;
-    m_lastWheelMs.reset();
+    m_requests.Reset();
 }

@@ -3,13 +3,11 @@
 // drops the replies of earlier requests. Plain state, no Win32. UI thread.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <optional>
+#include "commerce/PageRequests.h"
 
 class GiftPager {
 public:
-    using Clock = std::function<int64_t()>;
+    using Clock = PageRequests::Clock;
 
     struct Ask {
         int pageNum = 1;
@@ -29,16 +27,11 @@ public:
     // Back to the first page; the request on its way is forgotten.
     void Reload();
 
-    bool Busy() const { return m_busy; }
+    bool Busy() const { return m_requests.Busy(); }
     bool HasMore() const { return m_next <= m_last; }
 
 private:
-    static constexpr int64_t kWheelPauseMs = 1000;
-
-    Clock m_now;
+    PageRequests m_requests;
     int m_next = 1;
     int m_last = 1;
-    bool m_busy = false;
-    uint64_t m_ticket = 0;
-    std::optional<int64_t> m_lastWheelMs;
 };

@@ -247,9 +247,7 @@ void WalletBuyUI::ShowQrCode(const std::string& url) {
 }
 
 bool WalletBuyUI::OpenPayTransferPage(const std::string& form) const {
-    Json::Value argument(Json::objectValue);
-    argument["payInfo"] = form;
-    const std::string link = CommonDataHelper::GetPayTransferUrl(base::WriteJson(argument));
+    const std::string link = CommonDataHelper::GetPayTransferUrl(form);
     return !link.empty() && base::OpenLink(link);
 }
 

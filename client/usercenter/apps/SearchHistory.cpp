@@ -6,19 +6,28 @@
 
 #include <algorithm>
 
+std::optional<std::vector<std::string>> SearchHistory::Parse(std::string_view text) {
+    const auto terms = base::ParseJsonAs<std::vector<std::string>>(text);
+    if (!terms)
+        return std::nullopt;
+    // Added oldest first, so that the newest ends in front.
+    SearchHistory history({});
+    for (auto term = terms->rbegin(); term != terms->rend(); ++term)
+        history.Add(*term);
+    return std::move(history.m_terms);
+}
+
 void SearchHistory::Load() {
     m_terms.clear();
     const std::optional<std::string> text = base::ReadTextFile(m_path);
     if (!text)
         return;
-    const auto terms = base::ParseJsonAs<std::vector<std::string>>(*text);
+    std::optional<std::vector<std::string>> terms = Parse(*text);
     if (!terms) {
         TS_LOG_INFO("The app search history is damaged and starts empty\n");
         return;
     }
-    // Added oldest first, so that the newest ends in front.
-    for (auto term = terms->rbegin(); term != terms->rend(); ++term)
-        Add(*term);
+    m_terms = std::move(*terms);
 }
 
 void SearchHistory::Save() const {

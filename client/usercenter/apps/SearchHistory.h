@@ -2,7 +2,9 @@
 // thread.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SearchHistory {
@@ -11,6 +13,8 @@ public:
 
     explicit SearchHistory(std::string path) : m_path(std::move(path)) {}
 
+    // The terms that a file's text holds, as Load keeps them; nothing for a damaged text.
+    static std::optional<std::vector<std::string>> Parse(std::string_view text);
     // A missing or damaged file leaves the history empty.
     void Load();
     // Replaces the file in one step; an empty history writes nothing.

@@ -1,5 +1,6 @@
 #include "commerce/cashier/ShopRules.h"
 #include "base/Json.h"
+#include "commerce/cashier/PageCalls.h"
 #include "shell/WindowMessages.h"
 
 #include <gmock/gmock.h>
@@ -44,6 +45,12 @@ TEST(ShopRules, OnlyEmptyOrJsonArgumentsGoIntoAScript) {
         EXPECT_TRUE(shop::IsScriptArgument(accepted)) << accepted;
     for (const char* refused : {"alert(1)", "{} ); alert(1", "{", "undefined"})
         EXPECT_FALSE(shop::IsScriptArgument(refused)) << refused;
+}
+
+TEST(ShopRules, APaymentCallGivesItsPayInfoText) {
+    EXPECT_EQ(shop::ReadPayInfo(R"({"payInfo": "a=1&b=云"})"), "a=1&b=云");
+    for (const char* refused : {"", "a=1", "[]", R"({"payInfo": ""})", R"({"payInfo": 5})", R"({"other": "a"})"})
+        EXPECT_EQ(shop::ReadPayInfo(refused), "") << refused;
 }
 
 TEST(ShopRules, AnAdvertLeadsToAWebPageOrAPageOfTheMainWindow) {

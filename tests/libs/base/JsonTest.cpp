@@ -56,4 +56,7 @@ TEST(JsonFields, RefusesWhatIsNoRecord) {
     for (const char* text : {"", "[]", "null", R"({"id":1)", "{} x", "<html>"})
         EXPECT_EQ(Reread(text), "refused") << text;
     EXPECT_FALSE(base::ParseJson(std::string(100000, '[')));
+    for (const std::string_view zero : {std::string_view("{}\0, 1", 6), std::string_view("{\"name\": \"a\0\"}", 14)})
+        EXPECT_FALSE(base::ParseJson(zero));
+    EXPECT_EQ(base::ParseJson(base::WriteJson(std::string("a\0b", 3)))->asString(), std::string("a\0b", 3));
 }

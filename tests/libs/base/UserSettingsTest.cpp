@@ -89,10 +89,19 @@ TEST_F(Settings, AStoredValueReadsAsItsRowAllows) {
         {prefs::kRankRowCnt, "0", -1},
         {prefs::kRankRowCnt, "8", 8},
         {prefs::kSharedWidth, "0", 480},
+        {prefs::kSharedHeight, "2147483647", 853},
     };
     for (const auto& [row, stored, expected] : cases) {
         Store(row.at, stored);
         EXPECT_EQ(prefs::Get(row), expected) << row.at.key << "=" << stored;
+    }
+    // A play window's place beyond any desktop reads as never stored.
+    for (const prefs::IntRow* row :
+         {&prefs::kPlaceLeft, &prefs::kPlaceTop, &prefs::kPlaceWidth, &prefs::kPlaceHeight}) {
+        Store(row->at, "-1500");
+        EXPECT_EQ(prefs::Get(*row, kDevice), row->least < 0 ? -1500 : row->missing) << row->at.key;
+        Store(row->at, "2147483647");
+        EXPECT_EQ(prefs::Get(*row, kDevice), row->missing) << row->at.key;
     }
 
     // A flag is 1 or 0; anything else is its missing value.

@@ -73,12 +73,11 @@ TEST(WebLinks, TellOnlyTheServicesOwnHostsWhoTheUserIsAndNeverTheSession) {
                 testing::AllOf(HasSubstr("accessToken=a%26b&"), HasSubstr("userId=4294967303&")));
 }
 
-TEST(WebLinks, ThePaymentPageTakesOnlyAPayInfoText) {
+TEST(WebLinks, ThePaymentPageCarriesTheFormEscaped) {
     ChangeServer([](base::ServerEnvironment& server) { server.pay = "https://pay.test"; });
-    EXPECT_EQ(CommonDataHelper::GetPayTransferUrl(R"({"payInfo": "a=1&b=云"})"),
+    EXPECT_EQ(CommonDataHelper::GetPayTransferUrl("a=1&b=云"),
               "https://pay.test/h5app/web-pay-transfer/template.html?html=a%3d1%26b%3d%u4E91");
-    for (const char* refused : {"", "a=1", "[]", R"({"payInfo": ""})", R"({"payInfo": 5})", R"({"other": "a"})"})
-        EXPECT_EQ(CommonDataHelper::GetPayTransferUrl(refused), "") << refused;
+    EXPECT_EQ(CommonDataHelper::GetPayTransferUrl(""), "");
 }
 
 TEST(RemoteConfiguration, FallsBackForWhatIsMissingOrOutOfRange) {

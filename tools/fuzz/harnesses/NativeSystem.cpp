@@ -30,6 +30,9 @@ std::vector<std::string> ListFiles(const std::string&) {
 std::optional<std::string> ReadFileBytes(const std::string&) {
     return std::nullopt;
 }
+std::optional<std::string> ReadTextFile(const std::string&) {
+    return std::nullopt;
+}
 bool WriteFileSafe(const std::string&, std::string_view) {
     return false;
 }

@@ -1,13 +1,15 @@
 // The small files that the client keeps between runs and reads back, as any damage may leave them: the one-click
-// new device's history, the hidden orders, the location window's history, the toolbar order setting and the names of
-// the recordings in the record folder. What was read must write out and read back the same.
+// new device's history, the hidden orders, the location window's history, the toolbar order setting, the app search
+// history and the names of the recordings in the record folder. What was read must write out and read back the same.
 #include "Check.h"
+#include "base/Json.h"
 #include "player/MacroRecord.h"
 #include "recordings/RecordingFiles.h"
 #include "records/HiddenOrders.h"
 #include "settings/interface/ToolbarOrder.h"
 #include "tools/location/LocationRecords.h"
 #include "tools/newdevice/HistoryStore.h"
+#include "usercenter/apps/SearchHistory.h"
 
 #include <algorithm>
 #include <string_view>
@@ -58,6 +60,16 @@ void ReadRecordingName(std::string_view text) {
     FUZZ_CHECK(again && again->name == recording->name && again->seconds == recording->seconds);
 }
 
+void ReadSearchHistory(std::string_view text) {
+    const auto terms = SearchHistory::Parse(text);
+    if (!terms)
+        return;
+    FUZZ_CHECK(terms->size() <= SearchHistory::kMostTerms);
+    for (auto term = terms->begin(); term != terms->end(); ++term)
+        FUZZ_CHECK(!term->empty() && std::find(terms->begin(), term, *term) == term);
+    FUZZ_CHECK(SearchHistory::Parse(base::WriteJson(base::ToJson(*terms))) == terms);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,5 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadLocationHistory(text);
     ReadToolbarOrder(text);
     ReadRecordingName(text);
+    ReadSearchHistory(text);
     return 0;
 }

@@ -6,13 +6,25 @@
 namespace stream {
 namespace {
 
+// A reference of its own to the decoder's picture, whose buffers the decoder never writes again.
+std::shared_ptr<const void> Keep(const AVFrame& frame) {
+    AVFrame* const copy = av_frame_clone(&frame);
+    if (!copy)
+        return nullptr;
+    return std::shared_ptr<const AVFrame>(copy, [](const AVFrame* kept) {
+        AVFrame* freed = const_cast<AVFrame*>(kept);
+        av_frame_free(&freed);
+    });
+}
+
 YuvPicture Describe(const AVFrame& frame) {
     return {.width = frame.width,
             .height = frame.height,
             .planes = {frame.data[0], frame.data[1], frame.data[2]},
             .strides = {frame.linesize[0], frame.linesize[1], frame.linesize[2]},
             .matrix = frame.colorspace == AVCOL_SPC_BT709 ? YuvPicture::Matrix::Bt709 : YuvPicture::Matrix::Bt601,
-            .fullRange = frame.color_range == AVCOL_RANGE_JPEG};
+            .fullRange = frame.color_range == AVCOL_RANGE_JPEG,
+            .keeper = Keep(frame)};
 }
 
 } // namespace

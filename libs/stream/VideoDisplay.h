@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
-// A decoded 4:2:0 picture, portrait whatever the device's rotation. Valid only during the call that hands it over.
+// A decoded 4:2:0 picture, portrait whatever the device's rotation. Valid only during the call that hands it over,
+// unless it has a keeper: then the planes stay valid and unchanged for as long as any copy of it lives.
 struct YuvPicture {
     enum class Matrix { Bt601, Bt709 };
 
@@ -14,6 +16,7 @@ struct YuvPicture {
     std::array<int, 3> strides{};
     Matrix matrix = Matrix::Bt601;
     bool fullRange = false;
+    std::shared_ptr<const void> keeper;
 };
 
 // The calls must not wait for the thread that stops the player or changes its display, since that one waits for them.

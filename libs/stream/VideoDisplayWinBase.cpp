@@ -1,16 +1,10 @@
 #include "stream/VideoDisplayWinBase.h"
 
-#include <libyuv.h>
+#include "stream/YuvColours.h"
 
 namespace {
 
 constexpr int kBytesPerPixel = 4;
-
-const libyuv::YuvConstants& ConstantsOf(const YuvPicture& picture) {
-    if (picture.matrix == YuvPicture::Matrix::Bt709)
-        return picture.fullRange ? libyuv::kYuvF709Constants : libyuv::kYuvH709Constants;
-    return picture.fullRange ? libyuv::kYuvJPEGConstants : libyuv::kYuvI601Constants;
-}
 
 } // namespace
 
@@ -19,7 +13,7 @@ void VideoDisplayWinBase::render(const YuvPicture& picture) {
     m_back.resize(static_cast<std::size_t>(stride) * picture.height);
     // A negative height writes the rows bottom-up.
     libyuv::I420ToARGBMatrix(picture.planes[0], picture.strides[0], picture.planes[1], picture.strides[1],
-                             picture.planes[2], picture.strides[2], m_back.data(), stride, &ConstantsOf(picture),
+                             picture.planes[2], picture.strides[2], m_back.data(), stride, &YuvConstantsOf(picture),
                              picture.width, -picture.height);
     {
         const std::scoped_lock lock(m_mutex);

@@ -1,6 +1,9 @@
 #include "window/PictureScaler.h"
 
+#include "stream/YuvColours.h"
+
 #include <libyuv/rotate_argb.h>
+#include <libyuv/scale.h>
 #include <libyuv/scale_argb.h>
 
 namespace playkit {
@@ -8,14 +11,34 @@ namespace {
 
 constexpr int kPixelBytes = 4;
 
-struct Picture {
-    const std::uint8_t* topRow;
-    int stride; // in bytes; negative when the rows go upwards
+// Three planes, the chroma ones at half the size, rounded up.
+struct Planes {
     player::Size size;
+    std::array<std::uint8_t*, 3> data{};
+    std::array<int, 3> strides{};
 };
 
 player::Size Turned(player::Size size, int rotation) {
     return rotation % 180 == 0 ? size : player::Size{size.height, size.width};
+}
+
+Planes Of(const YuvPicture& picture) {
+    Planes planes{{picture.width, picture.height}};
+    for (std::size_t plane = 0; plane < planes.data.size(); ++plane) {
+        planes.data[plane] = const_cast<std::uint8_t*>(picture.planes[plane]);
+        planes.strides[plane] = picture.strides[plane];
+    }
+    return planes;
+}
+
+Planes Room(std::vector<std::uint8_t>& storage, player::Size size) {
+    const int chromaWidth = (size.width + 1) / 2;
+    const std::size_t luma = static_cast<std::size_t>(size.width) * size.height;
+    const std::size_t chroma = static_cast<std::size_t>(chromaWidth) * ((size.height + 1) / 2);
+    storage.resize(luma + 2 * chroma);
+    return {size,
+            {storage.data(), storage.data() + luma, storage.data() + luma + chroma},
+            {size.width, chromaWidth, chromaWidth}};
 }
 
 std::uint8_t* Room(std::vector<std::uint32_t>& storage, player::Size size) {
@@ -23,40 +46,50 @@ std::uint8_t* Room(std::vector<std::uint32_t>& storage, player::Size size) {
     return reinterpret_cast<std::uint8_t*>(storage.data());
 }
 
-Picture Scale(const Picture& from, player::Size size, std::vector<std::uint32_t>& storage) {
-    std::uint8_t* const to = Room(storage, size);
-    libyuv::ARGBScale(from.topRow, from.stride, from.size.width, from.size.height, to, size.width * kPixelBytes,
-                      size.width, size.height, libyuv::kFilterBilinear);
-    return {to, size.width * kPixelBytes, size};
-}
-
-Picture Turn(const Picture& from, int rotation, std::vector<std::uint32_t>& storage) {
-    const player::Size size = Turned(from.size, rotation);
-    std::uint8_t* const to = Room(storage, size);
-    libyuv::ARGBRotate(from.topRow, from.stride, to, size.width * kPixelBytes, from.size.width, from.size.height,
-                       static_cast<libyuv::RotationMode>(360 - rotation));
-    return {to, size.width * kPixelBytes, size};
+Planes Scale(const Planes& from, player::Size size, std::vector<std::uint8_t>& storage) {
+    if (size == from.size)
+        return from;
+    const Planes to = Room(storage, size);
+    libyuv::I420Scale(from.data[0], from.strides[0], from.data[1], from.strides[1], from.data[2], from.strides[2],
+                      from.size.width, from.size.height, to.data[0], to.strides[0], to.data[1], to.strides[1],
+                      to.data[2], to.strides[2], size.width, size.height, libyuv::kFilterBilinear);
+    return to;
 }
 
 } // namespace
 
-void PictureScaler::Render(const FrameBuffer& frame, player::Size shown, int rotation) {
-    const int rowBytes = frame.width * kPixelBytes;
-    Picture picture{frame.pixels.last(rowBytes).data(), -rowBytes, {frame.width, frame.height}};
+// Each step takes the way that libyuv does fastest: along the columns the planes are interpolated row by row, which
+// is cheap, while along the rows BGRA is, four channels at a time, where a plane would be a byte at a time.
+void PictureScaler::Render(const YuvPicture& picture, player::Size shown, int rotation,
+                           std::vector<std::uint32_t>& into) {
     const player::Size unturned = Turned(shown, rotation);
-
+    Planes planes = Of(picture);
     // Below half size bilinear scaling skips pixels, and small text breaks up.
-    if (const player::Size half{frame.width / 2, frame.height / 2};
+    if (const player::Size half{picture.width / 2, picture.height / 2};
         unturned.width < half.width && unturned.height < half.height)
-        picture = Scale(picture, half, m_halved);
+        planes = Scale(planes, half, m_halved);
+    planes = Scale(planes, {planes.size.width, unturned.height}, m_tall);
 
-    // Turning is the slower step, so it gets the smaller picture.
-    if (rotation == 0)
-        Scale(picture, shown, m_result);
-    else if (unturned.width < picture.size.width)
-        Turn(Scale(picture, unturned, m_between), rotation, m_result);
-    else
-        Scale(Turn(picture, rotation, m_between), shown, m_result);
+    const bool scales = planes.size.width != unturned.width;
+    std::vector<std::uint32_t>& converted = scales || rotation != 0 ? m_converted : into;
+    std::uint8_t* const bgra = Room(converted, planes.size);
+    const int convertedStride = planes.size.width * kPixelBytes;
+    libyuv::I420ToARGBMatrix(planes.data[0], planes.strides[0], planes.data[1], planes.strides[1], planes.data[2],
+                             planes.strides[2], bgra, convertedStride, &YuvConstantsOf(picture), planes.size.width,
+                             planes.size.height);
+    if (!scales && rotation == 0)
+        return;
+
+    std::vector<std::uint32_t>& scaled = rotation != 0 ? m_scaled : into;
+    std::uint8_t* const wide = scales ? Room(scaled, unturned) : bgra;
+    if (scales) {
+        libyuv::ARGBScale(bgra, convertedStride, planes.size.width, planes.size.height, wide,
+                          unturned.width * kPixelBytes, unturned.width, unturned.height, libyuv::kFilterBilinear);
+    }
+    if (rotation != 0) {
+        libyuv::ARGBRotate(wide, unturned.width * kPixelBytes, Room(into, shown), shown.width * kPixelBytes,
+                           unturned.width, unturned.height, static_cast<libyuv::RotationMode>(360 - rotation));
+    }
 }
 
 } // namespace playkit

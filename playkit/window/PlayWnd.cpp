@@ -135,10 +135,13 @@ void PlayWnd::Start() {
     if (!m_state.syncMode)
         m_watchdog.Start(100ms, [this] { WatchMainWindow(); });
 
-    ShowWindow();
     if (m_state.IsIosPad() && m_state.pad.Grade() == 1)
         m_parts->loading.StartCountdown();
+    // The device is dialled on a thread of its own while the window is shown. Its first picture is posted, and so
+    // painted once the window is on the screen; a cover asked for meanwhile waits for the window too.
     m_parts->connection.BeginPlay();
+    ShowWindow();
+    m_parts->cover.Follow();
 }
 
 void PlayWnd::OnSettled() {

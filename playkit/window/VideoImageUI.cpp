@@ -21,6 +21,8 @@ CVideoImageUI::CVideoImageUI(const PlayState& state, MouseTouch& mouse, KeyMappi
 
 void CVideoImageUI::ReleasePicture() {
     m_session.Renew();
+    // Frees the decoder's picture.
+    m_pictures.Exchange({});
     m_unseenFrames = 0;
     m_hasPicture = false;
     m_view = {};
@@ -36,7 +38,21 @@ void CVideoImageUI::onScreenRotation(int rotation) {
     });
 }
 
-void CVideoImageUI::onRenderer() {
+void CVideoImageUI::render(const YuvPicture& picture) {
+    const std::optional<Form> wanted = m_pictures.Lock()->wanted;
+    if (wanted)
+        m_streamScaler.Render(picture, wanted->shown, wanted->rotation, m_streamPixels);
+    YuvPicture former; // freed outside the lock
+    {
+        const auto pictures = m_pictures.Lock();
+        former = std::exchange(pictures->newest, picture);
+        ++pictures->newestSerial;
+        if (wanted) {
+            pictures->pixels.swap(m_streamPixels);
+            pictures->form = *wanted;
+            pictures->serial = pictures->newestSerial;
+        }
+    }
     if (m_unseenFrames++ == 0)
         CMessageWindow::instance().PostTask(m_session, [this] { ShowNewFrame(); });
 }
@@ -60,28 +76,30 @@ void CVideoImageUI::ShowNewFrame() {
 
 void CVideoImageUI::DoPaint(ui::Canvas& canvas) {
     const RECT area = m_state.fullScreen ? FullScreenPicture(GetPos(), m_state.screenDirect) : GetPos();
-    if (m_hasPicture && !ui::IsEmpty(area)) {
-        RenderIfStale(area);
-        canvas.Blit(m_scaler.Pixels().data(), m_view.shown.width, area);
-    } else {
+    if (!m_hasPicture || ui::IsEmpty(area) || !PaintPicture(canvas, area))
         CHorizontalLayoutUI::DoPaint(canvas);
-    }
     PaintBands(canvas, area);
     if (m_mapping.IsEditing())
         canvas.Fill(area, kEditingVeil);
 }
 
-void CVideoImageUI::RenderIfStale(const RECT& area) {
-    const FrameLock frame(*this);
-    const VideoView view{{area.left, area.top},
-                         {ui::Width(area), ui::Height(area)},
-                         {frame->width, frame->height},
-                         PictureRotation(m_state.screenDirect, m_deviceRotation)};
-    if (view == m_view && frame->serial == m_renderedSerial)
-        return;
-    m_scaler.Render(*frame, view.shown, view.rotation);
-    m_view = view;
-    m_renderedSerial = frame->serial;
+// The stream's thread has mostly made the pixels already. What it made in another form, such as while the window is
+// resized, is made again here from the newest picture.
+bool CVideoImageUI::PaintPicture(ui::Canvas& canvas, const RECT& area) {
+    const Form form{{ui::Width(area), ui::Height(area)}, PictureRotation(m_state.screenDirect, m_deviceRotation)};
+    const auto pictures = m_pictures.Lock();
+    pictures->wanted = form;
+    const YuvPicture& newest = pictures->newest;
+    if (pictures->form != form || pictures->serial != pictures->newestSerial) {
+        if (!newest.keeper)
+            return false;
+        m_scaler.Render(newest, form.shown, form.rotation, pictures->pixels);
+        pictures->form = form;
+        pictures->serial = pictures->newestSerial;
+    }
+    m_view = {{area.left, area.top}, form.shown, {newest.width, newest.height}, form.rotation};
+    canvas.Blit(pictures->pixels.data(), form.shown.width, area);
+    return true;
 }
 
 void CVideoImageUI::PaintBands(ui::Canvas& canvas, const RECT& picture) const {

@@ -1,18 +1,21 @@
-// Shows the device's screen, and makes the mouse a finger on it. A frame is painted as soon as it is decoded.
-// UI thread, but for the display's calls, which come from the stream's.
+// Shows the device's screen, and makes the mouse a finger on it. A frame is painted as soon as it is decoded: the
+// stream's thread scales it to the size last painted and converts it, so that the paint is a copy. UI thread, but for
+// the display's calls, which come from the stream's.
 #pragma once
 
+#include "base/Guarded.h"
 #include "input/MouseTouch.h"
-#include "stream/VideoDisplayWinBase.h"
+#include "stream/VideoDisplay.h"
 #include "uikit/UiKit.h"
 #include "window/PictureScaler.h"
 
 #include <atomic>
+#include <optional>
 
 namespace playkit {
 
 // The session that fills it must be stopped before it is destroyed.
-class CVideoImageUI final : public ui::CHorizontalLayoutUI, public VideoDisplayWinBase {
+class CVideoImageUI final : public ui::CHorizontalLayoutUI, public VideoDisplay {
 public:
     class Listener {
     public:
@@ -35,13 +38,29 @@ public:
     void ReleasePicture();
 
 private:
+    struct Form {
+        player::Size shown;
+        int rotation = 0;
+
+        bool operator==(const Form&) const = default;
+    };
+    // What both threads share.
+    struct Pictures {
+        std::optional<Form> wanted; // as last painted; none before the first paint
+        YuvPicture newest;          // kept by its keeper, for a paint in another form
+        std::uint64_t newestSerial = 0;
+        std::vector<std::uint32_t> pixels; // `newest` or one before, turned and scaled to `form`
+        Form form;
+        std::uint64_t serial = 0; // of the picture in `pixels`
+    };
+
     void onScreenRotation(int rotation) override;
-    void onRenderer() override;
+    void render(const YuvPicture& picture) override;
     void DoEvent(const ui::TEventUI& event) override;
     void DoPaint(ui::Canvas& canvas) override;
 
     void ShowNewFrame();
-    void RenderIfStale(const RECT& area);
+    bool PaintPicture(ui::Canvas& canvas, const RECT& area);
     void PaintBands(ui::Canvas& canvas, const RECT& picture) const;
 
     const PlayState& m_state;
@@ -55,9 +74,13 @@ private:
     // Frames since the UI thread last looked. Only the first of them wakes it.
     std::atomic<int> m_unseenFrames = 0;
 
+    base::Guarded<Pictures> m_pictures;
+    // The stream thread's own.
+    PictureScaler m_streamScaler;
+    std::vector<std::uint32_t> m_streamPixels;
+
     bool m_hasPicture = false;
     PictureScaler m_scaler;
-    std::uint64_t m_renderedSerial = 0;
     VideoView m_view;
 };
 

@@ -51,27 +51,44 @@ TEST(PlayGeometry, PlacesWindowAndPicture) {
             << actual.left << ',' << actual.top << ',' << actual.right << ',' << actual.bottom;
 }
 
-// Each pixel of the frame has its own position as its colour, so the picture itself says where a touch must land.
+// The picture's brightness is the position along one axis in turn, so the picture itself says where a touch must land.
 TEST(PlayPicture, ATouchLandsOnWhatIsUnderTheCursor) {
     constexpr player::Size kFrame{144, 256};
-    std::vector<std::uint32_t> bottomUp;
-    for (int y = kFrame.height - 1; y >= 0; --y) {
-        for (int x = 0; x < kFrame.width; ++x)
-            bottomUp.push_back(x << 8 | y);
-    }
-    const FrameBuffer frame{
-        {reinterpret_cast<const std::uint8_t*>(bottomUp.data()), bottomUp.size() * 4}, kFrame.width, kFrame.height};
+    const auto pictureOf = [&](bool byRow, std::vector<std::uint8_t>& luma) {
+        luma.clear();
+        for (int y = 0; y < kFrame.height; ++y) {
+            for (int x = 0; x < kFrame.width; ++x)
+                luma.push_back(static_cast<std::uint8_t>(byRow ? y : x));
+        }
+        // Grey: with full-range colours every channel is the luma.
+        static const std::vector<std::uint8_t> kNoColour(kFrame.width * kFrame.height / 4, 128);
+        return YuvPicture{.width = kFrame.width,
+                          .height = kFrame.height,
+                          .planes = {luma.data(), kNoColour.data(), kNoColour.data()},
+                          .strides = {kFrame.width, kFrame.width / 2, kFrame.width / 2},
+                          .fullRange = true};
+    };
+    std::vector<std::uint8_t> columns;
+    std::vector<std::uint8_t> rows;
+    const YuvPicture byColumn = pictureOf(false, columns);
+    const YuvPicture byRow = pictureOf(true, rows);
 
     PictureScaler scaler;
+    std::vector<std::uint32_t> xs;
+    std::vector<std::uint32_t> ys;
     for (const int rotation : {0, 90, 180, 270}) {
-        for (const player::Size shown : {player::Size{61, 67}, {200, 130}, {500, 480}}) {
-            scaler.Render(frame, shown, rotation);
-            ASSERT_EQ(std::ssize(scaler.Pixels()), shown.width * shown.height);
+        for (const player::Size shown : {player::Size{61, 67}, {200, 130}, {500, 480}, {144, 256}, {256, 144}}) {
+            scaler.Render(byColumn, shown, rotation, xs);
+            scaler.Render(byRow, shown, rotation, ys);
+            ASSERT_EQ(std::ssize(xs), shown.width * shown.height);
+            ASSERT_EQ(std::ssize(ys), shown.width * shown.height);
             for (const player::Point cursor : {player::Point{3, 5}, {shown.width - 9, 20}, {30, shown.height - 2}}) {
-                const std::uint32_t under = scaler.Pixels()[cursor.y * shown.width + cursor.x];
+                const std::size_t under = cursor.y * shown.width + cursor.x;
                 const player::Point touch = player::RotatePoint(cursor, kFrame, shown, rotation);
-                EXPECT_NEAR(touch.x, under >> 8 & 0xFF, 4) << rotation << " at " << shown.width;
-                EXPECT_NEAR(touch.y, under & 0xFF, 4) << rotation << " at " << shown.width;
+                for (const std::uint32_t pixel : {xs[under], ys[under]})
+                    EXPECT_NEAR(pixel >> 16 & 0xFF, pixel & 0xFF, 1) << "no colour";
+                EXPECT_NEAR(touch.x, xs[under] & 0xFF, 4) << rotation << " at " << shown.width;
+                EXPECT_NEAR(touch.y, ys[under] & 0xFF, 4) << rotation << " at " << shown.width;
             }
         }
     }

@@ -146,7 +146,17 @@ std::unique_ptr<BrowserProcess> BrowserProcess::Start(const BrowserCommand& comm
         return nullptr;
     browser->m_portFile = PortFile(profile);
     browser->m_link = AwaitPort(browser->m_portFile, *process, stop);
-    return browser->m_link ? std::move(browser) : nullptr;
+    if (!browser->m_link)
+        return nullptr;
+    // The service's page addresses carry the session, and its pages keep logins in cookies and storage. The profile's
+    // own context would write them into its history, its record of open tabs and its databases, where they outlive
+    // the run and survive a crash; a context made over the connection is off the record. One for all pages, so that
+    // they share their cookies. It ends with the connection, and with it whatever the pages left in memory.
+    const Json::Value context =
+        browser->m_link->Call("Target.createBrowserContext", base::JsonObject({{"disposeOnDetach", true}}));
+    browser->m_context = base::JsonField<std::string>(context, "browserContextId");
+    // A page is better not shown than shown on the record.
+    return browser->m_context.empty() ? nullptr : std::move(browser);
 }
 
 void BrowserProcess::CloseAbandoned(const std::string& dataFolder) {

@@ -99,7 +99,7 @@ void Engine::AttachWaitingPages(const std::stop_token& stop) {
     }
     for (const auto& [window, page] : m_pages) {
         if (page->WantsBrowser())
-            page->Attach(m_browser ? &m_browser->Link() : nullptr);
+            page->Attach(m_browser.get());
     }
 }
 

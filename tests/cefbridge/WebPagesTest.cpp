@@ -5,13 +5,18 @@
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "base/Process.h"
+#include "base/Text.h"
 #include "cefbridge/CefBridge.h"
 #include "cefbridge/engine/DevToolsLink.h"
 #include "driver/Screenshot.h"
+#include "support/Processes.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+
+#include <algorithm>
+#include <filesystem>
 
 using namespace cefBridge;
 
@@ -34,6 +39,15 @@ onscroll = () => note(['scroll', Math.round(scrollY)]);
 <button style="top: 150px" onclick="note(['confirmed', confirm('sure?')])">ask</button>
 <div style="top: 2000px; background: #C02060"></div>)html";
 
+// Keeps the session that its address names as the service's pages would: a cookie from the server, and a copy in
+// local storage.
+constexpr char kSessionPage[] = R"html(<!doctype html><script>
+const session = new URLSearchParams(location.search).get('session');
+if (session)
+    localStorage.setItem('session', session + '-stored');
+CefWebInstance.register('read', () => [document.cookie, localStorage.getItem('session')]);
+</script>)html";
+
 constexpr char kFrame[] = "<script>CefWebInstance.register('inner', () => [location.hostname]);"
                           "CefWebInstance.call('note', 'framed', () => {})</script>";
 
@@ -43,6 +57,12 @@ protected:
         Serve("/", kPage, "text/html");
         Serve("/frame", kFrame, "text/html");
         Serve("/json", R"({"a": "<b>中</b>"})", "application/json");
+        m_server.Get("/session", [](const httplib::Request& request, httplib::Response& reply) {
+            if (request.has_param("session"))
+                reply.set_header("Set-Cookie",
+                                 "session=" + request.get_param_value("session") + "-cookie; Max-Age=86400");
+            reply.set_content(kSessionPage, "text/html");
+        });
         port = std::to_string(m_server.bind_to_any_port("127.0.0.1"));
         site = "http://127.0.0.1:" + port;
         m_serving = std::jthread([this] { m_server.listen_after_bind(); });
@@ -120,6 +140,29 @@ protected:
     }
 
     std::string PortFile() const { return m_folder + "\\CefLocalStorage\\DevToolsActivePort"; }
+
+    // The files of the browser's profiles that hold the text, as UTF-8 or as UTF-16.
+    std::vector<std::string> ProfileFilesHolding(const std::string& text) const {
+        const std::wstring wide = U2W(text);
+        const std::string needles[]{text, {reinterpret_cast<const char*>(wide.data()), wide.size() * 2}};
+        std::vector<std::string> found;
+        std::error_code error;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(base::FsPath(m_folder), error)) {
+            const std::string path = W2U(file.path().wstring());
+            const std::string bytes = file.is_regular_file(error) ? base::ReadFileBytes(path).value_or("") : "";
+            if (std::ranges::any_of(needles,
+                                    [&](const std::string& needle) { return bytes.find(needle) != std::string::npos; }))
+                found.push_back(path);
+        }
+        return found;
+    }
+
+    // The host's browser, which names its profile by the host's path, has ended and written all it will.
+    bool BrowserEnded() const {
+        std::string profile = m_folder.substr(2);
+        std::ranges::replace(profile, '\\', '/');
+        return test::WaitFor([&] { return test::HostProcesses({"--user-data-dir=" + profile}).empty(); });
+    }
 
     std::string port;
     std::string site;
@@ -265,4 +308,22 @@ TEST_F(WebPages, FailuresAreToldAndALaterPageLoads) {
     ASSERT_TRUE(witness);
     UnInitialize();
     EXPECT_TRUE(test::WaitFor([&] { return !witness->Pump({}); }));
+}
+
+TEST_F(WebPages, ASessionInAnAddressIsKeptForTheRunAndLeftInNoFileOfTheProfile) {
+    const std::string session = "c0ffee5e55104" + std::to_string(GetTickCount64());
+    const int first = Open(site + "/session?session=" + session);
+    ASSERT_TRUE(Loaded(first, "/session?session=" + session));
+    // Another page of the same run is logged in by the cookie and finds what the first one stored.
+    const int second = Open(site + "/session", {400, 0, 700, 240});
+    ASSERT_TRUE(Loaded(second, "/session"));
+    CallJSFunction(second, L"read", L"{}");
+    EXPECT_TRUE(Heard(
+        second, base::Format(R"(read gave ["session=%s-cookie","%s-stored"])", session.c_str(), session.c_str())));
+
+    CloseBrowserByID(first, true);
+    CloseBrowserByID(second, true);
+    UnInitialize();
+    ASSERT_TRUE(BrowserEnded());
+    EXPECT_THAT(ProfileFilesHolding(session), testing::IsEmpty());
 }

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 
 namespace engine {
 namespace {
 
 constexpr int kMostProfiles = 16;
+constexpr char kClaimName[] = "host.lock";
 constexpr std::chrono::seconds kStartLimit{60};
 constexpr std::chrono::milliseconds kPollPeriod{25};
 
@@ -72,8 +74,24 @@ std::string PortFile(const std::string& profile) {
 // Null while another host has the profile.
 base::UniqueHandle Claim(const std::string& profile) {
     base::EnsureFolder(profile);
-    return base::AdoptFile(CreateFileW(U2W(profile + "\\host.lock").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+    return base::AdoptFile(CreateFileW(U2W(profile + "\\" + kClaimName).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// What a browser left that ended without closing, or one of a version that kept pages on the record. Pages keep what
+// they store for one run, so nothing in it is wanted again. The host's claim stays, and so do the browser's own
+// locks, by which it finds a browser of its that still runs there.
+void ClearProfile(const std::string& profile) {
+    std::vector<std::filesystem::path> left;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(base::FsPath(profile), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = W2U(entry->path().filename().wstring());
+        if (name != kClaimName && !name.starts_with("Singleton"))
+            left.push_back(entry->path());
+    }
+    for (const auto& path : left)
+        std::filesystem::remove_all(path, error);
 }
 
 void CloseBrowserOf(const std::string& profile) {
@@ -134,6 +152,7 @@ std::unique_ptr<BrowserProcess> BrowserProcess::Start(const BrowserCommand& comm
     if (!browser->m_claim)
         return nullptr;
     CloseBrowserOf(profile);
+    ClearProfile(profile);
 
     std::vector<std::string> arguments(kSwitches.begin(), kSwitches.end());
     arguments.push_back("--user-data-dir=" + PathFor(command.program, profile));

@@ -139,7 +139,8 @@ protected:
         });
     }
 
-    std::string PortFile() const { return m_folder + "\\CefLocalStorage\\DevToolsActivePort"; }
+    std::string Profile() const { return m_folder + "\\CefLocalStorage"; }
+    std::string PortFile() const { return Profile() + "\\DevToolsActivePort"; }
 
     // The files of the browser's profiles that hold the text, as UTF-8 or as UTF-16.
     std::vector<std::string> ProfileFilesHolding(const std::string& text) const {
@@ -312,6 +313,10 @@ TEST_F(WebPages, FailuresAreToldAndALaterPageLoads) {
 
 TEST_F(WebPages, ASessionInAnAddressIsKeptForTheRunAndLeftInNoFileOfTheProfile) {
     const std::string session = "c0ffee5e55104" + std::to_string(GetTickCount64());
+    // Something that an earlier run's browser kept of a page, in a file that the browser itself would leave alone.
+    const std::string left = "0ldc0ffee" + session;
+    ASSERT_TRUE(base::EnsureFolder(Profile() + "\\Default\\Earlier"));
+    ASSERT_TRUE(base::WriteFileSafe(Profile() + "\\Default\\Earlier\\pages", site + "/?session=" + left));
     const int first = Open(site + "/session?session=" + session);
     ASSERT_TRUE(Loaded(first, "/session?session=" + session));
     // Another page of the same run is logged in by the cookie and finds what the first one stored.
@@ -326,4 +331,5 @@ TEST_F(WebPages, ASessionInAnAddressIsKeptForTheRunAndLeftInNoFileOfTheProfile) 
     UnInitialize();
     ASSERT_TRUE(BrowserEnded());
     EXPECT_THAT(ProfileFilesHolding(session), testing::IsEmpty());
+    EXPECT_THAT(ProfileFilesHolding(left), testing::IsEmpty());
 }

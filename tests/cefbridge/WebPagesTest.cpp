@@ -9,14 +9,11 @@
 #include "cefbridge/CefBridge.h"
 #include "cefbridge/engine/DevToolsLink.h"
 #include "driver/Screenshot.h"
-#include "support/Processes.h"
+#include "support/BrowserProfiles.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
-
-#include <algorithm>
-#include <filesystem>
 
 using namespace cefBridge;
 
@@ -141,29 +138,6 @@ protected:
 
     std::string Profile() const { return m_folder + "\\CefLocalStorage"; }
     std::string PortFile() const { return Profile() + "\\DevToolsActivePort"; }
-
-    // The files of the browser's profiles that hold the text, as UTF-8 or as UTF-16.
-    std::vector<std::string> ProfileFilesHolding(const std::string& text) const {
-        const std::wstring wide = U2W(text);
-        const std::string needles[]{text, {reinterpret_cast<const char*>(wide.data()), wide.size() * 2}};
-        std::vector<std::string> found;
-        std::error_code error;
-        for (const auto& file : std::filesystem::recursive_directory_iterator(base::FsPath(m_folder), error)) {
-            const std::string path = W2U(file.path().wstring());
-            const std::string bytes = file.is_regular_file(error) ? base::ReadFileBytes(path).value_or("") : "";
-            if (std::ranges::any_of(needles,
-                                    [&](const std::string& needle) { return bytes.find(needle) != std::string::npos; }))
-                found.push_back(path);
-        }
-        return found;
-    }
-
-    // The host's browser, which names its profile by the host's path, has ended and written all it will.
-    bool BrowserEnded() const {
-        std::string profile = m_folder.substr(2);
-        std::ranges::replace(profile, '\\', '/');
-        return test::WaitFor([&] { return test::HostProcesses({"--user-data-dir=" + profile}).empty(); });
-    }
 
     std::string port;
     std::string site;
@@ -329,7 +303,6 @@ TEST_F(WebPages, ASessionInAnAddressIsKeptForTheRunAndLeftInNoFileOfTheProfile) 
     CloseBrowserByID(first, true);
     CloseBrowserByID(second, true);
     UnInitialize();
-    ASSERT_TRUE(BrowserEnded());
-    EXPECT_THAT(ProfileFilesHolding(session), testing::IsEmpty());
-    EXPECT_THAT(ProfileFilesHolding(left), testing::IsEmpty());
+    ASSERT_TRUE(test::BrowsersEnd());
+    EXPECT_THAT(test::ProfileFilesHolding({session, left}), testing::IsEmpty());
 }

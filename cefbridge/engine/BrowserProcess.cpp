@@ -78,9 +78,9 @@ base::UniqueHandle Claim(const std::string& profile) {
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-// What a browser left that ended without closing, or one of a version that kept pages on the record. Pages keep what
-// they store for one run, so nothing in it is wanted again. The host's claim stays, and so do the browser's own
-// locks, by which it finds a browser of its that still runs there.
+// What an earlier browser left there, also one that ended without closing. Pages keep what they store for one run, so
+// nothing in it is wanted again. The host's claim stays, and so do the browser's own locks, by which it finds a
+// browser of its that still runs there.
 void ClearProfile(const std::string& profile) {
     std::vector<std::filesystem::path> left;
     std::error_code error;

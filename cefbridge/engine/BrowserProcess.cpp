@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 
 namespace engine {
 namespace {
 
 constexpr int kMostProfiles = 16;
+constexpr char kClaimName[] = "host.lock";
 constexpr std::chrono::seconds kStartLimit{60};
 constexpr std::chrono::milliseconds kPollPeriod{25};
 
@@ -72,8 +74,24 @@ std::string PortFile(const std::string& profile) {
 // Null while another host has the profile.
 base::UniqueHandle Claim(const std::string& profile) {
     base::EnsureFolder(profile);
-    return base::AdoptFile(CreateFileW(U2W(profile + "\\host.lock").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+    return base::AdoptFile(CreateFileW(U2W(profile + "\\" + kClaimName).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// What an earlier browser left there, also one that ended without closing. Pages keep what they store for one run, so
+// nothing in it is wanted again. The host's claim stays, and so do the browser's own locks, by which it finds a
+// browser of its that still runs there.
+void ClearProfile(const std::string& profile) {
+    std::vector<std::filesystem::path> left;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(base::FsPath(profile), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = W2U(entry->path().filename().wstring());
+        if (name != kClaimName && !name.starts_with("Singleton"))
+            left.push_back(entry->path());
+    }
+    for (const auto& path : left)
+        std::filesystem::remove_all(path, error);
 }
 
 void CloseBrowserOf(const std::string& profile) {
@@ -134,6 +152,7 @@ std::unique_ptr<BrowserProcess> BrowserProcess::Start(const BrowserCommand& comm
     if (!browser->m_claim)
         return nullptr;
     CloseBrowserOf(profile);
+    ClearProfile(profile);
 
     std::vector<std::string> arguments(kSwitches.begin(), kSwitches.end());
     arguments.push_back("--user-data-dir=" + PathFor(command.program, profile));
@@ -146,7 +165,17 @@ std::unique_ptr<BrowserProcess> BrowserProcess::Start(const BrowserCommand& comm
         return nullptr;
     browser->m_portFile = PortFile(profile);
     browser->m_link = AwaitPort(browser->m_portFile, *process, stop);
-    return browser->m_link ? std::move(browser) : nullptr;
+    if (!browser->m_link)
+        return nullptr;
+    // The service's page addresses carry the session, and its pages keep logins in cookies and storage. The profile's
+    // own context would write them into its history, its record of open tabs and its databases, where they outlive
+    // the run and survive a crash; a context made over the connection is off the record. One for all pages, so that
+    // they share their cookies. It ends with the connection, and with it whatever the pages left in memory.
+    const Json::Value context =
+        browser->m_link->Call("Target.createBrowserContext", base::JsonObject({{"disposeOnDetach", true}}));
+    browser->m_context = base::JsonField<std::string>(context, "browserContextId");
+    // A page is better not shown than shown on the record.
+    return browser->m_context.empty() ? nullptr : std::move(browser);
 }
 
 void BrowserProcess::CloseAbandoned(const std::string& dataFolder) {

@@ -1,4 +1,5 @@
-// An installed browser, running headless on a profile that is this process's alone. The engine's thread.
+// An installed browser, running headless on a profile that is this process's alone, with a browser context for the
+// pages that keeps what they leave (history, open tabs, cookies, storage, cache) in memory only. The engine's thread.
 #pragma once
 
 #include "base/Process.h"
@@ -31,6 +32,8 @@ public:
     ~BrowserProcess();
 
     DevToolsLink& Link() const { return *m_link; }
+    // The browser context in which every page opens.
+    const std::string& Context() const { return m_context; }
 
 private:
     // Open for as long as the profile is in use.
@@ -38,6 +41,7 @@ private:
     std::string m_portFile;
     base::ProcessGroup m_group;
     std::unique_ptr<DevToolsLink> m_link;
+    std::string m_context;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::chrono::seconds kUpgradeLimit{10};
 constexpr std::chrono::seconds kCloseLimit{5};
+constexpr std::chrono::seconds kCallLimit{10};
 constexpr size_t kReadSize = size_t{256} << 10;
 
 // The key only tells a WebSocket server from a cache; it is no secret.
@@ -48,6 +49,17 @@ void DevToolsLink::Send(const std::string& session, const char* method, Json::Va
         m_awaited.emplace(m_lastId, std::move(onReply));
     m_unsent += EncodeTextFrame(base::WriteJson(command));
     Flush();
+}
+
+Json::Value DevToolsLink::Call(const char* method, Json::Value params) {
+    std::optional<Json::Value> result;
+    Send({}, method, std::move(params), [&result](const Json::Value& reply) { result = reply; });
+    const int id = m_lastId;
+    if (PumpUntil([&] { return result.has_value(); }, kCallLimit))
+        return *result;
+    // A late reply finds nothing that waits for it.
+    m_awaited.erase(id);
+    return Json::Value();
 }
 
 void DevToolsLink::Flush() {

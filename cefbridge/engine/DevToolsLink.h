@@ -31,6 +31,10 @@ public:
     // Set when Pump has something to do.
     HANDLE Signal() const { return m_signal.get(); }
     void Send(const std::string& session, const char* method, Json::Value params = {}, OnReply onReply = {});
+    // Sends a command to the browser itself and waits a few seconds at most for its result, which is null when the
+    // command failed or was not answered in time. Events that come meanwhile are dropped, so it suits the set-up
+    // before any page is attached.
+    Json::Value Call(const char* method, Json::Value params = {});
     // Sends and receives what it can without waiting. False once the connection has ended.
     bool Pump(const OnEvent& onEvent);
     // Waits a few seconds at most for the browser to go.

@@ -94,12 +94,15 @@ void Engine::AttachWaitingPages(const std::stop_token& stop) {
         m_browser = BrowserProcess::Start(m_command, m_dataFolder, stop);
         if (m_browser) {
             m_browser->Link().Send({}, "Target.setDiscoverTargets", base::JsonObject({{"discover", true}}));
-            m_browser->Link().Send({}, "Browser.setDownloadBehavior", base::JsonObject({{"behavior", "deny"}}));
+            // For the pages' context: a call without one would leave it as the browser sets it.
+            m_browser->Link().Send(
+                {}, "Browser.setDownloadBehavior",
+                base::JsonObject({{"behavior", "deny"}, {"browserContextId", m_browser->Context()}}));
         }
     }
     for (const auto& [window, page] : m_pages) {
         if (page->WantsBrowser())
-            page->Attach(m_browser ? &m_browser->Link() : nullptr);
+            page->Attach(m_browser.get());
     }
 }
 

@@ -110,15 +110,17 @@ std::string Page::DevToolsUrl() const {
     return "http://" + host + "/devtools/devtools_app.html?ws=" + host + "/devtools/page/" + m_tab->target;
 }
 
-void Page::Attach(DevToolsLink* link) {
+void Page::Attach(const BrowserProcess* browser) {
     m_wantsBrowser = false;
-    if (!link)
+    if (!browser)
         return Lose(kNotStarted);
+    DevToolsLink* link = &browser->Link();
     m_tab = std::make_unique<Tab>();
     m_tab->link = link;
     const base::LifetimeToken wanted = m_tab->lifetime.Token();
     // A window to each, since a tab behind another is not drawn.
-    link->Send({}, "Target.createTarget", JsonObject({{"url", "about:blank"}, {"newWindow", true}}),
+    link->Send({}, "Target.createTarget",
+               JsonObject({{"url", "about:blank"}, {"newWindow", true}, {"browserContextId", browser->Context()}}),
                [this, link, wanted](const Json::Value& created) {
                    const Json::Value& target = created["targetId"];
                    if (!wanted.Alive())

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class BrowserProcess;
 class PageWindow;
 
 class Page {
@@ -38,7 +39,7 @@ public:
     // For the engine.
     bool WantsBrowser() const { return m_wantsBrowser; }
     // Null when the browser did not start.
-    void Attach(DevToolsLink* link);
+    void Attach(const BrowserProcess* browser);
     void OnEvent(const DevToolsEvent& event);
     void OnBrowserEnded();
     // True while it needs to be called again soon.

@@ -5,9 +5,11 @@
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "base/Process.h"
+#include "base/Text.h"
 #include "cefbridge/CefBridge.h"
 #include "cefbridge/engine/DevToolsLink.h"
 #include "driver/Screenshot.h"
+#include "support/BrowserProfiles.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +36,15 @@ onscroll = () => note(['scroll', Math.round(scrollY)]);
 <button style="top: 150px" onclick="note(['confirmed', confirm('sure?')])">ask</button>
 <div style="top: 2000px; background: #C02060"></div>)html";
 
+// Keeps the session that its address names as the service's pages would: a cookie from the server, and a copy in
+// local storage.
+constexpr char kSessionPage[] = R"html(<!doctype html><script>
+const session = new URLSearchParams(location.search).get('session');
+if (session)
+    localStorage.setItem('session', session + '-stored');
+CefWebInstance.register('read', () => [document.cookie, localStorage.getItem('session')]);
+</script>)html";
+
 constexpr char kFrame[] = "<script>CefWebInstance.register('inner', () => [location.hostname]);"
                           "CefWebInstance.call('note', 'framed', () => {})</script>";
 
@@ -43,6 +54,12 @@ protected:
         Serve("/", kPage, "text/html");
         Serve("/frame", kFrame, "text/html");
         Serve("/json", R"({"a": "<b>中</b>"})", "application/json");
+        m_server.Get("/session", [](const httplib::Request& request, httplib::Response& reply) {
+            if (request.has_param("session"))
+                reply.set_header("Set-Cookie",
+                                 "session=" + request.get_param_value("session") + "-cookie; Max-Age=86400");
+            reply.set_content(kSessionPage, "text/html");
+        });
         port = std::to_string(m_server.bind_to_any_port("127.0.0.1"));
         site = "http://127.0.0.1:" + port;
         m_serving = std::jthread([this] { m_server.listen_after_bind(); });
@@ -119,7 +136,8 @@ protected:
         });
     }
 
-    std::string PortFile() const { return m_folder + "\\CefLocalStorage\\DevToolsActivePort"; }
+    std::string Profile() const { return m_folder + "\\CefLocalStorage"; }
+    std::string PortFile() const { return Profile() + "\\DevToolsActivePort"; }
 
     std::string port;
     std::string site;
@@ -265,4 +283,26 @@ TEST_F(WebPages, FailuresAreToldAndALaterPageLoads) {
     ASSERT_TRUE(witness);
     UnInitialize();
     EXPECT_TRUE(test::WaitFor([&] { return !witness->Pump({}); }));
+}
+
+TEST_F(WebPages, ASessionInAnAddressIsKeptForTheRunAndLeftInNoFileOfTheProfile) {
+    const std::string session = "c0ffee5e55104" + std::to_string(GetTickCount64());
+    // Something that an earlier run's browser kept of a page, in a file that the browser itself would leave alone.
+    const std::string left = "0ldc0ffee" + session;
+    ASSERT_TRUE(base::EnsureFolder(Profile() + "\\Default\\Earlier"));
+    ASSERT_TRUE(base::WriteFileSafe(Profile() + "\\Default\\Earlier\\pages", site + "/?session=" + left));
+    const int first = Open(site + "/session?session=" + session);
+    ASSERT_TRUE(Loaded(first, "/session?session=" + session));
+    // Another page of the same run is logged in by the cookie and finds what the first one stored.
+    const int second = Open(site + "/session", {400, 0, 700, 240});
+    ASSERT_TRUE(Loaded(second, "/session"));
+    CallJSFunction(second, L"read", L"{}");
+    EXPECT_TRUE(Heard(
+        second, base::Format(R"(read gave ["session=%s-cookie","%s-stored"])", session.c_str(), session.c_str())));
+
+    CloseBrowserByID(first, true);
+    CloseBrowserByID(second, true);
+    UnInitialize();
+    ASSERT_TRUE(test::BrowsersEnd());
+    EXPECT_THAT(test::ProfileFilesHolding({session, left}), testing::IsEmpty());
 }

@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "base/Process.h"
 #include "base/Text.h"
+#include "support/BrowserProfiles.h"
 #include "support/Processes.h"
 #include "support/Simulator.h"
 
@@ -81,6 +82,10 @@ size_t StillHeld(const std::vector<size_t>& before, const std::vector<size_t>& n
     return 0;
 }
 
+uint64_t Whole(DWORD high, DWORD low) {
+    return (uint64_t{high} << 32) | low;
+}
+
 } // namespace
 
 // The records that each account keeps of its transfers, which live only as long as their transfer.
@@ -130,6 +135,7 @@ void Seen::Take(const test::Simulator& simulator, const std::vector<std::string>
         ++m_records;
         m_found |= !NoneIn(needles, base::ReadFileBytes(record).value_or(""), record);
     }
+    LookIntoProfiles(needles);
     for (auto index = static_cast<Json::ArrayIndex>(held); index < requests.size(); ++index) {
         observe(requests[index]);
         const std::string path = requests[index]["path"].asString();
@@ -142,9 +148,34 @@ void Seen::Take(const test::Simulator& simulator, const std::vector<std::string>
     }
 }
 
+void Seen::LookIntoProfiles(const Needles& needles) {
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator entry(
+        base::FsPath(test::BrowserProfiles()), std::filesystem::directory_options::skip_permission_denied, error);
+    for (; !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        WIN32_FILE_ATTRIBUTE_DATA attributes{};
+        std::error_code kindError;
+        if (!entry->is_regular_file(kindError) ||
+            !GetFileAttributesExW(entry->path().c_str(), GetFileExInfoStandard, &attributes))
+            continue;
+        const std::pair state{
+            Whole(attributes.ftLastWriteTime.dwHighDateTime, attributes.ftLastWriteTime.dwLowDateTime),
+            Whole(attributes.nFileSizeHigh, attributes.nFileSizeLow)};
+        // A file that the browser writes again is searched again.
+        auto& searched = m_profileFiles[entry->path().wstring()];
+        if (searched == state)
+            continue;
+        searched = state;
+        ++m_profileLooks;
+        const std::string path = W2U(entry->path().wstring());
+        m_found |= !NoneIn(needles, base::ReadFileBytes(path).value_or(""), path);
+    }
+}
+
 std::string Seen::Searched() const {
     std::vector<std::string> counts{base::Format("%zu command lines", m_commandLines),
-                                    base::Format("%zu looks at transfer records", m_records)};
+                                    base::Format("%zu looks at transfer records", m_records),
+                                    base::Format("%zu looks at files of the browser's profiles", m_profileLooks)};
     for (size_t kind = 0; kind < kRoutes.size(); ++kind)
         counts.push_back(base::Format("%zu %s", m_searched[kind], kRoutes[kind].what));
     return base::Join(counts, " and ");

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ public:
     // Notes the secrets handed out so far and searches the reports sent since the last call, and the command lines of
     // the programs that run now, for them, the passwords and the texts typed; prints each one found. Called before
     // the simulator can forget a report; when it has forgotten some all the same, says so.
-    // The record files of the transfers are searched too, since a finished transfer takes its record away.
+    // The record files of the transfers are searched too, since a finished transfer takes its record away, and the
+    // files of the browser's profiles that changed since the last call, since a start of the browser clears them.
     // `observe` sees each request that is new since the last call.
     void Take(const test::Simulator& simulator, const std::vector<std::string>& passwords,
               const std::vector<std::string>& typed, const std::function<void(const Json::Value&)>& observe);
@@ -54,9 +56,15 @@ private:
     std::set<std::string> m_secrets;
     // A key of each request that the simulator held at the last call, oldest first.
     std::vector<size_t> m_lastRequests;
+    // Searches the browser's profiles for what changed since the last look.
+    void LookIntoProfiles(const std::vector<std::pair<std::string, std::string>>& needles);
+
     std::array<size_t, kRoutes.size()> m_searched{};
     size_t m_commandLines = 0;
     size_t m_records = 0;
+    // Each file of the browser's profiles as it was last searched: its last write and its size.
+    std::map<std::wstring, std::pair<uint64_t, uint64_t>> m_profileFiles;
+    size_t m_profileLooks = 0;
     bool m_found = false;
     bool m_lost = false;
 };

@@ -234,6 +234,8 @@ void Soak::LogInOutside() {
         throw driver::Failure("the consent page does not show");
     const auto folder = BrowserFolder();
     if (folder && Pick(0, 2) == 0) {
+        // The next browser clears the profile that this one wrote.
+        TakeWhatTheSimulatorSaw();
         for (const std::string& pid : test::HostProcesses({"--remote-debugging-port", *folder}))
             soak::KillHostProcess(pid);
         m_ui.InWindow(kWeChat.window).SaveShot("soak-browser-killed");
@@ -506,6 +508,7 @@ void Soak::KillBrowser() {
     Need(folder.has_value(), "the browser's folder is unknown");
     const auto browsers = test::HostProcesses({"--remote-debugging-port", *folder});
     Need(!browsers.empty(), "no browser runs");
+    TakeWhatTheSimulatorSaw();
     for (const std::string& pid : browsers) {
         if (!soak::KillHostProcess(pid))
             throw driver::Failure("the browser does not end");
@@ -668,6 +671,20 @@ bool Soak::TakeSample() {
     if (use)
         m_costs.Add({Minutes(), *use, InGroup(), InMainWindow(), m_grouped, static_cast<int>(PlayWindows().size())});
     return use.has_value();
+}
+
+bool Soak::BrowserEnds() const {
+    const auto folder = BrowserFolder();
+    if (!folder)
+        return true;
+    const auto running = [&] { return test::HostProcesses({"--remote-debugging-port", *folder}); };
+    if (test::WaitFor([&] { return running().empty(); }))
+        return true;
+    std::printf("FAILED: the browser still runs after the client has ended\n");
+    // Then what it wrote is whole when it is searched.
+    for (const std::string& pid : running())
+        soak::KillHostProcess(pid);
+    return false;
 }
 
 std::optional<std::string> Soak::BrowserFolder() const {

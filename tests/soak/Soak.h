@@ -134,6 +134,8 @@ private:
 
     // At the end.
     void EndClient();
+    // The browser writes its profile as it ends, a moment after the client. False when it outlives the client.
+    bool BrowserEnds() const;
     bool LeavesNoSecret();
     static FILETIME NowAsFileTime();
     static const std::vector<std::string>& Passwords();

@@ -129,12 +129,13 @@ int Soak::Run() {
     }
     m_client.reset();
     const bool whole = m_transfers.NoneLostOrDuplicated();
+    const bool browserEnded = BrowserEnds();
     const bool clean = LeavesNoSecret();
     const std::vector<std::string> faults = test::LoggedFaults();
     for (const std::string& fault : faults)
         std::printf("FAILED: %s\n", fault.c_str());
     std::fflush(stdout);
-    return level && whole && clean && ended && faults.empty() ? 0 : 1;
+    return level && whole && browserEnded && clean && ended && faults.empty() ? 0 : 1;
 }
 
 } // namespace soak

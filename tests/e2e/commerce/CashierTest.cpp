@@ -2,6 +2,7 @@
 
 #include "ShopTest.h"
 #include "base/Time.h"
+#include "support/BrowserProfiles.h"
 #include "support/HostFiles.h"
 
 using namespace test;
@@ -65,6 +66,14 @@ TEST_F(Cashier, APurchasePaidAtTheGatewayEndsWithTheNewPhone) {
     ui.WaitUntil("btn_online_cnt", "13 devices",
                  [](const driver::Control& count) { return count.text.find("13") != std::string::npos; });
     EXPECT_EQ(simulator.Device("PAD0013")["padCode"].asString(), "PAD0013");
+
+    // The cashier's address carried the login, which the browser's profile keeps nowhere.
+    EXPECT_EQ(client->Close(), 0U);
+    ASSERT_TRUE(BrowsersEnd());
+    std::vector<std::string> secrets;
+    for (const Json::Value& secret : simulator.Get("/sim/secrets"))
+        secrets.push_back(secret.asString());
+    EXPECT_THAT(ProfileFilesHolding(secrets), testing::IsEmpty());
 }
 
 TEST_F(Cashier, ATilesRenewalIsPaidForThatPhone) {

@@ -6,8 +6,7 @@
 #include "cefbridge/engine/DevToolsLink.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Providers.h"
-
-#include <filesystem>
+#include "support/BrowserProfiles.h"
 
 namespace {
 
@@ -63,20 +62,17 @@ TEST_F(OutsideLogin, EachProviderEndsInTheMainWindow) {
     const std::string reports = base::WriteJson(base::ToJson(simulator.Requests("/report/events")));
     EXPECT_THAT(reports, testing::HasSubstr("webview_page_finish"));
     EXPECT_THAT(reports + test::Client::Log(), testing::Not(testing::HasSubstr(code)));
-    // The consent pages handed the logins over; the browser's profile keeps none of their sessions.
-    const Json::Value secrets = simulator.Get("/sim/secrets");
-    for (const auto& file :
-         std::filesystem::recursive_directory_iterator(base::FsPath(base::ProgramFolder() + "tempCef"))) {
-        const std::string bytes =
-            file.is_regular_file() ? base::ReadFileBytes(W2U(file.path().wstring())).value_or("") : "";
-        for (const Json::Value& secret : secrets)
-            EXPECT_EQ(bytes.find(secret.asString()), std::string::npos) << W2U(file.path().wstring());
-    }
 
     ui.Wait("tab_login_type");
     const auto browser = WatchBrowser();
     EXPECT_EQ(client->Close(), 0U);
     EXPECT_TRUE(Ends(browser));
+    // The consent pages handed the logins over; the browser's profile keeps none of their sessions, nor the code.
+    ASSERT_TRUE(test::BrowsersEnd());
+    std::vector<std::string> secrets{code};
+    for (const Json::Value& secret : simulator.Get("/sim/secrets"))
+        secrets.push_back(secret.asString());
+    EXPECT_THAT(test::ProfileFilesHolding(secrets), testing::IsEmpty());
 }
 
 TEST_F(OutsideLogin, TheNextStartLogsInAloneAndEndsTheBrowserThatACrashLeft) {

@@ -29,7 +29,8 @@ struct Feature {
     std::function<void(const FeatureReplies&)> open;
     // The window's class; empty for a page of the main window.
     const char* window;
-    // The clicks and typings that send its commands, each only when its control shows within a short while.
+    // The clicks and typings that send its commands: healthy, each of them; later each only when its control shows
+    // within a short while.
     std::vector<const char*> steps = {};
     std::function<void(const Simulator&)> prepare = {};
     // Requests of the main window that the window shows too, and are spoiled with its own.

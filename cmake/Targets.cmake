@@ -84,10 +84,12 @@ function(tessarune_program name)
     target_link_libraries(${name} PRIVATE ${arg_LINK})
 endfunction()
 
-# tessarune_tests(NAME [LINK libs...] [NEEDS programs...] [BOTH_CODE_PAGES filter] [TIMEOUT seconds])
-# Each case runs in its own process. Those that match the filter run again under the Chinese code page.
+# tessarune_tests(NAME [LINK libs...] [NEEDS programs...] [BOTH_CODE_PAGES filter] [LONG filter] [TIMEOUT seconds])
+# Each case runs in its own process. Those that match BOTH_CODE_PAGES run again under the Chinese code page. Those
+# that match LONG take minutes: CTest starts them first even when it has no times of an earlier run, as in a fresh
+# checkout, so that none of them is left to hold up the end.
 function(tessarune_tests name)
-    cmake_parse_arguments(arg "" "BOTH_CODE_PAGES;TIMEOUT" "LINK;NEEDS" ${ARGN})
+    cmake_parse_arguments(arg "" "BOTH_CODE_PAGES;LONG;TIMEOUT" "LINK;NEEDS" ${ARGN})
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 180)
     endif()
@@ -97,7 +99,15 @@ function(tessarune_tests name)
         add_dependencies(${name} ${arg_NEEDS})
     endif()
     set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
-    gtest_discover_tests(${name} ${discovery} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    if(arg_LONG)
+        # CTest's estimate in seconds, which the times that it measures replace.
+        set(long_cost 100)
+        gtest_discover_tests(${name} ${discovery} TEST_FILTER ${arg_LONG}
+                             PROPERTIES TIMEOUT ${arg_TIMEOUT} COST ${long_cost})
+        gtest_discover_tests(${name} ${discovery} TEST_FILTER -${arg_LONG} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    else()
+        gtest_discover_tests(${name} ${discovery} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
     if(arg_BOTH_CODE_PAGES)
         gtest_discover_tests(${name} ${discovery} TEST_FILTER ${arg_BOTH_CODE_PAGES} TEST_SUFFIX .Chinese
                              PROPERTIES TIMEOUT ${arg_TIMEOUT} ENVIRONMENT TESSARUNE_LOCALE=zh_CN.UTF-8)

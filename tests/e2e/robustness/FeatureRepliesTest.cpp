@@ -29,7 +29,8 @@ struct Feature {
     std::function<void(const FeatureReplies&)> open;
     // The window's class; empty for a page of the main window.
     const char* window;
-    // The clicks and typings that send its commands, each only when its control shows within a short while.
+    // The clicks and typings that send its commands: healthy, each of them; later each only when its control shows
+    // within a short while.
     std::vector<const char*> steps = {};
     std::function<void(const Simulator&)> prepare = {};
     // Requests of the main window that the window shows too, and are spoiled with its own.
@@ -61,8 +62,15 @@ bool IsBackground(const std::string& path) {
 }
 
 constexpr auto kStepPatience = std::chrono::seconds(3);
+// The healthy walk's requests have all come once none has come for this long: a reply and what it leads to (an
+// upload's parts, then the install) leave no such gap between them, even on a busy machine.
+constexpr auto kRest = std::chrono::seconds(3);
+// The least rest between two looks at the client's windows or the simulator's list of requests.
+constexpr auto kLookRest = std::chrono::milliseconds(100);
 const char* const kBoxes[] = {"MsgBox",         "MsgTip", "CMsgBox", "ExChangeMsgBoxUI", "CSaveMacroMsgBoxUI",
                               "RenewalQrCodeUI"};
+// Only the main window has it.
+constexpr char kMainWindowMark[] = "btn_logout";
 const char* const kCloseButtons[] = {"btn_close1", "top_close_btn", "close_btn", "btn_close", "btn_close_page"};
 
 class FeatureReplies : public ClientTest, public testing::WithParamInterface<Feature> {
@@ -70,7 +78,7 @@ public:
     FeatureReplies() : ClientTest(3) {}
 
     const driver::Driver& Ui() const { return ui; }
-    void PostToMain(UINT message) const { PostMessageW(ui.Wait("btn_logout").window, message, 0, 0); }
+    void PostToMain(UINT message) const { PostMessageW(ui.Wait(kMainWindowMark).window, message, 0, 0); }
     void OpenFromMenu(const char* row) const {
         ui.Click("btn_header");
         ui.InWindow("PersonalDataUI").Click(row);
@@ -84,18 +92,58 @@ protected:
     const Feature feature = GetParam();
 
     size_t RequestCount() const { return simulator.Get("/sim/requests").size(); }
-    std::set<std::string> PathsSince(size_t first) const {
-        std::set<std::string> paths;
+    // The paths of the requests since that one, in order.
+    std::vector<std::string> PathsSince(size_t first) const {
+        std::vector<std::string> paths;
         const Json::Value requests = simulator.Get("/sim/requests");
         for (Json::ArrayIndex i = static_cast<Json::ArrayIndex>(first); i < requests.size(); ++i)
-            paths.insert(requests[i]["path"].asString());
+            paths.push_back(requests[i]["path"].asString());
         return paths;
+    }
+    // A request of the window's own, or of the main window's that it shows too.
+    bool IsOwn(const std::string& path) const {
+        return !IsBackground(path) || std::ranges::find(feature.shared, path) != feature.shared.end();
+    }
+
+    // As WaitFor, with a rest after each look as long as the look took, and at least kLookRest: a look at all the
+    // client's windows costs the client as much as the test, and both more on a busy machine.
+    static bool WaitForLooks(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPatience) {
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point next = Clock::now();
+        return WaitFor(
+            [&] {
+                const Clock::time_point start = Clock::now();
+                if (start < next)
+                    return false;
+                const bool met = condition();
+                const Clock::time_point end = Clock::now();
+                next = end + std::max<Clock::duration>(end - start, kLookRest);
+                return met;
+            },
+            limit);
+    }
+
+    // Until the window's own requests since that one have come to rest; false when they keep coming.
+    bool WaitForRest(size_t first) const {
+        const auto ownCount = [&] {
+            return std::ranges::count_if(PathsSince(first), [&](auto& p) { return IsOwn(p); });
+        };
+        auto count = ownCount();
+        auto changed = std::chrono::steady_clock::now();
+        return WaitForLooks([&] {
+            if (const auto latest = ownCount(); latest != count) {
+                count = latest;
+                changed = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - changed >= kRest;
+        });
     }
 
     driver::Driver Window() const { return *feature.window ? ui.InWindow(feature.window) : ui; }
 
     // One look at the client's windows: the boxes and tips that stand, by their texts, the topmost box, and whether
-    // the feature's window shows the control, enabled and with no loading overlay over the client.
+    // the feature's window, or one that it opened, shows the control (a target such as "row_btn#0"), enabled and with
+    // no loading overlay over the client.
     struct Look {
         std::vector<std::string> told;
         HWND box = nullptr;
@@ -105,7 +153,8 @@ protected:
     Look LookNow(const char* control = nullptr) const {
         Look look;
         std::vector<RECT> overlays;
-        std::optional<RECT> found;
+        driver::Scene own;
+        driver::Scene opened;
         for (const driver::Window& shown : ui.Windows()) {
             if (std::ranges::find(kBoxes, shown.className) != std::end(kBoxes)) {
                 std::string text = shown.className;
@@ -119,11 +168,21 @@ protected:
                 overlays.push_back(shown.rect);
             const bool ours = !*feature.window || shown.className == feature.window || shown.title == feature.window;
             look.windowShown = look.windowShown || (*feature.window && ours);
-            if (!control || !ours || found)
+            const auto isMark = [](const driver::Control& inside) { return inside.name == kMainWindowMark; };
+            if (ours)
+                own.push_back(shown);
+            else if (std::ranges::none_of(shown.controls, isMark))
+                opened.push_back(shown);
+        }
+        std::optional<RECT> found;
+        for (const driver::Scene* windows : {&own, &opened}) {
+            const std::vector<driver::Control> matches =
+                control ? driver::Target(control).Matches(*windows) : std::vector<driver::Control>{};
+            if (matches.empty())
                 continue;
-            for (const driver::Control& inside : shown.controls)
-                if (inside.name == control && inside.enabled)
-                    found = inside.rect;
+            if (matches.front().enabled)
+                found = matches.front().rect;
+            break;
         }
         RECT overlap{};
         look.canClick = found && !look.box && std::ranges::none_of(overlays, [&](const RECT& overlay) {
@@ -133,8 +192,9 @@ protected:
     }
 
     // Opens the window, waits until it or a word shows, and takes the steps whose controls come; any box that stands
-    // in the way is confirmed. Returns each box and tip that the user saw.
-    std::set<std::string> Walk() const {
+    // in the way is confirmed. Healthy, every step must come, however long it takes on a busy machine: what it leaves
+    // out is never spoiled. Returns each box and tip that the user saw.
+    std::set<std::string> Walk(bool healthy = false) const {
         std::set<std::string> seen;
         const auto look = [&](const char* control = nullptr) {
             Look now = LookNow(control);
@@ -142,7 +202,7 @@ protected:
             return now;
         };
         feature.open(*this);
-        EXPECT_TRUE(WaitFor([&] {
+        EXPECT_TRUE(WaitForLooks([&] {
             const Look now = look();
             return now.windowShown || !*feature.window || !now.told.empty();
         })) << feature.name
@@ -151,14 +211,15 @@ protected:
             // "edit=text" types the text into the edit, with a number that makes each typing new.
             const std::string control = step.substr(0, step.find('='));
             const std::string typed = step.size() > control.size() ? step.substr(control.size() + 1) : "";
-            const bool shown = WaitFor(
+            const bool shown = WaitForLooks(
                 [&] {
                     const Look now = look(control.c_str());
                     if (now.box)
                         Answer(now.box);
                     return now.canClick;
                 },
-                kStepPatience);
+                healthy ? kPatience : kStepPatience);
+            EXPECT_TRUE(shown || !healthy) << feature.name << ": " << control << " does not come";
             // A box that came between the look and the click is answered, and the step passed over.
             try {
                 if (shown && typed.empty())
@@ -170,7 +231,7 @@ protected:
             }
         }
         // What the last step brings may take a moment.
-        (void)WaitFor([&] { return !look().told.empty(); }, kStepPatience);
+        (void)WaitForLooks([&] { return !look().told.empty(); }, kStepPatience);
         return seen;
     }
 
@@ -186,7 +247,7 @@ protected:
             } catch (const driver::Failure&) {
                 return;
             }
-            EXPECT_TRUE(WaitFor([&] { return box.Windows().empty(); })) << feature.name << ": a box stays";
+            EXPECT_TRUE(WaitForLooks([&] { return box.Windows().empty(); })) << feature.name << ": a box stays";
             return;
         }
     }
@@ -206,7 +267,7 @@ protected:
 
     // Every window of the client answers the driver, and the client runs.
     void ExpectAnswering(const std::string& when) const {
-        EXPECT_TRUE(WaitFor([&] {
+        EXPECT_TRUE(WaitForLooks([&] {
             const driver::Scene scene = ui.Windows();
             return !scene.empty() && std::ranges::all_of(scene, [](const driver::Window& w) { return w.answered; });
         })) << feature.name
@@ -227,7 +288,7 @@ protected:
         const auto button = std::ranges::find_if(kCloseButtons, [&](const char* name) { return window.Has(name); });
         ASSERT_NE(button, std::end(kCloseButtons)) << feature.name << ": no close button";
         window.Click(*button);
-        EXPECT_TRUE(WaitFor([&] { return window.Windows().empty(); })) << feature.name << ": the window stays";
+        EXPECT_TRUE(WaitForLooks([&] { return window.Windows().empty(); })) << feature.name << ": the window stays";
     }
 
     void Spoil(const std::set<std::string>& paths, const Fault& fault) const {
@@ -250,18 +311,18 @@ TEST_P(FeatureReplies, AreToldOrBorneAndLoseNothing) {
     m_transfers.Write();
     LogInAsDemo();
     ui.Wait(Target("tile#0"));
-    // What the main window asks for without the feature is not the feature's.
-    const std::set<std::string> background = PathsSince(0);
 
     const size_t before = RequestCount();
-    Walk();
+    Walk(true);
+    // What is not asked for here is never spoiled below.
+    EXPECT_TRUE(WaitForRest(before)) << feature.name << ": the healthy walk's requests do not end";
     ExpectAnswering("healthy");
     ui.SaveShot(std::string("feature_") + feature.name + "_healthy");
     Close();
     DismissBoxes();
     std::set<std::string> paths;
     for (const std::string& path : PathsSince(before))
-        if (!IsBackground(path) || std::ranges::find(feature.shared, path) != feature.shared.end())
+        if (IsOwn(path))
             paths.insert(path);
     std::printf("%s asks for %s\n", feature.name, base::Join({paths.begin(), paths.end()}, " ").c_str());
     ASSERT_FALSE(paths.empty()) << feature.name << " asked for nothing";
@@ -284,9 +345,9 @@ TEST_P(FeatureReplies, AreToldOrBorneAndLoseNothing) {
             DismissBoxes();
             ExpectAnswering(when + ", closed");
             Heal(left);
-            const std::set<std::string> asked = PathsSince(at);
+            const std::vector<std::string> asked = PathsSince(at);
             const size_t before = left.size();
-            std::erase_if(left, [&](const std::string& path) { return asked.contains(path); });
+            std::erase_if(left, [&](const std::string& path) { return std::ranges::find(asked, path) != asked.end(); });
             // A stall holds what comes after it until the client's limit: the rest waits for another run.
             if (left.size() == before || std::string_view(fault.name) == "Stalled")
                 break;
@@ -338,7 +399,7 @@ const Feature kFeatures[] = {
      [](const FeatureReplies& t) { t.OpenFromMenu("btn_pensonal_center"); },
      "CPensonalCenter",
      {"name_edit=用户", "btn_save_info", "opt_bind_phone", "btn_switch_phone"},
-     {},
+     [](const Simulator& simulator) { simulator.SetConfig(R"({"config_rebind_phone_switch": "1"})"); },
      {"/tsr/user/post/findUser"}},
     {"Orders",
      [](const FeatureReplies& t) { t.PostToMain(WM_PC_OPEN_ORDERS); },

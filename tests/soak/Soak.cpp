@@ -66,9 +66,6 @@ HWND CoverOf(HWND window, const RECT& video) {
     }
     return nullptr;
 }
-bool Covered(HWND window, const RECT& video) {
-    return CoverOf(window, video) != nullptr;
-}
 bool StaysOnTop(HWND window) {
     return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
@@ -373,24 +370,18 @@ void Soak::Rotate() {
 void Soak::DropStream() {
     const auto [number, window] = AnyPlayWindow();
     m_simulator.Post("/sim/devices/" + PadCode(number) + "/events", base::JsonObject({{"kind", "disconnect"}}));
-    // The window either plays again or tells the user that the phone has gone, which the user confirms.
+    // The window either plays again or tells the user that the phone has gone, which the user confirms. Its picture
+    // is looked at as the user looks at it, who brings it forward again when another window lies above it on the
+    // screen while the system holds it in front.
     const driver::Driver viewer = driver::Driver().InProcess(window.pid);
     const Target told("text=确定");
-    std::optional<int> firstFrame;
     const HWND handle = window.handle;
-    const auto settled = [&] {
-        if (!IsWindow(handle) || viewer.Has(told))
-            return true;
-        const auto videos = viewer.FindAll("video");
-        if (!videos.empty() && Covered(handle, videos.front().rect))
-            return true;
-        const auto seen = videos.empty() ? std::nullopt : test::ReadPhoneOnScreen(videos.front().rect);
-        if (seen && !firstFrame)
-            firstFrame = seen->frameNumber;
-        return seen && seen->frameNumber != firstFrame;
-    };
-    if (!test::WaitFor(settled))
-        throw driver::Failure("a window whose stream dropped neither plays again nor tells so");
+    try {
+        SeeVideo(number, [&] { return !IsWindow(handle) || viewer.Has(told); });
+    } catch (const driver::Failure& failure) {
+        throw driver::Failure(std::string("a window whose stream dropped neither plays again nor tells so: ") +
+                              failure.what());
+    }
     if (viewer.Has(told)) {
         viewer.Click(told);
         viewer.WaitGone(told);
@@ -736,7 +727,7 @@ void Soak::CloseAllIfAsked() const {
     }
 }
 
-void Soak::SeeVideo(int number) const {
+void Soak::SeeVideo(int number, const std::function<bool()>& settledOtherwise) const {
     const driver::Driver viewer = test::PlayWindowOf(number);
     const HWND window = viewer.WaitWindow().handle;
     if (IsIconic(window)) {
@@ -750,7 +741,10 @@ void Soak::SeeVideo(int number) const {
     ULONGLONG raisedAt = GetTickCount64();
     constexpr int kTileClickEvery = 5;
     int unseen = 0;
+    bool otherwise = false;
     const bool moves = test::WaitFor([&] {
+        if (settledOtherwise && settledOtherwise())
+            return otherwise = true;
         const RECT video = viewer.Wait("video").rect;
         if (const HWND over = CoverOf(window, video)) {
             onTop = StaysOnTop(over) && !StaysOnTop(window);
@@ -795,6 +789,8 @@ void Soak::SeeVideo(int number) const {
             firstSeen = seen->frameNumber;
         return seen && seen->frameNumber != firstSeen;
     });
+    if (otherwise)
+        return;
     if (onTop) {
         std::printf("the picture of %s is covered by %s, which stays on top, and goes unjudged\n",
                     PadCode(number).c_str(), cover.c_str());

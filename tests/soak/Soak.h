@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -82,8 +83,9 @@ private:
     // Brings the device's window to the front, as its user would to look at it, and waits for its picture to move.
     // The picture is read only while it lies open: the window may change its shape meanwhile, as when its phone
     // turns, and so come partly under another, which the user answers by bringing it to the front again. A window
-    // that stays on top, such as a pinned one, may keep it covered; its picture cannot be judged then.
-    void SeeVideo(int number) const;
+    // that stays on top, such as a pinned one, may keep it covered; its picture cannot be judged then. The wait also
+    // ends when `settledOtherwise` comes true, an outcome other than a moving picture that the caller accepts.
+    void SeeVideo(int number, const std::function<bool()>& settledOtherwise = {}) const;
     bool ShowsConsent() const;
 
     // Actions.

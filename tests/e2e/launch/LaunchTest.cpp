@@ -202,6 +202,28 @@ TEST_F(Launch, AViewerSwitchesDevicesByButtonAndHotKey) {
     EXPECT_TRUE(ViewersComeTo(2));
 }
 
+// Each move starts a session to another phone, and the stream that drops is the last one's: the window reconnects to
+// the phone that it shows.
+TEST_F(Launch, AViewerMovedOnToFurtherDevicesPlaysTheLastAgainWhenItsStreamDrops) {
+    LogInAsDemo();
+    const DWORD pid = Play(1).pid;
+    for (int number = 2; number <= 3; ++number) {
+        ClickTool(number - 1, "btn_next_dev");
+        ASSERT_EQ(WaitForVideo(number).pid, pid);
+    }
+    const auto logins = [this] {
+        int count = 0;
+        for (const Json::Value& record : simulator.Get("/sim/devices/" + Code(3) + "/input"))
+            count += record["kind"] == "login";
+        return count;
+    };
+    const auto before = logins();
+    simulator.Post("/sim/devices/" + Code(3) + "/events", base::JsonObject({{"kind", "disconnect"}}));
+    EXPECT_TRUE(WaitFor([&] { return logins() > before; }));
+    EXPECT_EQ(WaitForVideo(3).pid, pid);
+    ui.Wait(OnTile(3, "lab_play_ico"));
+}
+
 TEST_F(Launch, AViewerThatIsMissingOrDiesFreesItsDevice) {
     const std::wstring program = U2W(base::ProgramFolder() + "PadViewer.exe");
     const std::wstring aside = program + L".aside";

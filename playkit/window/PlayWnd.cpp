@@ -247,6 +247,7 @@ bool PlayWnd::OnClose(int reason) {
 }
 
 void PlayWnd::OnFinalMessage(HWND) {
+    m_afterFirstFrame.Stop();
     m_parts->reports.ReportStream(false);
     if (m_parts->status.IsReconnectPanelShown() && m_state.LeadsGroup())
         PostToMainWindow(WM_PC_SYNC_MAIN_CLOSED);
@@ -319,9 +320,12 @@ void PlayWnd::OnFirstFrame() {
     m_parts->cover.Hide(LoadingCover::Reason::Picture);
     m_state.switchingDevice = false;
     m_parts->reports.ReportStream(true);
-    // Made only now, so as not to hold up the first picture.
-    ShowShadow(true);
-    m_parts->toolbar.PreparePopups();
+    // Made a moment later, once the thread has waited for its messages: Wine puts a window's paint on the screen only
+    // then, so that made at once, their 25 ms held the first picture back.
+    m_afterFirstFrame.Start(1ms, [this] {
+        ShowShadow(true);
+        m_parts->toolbar.PreparePopups();
+    });
 }
 
 void PlayWnd::OnDeviceTurned(ScreenDirect direct) {

@@ -89,6 +89,7 @@ private:
     base::UiTimer m_watchdog;
     base::UiTimer m_settle;
     base::UiTimer m_slowPicture;
+    base::UiTimer m_afterFirstFrame;
 };
 
 } // namespace playkit

@@ -32,17 +32,40 @@ constexpr const char* kPartPaths[] = {"/upload1/pan/resumeUpload", "/upload2/pan
 // Each kind of finished transfer in the account's finished list.
 constexpr int kFinishedUpload = 1;
 
-std::string UserFolder() {
-    return test::Client::DataFolder() + "demo\\";
+// The client names the user folder after the way its user logged in: the account's name after a password, its phone
+// number after an SMS, its id after a provider's page. The demo account's transfers may lie in any of them.
+std::vector<std::string> UserFoldersOf(const Json::Value& account) {
+    std::vector<std::string> folders;
+    for (const std::string& name : {account["userName"].asString(), account["mobilePhone"].asString(),
+                                    std::to_string(account["userId"].asInt64())}) {
+        const std::string folder = test::Client::DataFolder() + name + "\\";
+        if (!name.empty() && name != "0" && std::ranges::find(folders, folder) == folders.end())
+            folders.push_back(folder);
+    }
+    return folders;
 }
 
-std::vector<Json::Value> RecordsIn(const std::string& folder) {
+std::vector<Json::Value> RecordsIn(const std::vector<std::string>& userFolders, const char* kind) {
     std::vector<Json::Value> records;
-    for (const std::string& name : base::ListFiles(folder)) {
-        if (auto json = base::ParseJson(base::ReadFileBytes(folder + name).value_or("")))
-            records.push_back(*json);
+    for (const std::string& userFolder : userFolders) {
+        const std::string folder = userFolder + kind + "\\";
+        for (const std::string& name : base::ListFiles(folder)) {
+            if (auto json = base::ParseJson(base::ReadFileBytes(folder + name).value_or("")))
+                records.push_back(*json);
+        }
     }
     return records;
+}
+
+// The finished lists of all the account's user folders, each oldest first.
+std::vector<Json::Value> FinishedIn(const std::vector<std::string>& userFolders) {
+    std::vector<Json::Value> finished;
+    for (const std::string& userFolder : userFolders) {
+        if (const auto list = base::ParseJson(base::ReadFileBytes(userFolder + "disk_list.txt").value_or(""));
+            list && list->isArray())
+            finished.insert(finished.end(), list->begin(), list->end());
+    }
+    return finished;
 }
 
 size_t CountNamed(const std::vector<Json::Value>& list, const std::string& name, int type = -1) {
@@ -90,9 +113,10 @@ void Transfers::PrepareService() const {
                                        {"fileStatus", 1},
                                        {"finishTime", static_cast<Json::Int64>(1'767'000'000'000)}}));
     }
-    m_simulator.Post(
+    m_userFolders = UserFoldersOf(m_simulator.Post(
         "/sim/accounts/demo",
-        base::JsonObject({{"cloudDisk", base::JsonObject({{"display", true}, {"signFlag", true}, {"files", files}})}}));
+        base::JsonObject(
+            {{"cloudDisk", base::JsonObject({{"display", true}, {"signFlag", true}, {"files", files}})}})));
     m_simulator.SetConfig(kSlowUploads);
 }
 
@@ -148,7 +172,7 @@ void Transfers::UploadToDisk(const driver::Driver& ui, std::mt19937_64& random) 
 }
 
 void Transfers::Download(const driver::Driver& ui, std::mt19937_64& random) {
-    Need(RecordsIn(UserFolder() + "download\\").size() < kMostDownloadsAtOnce, "enough downloads run");
+    Need(RecordsIn(m_userFolders, "download").size() < kMostDownloadsAtOnce, "enough downloads run");
     OpenDisk(ui);
     ui.Click("opt_all_files");
     ui.Wait(Target("list_item_select_opt"));
@@ -255,10 +279,7 @@ void Transfers::Settle(const driver::Driver& ui, const std::function<void()>& ta
 
 bool Transfers::Finished(const Upload& upload) const {
     if (upload.devices.empty()) {
-        const std::optional<Json::Value> list =
-            base::ParseJson(base::ReadFileBytes(UserFolder() + "disk_list.txt").value_or(""));
-        return list && list->isArray() &&
-               CountNamed(std::vector<Json::Value>(list->begin(), list->end()), upload.name, kFinishedUpload) > 0;
+        return CountNamed(FinishedIn(m_userFolders), upload.name, kFinishedUpload) > 0;
     }
     const auto installs = m_installs.find(upload.md5);
     return installs != m_installs.end() && std::ranges::all_of(upload.devices, [&](const std::string& device) {
@@ -318,12 +339,9 @@ bool Transfers::JudgeDownload(const std::string& folder, const std::vector<Json:
 }
 
 bool Transfers::NoneLostOrDuplicated() const {
-    const std::vector<Json::Value> uploadRecords = RecordsIn(UserFolder() + "upload\\");
-    const std::vector<Json::Value> downloadRecords = RecordsIn(UserFolder() + "download\\");
-    std::vector<Json::Value> finished;
-    if (const auto list = base::ParseJson(base::ReadFileBytes(UserFolder() + "disk_list.txt").value_or(""));
-        list && list->isArray())
-        finished.assign(list->begin(), list->end());
+    const std::vector<Json::Value> uploadRecords = RecordsIn(m_userFolders, "upload");
+    const std::vector<Json::Value> downloadRecords = RecordsIn(m_userFolders, "download");
+    const std::vector<Json::Value> finished = FinishedIn(m_userFolders);
     const Json::Value disk = m_simulator.Post("/sim/accounts/demo")["cloudDisk"]["files"];
     bool sound = true;
     size_t phones = 0, ended = 0, done = 0;

@@ -62,6 +62,8 @@ private:
     bool JudgeDownload(const std::string& folder, const std::vector<Json::Value>& records) const;
 
     const test::Simulator& m_simulator;
+    // The demo account's user folders, one for each way of logging in.
+    mutable std::vector<std::string> m_userFolders;
     std::vector<Upload> m_uploads;
     // The folder of each download, which holds nothing else.
     std::vector<std::string> m_downloads;

@@ -65,13 +65,16 @@ void UploadFileManager::SetObserver(FileHandleObserver* observer) {
     const Account account =
         m_accountSource ? m_accountSource()
                         : Account{CDataManager::instance().GetUserInfo().userId, util::Path::GetUserFolderPath()};
+    const std::string folder = UploadRecordStore::FolderOf(account.userFolder);
     {
         auto state = m_state.Lock();
         state->stopping = false;
-        if (!state->records || state->userId != account.userId) {
+        // The user folder follows the way of logging in too: the same account back by another way reads its records
+        // from that login's folder, and so must write them there.
+        if (!state->records || state->userId != account.userId || state->records->Folder() != folder) {
             state->userId = account.userId;
             state->index.clear();
-            state->records = std::make_shared<UploadRecordStore>(UploadRecordStore::FolderOf(account.userFolder));
+            state->records = std::make_shared<UploadRecordStore>(folder);
         }
     }
     UploadEngine::SetObserver(observer);

@@ -318,3 +318,19 @@ TEST_F(DiskUploadEngine, AnUnfinishedUploadIsTakenBackOnceAndNeverByTheNextAccou
     EXPECT_TRUE(base::FileExists(recorded.recordPath));
     m_engine.ClearObserver(&next);
 }
+
+TEST_F(DiskUploadEngine, TheSameAccountBackByAnotherWayOfLoggingInKeepsItsRecordsInThatLoginsFolder) {
+    m_engine.ClearAll();
+    // The same id, but the folder is named after another way of logging in.
+    m_former = std::exchange(m_user, std::make_unique<test::TempFolder>());
+    FakeList again;
+    m_engine.SetObserver(&again);
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("w.apk"), 7, true), 0);
+    ASSERT_TRUE(test::WaitFor([&] { return m_engine.QueuedTaskIds().size() == 1; }));
+    const int id = again.added.Lock()->at(0);
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(m_engine.GetRecordFilePath(id)); }));
+    // Where the page reads them back at this login's next start.
+    EXPECT_EQ(UploadRecordStore(UploadRecordStore::FolderOf(m_user->Path())).List().size(), 1u);
+    EXPECT_TRUE(UploadRecordStore(UploadRecordStore::FolderOf(m_former->Path())).List().empty());
+    m_engine.ClearObserver(&again);
+}

@@ -54,7 +54,7 @@ TEST_F(AutoRenewal, AContractIsCancelledAfterAskingAndSignedByQrCode) {
     contracts.Click("renewal_btn#1");
     const driver::Driver signing = ui.InWindow("RenewalQrCodeUI");
     signing.WaitUntil("time_label", "a countdown from 300",
-                      [](const driver::Control& label) { return label.text == "300 秒" || label.text == "299 秒"; });
+                      [](const driver::Control& label) { return CountsDownFrom(label, 300); });
     signing.Wait("text=支付宝支付");
     signing.SaveShot("renewal_qr");
     const HWND window = signing.WaitWindow().handle;
@@ -63,7 +63,7 @@ TEST_F(AutoRenewal, AContractIsCancelledAfterAskingAndSignedByQrCode) {
     signing.Click("qrcode_refresh_btn");
     ASSERT_FALSE(simulator.WaitForRequest("/tsr/order/post/contractPadOperation", 3).isNull());
     signing.WaitUntil("time_label", "a new countdown",
-                      [](const driver::Control& label) { return label.text == "300 秒" || label.text == "299 秒"; });
+                      [](const driver::Control& label) { return CountsDownFrom(label, 300); });
     signing.WaitGone("qrcode_refresh_btn");
 
     // Once signed, the next answer needs no code and the window goes.

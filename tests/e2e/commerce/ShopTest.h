@@ -4,10 +4,19 @@
 #include "e2e/ClientTest.h"
 #include "shell/WindowMessages.h"
 
+#include <charconv>
+
 namespace test {
 
 class ShopTest : public ClientTest {
 protected:
+    // A label such as "57秒" or "299 秒" that counts down from `start` and has not yet gone half way: a loaded machine
+    // may look only seconds after the count began.
+    static bool CountsDownFrom(const driver::Control& label, int start) {
+        int left = 0;
+        const auto [end, error] = std::from_chars(label.text.data(), label.text.data() + label.text.size(), left);
+        return error == std::errc() && end != label.text.data() && left <= start && left > start / 2;
+    }
     // What the shop's pages did, in order: "load", "made" (a call of the client) or "received" (a call from it).
     std::vector<std::string> PageEvents(const std::string& page) const {
         std::vector<std::string> events;

@@ -39,9 +39,8 @@ TEST_F(Wallet, ATypedAmountPaidByQrCodeRaisesTheBalance) {
     EXPECT_EQ(order["clientPrice"].asString(), "1200");
     EXPECT_EQ(order["rechargeAmount"].asString(), "1200");
     EXPECT_FALSE(order.isMember("goodsId"));
-    wallet.WaitUntil("qrcode_time_label", "a countdown from 60", [](const driver::Control& label) {
-        return label.text == "60秒" || label.text == "59秒" || label.text == "58秒";
-    });
+    wallet.WaitUntil("qrcode_time_label", "a countdown from 60",
+                     [](const driver::Control& label) { return CountsDownFrom(label, 60); });
     wallet.SaveShot("wallet_qr");
 
     // An expired code is renewed by a click on it, which places a new order whose code counts from 60 again.
@@ -52,9 +51,8 @@ TEST_F(Wallet, ATypedAmountPaidByQrCodeRaisesTheBalance) {
     wallet.WaitGone("qrcode_time_label");
     wallet.Click("qr_code_btn");
     ASSERT_FALSE(simulator.WaitForRequest("/pay/post/gateway", 2).isNull());
-    wallet.WaitUntil("qrcode_time_label", "a new countdown from 60", [](const driver::Control& label) {
-        return label.text == "60秒" || label.text == "59秒" || label.text == "58秒";
-    });
+    wallet.WaitUntil("qrcode_time_label", "a new countdown from 60",
+                     [](const driver::Control& label) { return CountsDownFrom(label, 60); });
     wallet.WaitGone("qrcode_timeout_layout");
     EXPECT_FALSE(wallet.FindAll("qr_code_btn").at(0).enabled);
 

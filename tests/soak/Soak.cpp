@@ -255,8 +255,11 @@ void Soak::LogOut() {
     Need(InMainWindow(), "not in the main window");
     m_ui.Click("btn_logout");
     ConfirmBox("是否需要退出当前账号？");
-    LeaveAccount();
-    if (!test::WaitFor([&] { return OnLoginPage(); }))
+    // The question about transfers under way comes a moment after the logout's own, later on a busy machine.
+    if (!test::WaitFor([&] {
+            LeaveAccount();
+            return OnLoginPage();
+        }))
         throw driver::Failure("the login page does not come after a logout");
     m_account.clear();
 }

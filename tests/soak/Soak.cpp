@@ -40,6 +40,9 @@ constexpr int kMostOutageMs = 5000;
 constexpr auto kSessionNews = std::chrono::minutes(3);
 // How often the user tries to close the client before it counts as refusing to end.
 constexpr int kCloseTries = 5;
+// The client's icon in the notification area, which Wine shows in a window of its own on a desktop without a
+// task bar. Only the client puts one there.
+constexpr char kTrayIcon[] = "kind=__winex11_tray_icon";
 
 using test::kWeChat;
 
@@ -420,10 +423,12 @@ void Soak::Arrange() {
 }
 
 void Soak::CloseWindow() {
-    const auto [number, window] = AnyPlayWindow();
-    const driver::Driver viewer = driver::Driver().InWindow(window.handle);
+    ClosePlayWindow(AnyPlayWindow().second.handle);
+}
+
+void Soak::ClosePlayWindow(HWND handle) const {
+    const driver::Driver viewer = driver::Driver().InWindow(handle);
     viewer.Click("close_btn");
-    const HWND handle = window.handle;
     if (test::WaitFor([&] { return m_ui.Has("text=关闭主控云机") || !IsWindow(handle); }) &&
         m_ui.Has("text=关闭主控云机"))
         m_ui.Click("btn_ok");
@@ -701,6 +706,8 @@ void Soak::EndClient() {
             m_ui.InWindow(m_ui.Wait("btn_header").window).Click("btn_close");
         else if (OnLoginPage())
             m_ui.InWindow(m_ui.Wait("tab_login_type").window).Click("close_btn");
+        else if (driver::Driver().Has(kTrayIcon))
+            QuitFromTray();
         const bool ended = test::WaitFor([&] {
             ConfirmOpenBoxes();
             return !m_client->Process().IsRunning();
@@ -710,6 +717,28 @@ void Soak::EndClient() {
         std::printf("the client did not end when closed; it is closed again\n");
     }
     throw driver::Failure(base::Format("the client does not end when it is closed %d times", kCloseTries));
+}
+
+// The settings page offers a user who has none yet to hide the client in the notification area on closing, and
+// stores that choice once it has been opened, so that the close button may have hidden every window. The icon's menu
+// quits only once nothing plays, and a click on the icon brings back every window, the hidden play windows too: the
+// user closes those, hides the main window again and quits from the menu.
+void Soak::QuitFromTray() const {
+    std::printf("the client was hidden in the notification area; it is brought back and quit from there\n");
+    const driver::Driver desktop;
+    desktop.Click(kTrayIcon);
+    const HWND main = m_ui.Wait("btn_header").window;
+    constexpr int kMostPlayWindows = kDevices;
+    for (int closed = 0; closed < kMostPlayWindows && !PlayWindows().empty(); ++closed) {
+        ConfirmOpenBoxes();
+        ClosePlayWindow(PlayWindows().begin()->second.handle);
+    }
+    ConfirmOpenBoxes();
+    m_ui.InWindow(main).Click("btn_close");
+    if (!test::WaitFor([&] { return !IsWindowVisible(main); }))
+        return;
+    desktop.RightClick(kTrayIcon);
+    m_ui.InWindow("TrayMenuUI").Click("btn_exit");
 }
 
 const std::vector<std::string>& Soak::Passwords() {

@@ -60,6 +60,8 @@ private:
     // The play windows on the screen, by device number.
     std::map<int, driver::Window> PlayWindows() const;
     std::pair<int, driver::Window> AnyPlayWindow();
+    // By its close button, agreeing when the leading window of a group asks to close the others with it.
+    void ClosePlayWindow(HWND window) const;
 
     int Pick(int low, int high) { return soak::Pick(m_random, low, high); }
     // What the current step did it to, for the account of the last steps that a failure prints.
@@ -136,6 +138,7 @@ private:
 
     // At the end.
     void EndClient();
+    void QuitFromTray() const;
     // The browser writes its profile as it ends, a moment after the client. False when it outlives the client.
     bool BrowserEnds() const;
     bool LeavesNoSecret();

@@ -124,6 +124,7 @@ int Soak::Run() {
         EndClient();
     } catch (const std::exception& failure) {
         std::printf("FAILED at the end, seed %llu:\n%s\n", static_cast<unsigned long long>(m_seed), failure.what());
+        PrintLastSteps();
         PrintWindows();
         ended = false;
     }

@@ -13,6 +13,7 @@
 #include "usercenter/exchange/ExChangeMsgBoxUI.h"
 #include "usercenter/exchange/ExchangeComUI.h"
 #include "usercenter/exchange/ExchangeRequest.h"
+#include "usercenter/exchange/UnreadableExchange.h"
 #include "usercenter/lossless/LosslessConfirmUI.h"
 
 #include <algorithm>
@@ -390,15 +391,10 @@ void BatchExchangeDevUI::OnExchanged(const Reply<RenewalResults>& reply) {
     box.DoModal();
 }
 
-// The service took the request but its answer cannot be read: what it did shows in the device list, which is
-// reloaded, and the user is sent there rather than told of a failure that may not have happened.
 void BatchExchangeDevUI::OnUnreadableExchange() {
+    // The reload that closing would ask for again is asked for here.
     m_closedAll = true;
-    PostToMain(WM_PC_EXCHANGE_DONE, 1);
-    const base::LifetimeToken open = Token();
-    ShowMsgBox(GetHWND(), kUnreadableExchange);
-    if (open.Alive())
-        Close(IDOK);
+    EndUnreadableExchange(*this, kUnreadableExchange);
 }
 
 void BatchExchangeDevUI::SubmitLosslessCheck() {

@@ -26,17 +26,21 @@ std::string JoinCodes(const std::vector<std::string>& codes) {
 }
 
 ExchangeReading ReadExchangeReply(int code, const std::vector<RenewalInfo>& results,
-                                  const std::vector<const ExchangeRow*>& sent) {
+                                  const std::function<bool(const RenewalInfo&)>& named) {
     if (code == result_code::kBadReply)
         return ExchangeReading::Unreadable;
     if (code != result_code::kOk)
         return ExchangeReading::Refused;
-    const auto named = [&sent](const RenewalInfo& result) {
-        return !result.padCode.empty() &&
-               std::ranges::any_of(sent, [&result](const ExchangeRow* row) { return row->padCode == result.padCode; });
-    };
     return !results.empty() && std::ranges::all_of(results, named) ? ExchangeReading::Read
                                                                    : ExchangeReading::Unreadable;
+}
+
+ExchangeReading ReadExchangeReply(int code, const std::vector<RenewalInfo>& results,
+                                  const std::vector<const ExchangeRow*>& sent) {
+    return ReadExchangeReply(code, results, [&sent](const RenewalInfo& result) {
+        return !result.padCode.empty() &&
+               std::ranges::any_of(sent, [&result](const ExchangeRow* row) { return row->padCode == result.padCode; });
+    });
 }
 
 ExchangeRows::ExchangeRows(const std::vector<PadInfo>& pads) {

@@ -5,6 +5,7 @@
 #include "service/PadInfo.h"
 #include "service/api/ExchangeRecords.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,10 @@ private:
 // did exchange, so it is never taken for a refusal.
 enum class ExchangeReading { Refused, Unreadable, Read };
 
-// By the reply's code and its outcomes: each outcome must name one of the devices sent.
+// By the reply's code and its outcomes: each outcome must be one that `named` finds among the devices sent.
+ExchangeReading ReadExchangeReply(int code, const std::vector<RenewalInfo>& results,
+                                  const std::function<bool(const RenewalInfo&)>& named);
+// The same for outcomes that name one of the rows sent by its code.
 ExchangeReading ReadExchangeReply(int code, const std::vector<RenewalInfo>& results,
                                   const std::vector<const ExchangeRow*>& sent);
 

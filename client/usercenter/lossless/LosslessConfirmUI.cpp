@@ -1,11 +1,11 @@
 #include "usercenter/lossless/LosslessConfirmUI.h"
 
 #include "base/Json.h"
-#include "shell/MsgBoxes.h"
 #include "shell/PageManage.h"
 #include "shell/WindowMessages.h"
 #include "telemetry/Report.h"
 #include "usercenter/exchange/ExchangeRows.h"
+#include "usercenter/exchange/UnreadableExchange.h"
 #include "usercenter/lossless/LosslessResultTipUI.h"
 
 #include <algorithm>
@@ -57,16 +57,15 @@ void LosslessConfirmUI::OnConfirmed(const Reply<RenewalResults>& reply) {
     if (reply.IsForPage())
         return;
     const int devices = static_cast<int>(m_entries.size());
-    const bool unreadable =
-        reply.code == result_code::kBadReply ||
-        (reply.Ok() && (reply->resultPadInfos.empty() ||
-                        std::ranges::any_of(reply->resultPadInfos,
-                                            [this](const RenewalInfo& result) { return !FindEntry(result); })));
-    if (unreadable)
+    const auto named = [this](const RenewalInfo& result) { return FindEntry(result) != nullptr; };
+    switch (ReadExchangeReply(reply.code, reply->resultPadInfos, named)) {
+    case ExchangeReading::Unreadable:
         return OnUnreadable();
-    if (!reply.Ok()) {
+    case ExchangeReading::Refused:
         m_confirmed = false;
         return ShowResult(0, devices);
+    case ExchangeReading::Read:
+        break;
     }
     int accepted = 0;
     for (const RenewalInfo& result : reply->resultPadInfos) {
@@ -88,11 +87,7 @@ void LosslessConfirmUI::OnConfirmed(const Reply<RenewalResults>& reply) {
 // exchange window takes it as confirmed, so that the same devices are not sent twice.
 void LosslessConfirmUI::OnUnreadable() {
     m_confirmed = true;
-    PostToMain(WM_PC_EXCHANGE_DONE, 1);
-    const base::LifetimeToken open = Token();
-    ShowMsgBox(GetHWND(), kUnreadableLossless);
-    if (open.Alive())
-        Close(IDOK);
+    EndUnreadableExchange(*this, kUnreadableLossless);
 }
 
 void LosslessConfirmUI::ShowResult(int accepted, int failed) {

@@ -20,8 +20,9 @@ std::deque<AbnormalMark> Parse(std::string_view text) {
             .padName = base::JsonField<std::string>(record, "DeviceName"),
             .stateText = base::JsonField<std::string>(record, "DeviceState"),
             .leftTime = base::JsonField<std::string>(record, "DeviceLeftTime"),
+            // Written as text. A missing or unreadable one, or one too large for an id, is none.
+            .userPadId = base::JsonField<int>(record, "UserPadId"),
         };
-        mark.userPadId = std::atoi(base::JsonField<std::string>(record, "UserPadId").c_str());
         if (!mark.padCode.empty())
             marks.push_back(std::move(mark));
     }

@@ -25,4 +25,16 @@ TEST(AbnormalFile, AnEmptyOrDamagedFileHoldsNoMarks) {
         EXPECT_THAT(abnormal_file::Parse(text), IsEmpty()) << text;
 }
 
+TEST(AbnormalFile, AnIdThatIsNoNumberOrTooLargeIsNone) {
+    const std::deque<AbnormalMark> read = abnormal_file::Parse(
+        R"([{"DeviceCode":"A","UserPadId":"99999999999"},{"DeviceCode":"B","UserPadId":"-1"},)"
+        R"({"DeviceCode":"C","UserPadId":7},{"DeviceCode":"D","UserPadId":"x"},{"DeviceCode":"E"}])");
+    ASSERT_EQ(read.size(), 5u);
+    EXPECT_EQ(read[0].userPadId, 0);
+    EXPECT_EQ(read[1].userPadId, -1);
+    EXPECT_EQ(read[2].userPadId, 7);
+    EXPECT_EQ(read[3].userPadId, 0);
+    EXPECT_EQ(read[4].userPadId, 0);
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "records/HiddenOrders.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
+#include "service/ServiceResult.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,6 +13,8 @@ namespace {
 
 // Longer lines are no order ids.
 constexpr size_t kLongestLine = 49;
+// The service did not know some of the orders.
+constexpr int kUnknownOrderCodes[] = {1107011, 1107029, 1107030};
 
 } // namespace
 
@@ -22,6 +26,13 @@ std::vector<std::string> Parse(std::string_view text) {
             ids.push_back(id);
     }
     return ids;
+}
+
+std::string Format(const std::vector<std::string>& ids) {
+    std::string text;
+    for (const std::string& id : ids)
+        text += id + "\r\n";
+    return text;
 }
 
 std::optional<std::vector<std::string>> KeepUnreported(const std::vector<std::string>& sent,
@@ -36,6 +47,17 @@ std::optional<std::vector<std::string>> KeepUnreported(const std::vector<std::st
             kept.erase(found);
     }
     return kept;
+}
+
+std::optional<std::vector<std::string>> LeftAfterReply(const std::vector<std::string>& sent, int code,
+                                                       std::string_view message) {
+    if (code == result_code::kOk)
+        return std::vector<std::string>{};
+    if (std::ranges::count(kUnknownOrderCodes, code) == 0) {
+        TS_LOG_ERROR("未知错误：%s code:%d", std::string(message).c_str(), code);
+        return std::nullopt;
+    }
+    return KeepUnreported(sent, message);
 }
 
 } // namespace hidden_orders

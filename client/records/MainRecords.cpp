@@ -7,16 +7,12 @@
 #include "base/SysInfo.h"
 #include "base/Text.h"
 #include "records/HiddenOrders.h"
+#include "records/LastCrash.h"
 #include "service/DataManager.h"
 #include "service/api/Reminders.h"
 #include "telemetry/Report.h"
 
-#include <algorithm>
-
 namespace {
-
-// The service did not know some of the orders.
-constexpr int kUnknownOrderCodes[] = {1107011, 1107029, 1107030};
 
 std::string Today() {
     SYSTEMTIME now{};
@@ -29,10 +25,7 @@ void WriteOrders(const std::string& path, const std::vector<std::string>& ids) {
         TS_LOG_ERROR("删除文件失败：%lu", GetLastError());
         return;
     }
-    std::string text;
-    for (const std::string& id : ids)
-        text += id + "\r\n";
-    if (!ids.empty() && !base::WriteFileSafe(path, text))
+    if (!ids.empty() && !base::WriteFileSafe(path, hidden_orders::Format(ids)))
         TS_LOG_ERROR("the hidden orders could not be kept");
 }
 
@@ -53,14 +46,8 @@ void MainRecords::DeleteHiddenOrders() {
     if (ids.empty())
         return;
     api::RequestDeleteOrders(ids, false).Send(m_lifetime, [path, ids](const Reply<>& reply) {
-        if (reply.Ok())
-            return WriteOrders(path, {});
-        if (std::ranges::count(kUnknownOrderCodes, reply.code) == 0) {
-            TS_LOG_ERROR("未知错误：%s code:%d", reply.message.c_str(), reply.code);
-            return;
-        }
-        if (const auto kept = hidden_orders::KeepUnreported(ids, reply.message))
-            WriteOrders(path, *kept);
+        if (const auto left = hidden_orders::LeftAfterReply(ids, reply.code, reply.message))
+            WriteOrders(path, *left);
     });
 }
 
@@ -79,9 +66,7 @@ void ReportLastCrash() {
     const std::string timePath = util::Path::GetCrashTimePath();
     if (!base::FileExists(textPath) || !base::FileExists(dumpPath))
         return;
-    std::string text;
-    for (const std::string& line : util::StringU::Split(base::ReadTextFile(textPath).value_or(""), "\r\n"))
-        text += line;
+    const std::string text = last_crash::EventText(base::ReadTextFile(textPath).value_or(""));
     if (!text.empty()) {
         const base::IniFile times(timePath);
         util::Report::instance().ReportCrashInfo(text, dumpPath, times.GetText("CrashInfo", "crashTime"),

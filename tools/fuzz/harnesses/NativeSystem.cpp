@@ -75,6 +75,9 @@ std::string Path::GetVideoPath() {
 std::string Path::GetPlayRecordPath() {
     return {};
 }
+std::string Path::GetAbnormalDevicesPath() {
+    return {};
+}
 
 namespace algorithm {
 std::string CalcStringMD5(std::string_view) {

@@ -1,11 +1,10 @@
 // The small files that the client keeps between runs and reads back, as any damage may leave them: the one-click
-// new device's history, the hidden orders, the location window's history, the toolbar order setting, the app search
-// history and the names of the recordings in the record folder. What was read must write out and read back the same.
+// new device's history, the location window's history, the toolbar order setting, the app search history and the
+// names of the recordings in the record folder. What was read must write out and read back the same.
 #include "Check.h"
 #include "base/Json.h"
 #include "player/MacroRecord.h"
 #include "recordings/RecordingFiles.h"
-#include "records/HiddenOrders.h"
 #include "settings/interface/ToolbarOrder.h"
 #include "tools/location/LocationRecords.h"
 #include "tools/newdevice/HistoryStore.h"
@@ -19,18 +18,6 @@ namespace {
 void ReadNewDeviceHistory(std::string_view text) {
     const std::string written = HistoryStore::Format(HistoryStore::Parse(text));
     FUZZ_CHECK(HistoryStore::Format(HistoryStore::Parse(written)) == written);
-}
-
-void ReadHiddenOrders(std::string_view text) {
-    const std::vector<std::string> ids = hidden_orders::Parse(text);
-    std::string written;
-    for (const std::string& id : ids) {
-        FUZZ_CHECK(!id.empty() && id.find_first_of("\r\n") == std::string::npos);
-        written += id + "\r\n";
-    }
-    FUZZ_CHECK(hidden_orders::Parse(written) == ids);
-    if (const auto kept = hidden_orders::KeepUnreported(ids, text))
-        FUZZ_CHECK(kept->size() <= ids.size());
 }
 
 void ReadLocationHistory(std::string_view text) {
@@ -75,7 +62,6 @@ void ReadSearchHistory(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     ReadNewDeviceHistory(text);
-    ReadHiddenOrders(text);
     ReadLocationHistory(text);
     ReadToolbarOrder(text);
     ReadRecordingName(text);

@@ -265,16 +265,18 @@ bool IsAutoStart(const std::string& program) {
     return RunValueNames(HKEY_CURRENT_USER, program) || RunValueNames(HKEY_LOCAL_MACHINE, program);
 }
 
-bool SetAutoStart(const std::string& program, bool on) {
+AutoStartWrite SetAutoStart(const std::string& program, bool on) {
     const auto own = base::RegistryKey::Create(HKEY_CURRENT_USER, kRunKey);
+    if (!own)
+        return AutoStartWrite::KeyRefused;
+    if (!own.WriteString(kRunValue, on ? base::QuoteArgument(program) : ""))
+        return AutoStartWrite::ValueRefused;
     if (on)
-        return own.WriteString(kRunValue, base::QuoteArgument(program));
-    if (!own.WriteString(kRunValue, ""))
-        return false;
+        return AutoStartWrite::Done;
     // Older versions wrote for all users, which needs rights that the client usually lacks.
     if (RunValueNames(HKEY_LOCAL_MACHINE, program))
         std::ignore = base::RegistryKey::Create(HKEY_LOCAL_MACHINE, kRunKey).WriteString(kRunValue, "");
-    return !IsAutoStart(program);
+    return IsAutoStart(program) ? AutoStartWrite::ValueRefused : AutoStartWrite::Done;
 }
 
 std::string ProgramPath() {

@@ -280,9 +280,16 @@ std::span<const AnyRow> AllRows();
 // Whether Windows starts `program` (a full path) at logon: the user's own Run value, or one that an older version
 // left for all users. Quoted or not, the path is compared without regard to case.
 bool IsAutoStart(const std::string& program);
+enum class AutoStartWrite {
+    Done,
+    // The user's Run key could not be opened for writing.
+    KeyRefused,
+    // The value was not written, or the program would still start through the one left for all users.
+    ValueRefused,
+};
 // On writes the quoted path into the user's Run value; off leaves the value with the empty text, and also empties
-// one left for all users where rights allow. False when the program would still start.
-bool SetAutoStart(const std::string& program, bool on);
+// one left for all users where rights allow.
+[[nodiscard]] AutoStartWrite SetAutoStart(const std::string& program, bool on);
 // This program's full path.
 std::string ProgramPath();
 

@@ -8,8 +8,16 @@ bool IsAutoStartOn() {
     return prefs::IsAutoStart(prefs::ProgramPath());
 }
 
-bool SwitchAutoStart(bool on) {
-    return prefs::SetAutoStart(prefs::ProgramPath(), on);
+std::string SwitchAutoStart(bool on) {
+    switch (prefs::SetAutoStart(prefs::ProgramPath(), on)) {
+    case prefs::AutoStartWrite::Done:
+        return {};
+    case prefs::AutoStartWrite::KeyRefused:
+        return "打开注册表失败";
+    case prefs::AutoStartWrite::ValueRefused:
+        break;
+    }
+    return "写入注册表失败";
 }
 
 } // namespace settings

@@ -1,10 +1,12 @@
 // Whether Windows starts the client at logon, as the common page shows and switches it. Any thread.
 #pragma once
 
+#include <string>
+
 namespace settings {
 
 bool IsAutoStartOn();
-// False when the registry did not take the change.
-bool SwitchAutoStart(bool on);
+// What to tell the user when the registry did not take the change; empty when it did.
+std::string SwitchAutoStart(bool on);
 
 } // namespace settings

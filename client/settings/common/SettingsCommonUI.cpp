@@ -157,9 +157,10 @@ void CSettingsCommonUI::SaveOptions() {
 }
 
 bool CSettingsCommonUI::SwitchAutoStart(bool wanted) {
-    if (settings::SwitchAutoStart(wanted))
+    const std::string failure = settings::SwitchAutoStart(wanted);
+    if (failure.empty())
         return true;
-    ShowMsgBox(m_window.GetHWND(), MsgBoxParam{.text = "写入注册表失败"});
+    ShowMsgBox(m_window.GetHWND(), MsgBoxParam{.text = failure});
     return false;
 }
 

@@ -198,7 +198,7 @@ TEST(AutoStart, IsTheUsersOwnQuotedRunValueAndReadsOlderForms) {
     const auto machine = base::RegistryKey::Create(HKEY_LOCAL_MACHINE, kRun);
     EXPECT_FALSE(prefs::IsAutoStart(program));
 
-    ASSERT_TRUE(prefs::SetAutoStart(program, true));
+    ASSERT_EQ(prefs::SetAutoStart(program, true), prefs::AutoStartWrite::Done);
     EXPECT_EQ(own.ReadString("TessarunePro"), '"' + program + '"');
     EXPECT_TRUE(prefs::IsAutoStart(program));
     EXPECT_FALSE(prefs::IsAutoStart(R"(C:\Other\TessarunePlayer.exe)"));
@@ -217,8 +217,21 @@ TEST(AutoStart, IsTheUsersOwnQuotedRunValueAndReadsOlderForms) {
         EXPECT_EQ(prefs::IsAutoStart(program), on) << value;
     }
 
-    ASSERT_TRUE(prefs::SetAutoStart(program, false));
+    ASSERT_EQ(prefs::SetAutoStart(program, false), prefs::AutoStartWrite::Done);
     EXPECT_EQ(own.ReadString("TessarunePro"), "");
     EXPECT_EQ(machine.ReadString("TessarunePro"), "");
     EXPECT_FALSE(prefs::IsAutoStart(program));
+}
+
+TEST(AutoStart, SaysWhenTheUsersRunKeyCannotBeOpened) {
+    const test::EmptyRegistry registry;
+    // A user key that is gone takes no key below it.
+    HKEY gone = nullptr;
+    ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, L"Gone", &gone), ERROR_SUCCESS);
+    const base::UniqueKey goneKey(gone);
+    ASSERT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"Gone"), ERROR_SUCCESS);
+    ASSERT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, gone), ERROR_SUCCESS);
+
+    for (const bool on : {true, false})
+        EXPECT_EQ(prefs::SetAutoStart(R"(C:\Tessarune\TessarunePlayer.exe)", on), prefs::AutoStartWrite::KeyRefused);
 }

@@ -125,6 +125,13 @@ void PlayWnd::InitWindow() {
 }
 
 void PlayWnd::Start() {
+    if (m_state.IsIosPad() && m_state.pad.Grade() == 1)
+        m_parts->loading.StartCountdown();
+    // The device is dialled on a thread of its own, first, so that the connection, the phone's key frame and its
+    // decoding come while the window is placed and shown. Its first picture is posted, and so painted once the window
+    // is on the screen; a cover asked for meanwhile waits for the window too.
+    m_parts->connection.BeginPlay();
+
     m_parts->status.ShowPad(m_state);
     m_parts->frame.InitWindowPosition();
     m_mapping->LoadSwitch();
@@ -134,12 +141,6 @@ void PlayWnd::Start() {
     // A group's window shares the client's message loop, which is not its to end.
     if (!m_state.syncMode)
         m_watchdog.Start(100ms, [this] { WatchMainWindow(); });
-
-    if (m_state.IsIosPad() && m_state.pad.Grade() == 1)
-        m_parts->loading.StartCountdown();
-    // The device is dialled on a thread of its own while the window is shown. Its first picture is posted, and so
-    // painted once the window is on the screen; a cover asked for meanwhile waits for the window too.
-    m_parts->connection.BeginPlay();
     ShowWindow();
     m_parts->cover.Follow();
 }

@@ -10,6 +10,8 @@ namespace playkit {
 namespace {
 
 constexpr int kPixelBytes = 4;
+// Even, and small enough that a band of a 1080-pixel-wide picture in BGRA stays in a core's own cache.
+constexpr int kBandRows = 16;
 
 // Three planes, the chroma ones at half the size, rounded up.
 struct Planes {
@@ -56,6 +58,17 @@ Planes Scale(const Planes& from, player::Size size, std::vector<std::uint8_t>& s
     return to;
 }
 
+// Rows `top` to `top + rows` of the planes; `top` is even, so that the chroma rows pair with the same luma rows as in
+// a conversion of the whole.
+void Convert(const Planes& planes, int top, int rows, const libyuv::YuvConstants& colours, std::uint8_t* bgra,
+             int stride) {
+    const auto row = [&](std::size_t plane, int y) {
+        return planes.data[plane] + std::ptrdiff_t{y} * planes.strides[plane];
+    };
+    libyuv::I420ToARGBMatrix(row(0, top), planes.strides[0], row(1, top / 2), planes.strides[1], row(2, top / 2),
+                             planes.strides[2], bgra, stride, &colours, planes.size.width, rows);
+}
+
 } // namespace
 
 // Each step takes the way that libyuv does fastest: along the columns the planes are interpolated row by row, which
@@ -70,25 +83,27 @@ void PictureScaler::Render(const YuvPicture& picture, player::Size shown, int ro
         planes = Scale(planes, half, m_halved);
     planes = Scale(planes, {planes.size.width, unturned.height}, m_tall);
 
-    const bool scales = planes.size.width != unturned.width;
-    std::vector<std::uint32_t>& converted = scales || rotation != 0 ? m_converted : into;
-    std::uint8_t* const bgra = Room(converted, planes.size);
-    const int convertedStride = planes.size.width * kPixelBytes;
-    libyuv::I420ToARGBMatrix(planes.data[0], planes.strides[0], planes.data[1], planes.strides[1], planes.data[2],
-                             planes.strides[2], bgra, convertedStride, &YuvConstantsOf(picture), planes.size.width,
-                             planes.size.height);
-    if (!scales && rotation == 0)
-        return;
-
-    std::vector<std::uint32_t>& scaled = rotation != 0 ? m_scaled : into;
-    std::uint8_t* const wide = scales ? Room(scaled, unturned) : bgra;
-    if (scales) {
-        libyuv::ARGBScale(bgra, convertedStride, planes.size.width, planes.size.height, wide,
-                          unturned.width * kPixelBytes, unturned.width, unturned.height, libyuv::kFilterBilinear);
+    std::vector<std::uint32_t>& upright = rotation != 0 ? m_upright : into;
+    std::uint8_t* const pixels = Room(upright, unturned);
+    const int stride = unturned.width * kPixelBytes;
+    if (planes.size.width == unturned.width) {
+        Convert(planes, 0, planes.size.height, YuvConstantsOf(picture), pixels, stride);
+    } else {
+        // A band at a time, so that the converted rows are still in the cache when they are scaled: the whole
+        // picture in BGRA would be twice the size of that cache.
+        const int bandStride = planes.size.width * kPixelBytes;
+        std::uint8_t* const band = Room(m_band, {planes.size.width, kBandRows});
+        for (int top = 0; top < planes.size.height; top += kBandRows) {
+            const int rows = std::min(kBandRows, planes.size.height - top);
+            Convert(planes, top, rows, YuvConstantsOf(picture), band, bandStride);
+            // The heights are equal, so that each row is scaled on its own, as in a whole picture.
+            libyuv::ARGBScale(band, bandStride, planes.size.width, rows, pixels + std::ptrdiff_t{top} * stride, stride,
+                              unturned.width, rows, libyuv::kFilterBilinear);
+        }
     }
     if (rotation != 0) {
-        libyuv::ARGBRotate(wide, unturned.width * kPixelBytes, Room(into, shown), shown.width * kPixelBytes,
-                           unturned.width, unturned.height, static_cast<libyuv::RotationMode>(360 - rotation));
+        libyuv::ARGBRotate(pixels, stride, Room(into, shown), shown.width * kPixelBytes, unturned.width,
+                           unturned.height, static_cast<libyuv::RotationMode>(360 - rotation));
     }
 }
 

@@ -18,9 +18,9 @@ public:
 private:
     // Kept between frames, so that playing allocates nothing.
     std::vector<std::uint8_t> m_halved;
-    std::vector<std::uint8_t> m_tall;
-    std::vector<std::uint32_t> m_converted;
-    std::vector<std::uint32_t> m_scaled;
+    std::vector<std::uint8_t> m_bandPlanes;
+    std::vector<std::uint32_t> m_band;
+    std::vector<std::uint32_t> m_upright;
 };
 
 } // namespace playkit

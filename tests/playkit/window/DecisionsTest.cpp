@@ -1,9 +1,12 @@
 #include "input/ClipboardText.h"
+#include "stream/YuvColours.h"
 #include "window/PictureScaler.h"
 #include "window/PlayGeometry.h"
 #include "window/Recovery.h"
 
 #include <gtest/gtest.h>
+#include <libyuv/rotate_argb.h>
+#include <libyuv/scale_argb.h>
 
 using namespace playkit;
 
@@ -90,6 +93,62 @@ TEST(PlayPicture, ATouchLandsOnWhatIsUnderTheCursor) {
                 EXPECT_NEAR(touch.x, xs[under] & 0xFF, 4) << rotation << " at " << shown.width;
                 EXPECT_NEAR(touch.y, ys[under] & 0xFF, 4) << rotation << " at " << shown.width;
             }
+        }
+    }
+}
+
+// Smooth ramps in all three planes, so that two ways of bilinear scaling agree to a level or two (above half size,
+// where the picture is not halved first), while a row made from the wrong place, such as a chroma row that does not
+// pair with its luma rows, is far off.
+TEST(PlayPicture, IsTheWholePictureConvertedThenScaled) {
+    constexpr player::Size kFrame{144, 256};
+    std::vector<std::uint8_t> luma;
+    std::vector<std::uint8_t> blue;
+    std::vector<std::uint8_t> red;
+    for (int y = 0; y < kFrame.height; ++y) {
+        for (int x = 0; x < kFrame.width; ++x)
+            luma.push_back(static_cast<std::uint8_t>((x + y) / 2));
+    }
+    for (int y = 0; y < kFrame.height / 2; ++y) {
+        for (int x = 0; x < kFrame.width / 2; ++x) {
+            blue.push_back(static_cast<std::uint8_t>(32 + y));
+            red.push_back(static_cast<std::uint8_t>(48 + 2 * x));
+        }
+    }
+    const YuvPicture picture{.width = kFrame.width,
+                             .height = kFrame.height,
+                             .planes = {luma.data(), blue.data(), red.data()},
+                             .strides = {kFrame.width, kFrame.width / 2, kFrame.width / 2},
+                             .fullRange = true};
+    std::vector<std::uint32_t> whole(kFrame.width * kFrame.height);
+    libyuv::I420ToARGBMatrix(luma.data(), kFrame.width, blue.data(), kFrame.width / 2, red.data(), kFrame.width / 2,
+                             reinterpret_cast<std::uint8_t*>(whole.data()), kFrame.width * 4, &YuvConstantsOf(picture),
+                             kFrame.width, kFrame.height);
+
+    PictureScaler scaler;
+    std::vector<std::uint32_t> shown;
+    for (const int rotation : {0, 90}) {
+        for (const player::Size size : {player::Size{113, 201}, {75, 131}, {144, 170}, {100, 256}, {200, 300}}) {
+            const player::Size turned = rotation == 0 ? size : player::Size{size.height, size.width};
+            std::vector<std::uint32_t> upright(size.width * size.height);
+            libyuv::ARGBScale(reinterpret_cast<const std::uint8_t*>(whole.data()), kFrame.width * 4, kFrame.width,
+                              kFrame.height, reinterpret_cast<std::uint8_t*>(upright.data()), size.width * 4,
+                              size.width, size.height, libyuv::kFilterBilinear);
+            std::vector<std::uint32_t> expected(upright);
+            if (rotation != 0) {
+                libyuv::ARGBRotate(reinterpret_cast<const std::uint8_t*>(upright.data()), size.width * 4,
+                                   reinterpret_cast<std::uint8_t*>(expected.data()), turned.width * 4, size.width,
+                                   size.height, libyuv::kRotate270);
+            }
+            scaler.Render(picture, turned, rotation, shown);
+            ASSERT_EQ(shown.size(), expected.size());
+            int worst = 0;
+            for (std::size_t pixel = 0; pixel < shown.size(); ++pixel) {
+                for (const int shift : {0, 8, 16})
+                    worst = std::max(worst, std::abs(static_cast<int>(shown[pixel] >> shift & 0xFF) -
+                                                     static_cast<int>(expected[pixel] >> shift & 0xFF)));
+            }
+            EXPECT_LE(worst, 4) << size.width << 'x' << size.height << " turned " << rotation;
         }
     }
 }

@@ -119,13 +119,17 @@ void UploadEngine::DoRun(std::stop_token stop) {
 
 void UploadEngine::KeepUnpreparedRecords() {
     std::vector<UploadTask> left;
-    for (const TaskPtr& task : m_queues.Lock()->preparing) {
-        if (!Cache().HasFile(task->taskId))
-            continue;
-        UploadTask& kept = left.emplace_back(*task);
-        if (!Cache().IsRunning(kept.taskId)) {
-            kept.fileStatus = TaskState::Stopped;
-            kept.retryFlag = false;
+    {
+        // Named: a lock made in a range-for's range would end before the loop.
+        const auto queues = m_queues.Lock();
+        for (const TaskPtr& task : queues->preparing) {
+            if (!Cache().HasFile(task->taskId))
+                continue;
+            UploadTask& kept = left.emplace_back(*task);
+            if (!Cache().IsRunning(kept.taskId)) {
+                kept.fileStatus = TaskState::Stopped;
+                kept.retryFlag = false;
+            }
         }
     }
     for (const UploadTask& task : left)
@@ -310,9 +314,7 @@ int UploadEngine::DeleteTask(int taskId) {
 }
 
 void UploadEngine::RunAllThreads(bool run) {
-    std::vector<UploadFileThread*> workers;
-    for (const auto& worker : m_queues.Lock()->workers)
-        workers.push_back(worker.get());
+    const std::vector<UploadFileThread*> workers = Workers();
     // Outside the lock: a start joins a stopped run, which may be handing its task back through it.
     for (UploadFileThread* worker : workers)
         run ? worker->Start() : worker->Stop();
@@ -358,12 +360,18 @@ std::vector<int> UploadEngine::QueuedTaskIds() const {
 
 void UploadEngine::JoinAll() {
     Join();
-    std::vector<UploadFileThread*> workers;
-    for (const auto& worker : m_queues.Lock()->workers)
-        workers.push_back(worker.get());
+    const std::vector<UploadFileThread*> workers = Workers();
     // Outside the lock: a worker that ends hands its task back through it.
     for (UploadFileThread* worker : workers)
         worker->Join();
+}
+
+std::vector<UploadFileThread*> UploadEngine::Workers() const {
+    std::vector<UploadFileThread*> workers;
+    const auto queues = m_queues.Lock();
+    for (const auto& worker : queues->workers)
+        workers.push_back(worker.get());
+    return workers;
 }
 
 size_t UploadEngine::WorkerCount() const {

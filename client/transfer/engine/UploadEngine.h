@@ -72,6 +72,8 @@ private:
     virtual bool OnPrepared(UploadTask& task, bool prepared);
     // The worker to start `taskId` on, made when the pool has room; null when none is free.
     UploadFileThread* WorkerFor(Queues& queues, int taskId);
+    // The workers made so far, taken under the lock; they live as long as the engine.
+    std::vector<UploadFileThread*> Workers() const;
     // When the thread ends: the tasks still waiting for their check keep their records, as the user left them.
     void KeepUnpreparedRecords();
 

@@ -66,12 +66,14 @@ private:
     bool m_ok;
 };
 
-std::string DigestOfFile(const EVP_MD* kind, const std::string& path) {
+std::string DigestOfFile(const EVP_MD* kind, const std::string& path, const std::stop_token& stop) {
     base::ReleaseOpenSslAtThreadEnd();
     std::ifstream file(base::FsPath(path), std::ios::binary);
     Digest digest(kind);
     std::string chunk(kFileChunkSize, '\0');
     while (file) {
+        if (stop.stop_requested())
+            return {};
         file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         digest.Add({chunk.data(), static_cast<std::size_t>(file.gcount())});
     }
@@ -141,12 +143,12 @@ std::string CalcStringSHA1(std::string_view bytes) {
     return Digest(EVP_sha1()).Add(bytes).Hex();
 }
 
-std::string CalcFileMD5(const std::string& path) {
-    return DigestOfFile(EVP_md5(), path);
+std::string CalcFileMD5(const std::string& path, const std::stop_token& stop) {
+    return DigestOfFile(EVP_md5(), path, stop);
 }
 
-std::string CalcFileSHA1(const std::string& path) {
-    return DigestOfFile(EVP_sha1(), path);
+std::string CalcFileSHA1(const std::string& path, const std::stop_token& stop) {
+    return DigestOfFile(EVP_sha1(), path, stop);
 }
 
 } // namespace util::algorithm

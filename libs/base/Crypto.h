@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +13,12 @@ struct evp_pkey_st;
 
 namespace util::algorithm {
 
-// Digests are lower-case hexadecimal; that of a file which cannot be read is empty.
+// Digests are lower-case hexadecimal; that of a file which cannot be read is empty. A file's digest is also empty when
+// the stop is requested: it is looked for between two reads, so a large file holds nobody who waits for the stop.
 std::string CalcStringMD5(std::string_view bytes);
 std::string CalcStringSHA1(std::string_view bytes);
-std::string CalcFileMD5(const std::string& path);
-std::string CalcFileSHA1(const std::string& path);
+std::string CalcFileMD5(const std::string& path, const std::stop_token& stop = {});
+std::string CalcFileSHA1(const std::string& path, const std::stop_token& stop = {});
 
 // AES-128-CBC under the table's entry at (selector / 1000) mod its size, that entry being both key and vector, as
 // Base64. The selector is a time in milliseconds as decimal text, so that the service can tell which entry was used.

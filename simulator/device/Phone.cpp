@@ -122,7 +122,9 @@ std::string Phone::Media(std::string_view kind) const {
 
 Json::Value Phone::InputTimes() const {
     Json::Value times(Json::arrayValue);
-    for (const std::int64_t ms : m_state.Lock()->inputTimes)
+    // Named: a lock made in a range-for's range would end before the loop.
+    const auto state = m_state.Lock();
+    for (const std::int64_t ms : state->inputTimes)
         times.append(Json::Int64(ms));
     return times;
 }

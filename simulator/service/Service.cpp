@@ -74,7 +74,8 @@ Json::Value Mistyped(const Json::Value& value, const std::string& how) {
 }
 
 void Spoil(const ReplyOverride& told, const httplib::Request& request, httplib::Response& response) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(told.delayMs));
+    if (!told.hold)
+        std::this_thread::sleep_for(std::chrono::milliseconds(told.delayMs));
     if (told.garble) {
         response.set_header("X-Wrapped-Key", "AAAA");
         response.body = NewToken();
@@ -145,7 +146,27 @@ void Service::Handle(const httplib::Request& request, const OpenedRequest& opene
         response.body = told.body.isString() ? told.body.asString() : base::WriteJson(told.body);
     if (opened.clientKey && !answer.makeFile && !told.garble)
         Wire::Seal(response, *opened.clientKey);
+    if (told.hold)
+        Hold(told);
     Spoil(told, request, response);
+}
+
+void Service::Hold(const ReplyOverride& told) {
+    std::unique_lock lock(m_releases.mutex);
+    m_releases.changed.wait_for(lock, std::chrono::milliseconds(told.delayMs),
+                                [&] { return m_releases.counts[told.path] != told.releases; });
+}
+
+void Service::Release(const std::string& path) {
+    {
+        const std::lock_guard lock(m_releases.mutex);
+        if (path.empty())
+            for (auto& [held, count] : m_releases.counts)
+                ++count;
+        else
+            ++m_releases.counts[path];
+    }
+    m_releases.changed.notify_all();
 }
 
 void Service::Note(const httplib::Request& request, const OpenedRequest& opened) {
@@ -166,10 +187,10 @@ void Service::Note(const httplib::Request& request, const OpenedRequest& opened)
 
 void Service::Override(ReplyOverride reply) {
     auto overrides = m_overrides.Lock();
-    if (reply.times == 0)
-        std::erase_if(*overrides, [&](const ReplyOverride& told) { return told.path == reply.path; });
-    else
-        overrides->push_back(std::move(reply));
+    if (reply.times != 0)
+        return overrides->push_back(std::move(reply));
+    std::erase_if(*overrides, [&](const ReplyOverride& told) { return told.path == reply.path; });
+    Release(reply.path);
 }
 
 ReplyOverride Service::TakeOverride(const std::string& path) {
@@ -180,7 +201,12 @@ ReplyOverride Service::TakeOverride(const std::string& path) {
         return {};
     if (next->times > 0)
         --next->times;
-    return *next;
+    ReplyOverride told = *next;
+    if (told.hold) {
+        const std::lock_guard lock(m_releases.mutex);
+        told.releases = m_releases.counts[path];
+    }
+    return told;
 }
 
 Answer Service::Dispatch(const httplib::Request& request, const OpenedRequest& opened) {
@@ -278,6 +304,7 @@ Json::Value Service::Requests() const {
 void Service::Reset() {
     m_world.Exchange(World(m_deviceCount));
     m_overrides.Exchange({});
+    Release({});
     m_requests.Exchange({});
     m_phones.Reset();
 }

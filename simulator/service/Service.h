@@ -5,6 +5,10 @@
 #include "simulator/service/Call.h"
 #include "simulator/service/Wire.h"
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
 namespace sim {
 
 enum class PlayAccess { Granted, UnknownDevice, BadSession, NotOwner, Disabled, Expired, Faulty, Maintenance };
@@ -18,6 +22,8 @@ struct ReplyOverride {
     Json::Value body;
     std::optional<int> status;
     int delayMs = 0;
+    // The reply waits until the path's overrides are taken back, or delayMs at most.
+    bool hold = false;
     // The connection closes before the reply, or in the middle of it.
     bool drop = false;
     bool cut = false;
@@ -28,12 +34,16 @@ struct ReplyOverride {
 
     bool ReplacesHandler() const { return !body.isNull() || status || drop; }
 
+    // Of a held reply: how often its path's overrides had been taken back when it was taken.
+    uint64_t releases = 0;
+
     void Fields(auto& field) {
         field("path", path);
         field("times", times);
         field("body", body);
         field("status", status);
         field("delayMs", delayMs);
+        field("hold", hold);
         field("drop", drop);
         field("cut", cut);
         field("garble", garble);
@@ -68,6 +78,10 @@ private:
     void Handle(const httplib::Request& request, const OpenedRequest& opened, httplib::Response& response);
     void Note(const httplib::Request& request, const OpenedRequest& opened);
     ReplyOverride TakeOverride(const std::string& path);
+    // Waits until the held reply's path is released, or its delay has passed.
+    void Hold(const ReplyOverride& told);
+    // Ends the replies held on the path; an empty path ends all.
+    void Release(const std::string& path);
     Answer Dispatch(const httplib::Request& request, const OpenedRequest& opened);
     Answer RunHandler(const Route& route, const httplib::Request& request, const Json::Value& params);
 
@@ -79,6 +93,12 @@ private:
     base::Guarded<World> m_world;
     base::Guarded<std::deque<Json::Value>> m_requests;
     base::Guarded<std::vector<ReplyOverride>> m_overrides;
+    // How often each path's overrides were taken back, which ends the replies held on it. Taken after m_overrides.
+    struct Releases {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::map<std::string, uint64_t> counts;
+    } m_releases;
 };
 
 } // namespace sim

@@ -242,8 +242,12 @@ int DownloadManager::SetRecordState(const std::string& localPath, DownloadState 
 
 void DownloadManager::RunAllThreads(bool run) {
     std::vector<DownloadFileThread*> workers;
-    for (const auto& worker : m_state.Lock()->workers)
-        workers.push_back(worker.get());
+    {
+        // Named: a lock made in a range-for's range would end before the loop.
+        const auto state = m_state.Lock();
+        for (const auto& worker : state->workers)
+            workers.push_back(worker.get());
+    }
     for (DownloadFileThread* worker : workers)
         run ? worker->Start() : worker->Stop();
 }
@@ -328,8 +332,11 @@ void DownloadManager::JoinAll() {
     if (m_loader.joinable())
         m_loader.join();
     std::vector<DownloadFileThread*> workers;
-    for (const auto& worker : m_state.Lock()->workers)
-        workers.push_back(worker.get());
+    {
+        const auto state = m_state.Lock();
+        for (const auto& worker : state->workers)
+            workers.push_back(worker.get());
+    }
     for (DownloadFileThread* worker : workers)
         worker->Join();
 }

@@ -203,6 +203,10 @@ bool UploadFileManager::KeepOnlyRecord(UploadTask& task, bool prepared) {
         return false;
     if (task.addTime <= 0)
         task.addTime = CommonUtil::GetTimeStampMs();
+    if (!Cache().IsRunning(task.taskId)) {
+        task.fileStatus = TaskState::Stopped;
+        task.retryFlag = false;
+    }
     if (SaveTaskRecord(task) != 0)
         TS_LOG_WARNING("upload record of %d not written", task.taskId);
     return false;
@@ -223,6 +227,7 @@ int UploadFileManager::AddTask(TaskPtr task, bool resume) {
     }
     if (!keepOnlyRecord && deleted)
         return -1;
+    ResumedWhileEnding(*task);
     // Saved before it is queued: once queued, a worker may take it and free it.
     if (SaveTaskRecord(*task) != 0)
         TS_LOG_WARNING("upload record of %d not written", task->taskId);
@@ -232,7 +237,7 @@ int UploadFileManager::AddTask(TaskPtr task, bool resume) {
 }
 
 int UploadFileManager::SaveTaskRecord(const UploadTask& task) {
-    if (task.localPath.empty() || task.md5.empty())
+    if (task.localPath.empty())
         return -1;
     // The task's own record path, in the folder of the account that made it.
     return Records()->Write(task) ? 0 : -1;
@@ -329,19 +334,17 @@ bool UploadFileManager::CheckUploadFileIsRunning(const ExitQuestion& ask) {
 }
 
 void UploadFileManager::ClearAll() {
-    std::vector<int> ids;
+    std::set<int> checked;
     {
         auto state = m_state.Lock();
         state->stopping = true;
-        for (const auto& [id, entry] : state->index) {
-            ids.push_back(id);
-            if (entry.md5.empty())
-                state->leftInCheck.insert(id);
-        }
+        for (const auto& [id, entry] : state->index)
+            (entry.md5.empty() ? state->leftInCheck : checked).insert(id);
         state->index.clear();
     }
-    // A part under way ends at its next report.
-    for (const int id : ids)
+    // A part under way ends at its next report. A task not checked yet keeps its flag, which tells its record whether
+    // the user paused it.
+    for (const int id : checked)
         Cache().SetRunning(id, false);
     // Those that wait for their check are checked when the engine next runs, for their records alone.
     DropAll(true);

@@ -36,8 +36,10 @@ public:
     // True when uploads run and the user chose to keep them: the caller must not log out. Without a question the
     // answer is false.
     bool CheckUploadFileIsRunning(const ExitQuestion& ask);
-    // Aborts every upload and drops every task, as when the account is left; records stay in that account's folder.
-    // A task whose file is being checked, or waits for its check, gets its record there once checked.
+    // Aborts every upload and drops every task, as when the account is left or the client ends; records stay in that
+    // account's folder. A task whose file is being checked, or waits for its check, has its record written unchecked
+    // as the engine's thread ends, and completed once it is checked when the thread next runs; a record never
+    // completed is checked when it is taken back.
     void ClearAll();
     // The list forgets itself when it is destroyed.
     void ClearObserver(const FileHandleObserver* observer) { DetachObserver(observer); }

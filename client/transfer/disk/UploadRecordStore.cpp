@@ -70,7 +70,7 @@ std::optional<UploadTask> UploadRecordStore::Parse(std::string_view text) {
     task.md5 = (*json)["md5"].asString();
     task.panServer = (*json)["url"].asString();
     task.localPath = (*json)["path"].asString();
-    if (task.fileName.empty() || task.md5.empty())
+    if (task.fileName.empty())
         return std::nullopt;
     if ((*json)["size"].isIntegral() && (!base::ReadJson((*json)["size"], task.fileSize) || task.fileSize <= 0))
         return std::nullopt;
@@ -91,7 +91,7 @@ std::optional<UploadTask> UploadRecordStore::Parse(std::string_view text) {
 }
 
 bool UploadRecordStore::Write(const UploadTask& task) {
-    if (task.localPath.empty() || task.md5.empty())
+    if (task.localPath.empty())
         return false;
     const std::string path = task.recordPath.empty() ? PathFor(task.taskId) : task.recordPath;
     if (path.empty())

@@ -25,7 +25,8 @@ public:
     // The folder, "\", the MD5 hex of the decimal id and ".txt"; empty for an id below 1 or without a folder.
     std::string PathFor(int taskId) const;
 
-    // Replaces the task's record in one step. False for a task without local path or md5, or a failed write.
+    // Replaces the task's record in one step. False for a task without local path, or a failed write. A record
+    // without md5 is that of a file not checked yet, which is checked when the record is taken back.
     [[nodiscard]] bool Write(const UploadTask& task);
     // Reads the task's record, lets `change` alter it and writes it back, with no other write in between. False
     // when there is no readable record or the write fails.

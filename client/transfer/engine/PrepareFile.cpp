@@ -37,6 +37,8 @@ bool PrepareFile(UploadTask& task, const std::stop_token& stop) {
             task.packageName = app->packageName;
             task.version = app->versionName;
             task.versionCode = app->versionCode;
+        } else if (stop.stop_requested()) {
+            return false;
         } else {
             type = CommonUtil::kFileTypeOther;
         }
@@ -46,11 +48,11 @@ bool PrepareFile(UploadTask& task, const std::stop_token& stop) {
         task.fileName = name;
     if (task.md5.empty()) {
         Report("read_file_md5", task.taskId);
-        task.md5 = util::algorithm::CalcFileMD5(task.localPath);
+        task.md5 = util::algorithm::CalcFileMD5(task.localPath, stop);
     }
     if (task.sha.empty()) {
         Report("read_file_sha", task.taskId);
-        task.sha = util::algorithm::CalcFileSHA1(task.localPath);
+        task.sha = util::algorithm::CalcFileSHA1(task.localPath, stop);
     }
-    return !task.md5.empty();
+    return !task.md5.empty() && !(task.sha.empty() && stop.stop_requested());
 }

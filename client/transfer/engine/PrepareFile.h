@@ -6,6 +6,7 @@
 
 #include <stop_token>
 
-// False when the task names no readable file; a missing file also marks the task FileMissing. What the task already
-// holds is not worked out again.
+// False when the task names no readable file, or when the stop came before the digests were taken; a missing file also
+// marks the task FileMissing. What the task already holds is not worked out again, so a stopped check goes on from
+// there.
 bool PrepareFile(UploadTask& task, const std::stop_token& stop = {});

@@ -101,6 +101,11 @@ void UploadEngine::DoRun(std::stop_token stop) {
         const bool prepared = m_prepare ? m_prepare(*task, stop) : PrepareFile(*task, stop);
         if (!Cache().HasFile(id))
             continue; // deleted while it was being prepared
+        if (!prepared && stop.stop_requested()) {
+            // The stop ended its check: it keeps its place, to be checked when the thread next runs.
+            m_queues.Lock()->preparing.push_front(std::move(task));
+            break;
+        }
         if (!OnPrepared(*task, prepared))
             continue;
         TS_LOG_WARNING("add task file, %s, %d", task->md5.c_str(), id);
@@ -109,6 +114,37 @@ void UploadEngine::DoRun(std::stop_token stop) {
         idle = kPrepareIdlePasses;
         base::SleepFor(stop, kPreparePause);
     }
+    KeepUnpreparedRecords();
+}
+
+void UploadEngine::KeepUnpreparedRecords() {
+    std::vector<UploadTask> left;
+    {
+        // Named: a lock made in a range-for's range would end before the loop.
+        const auto queues = m_queues.Lock();
+        for (const TaskPtr& task : queues->preparing) {
+            if (!Cache().HasFile(task->taskId))
+                continue;
+            UploadTask& kept = left.emplace_back(*task);
+            if (!Cache().IsRunning(kept.taskId)) {
+                kept.fileStatus = TaskState::Stopped;
+                kept.retryFlag = false;
+            }
+        }
+    }
+    for (const UploadTask& task : left)
+        if (SaveTaskRecord(task) != 0)
+            TS_LOG_WARNING("upload record of %d not written", task.taskId);
+}
+
+bool UploadEngine::ResumedWhileEnding(UploadTask& task) {
+    // A resume finds no queued task while a worker still ends the task's part: it only sets the running flag, and the
+    // task must not come back stopped.
+    if (task.fileStatus != TaskState::Stopped || !Cache().IsRunning(task.taskId))
+        return false;
+    task.fileStatus = TaskState::Running;
+    task.retryFlag = true;
+    return true;
 }
 
 bool UploadEngine::OnPrepared(UploadTask& task, bool prepared) {
@@ -134,10 +170,17 @@ int UploadEngine::AddTask(TaskPtr task, bool resume) {
             upload::MakeBatchNo(CDataManager::instance().GetUserInfo().userId, CommonUtil::GetTimeStampMs(), task->md5);
     const int id = task->taskId;
     const std::string md5 = task->md5;
-    const TaskState state = task->fileStatus;
-    const bool start = resume && task->retryFlag;
     const HeldObserver observer = HoldObserver();
-    m_queues.Lock()->waiting.push_back(std::move(task));
+    TaskState state;
+    bool start;
+    {
+        // Under the lock that a start or a resume takes once it has set the running flag.
+        auto queues = m_queues.Lock();
+        resume = ResumedWhileEnding(*task) || resume;
+        state = task->fileStatus;
+        start = resume && task->retryFlag;
+        queues->waiting.push_back(std::move(task));
+    }
     if (start) {
         Report("start_upload_file", id);
         return StartTask(id, true) == 0 ? 0 : -1;
@@ -196,6 +239,9 @@ UploadFileThread* UploadEngine::WorkerFor(Queues& queues, int taskId) {
 int UploadEngine::StartTask(int taskId, bool now) {
     if (taskId <= 0)
         return -1;
+    // Before the lock: a worker that hands the task back meanwhile sees that it is wanted. A deleted task stays so.
+    if (Cache().HasFile(taskId))
+        Cache().SetRunning(taskId, true);
     const HeldObserver observer = HoldObserver();
     UploadFileThread* worker = nullptr;
     std::string md5;
@@ -268,9 +314,7 @@ int UploadEngine::DeleteTask(int taskId) {
 }
 
 void UploadEngine::RunAllThreads(bool run) {
-    std::vector<UploadFileThread*> workers;
-    for (const auto& worker : m_queues.Lock()->workers)
-        workers.push_back(worker.get());
+    const std::vector<UploadFileThread*> workers = Workers();
     // Outside the lock: a start joins a stopped run, which may be handing its task back through it.
     for (UploadFileThread* worker : workers)
         run ? worker->Start() : worker->Stop();
@@ -316,12 +360,18 @@ std::vector<int> UploadEngine::QueuedTaskIds() const {
 
 void UploadEngine::JoinAll() {
     Join();
-    std::vector<UploadFileThread*> workers;
-    for (const auto& worker : m_queues.Lock()->workers)
-        workers.push_back(worker.get());
+    const std::vector<UploadFileThread*> workers = Workers();
     // Outside the lock: a worker that ends hands its task back through it.
     for (UploadFileThread* worker : workers)
         worker->Join();
+}
+
+std::vector<UploadFileThread*> UploadEngine::Workers() const {
+    std::vector<UploadFileThread*> workers;
+    const auto queues = m_queues.Lock();
+    for (const auto& worker : queues->workers)
+        workers.push_back(worker.get());
+    return workers;
 }
 
 size_t UploadEngine::WorkerCount() const {

@@ -72,6 +72,10 @@ private:
     virtual bool OnPrepared(UploadTask& task, bool prepared);
     // The worker to start `taskId` on, made when the pool has room; null when none is free.
     UploadFileThread* WorkerFor(Queues& queues, int taskId);
+    // The workers made so far, taken under the lock; they live as long as the engine.
+    std::vector<UploadFileThread*> Workers() const;
+    // When the thread ends: the tasks still waiting for their check keep their records, as the user left them.
+    void KeepUnpreparedRecords();
 
     const EnginePolicy m_policy;
 
@@ -90,6 +94,9 @@ protected:
     };
     HeldObserver HoldObserver() const { return {m_observerMutex, m_observer}; }
 
+    // A task handed back stopped although a start or resume came while its part was ending: it runs again. True when
+    // it was so.
+    static bool ResumedWhileEnding(UploadTask& task);
     // Hands a new task to the engine's thread, which prepares it and then queues it.
     void QueueForPreparation(TaskPtr task);
     // Stops the engine's thread and every worker (a transfer under way ends at once) and drops every queued task;

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <future>
+#include <set>
 #include <thread>
 
 namespace {
@@ -276,11 +278,16 @@ TEST_F(DiskUploadEngine, UploadsNotCheckedYetWhenTheirAccountIsLeftKeepTheirReco
     release.set_value();
     FakeList next;
     SwitchAccount(next);
-    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(records[0]) && base::FileExists(records[1]); }));
+    // The one that waited has a record without its digest once the thread ended, completed when the thread next runs.
+    ASSERT_TRUE(test::WaitFor([&] {
+        return std::ranges::all_of(records, [&](const std::string& record) {
+            UploadTask saved;
+            return m_engine.ReadRecordFile(saved, record) == 0 && saved.md5 == "content of " + saved.fileName;
+        });
+    }));
     for (const std::string& record : records) {
         UploadTask saved;
         ASSERT_EQ(m_engine.ReadRecordFile(saved, record), 0);
-        EXPECT_EQ(saved.md5, "content of " + saved.fileName);
         EXPECT_TRUE(saved.retryFlag); // it goes on at that account's next login
     }
     EXPECT_TRUE(test::WaitFor([&] { return m_engine.QueuedTaskIds().empty(); }));
@@ -333,4 +340,65 @@ TEST_F(DiskUploadEngine, TheSameAccountBackByAnotherWayOfLoggingInKeepsItsRecord
     EXPECT_EQ(UploadRecordStore(UploadRecordStore::FolderOf(m_user->Path())).List().size(), 1u);
     EXPECT_TRUE(UploadRecordStore(UploadRecordStore::FolderOf(m_former->Path())).List().empty());
     m_engine.ClearObserver(&again);
+}
+
+TEST_F(DiskUploadEngine, UploadsStillWaitingForTheirCheckWhenTheClientEndsComeBackAtTheNextStartAsTheyWereLeft) {
+    // The check honours the stop, as that of a large file does between two reads.
+    std::promise<void> checking;
+    m_engine.SetPreparer([&](UploadTask&, const std::stop_token& stop) {
+        checking.set_value();
+        (void)test::WaitFor([&] { return stop.stop_requested(); });
+        return false;
+    });
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("big.bin"), 7, true), 0);
+    ASSERT_EQ(checking.get_future().wait_for(test::kPatience), std::future_status::ready);
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("next.bin"), 8, true), 0);
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("paused.bin"), 9, true), 0);
+    const std::vector<int> ids = m_list.added.Snapshot();
+    ASSERT_EQ(ids.size(), 3u);
+    m_engine.StopTask(ids[2]);
+
+    // The client ends: neither stop waits for the check.
+    const auto ending = std::chrono::steady_clock::now();
+    m_engine.ClearAll();
+    m_engine.JoinAll();
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(5));
+    UploadRecordStore own(UploadRecordStore::FolderOf(m_user->Path()));
+    ASSERT_EQ(own.List().size(), 3u);
+
+    // The next start takes them back from their records and checks them.
+    UploadFileManager next;
+    next.SetAccountSource(
+        [this] { return UploadFileManager::Account{.userId = m_userId, .userFolder = m_user->Path()}; });
+    next.SetPreparer([](UploadTask& task, const std::stop_token&) {
+        task.md5 = "content of " + task.fileName;
+        return true;
+    });
+    // With every place taken, so that nothing starts.
+    class FullList : public FakeList {
+        bool IsUploadLimitReached(int) override { return true; }
+    } list;
+    next.SetObserver(&list);
+    for (const std::string& record : own.List()) {
+        UploadTask task;
+        ASSERT_EQ(next.ReadRecordFile(task, record), 0) << record;
+        EXPECT_TRUE(task.md5.empty());
+        ASSERT_EQ(next.AddRequestUploadFileData(std::make_unique<UploadTask>(std::move(task))), 0);
+    }
+    const std::vector<int> back = list.added.Snapshot();
+    EXPECT_EQ(std::set<int>(back.begin(), back.end()), std::set<int>(ids.begin(), ids.end()));
+    ASSERT_TRUE(test::WaitFor([&] {
+        return std::ranges::all_of(ids, [&](int id) {
+            const auto saved = own.Read(own.PathFor(id));
+            return saved && !saved->md5.empty();
+        });
+    }));
+    for (const int id : ids) {
+        const auto saved = own.Read(own.PathFor(id));
+        EXPECT_EQ(saved->md5, "content of " + saved->fileName);
+        EXPECT_EQ(saved->fileSize, id == ids[0] ? 7 : id == ids[1] ? 8 : 9);
+        EXPECT_EQ(saved->fileStatus, id == ids[2] ? TaskState::Stopped : TaskState::Waiting) << saved->fileName;
+    }
+    next.ClearAll();
+    next.JoinAll();
 }

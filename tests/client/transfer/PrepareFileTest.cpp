@@ -86,3 +86,20 @@ TEST(PrepareFile, ATextNamedLikeAnAppGoesUpAsAPlainFile) {
     EXPECT_FALSE(PrepareFile(missing));
     EXPECT_EQ(missing.fileStatus, TaskState::FileMissing);
 }
+
+TEST(PrepareFile, AStopEndsTheCheckWithoutDigestsAndALaterCheckTakesThem) {
+    const test::TempFolder folder;
+    const std::string path = folder.Path() + "big.bin";
+    Write(path, std::string(600'000, 'b'));
+    std::stop_source stop;
+    stop.request_stop();
+    UploadTask task{.fileSize = 600'000, .localPath = path, .taskId = 4};
+    EXPECT_FALSE(PrepareFile(task, stop.get_token()));
+    EXPECT_TRUE(task.md5.empty());
+    EXPECT_TRUE(task.sha.empty());
+    EXPECT_EQ(task.fileStatus, TaskState::Waiting);
+
+    ASSERT_TRUE(PrepareFile(task));
+    EXPECT_EQ(task.md5, util::algorithm::CalcFileMD5(path));
+    EXPECT_EQ(task.sha.size(), 40u);
+}

@@ -42,14 +42,19 @@ struct Fault {
     const char* how;
 };
 
-// The stall outlasts the client's own limit of a minute; the test looks at the window while it waits.
+// The stall would outlast the client's own limit of a minute; the test looks at the window while it waits, and then
+// releases the reply.
 constexpr Fault kFaults[] = {
     {"Refused", R"({"times": -1, "body": {"code": 1100500, "msg": "服务繁忙，请稍后再试"}})"},
     {"Status500", R"({"times": -1, "status": 500})"},
     {"WrongScalars", R"({"times": -1, "mistype": "scalars"})"},
     {"WrongContainers", R"({"times": -1, "mistype": "containers"})"},
-    {"Stalled", R"({"times": -1, "delayMs": 65000})"},
+    {"Stalled", R"({"times": -1, "hold": true, "delayMs": 65000})"},
 };
+
+bool IsStall(const Fault& fault) {
+    return std::string_view(fault.name) == "Stalled";
+}
 
 // What the client sends whatever window is open: the main window's own requests, which a spoiled reply of theirs
 // would spoil for every window, and the reports and pictures.
@@ -328,33 +333,45 @@ TEST_P(FeatureReplies, AreToldOrBorneAndLoseNothing) {
     ASSERT_FALSE(paths.empty()) << feature.name << " asked for nothing";
 
     // Under each fault the window is walked again with those requests spoiled that a failure before kept from being
-    // asked, while the others answer, until each has been spoiled or none of the rest comes any more.
+    // asked, while the others answer, until each has been spoiled or none of the rest comes any more. A stalled
+    // request holds those queued behind it, so each is stalled on its own walk, and released at its end.
     for (const Fault& fault : kFaults) {
         std::set<std::string> left = paths;
+        std::set<std::string> unasked;
         for (int pass = 1; !left.empty(); ++pass) {
             const size_t at = RequestCount();
+            const std::set<std::string> spoiled = IsStall(fault) ? std::set{*left.begin()} : left;
             const std::string when = base::Format("%s, pass %d", fault.name, pass);
-            Spoil(left, fault);
+            Spoil(spoiled, fault);
             const std::set<std::string> told = Walk();
             ExpectAnswering(when);
             ui.SaveShot(base::Format("feature_%s_%s_%d", feature.name, fault.name, pass));
             const std::string outcome = told.empty() ? "went on" : base::Join({told.begin(), told.end()}, "; ");
-            std::printf("%s %s: %s\n", feature.name, when.c_str(), outcome.c_str());
+            const std::string stalled = IsStall(fault) ? " (" + *spoiled.begin() + ")" : "";
+            std::printf("%s %s%s: %s\n", feature.name, when.c_str(), stalled.c_str(), outcome.c_str());
             DismissBoxes();
             Close();
             DismissBoxes();
             ExpectAnswering(when + ", closed");
-            Heal(left);
+            Heal(spoiled);
             const std::vector<std::string> asked = PathsSince(at);
+            if (IsStall(fault)) {
+                // What the released reply let go comes before the next stall.
+                EXPECT_TRUE(WaitForRest(at)) << feature.name << " " << when << ": the requests do not end";
+                if (std::ranges::find(asked, *spoiled.begin()) == asked.end())
+                    unasked.insert(*spoiled.begin());
+                left.erase(*spoiled.begin());
+                continue;
+            }
             const size_t before = left.size();
             std::erase_if(left, [&](const std::string& path) { return std::ranges::find(asked, path) != asked.end(); });
-            // A stall holds what comes after it until the client's limit: the rest waits for another run.
-            if (left.size() == before || std::string_view(fault.name) == "Stalled")
+            if (left.size() == before)
                 break;
         }
-        if (!left.empty())
+        unasked.insert(left.begin(), left.end());
+        if (!unasked.empty())
             std::printf("%s %s: never asked: %s\n", feature.name, fault.name,
-                        base::Join({left.begin(), left.end()}, " ").c_str());
+                        base::Join({unasked.begin(), unasked.end()}, " ").c_str());
     }
 
     // The next run offers the account, and the transfers' records are whole.

@@ -10,7 +10,6 @@
 #include "support/TempFolder.h"
 
 #include <fstream>
-#include <thread>
 
 namespace {
 
@@ -256,7 +255,7 @@ TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
     ui.Click("item_click_btn");
     ui.WaitText("status_label", "暂停上传");
     ui.SaveShot("disk-upload-paused");
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // At once: a resume that comes while the paused part is still ending runs the upload again all the same.
     ui.Click("item_click_btn");
     ui.Within(std::chrono::seconds(90)).Wait("text=暂无上传任务");
     ui.Click("opt_file_complete");

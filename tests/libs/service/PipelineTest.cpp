@@ -11,6 +11,8 @@
 #include "service/api/User.h"
 #include "telemetry/MainReport.h"
 
+#include <future>
+
 using namespace std::chrono_literals;
 using namespace result_code;
 using testing::HasSubstr;
@@ -220,4 +222,19 @@ TEST_F(Pipeline, ARestartedSimulatorIsReachedAsBeforeAndHasForgottenTheSessions)
     EXPECT_EQ(api::RequestFindUser().Run().code, kSessionExpired);
     LogIn();
     EXPECT_EQ(api::RequestFindUser().Run()->userMobilePhone, "13800000000");
+}
+
+TEST_F(Pipeline, AHeldReplyComesOnlyOnceItsPathIsReleasedWhileOtherPathsAnswer) {
+    LogIn();
+    m_sim.Override(endpoint::kAllPadList.path, R"({"times": -1, "hold": true, "delayMs": 60000})");
+    auto held = std::async(std::launch::async, [] { return api::RequestPadListWithPage(1).Run(); });
+    ASSERT_FALSE(m_sim.WaitForRequest(endpoint::kAllPadList.path).isNull());
+    EXPECT_TRUE(api::RequestPadCount().Run().Ok());
+    EXPECT_EQ(held.wait_for(1s), std::future_status::timeout);
+
+    const auto released = std::chrono::steady_clock::now();
+    m_sim.Override(endpoint::kAllPadList.path, R"({"times": 0})");
+    ASSERT_EQ(held.wait_for(10s), std::future_status::ready);
+    EXPECT_LT(std::chrono::steady_clock::now() - released, 10s);
+    EXPECT_TRUE(held.get().Ok());
 }

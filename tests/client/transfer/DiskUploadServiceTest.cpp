@@ -1,0 +1,83 @@
+// Uploads to the cloud disk through the simulator's upload servers, where the test can hold a part open.
+#include "transfer/disk/UploadFileManager.h"
+
+#include "base/Files.h"
+#include "service/ConfigThread.h"
+#include "service/ServiceDataManage.h"
+#include "service/api/CloudDisk.h"
+#include "service/api/Login.h"
+#include "support/Simulator.h"
+#include "support/TempFolder.h"
+#include "support/Wait.h"
+#include "telemetry/Report.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+class UploadList : public FileHandleObserver {
+public:
+    bool IsUploadLimitReached(int) override { return false; }
+    HWND GetNotifyWindow() override { return nullptr; }
+    void AddFileData(int taskId, const std::string&, int64_t, bool) override { added.Lock()->push_back(taskId); }
+
+    base::Guarded<std::vector<int>> added;
+};
+
+class DiskUploadService : public testing::Test {
+protected:
+    DiskUploadService() {
+        const auto auth = api::RequestAuthCode("demo").Run();
+        const auto login =
+            api::RequestPasswordLogin(
+                "demo", api::SignPasswordDigest(api::MakePasswordDigest(auth->userId, "demo1234"), auth->signKey))
+                .Run();
+        EXPECT_TRUE(login.Ok()) << login.message;
+        api::StoreLogin(login.value, "demo");
+        m_sim.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true}})");
+        m_engine.SetAccountSource(
+            [this] { return UploadFileManager::Account{.userId = 1, .userFolder = m_user.Path()}; });
+        m_engine.SetObserver(&m_list);
+    }
+
+    ~DiskUploadService() override {
+        m_engine.ClearAll();
+        m_engine.JoinAll();
+        ConfigThread::instance().Join();
+        CServiceDataManage::instance().StopAll();
+        util::Report::instance().Stop();
+    }
+
+    test::Simulator m_sim;
+    test::TempFolder m_user;
+    test::TempFolder m_files;
+    UploadList m_list;
+    UploadFileManager m_engine;
+};
+
+} // namespace
+
+TEST_F(DiskUploadService, AResumeWhileAPausedPartIsStillEndingRunsTheUploadAgain) {
+    const std::string path = m_files.File("held.bin");
+    std::ofstream(base::FsPath(path), std::ios::binary) << std::string(70000, 'h');
+    // The reply to the first part comes late, so that the part is still ending when the user resumes.
+    for (const char* server : {"/upload1", "/upload2"})
+        m_sim.Override(std::string(server) + "/pan/resumeUpload", R"({"times": 1, "delayMs": 8000})");
+
+    ASSERT_EQ(m_engine.UploadLocalFile(path, 70000, true), 0);
+    const int id = m_list.added.Lock()->at(0);
+    const auto part = [&] {
+        const std::vector<Json::Value> one = m_sim.Requests("/upload1/pan/resumeUpload");
+        return one.empty() ? m_sim.Requests("/upload2/pan/resumeUpload") : one;
+    };
+    ASSERT_TRUE(test::WaitFor([&] { return !part().empty(); }));
+    ASSERT_TRUE(m_sim.Requests("/pan/speedUpload").size() == 1);
+
+    m_engine.StopTask(id);
+    m_engine.StartTask(id, true);
+    // The upload is asked for again, and goes on from the parts that the server holds.
+    EXPECT_FALSE(m_sim.WaitForRequest("/pan/speedUpload", 2).isNull());
+    EXPECT_TRUE(test::WaitFor([&] { return m_engine.QueuedTaskIds().empty() && m_engine.HasTask(id); }));
+}

@@ -292,7 +292,14 @@ protected:
             return;
         const auto button = std::ranges::find_if(kCloseButtons, [&](const char* name) { return window.Has(name); });
         ASSERT_NE(button, std::end(kCloseButtons)) << feature.name << ": no close button";
-        window.Click(*button);
+        // The late reply of a request that was held can bring a box over the window meanwhile: it is answered first.
+        try {
+            window.Within(kStepPatience).Click(*button);
+        } catch (const driver::Failure&) {
+            DismissBoxes();
+            if (!window.Windows().empty())
+                window.Click(*button);
+        }
         EXPECT_TRUE(WaitForLooks([&] { return window.Windows().empty(); })) << feature.name << ": the window stays";
     }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 
 using namespace test;
 using driver::Target;
@@ -44,11 +45,14 @@ struct Fault {
 
 // The stall would outlast the client's own limit of a minute; the test looks at the window while it waits, and then
 // releases the reply.
-constexpr Fault kFaults[] = {
+constexpr Fault kReplyFaults[] = {
     {"Refused", R"({"times": -1, "body": {"code": 1100500, "msg": "服务繁忙，请稍后再试"}})"},
     {"Status500", R"({"times": -1, "status": 500})"},
     {"WrongScalars", R"({"times": -1, "mistype": "scalars"})"},
     {"WrongContainers", R"({"times": -1, "mistype": "containers"})"},
+};
+// A walk of its own for each request, so a test of its own: with the others it would outlast a test's time.
+constexpr Fault kStall[] = {
     {"Stalled", R"({"times": -1, "hold": true, "delayMs": 65000})"},
 };
 
@@ -312,11 +316,14 @@ protected:
             simulator.Override(path, R"({"times": 0})");
     }
 
+    // The healthy walk, then a walk under each fault for the requests that it made, and a restart that finds all kept.
+    void WalkUnder(std::span<const Fault> faults);
+
     mutable int m_typings = 0;
     KeptTransfers m_transfers{Client::DataFolder() + "demo\\"};
 };
 
-TEST_P(FeatureReplies, AreToldOrBorneAndLoseNothing) {
+void FeatureReplies::WalkUnder(std::span<const Fault> faults) {
     const auto started = std::chrono::steady_clock::now();
     if (feature.prepare)
         feature.prepare(simulator);
@@ -342,7 +349,7 @@ TEST_P(FeatureReplies, AreToldOrBorneAndLoseNothing) {
     // Under each fault the window is walked again with those requests spoiled that a failure before kept from being
     // asked, while the others answer, until each has been spoiled or none of the rest comes any more. A stalled
     // request holds those queued behind it, so each is stalled on its own walk, and released at its end.
-    for (const Fault& fault : kFaults) {
+    for (const Fault& fault : faults) {
         std::set<std::string> left = paths;
         std::set<std::string> unasked;
         for (int pass = 1; !left.empty(); ++pass) {
@@ -387,6 +394,14 @@ TEST_P(FeatureReplies, AreToldOrBorneAndLoseNothing) {
     m_transfers.ExpectKept(feature.name);
     std::printf("%s took %.0f s\n", feature.name,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+}
+
+TEST_P(FeatureReplies, AreToldOrBorneAndLoseNothing) {
+    WalkUnder(kReplyFaults);
+}
+
+TEST_P(FeatureReplies, AreBorneWhileEachRequestStallsInTurn) {
+    WalkUnder(kStall);
 }
 
 void ShowDisk(const Simulator& simulator) {

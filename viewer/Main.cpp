@@ -1,5 +1,5 @@
-// PadViewer shows one device. The client starts it with the public play parameters as its argument, and leaves the
-// secret ones in the device's mailbox.
+// PadViewer shows one device. The client starts it with the public play parameters as its argument, or hands them
+// over later to a viewer that it started in standby, and leaves the secret ones in the device's mailbox.
 
 #include "base/Log.h"
 #include "base/Path.h"
@@ -18,9 +18,9 @@ using namespace std::chrono_literals;
 // The client writes them before it starts the viewer; only a client that is stuck keeps them back this long.
 constexpr auto kSecretsLimit = 5s;
 
-channel::PlayParamMap ParseCommandLine() {
+channel::PlayParamMap ParseArguments(const std::vector<std::string>& arguments) {
     channel::PlayParamMap params;
-    for (const std::string& argument : base::CommandLineArguments()) {
+    for (const std::string& argument : arguments) {
         if (!argument.empty() && !channel::AddPlayParams(argument, params))
             viewer::PlayMgr::SLOGE("parse failed: an argument of %zu bytes", argument.size());
     }
@@ -53,7 +53,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     CoInitialize(nullptr);
     const base::ScopeExit endCom([] { CoUninitialize(); });
 
-    channel::PlayParamMap params = ParseCommandLine();
+    std::vector<std::string> arguments = base::CommandLineArguments();
+    // Started in standby, ahead of need: what a normal start has on its command line comes when a device is chosen.
+    if (const HANDLE pipe = channel::StandbyPipe(arguments)) {
+        const base::UniqueHandle ownPipe(pipe);
+        auto argument = channel::AwaitArgument(pipe);
+        if (!argument)
+            return 0;
+        arguments = {std::move(*argument)};
+    }
+    channel::PlayParamMap params = ParseArguments(arguments);
     if (params.empty()) {
         viewer::PlayMgr::SLOGE("exits...");
         return 0;

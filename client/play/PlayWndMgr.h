@@ -19,6 +19,8 @@ public:
     void CloseAllWnd();
     // For the program's end.
     void Stop();
+    // Has a viewer wait in standby from now on, for a quicker start of the next.
+    void PrepareViewer() { m_viewers.PrepareStandby(); }
 
     // What the windows report.
     void OnRecvWndData(const std::string& padCode, const channel::to_client::Any& message);

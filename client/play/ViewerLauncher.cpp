@@ -14,6 +14,7 @@ constexpr auto kWatchPeriod = 200ms;
 // Well within the time for which a viewer waits for the device that it wants to switch to.
 constexpr auto kTimeToClose = 5s;
 constexpr auto kTimeAtExit = 1s;
+constexpr auto kStandbyDelay = 0ms;
 
 channel::MsgMgr& Channels() {
     return channel::MsgMgr::instance();
@@ -40,7 +41,14 @@ bool ViewerLauncher::Open(const channel::PlayParams& params) {
         if (former.padCode == padCode && IsWindow(former.window))
             former.process.Kill();
     }
-    auto process = channel::StartViewer(Channels(), program, params, &m_group);
+    // One that died while it waited is not used, and a new one is started as for one that was taken.
+    std::optional<base::Process> process;
+    if (m_standby)
+        process = std::exchange(m_standby, std::nullopt)->Hand(Channels(), params);
+    if (!process)
+        process = channel::StartViewer(Channels(), program, params, &m_group);
+    if (m_standbyWanted)
+        PrepareStandby();
     if (!process)
         return false;
     AllowSetForegroundWindow(process->Id());
@@ -119,6 +127,20 @@ bool ViewerLauncher::TakeWindow(const std::string& padCode, HWND window) {
     return true;
 }
 
+void ViewerLauncher::PrepareStandby() {
+    m_standbyWanted = true;
+    if ((m_standby && m_standby->IsWaiting()) || m_standbyStart.IsPending())
+        return;
+    // Once the message at hand has been handled: a click can come at once, and starting a process does not hold up
+    // the one that has just started.
+    m_standbyStart.Start(kStandbyDelay, [this] {
+        const std::string program = util::Path::GetPadViewerExePath();
+        m_standby.reset();
+        if (!program.empty())
+            m_standby = channel::StandbyViewer::Start(program, &m_group);
+    });
+}
+
 void ViewerLauncher::CheckViewers() {
     std::vector<std::string> gone;
     for (const Viewer& viewer : m_viewers) {
@@ -144,6 +166,10 @@ void ViewerLauncher::Watch() {
 
 void ViewerLauncher::Stop() {
     m_watchdog.Stop();
+    // Without its pipe the standby ends by itself.
+    m_standbyWanted = false;
+    m_standbyStart.Stop();
+    m_standby.reset();
     const Clock::time_point deadline = Clock::now() + kTimeAtExit;
     for (const Viewer& viewer : std::exchange(m_viewers, {})) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());

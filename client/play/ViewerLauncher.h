@@ -4,6 +4,7 @@
 
 #include "base/Process.h"
 #include "base/UiTimer.h"
+#include "channel/ViewerStart.h"
 #include "play/PlayTarget.h"
 
 class ViewerLauncher : public PlayTarget {
@@ -25,6 +26,10 @@ public:
     void AskToClose(const std::string& padCode, int reason);
     // Has the viewer of one device play another, which nobody plays now.
     [[nodiscard]] bool Switch(const std::string& formerCode, const channel::PlayParams& params);
+
+    // From now on one viewer waits in standby, started a little later, so that the next Open need not wait for a
+    // process to start. It is no device's viewer until Open takes it, and is replaced after.
+    void PrepareStandby();
 
     // Tells the listener of every viewer that has gone. Runs by itself as well, five times a second.
     void CheckViewers();
@@ -54,5 +59,8 @@ private:
     base::ProcessGroup m_group;
     std::vector<Viewer> m_viewers;
     base::UiTimer m_watchdog;
+    bool m_standbyWanted = false;
+    std::optional<channel::StandbyViewer> m_standby;
+    base::UiTimer m_standbyStart;
     base::Lifetime m_lifetime;
 };

@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "base/Log.h"
 #include "base/OutsideInput.h"
+#include "base/ScopeExit.h"
 
 #include <shellapi.h>
 
@@ -27,16 +28,34 @@ ProcessGroup::ProcessGroup() : m_job(CreateJobObjectW(nullptr, nullptr)) {
 }
 
 std::optional<Process> StartProcess(const std::string& program, const std::vector<std::string>& arguments,
-                                    const ProcessGroup* group) {
+                                    const ProcessGroup* group, HANDLE inherited) {
     std::string commandLine = QuoteArgument(program);
     for (const std::string& argument : arguments)
         commandLine += ' ' + QuoteArgument(argument);
 
+    // Only the handle named here, and no other that happens to be inheritable.
+    STARTUPINFOEXW startup{.StartupInfo{.cb = sizeof startup}};
+    std::vector<std::byte> attributes;
+    if (inherited) {
+        SIZE_T size = 0;
+        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        attributes.resize(size);
+        startup.lpAttributeList = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes.data());
+        if (!InitializeProcThreadAttributeList(startup.lpAttributeList, 1, 0, &size) ||
+            !UpdateProcThreadAttribute(startup.lpAttributeList, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &inherited,
+                                       sizeof inherited, nullptr, nullptr))
+            return std::nullopt;
+    }
+    const ScopeExit endAttributes([&] {
+        if (startup.lpAttributeList)
+            DeleteProcThreadAttributeList(startup.lpAttributeList);
+    });
+
     // Suspended, so that the program is in its group before it can start others.
-    STARTUPINFOW startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(U2W(program).c_str(), U2W(commandLine).data(), nullptr, nullptr, FALSE,
-                        group ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &started))
+    const DWORD flags = (group ? CREATE_SUSPENDED : 0) | (inherited ? EXTENDED_STARTUPINFO_PRESENT : 0);
+    if (!CreateProcessW(U2W(program).c_str(), U2W(commandLine).data(), nullptr, nullptr, inherited != nullptr, flags,
+                        nullptr, nullptr, &startup.StartupInfo, &started))
         return std::nullopt;
     // Wine starts a program of its host with no process of its own: the handle is null and the rest of the answer is
     // left as it was, so its thread "handle" may name an object of ours.

@@ -39,9 +39,10 @@ private:
     UniqueHandle m_job;
 };
 
-// Nothing on failure, with the reason in GetLastError.
+// Nothing on failure, with the reason in GetLastError. `inherited`, when given, must be inheritable, and is the only
+// handle that the program inherits.
 std::optional<Process> StartProcess(const std::string& program, const std::vector<std::string>& arguments = {},
-                                    const ProcessGroup* group = nullptr);
+                                    const ProcessGroup* group = nullptr, HANDLE inherited = nullptr);
 
 // This process's arguments, without the program's name.
 std::vector<std::string> CommandLineArguments();

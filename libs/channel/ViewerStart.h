@@ -10,6 +10,8 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace channel {
 
@@ -17,6 +19,38 @@ namespace channel {
 // mailbox behind and logs why.
 [[nodiscard]] std::optional<base::Process> StartViewer(MsgMgr& channels, const std::string& program,
                                                        const PlayParams& params, const base::ProcessGroup* group);
+
+// The option that starts a viewer in standby: it is followed by the handle, in decimal, of the pipe through which the
+// client hands it its argument later.
+inline constexpr char kStandbyOption[] = "--standby=";
+
+// A viewer started ahead of need, for no device yet. It waits, without a window, for its one argument, which only the
+// client that started it can give: through a pipe that nobody else holds. It ends by itself once the client has gone.
+class StandbyViewer {
+public:
+    // Nothing on failure, with the reason logged.
+    [[nodiscard]] static std::optional<StandbyViewer> Start(const std::string& program,
+                                                            const base::ProcessGroup* group);
+
+    DWORD Id() const { return m_process.Id(); }
+    bool IsWaiting() const { return m_writer && m_process.IsRunning(); }
+
+    // What StartViewer does, with this process in place of a new one. Nothing when it has gone meanwhile; then it
+    // leaves no mailbox behind, and this object is spent.
+    [[nodiscard]] std::optional<base::Process> Hand(MsgMgr& channels, const PlayParams& params);
+
+private:
+    StandbyViewer(base::Process process, base::UniqueHandle writer)
+        : m_process(std::move(process)), m_writer(std::move(writer)) {}
+
+    base::Process m_process;
+    base::UniqueHandle m_writer;
+};
+
+// The standby's side: the pipe named by an argument that starts with kStandbyOption, or null when there is none.
+HANDLE StandbyPipe(const std::vector<std::string>& arguments);
+// Blocks until the client has handed over the argument, and gives it; nothing when the client has gone instead.
+std::optional<std::string> AwaitArgument(HANDLE pipe);
 
 // The viewer's side, before its window: waits for the secret part and adds its members to `map`. Gives up after
 // `limit`, or as soon as `goOn` says no, and then leaves the map as it was. Records that come before it belong to an

@@ -5,6 +5,7 @@
 #include "support/HostFiles.h"
 
 #include <tlhelp32.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -59,6 +60,46 @@ std::vector<DWORD> ProcessesNamed(const std::string& fileName) {
             found.push_back(entry.th32ProcessID);
     }
     return found;
+}
+
+std::string CommandLineOf(DWORD pid) {
+    using Query = NTSTATUS(NTAPI*)(HANDLE, PROCESSINFOCLASS, void*, ULONG, ULONG*);
+    static const auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
+    const base::UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid));
+    PROCESS_BASIC_INFORMATION basic{};
+    if (!process || !query || query(process.get(), ProcessBasicInformation, &basic, sizeof basic, nullptr) < 0)
+        return {};
+    // Its parameters, and their command line, are in its own memory.
+    const auto read = [&](const void* from, void* to, size_t size) {
+        SIZE_T done = 0;
+        return ReadProcessMemory(process.get(), from, to, size, &done) && done == size;
+    };
+    PEB peb{};
+    RTL_USER_PROCESS_PARAMETERS parameters{};
+    if (!read(basic.PebBaseAddress, &peb, sizeof peb) || !read(peb.ProcessParameters, &parameters, sizeof parameters))
+        return {};
+    std::wstring line(parameters.CommandLine.Length / sizeof(wchar_t), L'\0');
+    if (!read(parameters.CommandLine.Buffer, line.data(), line.size() * sizeof(wchar_t)))
+        return {};
+    return W2U(line);
+}
+
+bool OwnsWindow(DWORD pid) {
+    struct Search {
+        DWORD pid;
+        bool found = false;
+    } search{pid};
+    EnumWindows(
+        [](HWND window, LPARAM context) {
+            auto& search = *reinterpret_cast<Search*>(context);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            search.found = owner == search.pid;
+            return search.found ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 std::vector<HostProcess> HostCommandLines() {

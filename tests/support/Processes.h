@@ -13,6 +13,13 @@ namespace test {
 // The ids of the processes whose program file is named so, such as "PadViewer.exe".
 std::vector<DWORD> ProcessesNamed(const std::string& fileName);
 
+// The command line with which Windows started the process, as the process itself sees it; empty when it cannot be
+// read, such as once the process has ended.
+std::string CommandLineOf(DWORD pid);
+
+// Whether the process owns a top-level window, shown or not.
+bool OwnsWindow(DWORD pid);
+
 struct HostProcess {
     std::string pid;
     // Its arguments, with a blank between two. A Wine process's start with its program's Windows path.

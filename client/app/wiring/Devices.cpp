@@ -4,6 +4,7 @@
 #include "devices/PadCenterUI.h"
 #include "main/MainBridge.h"
 #include "main/MainFeatures.h"
+#include "play/PlayWndMgr.h"
 #include "wiring/DeviceCentre.h"
 #include "wiring/Feature.h"
 
@@ -17,7 +18,11 @@ PadCenterUI*& Held() {
 // The page that the main window hosts: it holds the device centre, which fills it, and passes everything on.
 class MainPadCenter final : public PadCenterPage {
 public:
-    MainPadCenter() : m_page(*Add(ui::Make<PadCenterUI>())) { Held() = &m_page; }
+    MainPadCenter() : m_page(*Add(ui::Make<PadCenterUI>())) {
+        Held() = &m_page;
+        // A click on a tile is what comes next.
+        PlayWndMgr::instance().PrepareViewer();
+    }
     ~MainPadCenter() override {
         if (Held() == &m_page)
             Held() = nullptr;

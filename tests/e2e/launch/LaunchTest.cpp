@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/HotKeyManger.h"
 #include "base/ScopeExit.h"
+#include "channel/ViewerStart.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
 #include "play/Arrangement.h"
@@ -17,8 +18,24 @@ using namespace std::chrono_literals;
 
 namespace {
 
+bool StartedInStandby(DWORD pid) {
+    return CommandLineOf(pid).find(channel::kStandbyOption) != std::string::npos;
+}
+
+// One viewer waits in standby, with no window, until a click makes it a device's viewer.
+bool WaitsInStandby(DWORD pid) {
+    return StartedInStandby(pid) && !OwnsWindow(pid);
+}
+
+std::vector<DWORD> StandbyViewers() {
+    std::vector<DWORD> found = ProcessesNamed("PadViewer.exe");
+    std::erase_if(found, [](DWORD pid) { return !WaitsInStandby(pid); });
+    return found;
+}
+
+// The devices' viewers, and not the one in standby.
 int CountViewers() {
-    return static_cast<int>(ProcessesNamed("PadViewer.exe").size());
+    return static_cast<int>(std::ranges::count_if(ProcessesNamed("PadViewer.exe"), std::not_fn(WaitsInStandby)));
 }
 
 base::Process ProcessOf(const driver::Window& window) {
@@ -103,6 +120,34 @@ TEST_F(Launch, AClickedPhoneIsSeenUsedRestartedAndClosed) {
     ui.WaitGone(OnTile(2, "lab_play_ico"));
     EXPECT_TRUE(ViewersComeTo(0));
     EXPECT_EQ(PlaceOf(Play(2).handle), (ArrangedRect{60, 50, 500, 900}));
+}
+
+TEST_F(Launch, AClickTakesTheViewerInStandbyAndANewOneWaitsUntilTheClientEnds) {
+    LogInAsDemo();
+    const auto standby = [] {
+        const std::vector<DWORD> found = StandbyViewers();
+        return found.size() == 1 ? found.front() : 0;
+    };
+    ASSERT_TRUE(WaitFor([&] { return standby() != 0; }));
+    const DWORD first = standby();
+    EXPECT_EQ(CountViewers(), 0);
+    EXPECT_EQ(Play(1).pid, first);
+    ASSERT_TRUE(WaitFor([&] { return standby() != 0 && standby() != first; }));
+    EXPECT_EQ(CountViewers(), 1);
+
+    // One that died while it waited is not used, and is replaced.
+    const DWORD died = standby();
+    const base::Process dying(base::UniqueHandle(OpenProcess(PROCESS_ALL_ACCESS, FALSE, died)), died);
+    dying.Kill();
+    ASSERT_TRUE(dying.Wait(5s));
+    const driver::Window second = Play(2);
+    EXPECT_EQ(CommandLineOf(second.pid).find(channel::kStandbyOption), std::string::npos);
+    ASSERT_TRUE(WaitFor([&] { return standby() != 0; }));
+    EXPECT_EQ(CountViewers(), 2);
+
+    ui.Click("btn_close");
+    EXPECT_EQ(client->WaitForExit(), 0u);
+    EXPECT_TRUE(WaitFor([] { return ProcessesNamed("PadViewer.exe").empty(); }));
 }
 
 TEST_F(Launch, NoProgramThatTheClientStartsHasASecretOnItsCommandLine) {
@@ -232,12 +277,27 @@ TEST_F(Launch, AViewerThatIsMissingOrDiesFreesItsDevice) {
     ui.Click(OnTile(1));
     ConfirmBox("播放失败");
 
-    // A stand-in that never announces a window.
+    // A stand-in that never announces a window. The standby started after it is one as well, and shows its box too.
     ASSERT_TRUE(CopyFileW(L"C:\\windows\\system32\\winver.exe", program.c_str(), TRUE));
     ui.Click(OnTile(1));
     ui.Wait(OnTile(1, "lab_play_ico"));
-    ProcessOf(driver::Driver().InWindow("#32770").WaitWindow()).Kill();
+    std::optional<driver::Window> started;
+    ASSERT_TRUE(WaitFor([&] {
+        for (const driver::Window& window : driver::Driver().Windows()) {
+            if (window.className == "#32770" && !StartedInStandby(window.pid))
+                started = window;
+        }
+        return started.has_value();
+    }));
+    ProcessOf(*started).Kill();
     ui.WaitGone(OnTile(1, "lab_play_ico"));
+    for (const DWORD pid : ProcessesNamed("PadViewer.exe")) {
+        if (!StartedInStandby(pid))
+            continue;
+        const base::Process standby(base::UniqueHandle(OpenProcess(PROCESS_ALL_ACCESS, FALSE, pid)), pid);
+        standby.Kill();
+        ASSERT_TRUE(standby.Wait(5s));
+    }
     ASSERT_TRUE(WaitFor([&] { return MoveFileExW(aside.c_str(), program.c_str(), MOVEFILE_REPLACE_EXISTING); }));
 
     const driver::Window bystander = Play(2);

@@ -52,3 +52,34 @@ TEST(ViewerSecrets, AreGivenUpAtTheLimitOrWhenTheClientHasGone) {
     EXPECT_TRUE(TakePlaySecrets("PAD1", map, 1min, Always));
     EXPECT_FALSE(TakePlaySecrets("PAD1", map, 1min, Always));
 }
+
+TEST(StandbyViewer, NamesItsPipeOnlyInAWellFormedOption) {
+    const std::pair<std::vector<std::string>, HANDLE> cases[] = {
+        {{"--standby=1234"}, ULongToHandle(1234)},
+        {{R"({"padCode":"PAD1"})", "--standby=8"}, ULongToHandle(8)},
+        {{R"({"padCode":"PAD1"})"}, nullptr},
+        {{"--standby="}, nullptr},
+        {{"--standby=0"}, nullptr},
+        {{"--standby=12x"}, nullptr},
+        {{"--standby=99999999999999999999"}, nullptr},
+    };
+    for (const auto& [arguments, pipe] : cases)
+        EXPECT_EQ(StandbyPipe(arguments), pipe) << arguments.back();
+}
+
+TEST(StandbyViewer, TakesTheWholeArgumentOrNothingWhenTheClientHasGone) {
+    for (const std::string& argument : {std::string(R"({"padCode":"PAD1"})"), std::string(10000, 'x'), std::string()}) {
+        HANDLE reader = nullptr;
+        HANDLE writer = nullptr;
+        ASSERT_TRUE(CreatePipe(&reader, &writer, nullptr, 64 * 1024));
+        const base::UniqueHandle ownReader(reader);
+        DWORD written = 0;
+        ASSERT_TRUE(WriteFile(writer, argument.data(), static_cast<DWORD>(argument.size()), &written, nullptr));
+        CloseHandle(writer);
+        const auto taken = AwaitArgument(reader);
+        if (argument.empty())
+            EXPECT_FALSE(taken);
+        else
+            EXPECT_EQ(taken, argument);
+    }
+}

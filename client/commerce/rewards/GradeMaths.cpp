@@ -1,5 +1,7 @@
 #include "commerce/rewards/GradeMaths.h"
 
+#include "base/Time.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -16,6 +18,7 @@ constexpr int kPanelShortHeight = 136;
 constexpr int kPanelBase = 76;
 constexpr int kLabelHeight = 20;
 constexpr int kFixedChildren = 2;
+constexpr int kMonthsInYear = 12;
 
 void MarkFirst(std::string& text, int amount, const std::string& unit) {
     if (amount <= 0)
@@ -100,7 +103,19 @@ int MonthOf(const std::string& signinMonth) {
     int year = 0;
     int month = 0;
     int day = 0;
-    return std::sscanf(signinMonth.c_str(), "%d-%d-%d", &year, &month, &day) >= 2 ? month : 0;
+    if (std::sscanf(signinMonth.c_str(), "%d-%d-%d", &year, &month, &day) < 2)
+        return 0;
+    return month >= 1 && month <= kMonthsInYear ? month : 0;
+}
+
+int MonthShown(const SigninInfo& signin, int64_t nowMs) {
+    if (const int named = MonthOf(signin.signinMonth))
+        return named;
+    int64_t newest = 0;
+    for (const SigninDay& day : signin.userSigninList)
+        newest = std::max(newest, day.finishTime);
+    const int signedIn = newest > 0 ? MonthOf(util::time::FormatTime(newest, "%Y-%m-%d")) : 0;
+    return signedIn ? signedIn : MonthOf(util::time::FormatTime(nowMs, "%Y-%m-%d"));
 }
 
 } // namespace grade

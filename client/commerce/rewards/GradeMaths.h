@@ -4,6 +4,7 @@
 
 #include "service/MemberData.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,10 @@ int SuccessPanelHeight(int children);
 enum class SignOffer { NoTask, SignedToday, SignIn };
 SignOffer OfferOf(const SigninInfo& signin, bool signedToday);
 
-// The month in "2026-12-01", 0 when the text names none.
+// The month in "2026-12-01", 0 when the text names none from 1 to 12.
 int MonthOf(const std::string& signinMonth);
+// The month that the calendar heads, in China time: the one that the service names, else that of the newest signed
+// day, else the present one (milliseconds since 1970 on the service's clock).
+int MonthShown(const SigninInfo& signin, int64_t nowMs);
 
 } // namespace grade

@@ -68,7 +68,7 @@ void GradeUI::FillHeader() {
     const SigninInfo signin = store.Data()->signin;
     const std::string level = "LV" + std::to_string(assets.scoreGrade);
     FillSignButton();
-    SetLabel("lab_month", std::to_string(grade::MonthOf(signin.signinMonth)));
+    SetLabel("lab_month", std::to_string(grade::MonthShown(signin, store.GetServerTimeMs())));
     SetLabel("lab_grade", level);
     SetLabel("lab_current_grade", level);
     SetLabel("lab_reward", assets.nextFirstRbc + "红豆");

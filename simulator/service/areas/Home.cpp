@@ -41,12 +41,15 @@ Answer FreeAccelerator(Call& call) {
     return FromKnob(call, "freeAccelerator", JsonObject({{"acceleratorTime", 0}, {"receiveStatus", 0}}));
 }
 
+// The service names the month that the sign-ins count in by its first day, "2026-12-01", in China time.
 Answer SigninTask(Call& call) {
-    return FromKnob(
-        call, "signin",
-        JsonObject(
-            {{"signinState", "2"},
-             {"signinTask", JsonObject({{"taskModule", "2"}, {"taskCode", "daily_signin"}, {"finishCount", 0}})}}));
+    Json::Value signin = call.world.knobs.get(
+        "signin", JsonObject({{"signinState", "2"},
+                              {"signinTask",
+                               JsonObject({{"taskModule", "2"}, {"taskCode", "daily_signin"}, {"finishCount", 0}})}}));
+    if (signin.isObject() && !signin.isMember("signinMonth"))
+        signin["signinMonth"] = util::time::FormatTime(CommonUtil::GetTimeStampMs(), "%Y-%m-01");
+    return Answer::Ok(signin);
 }
 
 Answer Assets(Call& call) {

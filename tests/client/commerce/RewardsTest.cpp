@@ -107,8 +107,29 @@ TEST(GradeMaths, TheSignButtonOffersWhatTheTaskAndTodayAllow) {
     signin.signinTask.taskModule = "2";
     EXPECT_EQ(grade::OfferOf(signin, true), grade::SignOffer::SignedToday);
     EXPECT_EQ(grade::OfferOf(signin, false), grade::SignOffer::SignIn);
-    EXPECT_EQ(grade::MonthOf("2026-12-01"), 12);
-    EXPECT_EQ(grade::MonthOf("十二月"), 0);
+}
+
+TEST(GradeMaths, TheCalendarHeadsTheNamedMonthElseTheSignedDaysElseThePresentOne) {
+    // In milliseconds: 2026-11-20 08:00 and 2026-12-01 04:00 in China time, which is 2026-11-30 20:00 in UTC.
+    constexpr int64_t kNovember = 1795132800000;
+    constexpr int64_t kDecemberInChina = 1796068800000;
+    constexpr int64_t kJanuary = 1799971200000;
+    struct Case {
+        const char* signinMonth;
+        std::vector<int64_t> signedAt;
+        int month;
+    };
+    const Case cases[] = {
+        {"2026-12-01", {kNovember}, 12}, {"2026-3", {}, 3},     {"", {kNovember, kDecemberInChina}, 12},
+        {"十二月", {kNovember}, 11},     {"2026-13-01", {}, 1}, {"2026-00-01", {0}, 1},
+    };
+    for (const Case& c : cases) {
+        SigninInfo signin;
+        signin.signinMonth = c.signinMonth;
+        for (const int64_t at : c.signedAt)
+            signin.userSigninList.push_back({.finishDay = 1, .finishTime = at});
+        EXPECT_EQ(grade::MonthShown(signin, kJanuary), c.month) << c.signinMonth;
+    }
 }
 
 TEST(RbcExchange, TheRemainderIsTheBalanceLessTheDaysAtTheRate) {

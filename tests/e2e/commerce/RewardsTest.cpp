@@ -3,6 +3,7 @@
 #include "ShopTest.h"
 #include "base/ClipBoard.h"
 #include "base/Text.h"
+#include "base/Time.h"
 #include "driver/Sighting.h"
 
 using namespace test;
@@ -187,6 +188,9 @@ TEST_F(Rewards, TheMenusSignButtonSignsInAsTheLevelWindowOpens) {
     const driver::Driver level = OpenFromMenu("btn_sign", "GradeUI");
     level.WaitText("btn_sign", "今日已签到");
     level.WaitText("lab_finish_sign_day", "1");
+    // The calendar heads the month that the service names, which is the present one in China time.
+    level.WaitText("lab_month", std::to_string(std::stoi(util::time::FormatTime(CommonUtil::GetTimeStampMs(), "%m"))));
+    level.SaveShot("grade_signed_today");
     EXPECT_EQ(simulator.Requests("/activity/post/finishTaskAward").size(), 1u);
     level.Click("btn_close");
     level.WaitNoWindow();

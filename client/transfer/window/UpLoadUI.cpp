@@ -58,6 +58,8 @@ CUpLoadUI::~CUpLoadUI() {
 void CUpLoadUI::InitWnd() {
     m_window = GetHWND();
     SetAnswers({{"btn_close1", IDCANCEL}});
+    // The tabs stay free while a page waits, so that the user can go on with another.
+    MoveWaiting({0, GetAttributes().caption.bottom + Find("tab_bar")->GetFixedHeight(), 0, 0});
     m_tabs = Find<ui::CTabLayoutUI>("tablay");
     m_local = AddChildControl<UploadFileUI>("tablay", static_cast<IUploadLoaclFileObserver&>(*this), m_picker);
     m_diskPage = AddChildControl<UploadDiskFileUI>("tablay", static_cast<IUploadDiskFileObserver&>(*this));
@@ -82,6 +84,7 @@ void CUpLoadUI::SelectTab(int index) {
         Find("lab_upload_cnt")->SetVisible(false);
     m_tabs->SelectItem(index);
     Find<ui::COptionUI>(kTabOptions[index])->SetSelectedQuietly(true);
+    m_diskPage->UpdateWaiting();
 }
 
 void CUpLoadUI::RequestUploadConfig() {

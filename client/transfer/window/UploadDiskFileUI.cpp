@@ -14,6 +14,7 @@
 #include "transfer/window/UploadTaskBook.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -40,14 +41,14 @@ void UploadDiskFileUI::InitPage() {
     m_pickedList = Find<ui::CListUI>("disk_select_list");
     m_list->On(ui::NotifyType::Scroll, [this] {
         if (m_list->IsScrolledToEnd())
-            RequestPage(false);
+            RequestPage();
     });
     m_all->On(ui::NotifyType::SelectChanged, [this] { PickAll(m_all->IsSelected()); });
     Find("file_all_cancel_btn")->OnClick([this] { PickAll(false); });
     for (const char* refresh : {"file_all_refresh_btn", "file_net_refresh_btn", "empty_refresh_btn"})
         Find(refresh)->OnClick([this] {
             util::Report::instance().ReportStatInfo("panupdialog_refresh_click");
-            Refresh(true);
+            Refresh();
         });
     Find("upload_disk_btn")->OnClick([this] { UploadPicked(); });
     Find("buy_device_btn")->OnClick([this] { m_observer.GoBuy(); });
@@ -60,7 +61,7 @@ void UploadDiskFileUI::InitPage() {
     UpdateCounts();
 }
 
-void UploadDiskFileUI::Refresh(bool showWaiting) {
+void UploadDiskFileUI::Refresh() {
     m_pages.Refresh();
     m_files.clear();
     m_picked.clear();
@@ -73,22 +74,21 @@ void UploadDiskFileUI::Refresh(bool showWaiting) {
     if (m_all)
         m_all->SetSelectedQuietly(false);
     UpdateCounts();
-    RequestPage(showWaiting);
+    RequestPage();
 }
 
-void UploadDiskFileUI::RequestPage(bool showWaiting) {
+void UploadDiskFileUI::RequestPage() {
     const int page = m_pages.NextPage();
     if (page == 0)
         return;
     const uint64_t ticket = m_pages.Asked();
-    if (showWaiting)
-        ShowWaiting(true);
+    ShowTab();
+    UpdateWaiting();
     api::RequestPanFileList(page, kPageSize)
-        .Send(Token(), [this, ticket, page, showWaiting](const Reply<CloudDiskFileListData>& reply) {
-            if (showWaiting)
-                ShowWaiting(false);
+        .Send(Token(), [this, ticket, page](const Reply<CloudDiskFileListData>& reply) {
             if (!m_pages.Answered(ticket, page, reply->totalPage, reply.Ok()))
                 return;
+            UpdateWaiting();
             m_failed = !reply.Ok();
             if (m_failed && GetPaintWindow() && IsWindowVisible(GetPaintWindow()))
                 ShowTip(GetPaintWindow(), "获取云盘列表数据失败", 1);
@@ -171,11 +171,21 @@ void UploadDiskFileUI::UpdateCounts() {
                            : "已加载" + std::to_string(m_files.size()) + "个");
 }
 
+void UploadDiskFileUI::UpdateWaiting() {
+    // Later pages come below rows that are in sight already.
+    const bool waiting = m_pages.IsBusy() && m_files.empty() && IsShown();
+    if (waiting != std::exchange(m_waiting, waiting))
+        ShowWaiting(waiting);
+}
+
 void UploadDiskFileUI::ShowTab() {
     if (!m_tab)
         return;
     if (m_disk.State() == CloudDiskState::Locked)
         m_tab->SelectItem(kTooFewDevices);
+    else if (m_files.empty() && m_pages.IsBusy())
+        // The list stays blank below the waiting overlay until the first page has come.
+        m_tab->SelectItem(kFiles);
     else if (m_failed && m_files.empty())
         m_tab->SelectItem(kFailed);
     else

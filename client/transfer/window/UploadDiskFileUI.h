@@ -26,7 +26,10 @@ public:
     explicit UploadDiskFileUI(IUploadDiskFileObserver& observer);
 
     // Empties the lists and asks for the first page again.
-    void Refresh(bool showWaiting = false);
+    void Refresh();
+    // While the first page is on its way and this tab is in sight, the window's waiting overlay covers it; the
+    // window calls this when it changes tabs.
+    void UpdateWaiting();
     void SetCloudDiskState(const CloudDiskEntranceState& state);
     void SetExpireTip(const std::string& text);
     size_t FileCount() const { return m_files.size(); }
@@ -40,7 +43,7 @@ private:
     enum Tab { kFiles = 0, kEmpty = 1, kFailed = 2, kTooFewDevices = 3 };
 
     void InitPage() override;
-    void RequestPage(bool showWaiting);
+    void RequestPage();
     // A file's row of either list, tagged with its index, with its icon and name.
     ui::CControlUI* AddRow(ui::CListUI& list, const char* layout, int index);
     void AddFileRow(int index);
@@ -63,6 +66,7 @@ private:
     std::string m_expireTip;
     CloudDiskEntranceState m_disk;
     bool m_failed = false;
+    bool m_waiting = false;
 
     ui::CTabLayoutUI* m_tab = nullptr;
     ui::CListUI* m_list = nullptr;

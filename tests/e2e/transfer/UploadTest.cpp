@@ -24,6 +24,9 @@ protected:
     // The upload window for every device of the account.
     driver::Driver OpenUploads() {
         LogInAsDemo();
+        return OpenUploadWindow();
+    }
+    driver::Driver OpenUploadWindow() const {
         ui.Click("opt_sel_all");
         ui.Click("btn_batch_upload");
         const driver::Driver window = ui.InWindow("CUpLoadUI");
@@ -140,9 +143,25 @@ TEST_F(Uploads, ASyncedUploadThatTheCloudDiskCannotHoldSaysSo) {
 
 TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
     simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "generatedFiles": 250}})");
-    const driver::Driver window = OpenUploads();
+    // While the first page is on its way the tab waits under the overlay, and the other tabs stay in reach.
+    constexpr auto kList = "/tsr/resource/post/panFileList";
+    LogInAsDemo();
+    // The cloud-disk page asks once as the main window opens.
+    simulator.WaitForRequest("/panFileList");
+    simulator.Override(kList, R"({"times": -1, "hold": true, "delayMs": 60000})");
+    const driver::Driver window = OpenUploadWindow();
     window.Click("opt_add_cloud_file");
+    simulator.WaitForRequest("/panFileList", 2);
+    const driver::Driver waiting = ui.InWindow("Animation");
+    waiting.WaitWindow();
+    window.SaveShot("upload-disk-loading");
+    window.Click("opt_add_file");
+    waiting.WaitNoWindow();
+    window.Click("opt_add_cloud_file");
+    waiting.WaitWindow();
+    simulator.Override(kList, R"({"times": 0})");
     window.Wait(Target("file_name_label").Having("text=云盘文件1.txt"));
+    waiting.WaitNoWindow();
     // Each scroll to the end of the list asks for the next hundred.
     ASSERT_TRUE(test::WaitFor(
         [&] {

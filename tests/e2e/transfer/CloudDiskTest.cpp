@@ -169,20 +169,37 @@ TEST_F(CloudDisk, AClosingDiskCountsDownAndThenLocks) {
     ui.WaitGone("expire_label");
 }
 
-TEST_F(CloudDisk, AListThatFailsToLoadSaysSoAndLoadsAgainOnRequest) {
+TEST_F(CloudDisk, AListThatFailsToLoadSaysSoAndLoadsAgainOnRequestAndOnReturn) {
+    constexpr auto kList = "/tsr/resource/post/panFileList";
     SetDisk(R"({"display": true, "signFlag": true, "generatedFiles": 2})");
-    // Each of the three file lists asks once.
-    simulator.Override("/tsr/resource/post/panFileList", R"({"status": 500, "times": 3})");
+    // The three file lists ask after the login, and those that failed ask again as the page opens.
+    simulator.Override(kList, R"({"status": 500, "times": -1})");
     OpenDisk();
     ui.Wait("file_net_refresh_btn");
     ui.SaveShot("disk-files-failed");
+    simulator.Override(kList, R"({"times": 0})");
+    const size_t asked = simulator.Requests("/panFileList").size();
 
-    simulator.Override("/tsr/resource/post/panFileList", R"({"delayMs": 1500})");
+    simulator.Override(kList, R"({"delayMs": 1500})");
     ui.Click("file_net_refresh_btn");
-    simulator.WaitForRequest("/panFileList", 4);
+    simulator.WaitForRequest("/panFileList", asked + 1);
     ui.SaveShot("disk-files-loading");
     ui.Wait(Target("file_name_label").Having("text=云盘文件2.txt"));
     EXPECT_THAT(ui.FindAll("file_name_label"), testing::SizeIs(2));
+
+    // Coming back to the page asks again for the two lists that still fail, and only once while on its way.
+    simulator.Override(kList, R"({"delayMs": 1500, "times": 2})");
+    ui.Click("opt_pad");
+    ui.WaitSelected("opt_pad");
+    ui.Click("opt_disk");
+    simulator.WaitForRequest("/panFileList", asked + 3);
+    ui.Click("opt_files");
+    ui.Wait(Target("file_name_label").Having("text=云盘文件1.txt"));
+    ui.Click("opt_aps");
+    ui.Wait("text=云盘中还没有文件，点击上传文件把本地文件存到云盘");
+    ui.Click("opt_all_files");
+    ui.Wait(Target("file_name_label").Having("text=云盘文件2.txt"));
+    EXPECT_THAT(simulator.Requests("/panFileList"), testing::SizeIs(asked + 3));
 }
 
 TEST_F(CloudDisk, SixTickedFilesAreTooManyToDownloadAtOnce) {

@@ -31,8 +31,8 @@ public:
     void ResetPage();
     // `lockedFor` devices still needed; 0 when the disk is usable.
     void ShowUnavailable(int lockedFor);
-    // Reset, and not loaded since.
-    bool IsStale() const { return m_stale; }
+    // Reset and not loaded since, or its first page failed and nothing is on its way: a return to it asks again.
+    bool WantsReload() const { return m_stale || (m_failed && !m_pages.IsBusy()); }
 
     static constexpr int kPageSize = 100;
     static constexpr int kMostDownloads = 5;

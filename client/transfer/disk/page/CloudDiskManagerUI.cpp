@@ -55,15 +55,21 @@ void CloudDiskManagerUI::InitPage() {
     m_finished->SetOwner(this);
     m_tab->SelectItem(0);
 
-    // Each option shows its own sub-page ("bindtabindex"); the click reports it.
+    // Each option shows its own sub-page ("bindtabindex"); the click reports it. The file lists come first.
     const std::pair<const char*, ContainerBaseUI*> options[] = {
         {"opt_all_files", m_files[0]}, {"opt_aps", m_files[1]},           {"opt_files", m_files[2]},
         {"opt_file_upload", m_upload}, {"opt_file_download", m_download}, {"opt_file_complete", m_finished}};
-    for (const auto& [name, page] : options)
-        Find(name)->OnClick([this, page = page] {
+    for (size_t index = 0; index < std::size(options); ++index) {
+        ContainerBaseUI* const page = options[index].second;
+        CloudDiskFilesUI* const files = index < m_files.size() ? m_files[index] : nullptr;
+        Find(options[index].first)->OnClick([this, page, files] {
             page->ReportShowOnce();
+            // A list that showed its failure asks again when the user comes back to it.
+            if (files && files->WantsReload())
+                files->Reload(true);
             UpdateTabBadges();
         });
+    }
     Find("protocol_btn1")->OnClick([] { CloudDiskProtoclUI::OpenTerms(); });
     ForEachSubPage([this](ContainerBaseUI& page) {
         if (ui::CControlUI* buy = page.TryFind("expire_buy_btn"))
@@ -180,7 +186,7 @@ void CloudDiskManagerUI::LoadTransferTasks() {
 
 void CloudDiskManagerUI::RefreshCloudDisk() {
     for (CloudDiskFilesUI* page : m_files)
-        if (page && page->IsStale())
+        if (page && page->WantsReload())
             page->Reload(true);
     RequestCloudDiskInfo();
     RequestCloudDiskEntrance();

@@ -41,6 +41,12 @@ bool ViewerLauncher::Open(const channel::PlayParams& params) {
         if (former.padCode == padCode && IsWindow(former.window))
             former.process.Kill();
     }
+    // One whose program file has been replaced since it started, as by an update, would run the old program: it
+    // ends without its pipe, and the click starts the new file.
+    if (m_standby && !m_standby->RunsCurrentProgram()) {
+        TS_LOG_INFO("the viewer's program has changed since the standby started");
+        m_standby.reset();
+    }
     // One that died while it waited is not used, and a new one is started as for one that was taken.
     std::optional<base::Process> process;
     if (m_standby)

@@ -1,5 +1,6 @@
 #include "channel/ViewerStart.h"
 
+#include "base/Encoding.h"
 #include "base/Log.h"
 #include "channel/ChannelEnd.h"
 
@@ -35,7 +36,26 @@ std::optional<base::Process> StartViewer(MsgMgr& channels, const std::string& pr
     return process;
 }
 
+std::optional<StandbyViewer::FileStamp> StandbyViewer::StampOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA facts{};
+    if (!GetFileAttributesExW(U2W(path).c_str(), GetFileExInfoStandard, &facts))
+        return std::nullopt;
+    const auto join = [](DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 32) | low; };
+    return FileStamp{.written = join(facts.ftLastWriteTime.dwHighDateTime, facts.ftLastWriteTime.dwLowDateTime),
+                     .size = join(facts.nFileSizeHigh, facts.nFileSizeLow)};
+}
+
+bool StandbyViewer::RunsCurrentProgram() const {
+    return StampOf(m_program) == m_stamp;
+}
+
 std::optional<StandbyViewer> StandbyViewer::Start(const std::string& program, const base::ProcessGroup* group) {
+    // Taken before the start, so that a file replaced meanwhile is never taken for the one that runs.
+    const std::optional<FileStamp> stamp = StampOf(program);
+    if (!stamp) {
+        TS_LOG_ERROR("the viewer in standby did not start: no program file, error %lu", GetLastError());
+        return std::nullopt;
+    }
     HANDLE reader = nullptr;
     HANDLE writer = nullptr;
     if (!CreatePipe(&reader, &writer, nullptr, kPipeBuffer)) {
@@ -52,7 +72,7 @@ std::optional<StandbyViewer> StandbyViewer::Start(const std::string& program, co
         TS_LOG_ERROR("the viewer in standby did not start: error %lu", GetLastError());
         return std::nullopt;
     }
-    return StandbyViewer(std::move(*process), std::move(ownWriter));
+    return StandbyViewer(std::move(*process), std::move(ownWriter), program, *stamp);
 }
 
 std::optional<base::Process> StandbyViewer::Hand(MsgMgr& channels, const PlayParams& params) {

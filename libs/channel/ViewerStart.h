@@ -34,17 +34,30 @@ public:
 
     DWORD Id() const { return m_process.Id(); }
     bool IsWaiting() const { return m_writer && m_process.IsRunning(); }
+    // False once the program file differs in its last write time or its size from the one that the standby was
+    // started from, as after an update has replaced it: the standby still runs the old program.
+    bool RunsCurrentProgram() const;
 
     // What StartViewer does, with this process in place of a new one. Nothing when it has gone meanwhile; then it
     // leaves no mailbox behind, and this object is spent.
     [[nodiscard]] std::optional<base::Process> Hand(MsgMgr& channels, const PlayParams& params);
 
 private:
-    StandbyViewer(base::Process process, base::UniqueHandle writer)
-        : m_process(std::move(process)), m_writer(std::move(writer)) {}
+    struct FileStamp {
+        // 100-nanosecond intervals since 1601, and bytes.
+        uint64_t written = 0;
+        uint64_t size = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static std::optional<FileStamp> StampOf(const std::string& path);
+
+    StandbyViewer(base::Process process, base::UniqueHandle writer, std::string program, FileStamp stamp)
+        : m_process(std::move(process)), m_writer(std::move(writer)), m_program(std::move(program)), m_stamp(stamp) {}
 
     base::Process m_process;
     base::UniqueHandle m_writer;
+    std::string m_program;
+    FileStamp m_stamp;
 };
 
 // The standby's side: the pipe named by an argument that starts with kStandbyOption, or null when there is none.

@@ -150,6 +150,38 @@ TEST_F(Launch, AClickTakesTheViewerInStandbyAndANewOneWaitsUntilTheClientEnds) {
     EXPECT_TRUE(WaitFor([] { return ProcessesNamed("PadViewer.exe").empty(); }));
 }
 
+TEST_F(Launch, AViewerInStandbyOfAProgramFileThatWasReplacedEndsAndTheClickStartsTheNewFile) {
+    LogInAsDemo();
+    ASSERT_TRUE(WaitFor([] { return StandbyViewers().size() == 1; }));
+    const DWORD old = StandbyViewers().front();
+    const base::Process waiting(base::UniqueHandle(OpenProcess(PROCESS_ALL_ACCESS, FALSE, old)), old);
+
+    // As an update does: the running file is moved aside and a new one takes its place, with a time of its own.
+    const std::wstring program = U2W(base::ProgramFolder() + "PadViewer.exe");
+    const std::wstring aside = program + L".old";
+    ASSERT_TRUE(MoveFileW(program.c_str(), aside.c_str()));
+    ASSERT_TRUE(CopyFileW(aside.c_str(), program.c_str(), TRUE));
+    {
+        const base::UniqueHandle file(
+            CreateFileW(program.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        FILETIME now{};
+        GetSystemTimeAsFileTime(&now);
+        ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &now));
+    }
+
+    const driver::Window played = Play(1);
+    EXPECT_NE(played.pid, old);
+    EXPECT_FALSE(StartedInStandby(played.pid));
+    EXPECT_TRUE(waiting.Wait(5s)) << "the standby of the old file ends";
+    ASSERT_TRUE(WaitFor([&] {
+        const std::vector<DWORD> found = StandbyViewers();
+        return found.size() == 1 && found.front() != old;
+    }));
+    // The next click takes the standby of the new file.
+    const DWORD next = StandbyViewers().front();
+    EXPECT_EQ(Play(2).pid, next);
+}
+
 TEST_F(Launch, NoProgramThatTheClientStartsHasASecretOnItsCommandLine) {
     LogInAsDemo();
     Play(1);

@@ -162,6 +162,14 @@ TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
     simulator.Override(kList, R"({"times": 0})");
     window.Wait(Target("file_name_label").Having("text=云盘文件1.txt"));
     waiting.WaitNoWindow();
+    // A list that failed offers one button to ask again.
+    simulator.Override(kList, R"({"status": 500})");
+    window.Click("file_all_refresh_btn");
+    window.Wait("file_net_refresh_btn");
+    EXPECT_FALSE(window.Has("btn_retry"));
+    window.SaveShot("upload-disk-failed");
+    window.Click("file_net_refresh_btn");
+    window.Wait(Target("file_name_label").Having("text=云盘文件1.txt"));
     // Each scroll to the end of the list asks for the next hundred.
     ASSERT_TRUE(test::WaitFor(
         [&] {

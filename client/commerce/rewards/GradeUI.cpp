@@ -17,6 +17,7 @@ constexpr int kBoxWidth = 300;
 constexpr int kBoxHeight = 180;
 constexpr int kListPage = 0;
 constexpr int kEmptyPage = 1;
+constexpr int kFailedPage = 2;
 // The success panel's title and subtitle stay; the awards follow them.
 constexpr int kSuccessFixedChildren = 2;
 
@@ -48,6 +49,7 @@ GradeUI::GradeUI(HWND owner, bool signNow) : XBaseUI(owner, "Grade/GradeUI.xml",
 void GradeUI::InitWnd() {
     Find("btn_sign")->OnClick([this] { OnSignClick(); });
     Find("btn_receive")->OnClick([this] { Find("vlay_signed_upgrade")->SetVisible(false); });
+    Find("btn_score_retry")->OnClick([this] { RequestScoreRecords(); });
     if (ui::CControlUI* intro = TryFind("btn_intro")) {
         intro->On(ui::NotifyType::MouseEnter, [this] { Find("intro_container")->SetVisible(true); });
         intro->On(ui::NotifyType::MouseLeave, [this] { Find("intro_container")->SetVisible(false); });
@@ -157,7 +159,9 @@ void GradeUI::RequestScoreRecords() {
         ShowWaiting(false);
         if (reply.Ok())
             FillScoreList(reply.value);
-        else if (!reply.IsForPage())
+        else
+            ShowScoreFailure();
+        if (!reply.Ok() && !reply.IsForPage())
             ShowError(reply.message);
         if (m_chain.Current() == SigninStep::ScoreRecords)
             Go(m_chain.OnReply(SigninStep::ScoreRecords, reply.Ok()));
@@ -174,6 +178,12 @@ void GradeUI::FillScoreList(const std::vector<UserScoreInfo>& records) {
         row->Find("lab_reward_text")->SetText("+" + std::to_string(record.score) + "积分");
         row->Find("lab_time")->SetText(util::time::FormatTime(record.createTime, "%Y-%m-%d %H:%M:%S"));
     }
+}
+
+// Records shown before stay; without any the list says that they could not be fetched, and offers to ask again.
+void GradeUI::ShowScoreFailure() {
+    if (Find<ui::CContainerUI>("list_score")->GetCount() == 0)
+        Find<ui::CTabLayoutUI>("tab_record")->SelectItem(kFailedPage);
 }
 
 void GradeUI::OnSignClick() {

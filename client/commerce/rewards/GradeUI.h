@@ -25,6 +25,7 @@ private:
     void ShowRewardMarker(int day, int rbcAward, int scoreAward);
     void RequestScoreRecords();
     void FillScoreList(const std::vector<UserScoreInfo>& records);
+    void ShowScoreFailure();
     void Go(SigninStep step);
     void ShowSignSuccess(const FinishTaskAwardInfo& award);
     void RequestGradeRemind();

@@ -209,6 +209,18 @@ TEST_F(Rewards, WithoutATaskTheSignButtonSendsNothing) {
     EXPECT_TRUE(PathsSince(before, {"/systemTime", "/finishTaskAward"}).empty());
 }
 
+TEST_F(Rewards, AScoreListThatFailsSaysSoAndAsksAgainOnRetry) {
+    LogInAsDemo();
+    simulator.FailNext("/tsr/user/post/userScoreInfo", 1100500, "服务繁忙");
+    const driver::Driver level = OpenFromMenu("btn_grade", "GradeUI");
+    ConfirmBox("服务繁忙");
+    level.Wait("text=积分记录加载失败");
+    level.SaveShot("grade_scores_failed");
+    level.Click("btn_score_retry");
+    level.Wait("text=暂无积分记录");
+    EXPECT_EQ(simulator.Requests("/user/post/userScoreInfo").size(), 2u);
+}
+
 TEST_F(Rewards, RedBeansAreListedReceivedAndExchangedForDays) {
     simulator.SetKnobs(R"({"assets": {"rbcAmount": 1000, "scoreGrade": 1, "nextScoreAmount": 100},
         "expiringRbc": {"amount": 30, "time": 1798646400000},

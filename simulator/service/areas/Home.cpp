@@ -54,7 +54,11 @@ Answer SigninTask(Call& call) {
 
 Answer Assets(Call& call) {
     return FromKnob(call, "assets",
-                    JsonObject({{"rbcAmount", 0}, {"walletAmount", 0}, {"scoreGrade", 1}, {"nextScoreAmount", 100}}));
+                    JsonObject({{"rbcAmount", 0},
+                                {"walletAmount", 0},
+                                {"scoreGrade", 1},
+                                {"nextScoreAmount", 100},
+                                {"nextFirstRbc", "10"}}));
 }
 
 Answer WaitingRewards(Call& call) {

@@ -25,9 +25,12 @@ Json::Value& Materialised(World& world, const char* name, Json::Value usual) {
 }
 
 Json::Value& Assets(World& world) {
-    return Materialised(
-        world, "assets",
-        base::JsonObject({{"rbcAmount", 0}, {"walletAmount", 0}, {"scoreGrade", 1}, {"nextScoreAmount", 100}}));
+    return Materialised(world, "assets",
+                        base::JsonObject({{"rbcAmount", 0},
+                                          {"walletAmount", 0},
+                                          {"scoreGrade", 1},
+                                          {"nextScoreAmount", 100},
+                                          {"nextFirstRbc", "10"}}));
 }
 
 Json::Value& Signin(World& world) {

@@ -111,7 +111,11 @@ bool Shop::SettleTopUp(World& world, Json::Value& topUp, int payStatus) {
     if (payStatus == 1) {
         Json::Value& assets = world.knobs["assets"];
         if (!assets.isObject())
-            assets = JsonObject({{"rbcAmount", 0}, {"walletAmount", 0}, {"scoreGrade", 1}, {"nextScoreAmount", 100}});
+            assets = JsonObject({{"rbcAmount", 0},
+                                 {"walletAmount", 0},
+                                 {"scoreGrade", 1},
+                                 {"nextScoreAmount", 100},
+                                 {"nextFirstRbc", "10"}});
         assets["walletAmount"] =
             JsonField<int64_t>(assets, "walletAmount") + JsonField<int64_t>(topUp, "rechargeAmount");
     }

@@ -329,10 +329,10 @@ TEST_F(CloudDisk, AnUnfinishedUploadKeepsItsRecordThroughAnAccountSwitchAndComes
 }
 
 TEST_F(CloudDisk, ADownloadShowsItsBytesAsTheyCome) {
-    // At one mebibyte a second the file takes six seconds.
+    // At one mebibyte a second the file takes twenty seconds, time enough for a look on a busy machine.
     simulator.SetConfig(R"({"config_pan_pc_download_speed_limit": "1"})");
     Json::Value files(Json::arrayValue);
-    files.append(DiskFile(1, "slow.bin", 6'000'000));
+    files.append(DiskFile(1, "slow.bin", 20'000'000));
     SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
     const std::string folder = base::ProgramFolder() + "disk-downloads";
     base::EnsureFolder(folder);
@@ -340,7 +340,9 @@ TEST_F(CloudDisk, ADownloadShowsItsBytesAsTheyCome) {
     DownloadFirstFile(folder);
     ui.Click("opt_file_download");
     ui.WaitUntil("file_size_label", "part of the file", [](const driver::Control& label) {
-        return !label.text.starts_with("0K/") && !label.text.starts_with("5.72M/");
+        const size_t slash = label.text.find('/');
+        return slash != std::string::npos && !label.text.starts_with("0K/") &&
+               label.text.substr(0, slash) != label.text.substr(slash + 1);
     });
     ui.WaitText("status_label", "正在下载");
     ui.SaveShot("disk-download-moving");

@@ -10,6 +10,14 @@ namespace {
 constexpr ui::Color kBandColor = 0xFF000000;
 constexpr ui::Color kEditingVeil = 0xB2000000;
 
+// Pixels that nobody else holds, to be written. A buffer still shown by a paint is left to it.
+void MakeWritable(std::shared_ptr<std::vector<std::uint32_t>>& pixels) {
+    if (!pixels || pixels.use_count() > 1)
+        pixels = std::make_shared<std::vector<std::uint32_t>>();
+    // The other holder's reads come before its release.
+    std::atomic_thread_fence(std::memory_order_acquire);
+}
+
 } // namespace
 
 CVideoImageUI::CVideoImageUI(const PlayState& state, MouseTouch& mouse, KeyMapping& mapping, Listener& listener)
@@ -40,8 +48,10 @@ void CVideoImageUI::onScreenRotation(int rotation) {
 
 void CVideoImageUI::render(const YuvPicture& picture) {
     const std::optional<Form> wanted = m_pictures.Lock()->wanted;
-    if (wanted)
-        m_streamScaler.Render(picture, wanted->shown, wanted->rotation, m_streamPixels);
+    if (wanted) {
+        MakeWritable(m_streamPixels);
+        m_streamScaler.Render(picture, wanted->shown, wanted->rotation, *m_streamPixels);
+    }
     YuvPicture former; // freed outside the lock
     {
         const auto pictures = m_pictures.Lock();
@@ -93,12 +103,13 @@ bool CVideoImageUI::PaintPicture(ui::Canvas& canvas, const RECT& area) {
     if (pictures->form != form || pictures->serial != pictures->newestSerial) {
         if (!newest.keeper)
             return false;
-        m_scaler.Render(newest, form.shown, form.rotation, pictures->pixels);
+        MakeWritable(pictures->pixels);
+        m_scaler.Render(newest, form.shown, form.rotation, *pictures->pixels);
         pictures->form = form;
         pictures->serial = pictures->newestSerial;
     }
     m_view = {{area.left, area.top}, form.shown, {newest.width, newest.height}, form.rotation};
-    canvas.Blit(pictures->pixels.data(), form.shown.width, area);
+    canvas.Present(pictures->pixels->data(), form.shown.width, area, pictures->pixels);
     return true;
 }
 

@@ -1,6 +1,6 @@
 // Shows the device's screen, and makes the mouse a finger on it. A frame is painted as soon as it is decoded: the
-// stream's thread scales it to the size last painted and converts it, so that the paint is a copy. UI thread, but for
-// the display's calls, which come from the stream's.
+// stream's thread scales it to the size last painted and converts it, so that the paint only puts it up, straight from
+// those pixels wherever nothing lies over them. UI thread, but for the display's calls, which come from the stream's.
 #pragma once
 
 #include "base/Guarded.h"
@@ -10,6 +10,7 @@
 #include "window/PictureScaler.h"
 
 #include <atomic>
+#include <memory>
 #include <optional>
 
 namespace playkit {
@@ -45,11 +46,13 @@ private:
         bool operator==(const Form&) const = default;
     };
     // What both threads share.
+    // Written only by a thread that holds the one reference; a paint keeps one while it shows the pixels.
+    using Pixels = std::shared_ptr<std::vector<std::uint32_t>>;
     struct Pictures {
         std::optional<Form> wanted; // as last painted; none before the first paint
         YuvPicture newest;          // kept by its keeper, for a paint in another form
         std::uint64_t newestSerial = 0;
-        std::vector<std::uint32_t> pixels; // `newest` or one before, turned and scaled to `form`
+        Pixels pixels; // `newest` or one before, turned and scaled to `form`
         Form form;
         std::uint64_t serial = 0; // of the picture in `pixels`
     };
@@ -77,7 +80,7 @@ private:
     base::Guarded<Pictures> m_pictures;
     // The stream thread's own.
     PictureScaler m_streamScaler;
-    std::vector<std::uint32_t> m_streamPixels;
+    Pixels m_streamPixels;
 
     bool m_hasPicture = false;
     PictureScaler m_scaler;

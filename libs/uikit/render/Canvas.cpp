@@ -1,6 +1,7 @@
 #include "uikit/render/Canvas.h"
 
 #include <array>
+#include <limits>
 #include <numbers>
 
 #include "base/Encoding.h"
@@ -114,6 +115,13 @@ unsigned GlyphCoverage(Pixel lit) {
     return table[((lit >> 16 & 0xFF) + 2 * (lit >> 8 & 0xFF) + (lit & 0xFF)) / 4];
 }
 
+// No character is wider than its line is high.
+RECT RunBounds(std::wstring_view text, POINT baselineStart, int lineHeight) {
+    const auto right = static_cast<LONG>(
+        std::min<long long>(baselineStart.x + (std::ssize(text) + 1) * lineHeight, std::numeric_limits<LONG>::max()));
+    return {baselineStart.x - lineHeight, baselineStart.y - lineHeight, right, baselineStart.y + lineHeight / 2};
+}
+
 } // namespace
 
 template <class Visit>
@@ -121,6 +129,7 @@ void Canvas::Clip::ForEachCornerPixel(Visit visit) {
     const auto& [rect, radii] = m_shape;
     if (radii.Largest() == 0)
         return;
+    m_canvas.Touch(rect);
     m_canvas.SyncWithGdi();
     const RECT corners[] = {
         AlignedIn(rect, {radii.topLeft, radii.topLeft}, Align::Start, Align::Start),
@@ -157,11 +166,26 @@ Canvas::~Canvas() {
 }
 
 HDC Canvas::Dc() {
+    Touch(m_clip);
     SyncWithGdi();
     m_savedDc = SaveDC(m_surface.Dc());
     IntersectClipRect(m_surface.Dc(), m_clip.left, m_clip.top, m_clip.right, m_clip.bottom);
     m_gdiPending = true;
     return m_surface.Dc();
+}
+
+void Canvas::Touch(const RECT& bounds) {
+    if (m_picture && !IsEmpty(Intersect(Intersect(bounds, m_clip), m_picture->area)))
+        CommitPicture();
+}
+
+void Canvas::CommitPicture() {
+    SyncWithGdi();
+    const Picture picture = *std::exchange(m_picture, std::nullopt);
+    const RECT& area = picture.area;
+    for (int y = area.top; y < area.bottom; ++y)
+        std::copy_n(picture.topRow + (y - picture.dest.top) * picture.stride + (area.left - picture.dest.left),
+                    Width(area), m_surface.Row(y) + area.left);
 }
 
 void Canvas::SyncWithGdi() {
@@ -173,6 +197,7 @@ void Canvas::SyncWithGdi() {
 
 template <class Coverage>
 void Canvas::Shade(const RECT& bounds, Color color, Coverage coverage) {
+    Touch(bounds);
     SyncWithGdi();
     const RECT area = Intersect(bounds, m_clip);
     const Pixel pixel = Premultiply(color);
@@ -204,6 +229,7 @@ void Canvas::Fill(const RECT& rect, Color color, const CornerRadii& radii, Color
     const RECT area = Intersect(rect, m_clip);
     if (IsEmpty(area) || (AlphaOf(color) == 0 && AlphaOf(bottomColor) == 0))
         return;
+    Touch(area);
     SyncWithGdi();
     const RoundRect shape(rect, radii);
     const int radius = shape.radii.Largest();
@@ -220,10 +246,15 @@ void Canvas::Stroke(const RECT& rect, int width, Color color, const CornerRadii&
     const RECT area = Intersect(rect, m_clip);
     if (IsEmpty(area) || width <= 0 || AlphaOf(color) == 0)
         return;
-    SyncWithGdi();
     const RoundRect outer(rect, radii);
     const RoundRect inner = outer.Inset(width);
     const int radius = std::max(outer.radii.Largest(), width);
+    // Only the rim is drawn, so a picture inside it stays the window's.
+    Touch({rect.left, rect.top, rect.right, rect.top + radius});
+    Touch({rect.left, rect.bottom - radius, rect.right, rect.bottom});
+    Touch({rect.left, rect.top, rect.left + radius, rect.bottom});
+    Touch({rect.right - radius, rect.top, rect.right, rect.bottom});
+    SyncWithGdi();
     for (int y = area.top; y < area.bottom; ++y) {
         const bool curved = y < rect.top + radius || y >= rect.bottom - radius;
         ShadeRow(y, rect, curved ? radius : width, Premultiply(color), [&](int x) {
@@ -266,6 +297,7 @@ void Canvas::DrawArc(const RECT& square, float width, float start, float sweep, 
 }
 
 void Canvas::Blit(const Pixel* topRow, ptrdiff_t stride, const RECT& dest) {
+    Touch(dest);
     SyncWithGdi();
     const RECT area = Intersect(dest, m_clip);
     for (int y = area.top; y < area.bottom; ++y) {
@@ -278,10 +310,21 @@ void Canvas::Blit(const Pixel* topRow, ptrdiff_t stride, const RECT& dest) {
     }
 }
 
+void Canvas::Present(const Pixel* topRow, ptrdiff_t stride, const RECT& dest, std::shared_ptr<const void> keeper) {
+    if (!m_presentsToWindow || stride <= 0)
+        return Blit(topRow, stride, dest);
+    if (m_picture)
+        CommitPicture();
+    const RECT area = Intersect(dest, m_clip);
+    if (!IsEmpty(area))
+        m_picture = Picture{topRow, stride, dest, area, std::move(keeper)};
+}
+
 void Canvas::DrawBitmap(const Bitmap& bitmap, POINT at, int fade, Color tint) {
     const RECT dest = RectAt(at.x, at.y, bitmap.width, bitmap.height);
     if (!bitmap.hasAlpha && fade >= 255 && tint == 0)
         return Blit(bitmap.pixels.data(), bitmap.width, dest);
+    Touch(dest);
     SyncWithGdi();
     const PixelBlender blend{bitmap.hasAlpha, static_cast<unsigned>(std::max(fade, 0)), Premultiply(tint)};
     const RECT area = Intersect(dest, m_clip);
@@ -294,6 +337,7 @@ void Canvas::DrawBitmap(const Bitmap& bitmap, POINT at, int fade, Color tint) {
 }
 
 void Canvas::DrawPatches(const Bitmap& bitmap, const RECT& corner, const RECT& dest, int fade, Color tint) {
+    Touch(dest);
     SyncWithGdi();
     const PixelBlender blend{bitmap.hasAlpha, static_cast<unsigned>(std::max(fade, 0)), Premultiply(tint)};
     const RECT area = Intersect(dest, m_clip);
@@ -366,6 +410,7 @@ void Canvas::DrawRun(std::wstring_view text, POINT baselineStart, int font, Colo
         color = WithAlpha(color, 255);
     if (m_keepsAlpha || AlphaOf(color) < 255 || !DrawsSubpixelText())
         return DrawRunThroughMask(text, baselineStart, font, color);
+    Touch(RunBounds(text, baselineStart, Fonts(m_dpi).LineHeight(font)));
     if (m_savedDc != 0)
         SyncWithGdi();
     WriteText(m_surface.Dc(), text, baselineStart, m_clip, Fonts(m_dpi).Handle(font), color);
@@ -376,14 +421,10 @@ void Canvas::DrawRun(std::wstring_view text, POINT baselineStart, int font, Colo
 void Canvas::DrawRunThroughMask(std::wstring_view text, POINT baselineStart, int font, Color color) {
     static Surface mask;
     const Fonts fonts(m_dpi);
-    const int reach = fonts.LineHeight(font);
-    // No character is wider than its line is high.
-    const auto right =
-        static_cast<LONG>(std::min<long long>(baselineStart.x + (std::ssize(text) + 1) * reach, m_clip.right));
-    const RECT area =
-        Intersect({baselineStart.x - reach, baselineStart.y - reach, right, baselineStart.y + reach / 2}, m_clip);
+    const RECT area = Intersect(RunBounds(text, baselineStart, fonts.LineHeight(font)), m_clip);
     if (IsEmpty(area) || !mask.Reserve(SizeOf(area)))
         return;
+    Touch(area);
     const RECT used = Offset(area, -area.left, -area.top);
     mask.Fill(used, 0);
     WriteText(mask.Dc(), text, {baselineStart.x - area.left, baselineStart.y - area.top}, used, fonts.Handle(font),

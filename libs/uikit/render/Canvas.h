@@ -8,6 +8,10 @@
 #include "uikit/render/RoundRect.h"
 #include "uikit/render/Surface.h"
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 namespace ui {
 
 struct PointF {
@@ -67,6 +71,21 @@ public:
 
     // Copies opaque 32-bit pixels one to one. `stride` is in pixels; negative for rows that go upwards.
     void Blit(const Pixel* topRow, ptrdiff_t stride, const RECT& dest);
+
+    // Pixels left for the window itself, which the back buffer never held.
+    struct Picture {
+        const Pixel* topRow = nullptr;
+        ptrdiff_t stride = 0;
+        RECT dest{};
+        RECT area{};                        // the part that shows
+        std::shared_ptr<const void> keeper; // keeps the pixels as they are
+    };
+    // For a paint that ends in an opaque window: `Present` may then leave its pixels to go straight onto it.
+    void PresentToWindow() { m_presentsToWindow = !m_keepsAlpha; }
+    // Like `Blit`, but on a canvas that presents to a window, a picture that nothing is drawn over afterwards is left
+    // for `TakePicture` rather than copied. The keeper must keep the pixels unchanged for as long as it lives.
+    void Present(const Pixel* topRow, ptrdiff_t stride, const RECT& dest, std::shared_ptr<const void> keeper);
+    std::optional<Picture> TakePicture() { return std::exchange(m_picture, std::nullopt); }
     void DrawBitmap(const Bitmap& bitmap, POINT at, int fade = 255, Color tint = 0);
     // `frame` is what the image's dest counts from, usually the control. False when there is no such picture.
     bool DrawImage(const ImageSpec& image, const RECT& frame, HMODULE module = nullptr);
@@ -79,6 +98,9 @@ public:
     void DrawRun(std::wstring_view text, POINT baselineStart, int font, Color color);
 
 private:
+    // Before drawing within `bounds`: puts a picture left there into the back buffer, then waits for GDI.
+    void Touch(const RECT& bounds);
+    void CommitPicture();
     // Waits for GDI, which may still be drawing on the same pixels.
     void SyncWithGdi();
     template <class Coverage>
@@ -94,6 +116,8 @@ private:
     bool m_keepsAlpha;
     bool m_gdiPending = false;
     int m_savedDc = 0;
+    bool m_presentsToWindow = false;
+    std::optional<Picture> m_picture;
 };
 
 // Where a line of a layout lies when the layout is aligned in `rect`.

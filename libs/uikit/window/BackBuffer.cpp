@@ -16,6 +16,30 @@ RECT BoundsOf(const std::vector<RECT>& areas) {
     return bounds;
 }
 
+// What of `area` lies outside all of the pictures, each of which lies inside one area and none over another.
+std::vector<RECT> Outside(const RECT& area, const std::vector<Canvas::Picture>& pictures) {
+    std::vector<RECT> parts{area};
+    for (const Canvas::Picture& picture : pictures) {
+        std::vector<RECT> left;
+        for (const RECT& part : parts) {
+            const RECT hole = Intersect(part, picture.area);
+            if (IsEmpty(hole)) {
+                left.push_back(part);
+                continue;
+            }
+            for (const RECT& piece : {RECT{part.left, part.top, part.right, hole.top},
+                                      RECT{part.left, hole.bottom, part.right, part.bottom},
+                                      RECT{part.left, hole.top, hole.left, hole.bottom},
+                                      RECT{hole.right, hole.top, part.right, hole.bottom}}) {
+                if (!IsEmpty(piece))
+                    left.push_back(piece);
+            }
+        }
+        parts = std::move(left);
+    }
+    return parts;
+}
+
 std::vector<RECT> UpdateAreas(HWND window) {
     const base::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
     if (GetUpdateRgn(window, region.get(), FALSE) <= NULLREGION)
@@ -83,11 +107,17 @@ bool BackBuffer::Render(const std::vector<RECT>& areas) {
     CControlUI* root = m_manager.GetRoot();
     for (const RECT& area : areas) {
         Canvas canvas(m_surface, Intersect(area, m_client), m_manager.GetDPI(), m_layered);
+        if (!m_layered)
+            canvas.PresentToWindow();
         if (m_layered || !root || !root->Covers(canvas.GetClip()))
             m_surface.Fill(canvas.GetClip(), m_layered ? 0 : kWhite);
-        const Canvas::Clip corners(canvas, m_client, CornerRadii::All(m_layered ? m_radius : 0));
-        if (root)
-            root->Paint(canvas);
+        {
+            const Canvas::Clip corners(canvas, m_client, CornerRadii::All(m_layered ? m_radius : 0));
+            if (root)
+                root->Paint(canvas);
+        }
+        if (std::optional<Canvas::Picture> picture = canvas.TakePicture())
+            m_pictures.push_back(*picture);
     }
     return true;
 }
@@ -100,15 +130,14 @@ void BackBuffer::Paint() {
     if (!m_layered)
         m_invalid.clear();
     const bool rendered = !m_layered && !areas.empty() && Render(areas);
-    if (rendered) {
-        for (const RECT& area : areas)
-            BitBlt(dc, area.left, area.top, Width(area), Height(area), m_surface.Dc(), area.left, area.top, SRCCOPY);
-    }
+    if (rendered)
+        PutUp(dc, areas);
     EndPaint(window, &paint);
     if (rendered)
         NoteCorners();
     else if (m_layered)
         Invalidate(BoundsOf(areas));
+    m_pictures.clear();
 }
 
 void BackBuffer::PaintLayered() {
@@ -122,6 +151,34 @@ void BackBuffer::PaintLayered() {
     NoteCorners();
 }
 
+// A picture that the back buffer does not hold goes straight from its own pixels, so that it is copied only once.
+void BackBuffer::PutUp(HDC dc, const std::vector<RECT>& areas) const {
+    for (const RECT& area : areas) {
+        for (const RECT& part : Outside(area, m_pictures))
+            BitBlt(dc, part.left, part.top, Width(part), Height(part), m_surface.Dc(), part.left, part.top, SRCCOPY);
+    }
+    for (const Canvas::Picture& picture : m_pictures) {
+        const RECT& area = picture.area;
+        const BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                              .biWidth = static_cast<LONG>(picture.stride),
+                                              .biHeight = -Height(area),
+                                              .biPlanes = 1,
+                                              .biBitCount = 32,
+                                              .biCompression = BI_RGB}};
+        const Pixel* firstRow = picture.topRow + (area.top - picture.dest.top) * picture.stride;
+        SetDIBitsToDevice(dc, area.left, area.top, Width(area), Height(area), area.left - picture.dest.left, 0, 0,
+                          Height(area), firstRow, &format, DIB_RGB_COLORS);
+    }
+}
+
+Pixel BackBuffer::PixelAt(int x, int y) const {
+    for (const Canvas::Picture& picture : m_pictures) {
+        if (Contains(picture.area, {x, y}))
+            return picture.topRow[(y - picture.dest.top) * picture.stride + (x - picture.dest.left)];
+    }
+    return m_surface.Row(y)[x];
+}
+
 void BackBuffer::NoteCorners() {
     std::array<Color, 4> colors{};
     // On the diagonal, just inside the curve.
@@ -129,7 +186,7 @@ void BackBuffer::NoteCorners() {
     for (size_t i = 0; i < colors.size() && !m_layered; ++i) {
         const int x = i % 2 ? m_client.right - 1 - inward : inward;
         const int y = i / 2 ? m_client.bottom - 1 - inward : inward;
-        colors[i] = WithAlpha(m_surface.Row(std::max(y, 0))[std::max(x, 0)], 255);
+        colors[i] = WithAlpha(PixelAt(std::max(x, 0), std::max(y, 0)), 255);
     }
     const bool changed = std::exchange(m_cornerColors, colors) != colors && m_radius > 0;
     if ((!std::exchange(m_hasPainted, true) || changed) && m_cornersPainted)

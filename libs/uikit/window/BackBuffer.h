@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "uikit/render/Canvas.h"
 #include "uikit/render/Surface.h"
 
 namespace ui {
@@ -34,12 +35,17 @@ public:
 
 private:
     bool Render(const std::vector<RECT>& areas);
+    void PutUp(HDC dc, const std::vector<RECT>& areas) const;
+    // As the window shows it.
+    Pixel PixelAt(int x, int y) const;
     void NoteCorners();
 
     CPaintManagerUI& m_manager;
     Surface m_surface;
     RECT m_client{};
     std::vector<RECT> m_invalid;
+    // What the last rendering left for the window, and the back buffer does not hold.
+    std::vector<Canvas::Picture> m_pictures;
     bool m_layered = false;
     bool m_hasPainted = false;
     int m_opacity = 255;

@@ -134,6 +134,63 @@ TEST_F(KitRender, ShapesAndTextKeepALayeredWindowsAlphaRight) {
     EXPECT_EQ(std::tuple(At(30, 30), At(2, 2)), std::tuple(kBlue, 0u));
 }
 
+// A picture presented to a window stays out of the back buffer until something is drawn over it.
+TEST_F(KitRender, APresentedPictureIsCopiedOnlyWhenSomethingIsDrawnOverIt) {
+    const auto picture = std::make_shared<std::vector<Pixel>>(20 * 20, kGreen);
+    const RECT dest{20, 20, 40, 40};
+    struct Case {
+        const char* what;
+        std::function<void(Canvas&)> draw;
+        bool leftForTheWindow;
+    };
+    const Case cases[] = {
+        {"nothing", [](Canvas&) {}, true},
+        {"a fill beside it",
+         [](Canvas& canvas) {
+             canvas.Fill({0, 0, 60, 20}, kRed);
+         },
+         true},
+        {"a border around it", [](Canvas& canvas) { canvas.Stroke(kArea, 2, kRed); }, true},
+        {"a veil over it",
+         [](Canvas& canvas) {
+             canvas.Fill({30, 30, 50, 50}, 0x80000000);
+         },
+         false},
+        {"text over it",
+         [](Canvas& canvas) {
+             canvas.DrawString("i", {36, 20, 40, 40}, {.color = kBlue});
+         },
+         false},
+        {"GDI", [](Canvas& canvas) { canvas.Dc(); }, false},
+    };
+    for (const auto& [what, draw, leftForTheWindow] : cases) {
+        ASSERT_TRUE(m_surface.Reserve({60, 60}));
+        m_surface.Fill(kArea, kWhite);
+        {
+            Canvas canvas(m_surface, {0, 10, 60, 35}, CDPI(96), false);
+            canvas.PresentToWindow();
+            canvas.Present(picture->data(), 20, dest, picture);
+            draw(canvas);
+            const std::optional<Canvas::Picture> left = canvas.TakePicture();
+            EXPECT_EQ(left.has_value(), leftForTheWindow) << what;
+            if (left) {
+                EXPECT_EQ(Edges(left->area), Edges({20, 20, 40, 35})) << what;
+            }
+        }
+        // Where nothing was drawn over it, the copied picture is whole; and never beyond the clip.
+        EXPECT_EQ(At(25, 22), leftForTheWindow ? kWhite : kGreen) << what;
+        EXPECT_EQ(At(25, 36), kWhite) << what;
+    }
+    EXPECT_EQ(picture.use_count(), 1);
+
+    // A layered window's canvas, or one that does not present, copies at once.
+    Canvas canvas = Fresh();
+    canvas.PresentToWindow();
+    canvas.Present(picture->data(), 20, dest, picture);
+    EXPECT_FALSE(canvas.TakePicture());
+    EXPECT_EQ(At(25, 25), kGreen);
+}
+
 // Squeezed below a character of its text, a button shows its icon in its middle rather than beside an ellipsis.
 TEST_F(KitRender, AnIconWithoutRoomForItsTextStandsAloneInTheMiddle) {
     Write("a.png", Square(20, kRed));

@@ -7,7 +7,8 @@
 // First in, first out.
 class CThreadPool : public base::WorkerPool, public vokt::singleton<CThreadPool> {
 public:
-    explicit CThreadPool(std::string name = "pool") : WorkerPool(std::move(name)) {}
+    explicit CThreadPool(std::string name = "pool", std::chrono::milliseconds idleEnd = kIdleEnd)
+        : WorkerPool(std::move(name), idleEnd) {}
 
     // With `onlyWhenIdle` the task is queued only while fewer tasks wait than the pool has workers.
     bool add_task(Task task, bool onlyWhenIdle = false, bool dropPending = false) {
@@ -20,7 +21,8 @@ public:
 // For work per device: the tasks of one key never run at once, and keep their order.
 class SDKThreadPool : public base::WorkerPool, public vokt::singleton<SDKThreadPool> {
 public:
-    explicit SDKThreadPool(std::string name = "sdk_pool") : WorkerPool(std::move(name)) {}
+    explicit SDKThreadPool(std::string name = "sdk_pool", std::chrono::milliseconds idleEnd = kIdleEnd)
+        : WorkerPool(std::move(name), idleEnd) {}
 
     bool add_task(int64_t key, Task task) { return add_task(key, {}, std::move(task)); }
 

@@ -4,6 +4,7 @@
 #include "base/Threads.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace base {
 namespace {
@@ -25,7 +26,12 @@ bool WorkerPool::init(int threadCount) {
 void WorkerPool::stop() {
     RequestStop();
     std::vector<std::jthread> workers;
-    workers.swap(m_state.Lock()->workers);
+    {
+        auto state = m_state.Lock();
+        workers.swap(state->workers);
+        std::ranges::move(state->ended, std::back_inserter(workers));
+        state->ended.clear();
+    }
 }
 
 void WorkerPool::RequestStop() {
@@ -88,10 +94,14 @@ void WorkerPool::StartWorkerIfNeeded(State& state) {
 }
 
 std::optional<WorkerPool::Entry> WorkerPool::WaitForTask(const std::stop_token& stop) {
+    // Joined once the lock is released.
+    std::vector<std::jthread> earlier;
     auto state = m_state.Lock();
     auto next = state->pending.end();
     ++state->waiting;
-    m_changed.wait(state.Lock(), stop, [&] {
+    // A task whose key is busy is left to the worker that runs the key, which looks again when it is done; so a worker
+    // may end while such tasks wait.
+    const bool found = m_changed.wait_for(state.Lock(), stop, m_idleEnd, [&] {
         next = std::ranges::find_if(
             state->pending, [&](const Entry& entry) { return !entry.key || !state->busyKeys.contains(*entry.key); });
         return next != state->pending.end();
@@ -99,6 +109,10 @@ std::optional<WorkerPool::Entry> WorkerPool::WaitForTask(const std::stop_token& 
     --state->waiting;
     if (stop.stop_requested())
         return std::nullopt;
+    if (!found) {
+        Retire(*state, earlier);
+        return std::nullopt;
+    }
 
     Entry entry = std::move(*next);
     state->pending.erase(next);
@@ -106,6 +120,17 @@ std::optional<WorkerPool::Entry> WorkerPool::WaitForTask(const std::stop_token& 
         state->busyKeys.insert(*entry.key);
     ++state->running;
     return entry;
+}
+
+void WorkerPool::Retire(State& state, std::vector<std::jthread>& earlier) {
+    const auto self = std::ranges::find_if(
+        state.workers, [](const std::jthread& worker) { return worker.get_id() == std::this_thread::get_id(); });
+    // Not there when stop has taken the workers: it joins this one with them.
+    if (self == state.workers.end())
+        return;
+    earlier.swap(state.ended);
+    state.ended.push_back(std::move(*self));
+    state.workers.erase(self);
 }
 
 void WorkerPool::Work(const std::stop_token& stop) {

@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <semaphore>
+#include <string>
+#include <thread>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -155,6 +157,54 @@ TEST(ThreadPool, StartsWorkersOnlyAsTasksNeedThemAndNeverMoreThanAllowed) {
     EXPECT_EQ(most, 3);
     pool.stop();
     EXPECT_EQ(threads(), before);
+}
+
+// A pool that had work holds no thread once it has had none for a while, and still runs what comes after.
+TEST(SDKThreadPool, IdleWorkersEndAndTheNextTasksStartThemAgain) {
+    const auto threads = [] { return test::ResourceUse::Now().threads; };
+    Gate first, second;
+    base::Guarded<std::string> done;
+    SDKThreadPool pool("idle", 50ms);
+    const int64_t before = threads();
+    pool.init(3);
+    pool.add_task(1, first.Task());
+    pool.add_task(2, second.Task());
+    first.WaitUntilEntered();
+    second.WaitUntilEntered();
+    // Behind a busy key: the worker of that key takes them, though the others end meanwhile.
+    for (const char* step : {"a", "b", "c"})
+        pool.add_task(1, [&done, step] { *done.Lock() += step; });
+    second.Open();
+    const bool fewer = test::WaitFor([&] { return threads() <= before + 1; });
+    first.Open();
+    ASSERT_TRUE(fewer);
+    ASSERT_TRUE(test::WaitFor([&] { return pool.IsEmpty() && threads() == before; }));
+    EXPECT_EQ(done.Snapshot(), "abc");
+
+    for (int round = 0; round < 2; ++round) {
+        pool.add_task(2, [&done] { *done.Lock() += 'd'; });
+        ASSERT_TRUE(test::WaitFor([&] { return pool.IsEmpty() && threads() == before; }));
+        pool.stop();
+        pool.init(3);
+    }
+    EXPECT_EQ(done.Snapshot(), "abcdd");
+}
+
+// A task that comes as the last worker gives up waiting is taken by that worker or by a new one, never lost. The
+// gaps between the tasks straddle the idle period, so that some come just as it runs out.
+TEST(ThreadPool, ATaskThatMeetsAnEndingWorkerStillRuns) {
+    using Clock = std::chrono::steady_clock;
+    std::atomic<int> ran = 0;
+    CThreadPool pool("idle", 1ms);
+    for (int i = 1; i <= 400; ++i) {
+        pool.add_task([&ran] { ++ran; });
+        for (const auto limit = Clock::now() + test::kPatience; ran < i && Clock::now() < limit;)
+            std::this_thread::yield();
+        ASSERT_EQ(ran, i) << "task " << i << " never ran";
+        for (const auto gap = Clock::now() + (i % 8) * 250us; Clock::now() < gap;)
+            std::this_thread::yield();
+    }
+    pool.stop();
 }
 
 TEST(SDKThreadPool, OneKeyRunsInOrderWhileOthersPass) {

@@ -32,7 +32,9 @@ void DelaySend::RemoveSyncPad(int padId) {
 
 void DelaySend::OnNewPackage(const std::shared_ptr<const group::Command>& command) {
     const auto now = m_clock();
-    for (auto& [padId, device] : *m_devices.Lock()) {
+    // Named, so that it is held through the loop: a lock taken in the loop's range would end before it.
+    const auto devices = m_devices.Lock();
+    for (auto& [padId, device] : *devices) {
         if (device.waiting.size() < kMostWaiting)
             device.waiting.push_back({now + device.delay, command});
         else if (!std::exchange(device.overflowed, true))
@@ -71,9 +73,12 @@ void DelaySend::Stop() {
 void DelaySend::Tick() {
     std::vector<std::pair<int, std::shared_ptr<const group::Command>>> due;
     const auto now = m_clock();
-    for (auto& [padId, device] : *m_devices.Lock()) {
-        for (; !device.waiting.empty() && device.waiting.front().due <= now; device.waiting.pop_front())
-            due.emplace_back(padId, std::move(device.waiting.front().command));
+    {
+        const auto devices = m_devices.Lock();
+        for (auto& [padId, device] : *devices) {
+            for (; !device.waiting.empty() && device.waiting.front().due <= now; device.waiting.pop_front())
+                due.emplace_back(padId, std::move(device.waiting.front().command));
+        }
     }
     // Outside the lock, so that recording never waits for a send.
     for (const auto& [padId, command] : due) {

@@ -28,7 +28,8 @@ protected:
 
     std::string Stream() const {
         std::string stream;
-        for (const Sent& unit : *sent.Lock())
+        const auto units = sent.Lock();
+        for (const Sent& unit : *units)
             stream += unit.bytes;
         return stream;
     }

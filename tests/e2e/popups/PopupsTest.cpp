@@ -146,11 +146,14 @@ TEST_F(Popups, AnIphoneShowsItsLoadingAdvertWhileItConnects) {
     LogInAsDemo();
     ui.InWindow("PopAdUI").Click("btn_close");
     ui.InWindow("PopAdUI").WaitNoWindow();
+    // The phone answers only once the advert has been seen: its countdown alone may be over before the window is.
+    simulator.Post("/sim/devices/PAD0001/events", base::JsonObject({{"kind", "stall"}}));
     ui.Click(OnTile(1));
     // The middle of the upright picture is the screen of the phone drawn on it.
     const driver::Driver viewer = PlayWindowOf(1);
     viewer.WaitPixel("lab_ad_show", 0x2E2A5C, 24);
     viewer.SaveShot("play-loading-advert");
+    simulator.Post("/sim/devices/PAD0001/events", base::JsonObject({{"kind", "stall"}, {"on", false}}));
     viewer.WaitGone("vlay_ad_show");
 }
 

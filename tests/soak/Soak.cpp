@@ -662,6 +662,11 @@ void Soak::CheckNoTouchHeld() const {
         throw driver::Failure("a touch is held on" + held);
 }
 
+void Soak::CheckNoWindowLeft() const {
+    if (const auto window = soak::WindowLeftOpen(m_ui))
+        throw driver::Failure("the window " + *window + " stands open after the step");
+}
+
 bool Soak::TakeSample() {
     const auto use = soak::UseOf(m_client->Process().Handle(), base::ProgramFolder() + kPlayer);
     // The pools of a login end with it.

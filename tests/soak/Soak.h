@@ -129,6 +129,7 @@ private:
     // Checks after each action.
     void CheckAnswering(const char* after);
     void CheckNoTouchHeld() const;
+    void CheckNoWindowLeft() const;
     bool TakeSample();
     // The simulator remembers only its latest requests: the reports among them are searched after every step.
     void TakeWhatTheSimulatorSaw() {

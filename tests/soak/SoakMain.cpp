@@ -98,6 +98,7 @@ int Soak::Run() {
                 m_lastSteps.pop_front();
             CheckAnswering(action->name);
             CheckNoTouchHeld();
+            CheckNoWindowLeft();
             if (TakeSample())
                 m_costs.BlameGrowth(action->name);
             TakeWhatTheSimulatorSaw();

@@ -162,6 +162,14 @@ std::string OpenAndCloseAWindow(const driver::Driver& ui, std::mt19937_64& rando
     return opening.name;
 }
 
+std::optional<std::string> WindowLeftOpen(const driver::Driver& ui) {
+    for (const Opening& opening : Openings()) {
+        if (opening.window && !ui.InWindow(opening.window).Windows().empty())
+            return opening.window;
+    }
+    return std::nullopt;
+}
+
 std::string ChangeSettings(const driver::Driver& ui, std::mt19937_64& random, std::set<std::string>& pressed) {
     ui.Click("btn_setting");
     const driver::Driver window = ui.InWindow(ui.InWindow("SettingsUI").Wait("switch").window);

@@ -6,6 +6,7 @@
 #include "driver/Driver.h"
 #include "support/Simulator.h"
 
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -16,6 +17,10 @@ namespace soak {
 // its name. `pad` is a device of the demo account, for the windows of a device's menu, which the other accounts lack,
 // as they lack a cloud disk.
 std::string OpenAndCloseAWindow(const driver::Driver& ui, std::mt19937_64& random, int pad, bool isDemo);
+
+// The class of a window that one of the visits opens and that stands open although no step is under way, if any: a
+// window that opens by itself, or a click that went astray, leaves one.
+std::optional<std::string> WindowLeftOpen(const driver::Driver& ui);
 
 // Changes one page of the settings and saves it: a hot key, the picture's quality or the rows of an arrangement.
 // `pressed` holds the keys that were ever given to a hot key: one that the client holds would not reach the edit.

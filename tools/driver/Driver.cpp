@@ -28,6 +28,8 @@ constexpr int kMoveSteps = 12;
 constexpr auto kRetakeInterval = 100ms;
 constexpr int kMostRetakes = 5;
 constexpr char kNotThere[] = "no such control is visible";
+// How many waits a scroll may take, each with the list moving.
+constexpr int kMostWaitsOfAScroll = 6;
 
 // A look costs the windows about as long as it took, which heap checking on a loaded machine stretches to seconds.
 // Resting as long leaves them at least half of their time for the work that is waited for. A window that still owes
@@ -187,8 +189,9 @@ std::vector<Control> Driver::FindAll(const Target& target) const {
     return target.Matches(Windows());
 }
 
-void Driver::Await(const std::string& wish, const std::function<Obstacle(const Scene&)>& check) const {
-    const auto deadline = Clock::now() + m_timeout;
+void Driver::Await(const std::string& wish, const std::function<Obstacle(const Scene&)>& check,
+                   const std::function<bool()>& moving) const {
+    auto deadline = Clock::now() + m_timeout;
     Obstacle obstacle;
     for (bool isLate = false; !isLate;) {
         // The last look starts after the deadline: on a loaded machine we may be the ones who were held up.
@@ -198,6 +201,10 @@ void Driver::Await(const std::string& wish, const std::function<Obstacle(const S
         obstacle = check(scene);
         if (!obstacle)
             return;
+        if (moving && moving()) {
+            deadline = Clock::now() + m_timeout;
+            isLate = false;
+        }
         std::this_thread::sleep_for(RestAfter(scene, Clock::now() - lookStart));
     }
     const Scene everything = m_shared->desktop.Read([](const Window&) { return true; });
@@ -377,12 +384,33 @@ void Driver::Wheel(const Target& target, int notches) const {
 
 Control Driver::ScrollTo(const Target& list, const Target& target, int notches) const {
     const POINT overList = Reach(list, Purpose::Point);
-    Await(target.Description() + " to scroll into view", [&](const Scene& scene) -> Obstacle {
-        if (!target.Matches(scene).empty())
-            return std::nullopt;
-        Wheel(overList, notches);
-        return kNotThere;
-    });
+    // What the list shows, by the texts and places of all that lies inside it: the wheel moves it until the end.
+    std::vector<std::pair<std::string, RECT>> shown;
+    bool moved = false;
+    Await(
+        target.Description() + " to scroll into view",
+        [&](const Scene& scene) -> Obstacle {
+            if (!target.Matches(scene).empty())
+                return std::nullopt;
+            std::vector<std::pair<std::string, RECT>> now;
+            for (const Control& frame : list.Matches(scene)) {
+                for (const Window& window : scene) {
+                    for (const Control& inside : window.controls) {
+                        RECT overlap{};
+                        if (inside.window == frame.window && IntersectRect(&overlap, &inside.rect, &frame.rect))
+                            now.emplace_back(inside.name + "=" + inside.text, inside.rect);
+                    }
+                }
+            }
+            moved = !shown.empty() && !std::ranges::equal(now, shown, [](const auto& a, const auto& b) {
+                return a.first == b.first && EqualRect(&a.second, &b.second);
+            });
+            shown = std::move(now);
+            Wheel(overList, notches);
+            return kNotThere;
+        },
+        // A list that changes by itself, a spinner's, would move for ever.
+        [&, giveUp = Clock::now() + kMostWaitsOfAScroll * m_timeout] { return moved && Clock::now() < giveUp; });
     return Wait(target);
 }
 

@@ -90,7 +90,10 @@ private:
     // The same scope with a desktop of its own, for another thread; it holds nothing down.
     Driver Apart() const;
     Driver Narrowed(const std::string& description, std::function<bool(const Window&)> accepts) const;
-    void Await(const std::string& wish, const std::function<Obstacle(const Scene&)>& check) const;
+    // Looks until `check` finds nothing in the way. The wait starts again whenever `moving` says that the last look
+    // saw headway: a long way taken a step a look may outlast one wait on a busy machine.
+    void Await(const std::string& wish, const std::function<Obstacle(const Scene&)>& check,
+               const std::function<bool()>& moving = nullptr) const;
     POINT Locate(const Target& target) const;
     POINT Reach(const Target& target, Purpose purpose) const;
     void Settle() const;

@@ -119,7 +119,7 @@ TEST_F(Cashier, ARenewalCouponWithoutARenewablePhoneOnlyTellsSo) {
     const driver::Sighting told(tip, "text=暂无可续费的云手机");
     box.Click("buy_btn");
     told.Wait();
-    ui.SaveShot("no_renewable_phone");
+    tip.SaveShot("no_renewable_phone");
     tip.WaitNoWindow();
     EXPECT_GE(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(3));
     EXPECT_EQ(simulator.Requests("/pad/post/findSimplePadList").size(), 1u);

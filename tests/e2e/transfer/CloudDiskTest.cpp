@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/IniFile.h"
 #include "base/Json.h"
+#include "base/Text.h"
 #include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
 #include "e2e/FileDialogs.h"
@@ -158,13 +159,22 @@ TEST_F(CloudDisk, ALockedDiskSaysOnEverySubPageHowManyDevicesUnlockIt) {
 }
 
 TEST_F(CloudDisk, AClosingDiskCountsDownAndThenLocks) {
-    SetDisk(R"({"display": true, "signFlag": true, "state": 2, "padCount": 5, "expireSeconds": 3})");
+    // Ten minutes, so that the count-down stands until it has been seen.
+    constexpr char kClosing[] =
+        R"({"display": true, "signFlag": true, "state": 2, "padCount": 5, "expireSeconds": %d})";
+    SetDisk(base::Format(kClosing, 600));
     OpenDisk();
     ui.WaitUntil("expire_label", "the count-down", [](const driver::Control& label) {
         return label.text.starts_with("温馨提示：您的云盘将会在") &&
                label.text.ends_with("后被清空，请尽快将文件保存至本地");
     });
     ui.SaveShot("disk-closing");
+    // The next look at the disk finds a second left.
+    SetDisk(base::Format(kClosing, 1));
+    const size_t asked = simulator.Requests("/myPan").size();
+    ui.Click("opt_pad");
+    ui.Click("opt_disk");
+    simulator.WaitForRequest("/myPan", asked + 1);
     ui.Within(std::chrono::seconds(10)).WaitText("device_label", kLocked);
     ui.WaitGone("expire_label");
 }
@@ -180,10 +190,12 @@ TEST_F(CloudDisk, AListThatFailsToLoadSaysSoAndLoadsAgainOnRequestAndOnReturn) {
     simulator.Override(kList, R"({"times": 0})");
     const size_t asked = simulator.Requests("/panFileList").size();
 
-    simulator.Override(kList, R"({"delayMs": 1500})");
+    // The list waits until the page has been seen loading it.
+    simulator.Override(kList, R"({"hold": true, "delayMs": 60000})");
     ui.Click("file_net_refresh_btn");
     simulator.WaitForRequest("/panFileList", asked + 1);
     ui.SaveShot("disk-files-loading");
+    simulator.Override(kList, R"({"times": 0})");
     ui.Wait(Target("file_name_label").Having("text=云盘文件2.txt"));
     EXPECT_THAT(ui.FindAll("file_name_label"), testing::SizeIs(2));
 

@@ -277,8 +277,9 @@ TEST_F(CloudDisk, AChoiceOfMoreThanAHundredFilesOrMoreThanTheFreeSpaceIsRefused)
 }
 
 TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
-    // At one mebibyte a second it takes long enough to be paused on the way.
-    StartSlowUpload("it's 文件.txt", 12'000'000);
+    // At one mebibyte a second it takes long enough to be photographed and paused on the way, which on a loaded
+    // machine may take ten seconds.
+    StartSlowUpload("it's 文件.txt", 40'000'000);
     ui.WaitText("upload_count_label", "1");
     ui.SaveShot("disk-upload-running");
     ui.Click("item_click_btn");
@@ -372,8 +373,10 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     // A file of the same name is there already: the download takes the next free name.
     ASSERT_TRUE(base::WriteFileSafe(folder + "\\big.bin", "mine"));
     base::IniFile(UserFolder() + "System.ini").SetText("System Settings", "File_Download", folder);
-    // The upload server answers late, so that the download is still under way when the user leaves.
-    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 15000})");
+    // The upload server holds its answer, so that the download is still under way when the user leaves; within the
+    // client's own limit for an answer.
+    constexpr char kSlice[] = "/upload1/pan/downloadFileSlice";
+    simulator.Override(kSlice, R"({"hold": true, "delayMs": 45000})");
     OpenDisk();
     const auto download = [&] {
         DownloadFirstFile(folder);
@@ -389,6 +392,7 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
         ui.InWindow(ui.InWindow("MsgBox").Wait("text=文件尚未下载完成, 现在退出账号将会中止下载").window);
     ask.Click("cancel_button");
     ask.WaitNoWindow();
+    simulator.Override(kSlice, R"({"times": 0})");
     // Kept, the download goes on to its end.
     ui.Within(std::chrono::seconds(45)).WaitText("complete_count_label", "1");
     EXPECT_EQ(*base::ReadFileBytes(folder + "\\big.bin"), "mine");
@@ -400,7 +404,7 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     EXPECT_EQ((*list)[0]["name"], "big.bin");
     EXPECT_EQ((*list)[0]["type"], 2);
 
-    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 60000})");
+    simulator.Override(kSlice, R"({"delayMs": 60000})");
     download();
     ui.Click("btn_logout");
     ConfirmBox("是否需要退出当前账号？");

@@ -39,4 +39,9 @@ Control Sighting::Wait() const {
     return *m_found;
 }
 
+std::optional<Control> Sighting::Seen() const {
+    std::scoped_lock lock(m_mutex);
+    return m_found;
+}
+
 } // namespace driver

@@ -25,6 +25,8 @@ public:
 
     // The control as it was first seen; throws Failure when it was not seen within the scope's timeout from now.
     Control Wait() const;
+    // The same, without waiting: nothing while it has not been seen.
+    std::optional<Control> Seen() const;
 
 private:
     void Watch(const std::stop_token& stop);

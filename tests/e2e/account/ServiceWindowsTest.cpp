@@ -123,9 +123,10 @@ TEST_F(ServiceWindows, ADeviceIsGrantedToAnAccountAndByACodeThatAnotherRedeems) 
     ConfirmBox("请输入图形验证码");
     ExpectTip([&] { management.Click("btn_confirm"); }, "请先输入验证码");
     CopyPictureCode("btn_image_verify", "edit_image_code");
+    // The list is asked for again as soon as the code is taken, while its box stands.
+    const size_t listed = simulator.Requests("/allPadList").size();
     management.Click("btn_confirm");
     ConfirmBox("授权可能会影响您的信息安全,您确定授权吗?");
-    const size_t listed = simulator.Requests("/allPadList").size();
     ConfirmBox("授权成功");
     simulator.WaitForRequest("/allPadList", listed + 1);
     management.Click("opt_be_granted");

@@ -1,6 +1,7 @@
 // The auto-renewal contracts, with the real client and the simulator's contracts.
 
 #include "ShopTest.h"
+#include "driver/Sighting.h"
 
 using namespace test;
 
@@ -88,9 +89,9 @@ TEST_F(AutoRenewal, WeChatContractsAreLeftToThePhoneAndNoneShowTheEmptyState) {
     ui.InWindow("PersonalDataUI").Click("btn_renewal_manager");
     const driver::Driver contracts = ui.InWindow(ui.Wait("renewal_list").window);
     contracts.Wait("text=剩余时间：已过期");
-    const driver::Driver tips = ui.InWindow("MsgTip");
+    const driver::Sighting tip(ui.InWindow("MsgTip"), "text=请前往安卓客户端操作！");
     contracts.Click("renewal_btn");
-    tips.Wait("text=请前往安卓客户端操作！");
+    tip.Wait();
     EXPECT_EQ(Operations(), 0u);
     contracts.Click("close_btn");
     contracts.WaitNoWindow();

@@ -2,6 +2,7 @@
 
 #include "ShopTest.h"
 #include "base/Time.h"
+#include "driver/Sighting.h"
 #include "support/BrowserProfiles.h"
 #include "support/HostFiles.h"
 
@@ -112,11 +113,12 @@ TEST_F(Cashier, ARenewalCouponWithoutARenewablePhoneOnlyTellsSo) {
     simulator.SetKnobs(base::WriteJson(GiftBox(4, "IOS")));
     LogInAsDemo();
     const driver::Driver box = ui.InWindow(ui.InWindow("BuyPopUI").Wait("buy_btn").window);
-    // The tip comes after the click, and stays for its three seconds.
+    // The tip comes after the click, and stays for its three seconds, which the click's own wait may outlast.
     const auto clicked = std::chrono::steady_clock::now();
-    box.Click("buy_btn");
     const driver::Driver tip = ui.InWindow("BuyPopTipUI");
-    tip.Wait("text=暂无可续费的云手机");
+    const driver::Sighting told(tip, "text=暂无可续费的云手机");
+    box.Click("buy_btn");
+    told.Wait();
     tip.SaveShot("no_renewable_phone");
     tip.WaitNoWindow();
     EXPECT_GE(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(3));
@@ -138,9 +140,11 @@ TEST_F(Speed, TheFreePackageIsClaimedAndTheNoteClosesByItself) {
     offer.WaitText("title_name_label", "恭喜获得免费加速1天9小时");
     offer.SaveShot("free_speed_offer");
     const auto clicked = std::chrono::steady_clock::now();
-    offer.Click("get_btn");
     const driver::Driver note = ui.InWindow("SpeedFreeSuccessUI");
-    note.WaitText("label", "恭喜获得免费加速1天9小时");
+    // It stands for three seconds, which the click's own wait may outlast.
+    const driver::Sighting claimed(note, "label");
+    offer.Click("get_btn");
+    EXPECT_EQ(claimed.Wait().text, "恭喜获得免费加速1天9小时");
     ui.SaveShot("free_speed_claimed");
     note.WaitNoWindow();
     EXPECT_GE(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(3));
@@ -153,8 +157,9 @@ TEST_F(Speed, ARefusedClaimIsToldWithItsCode) {
                            "freeClaimRefusal": {"code": 1106050, "msg": "今日已领取"}})");
     LogInAsDemo();
     const driver::Driver offer = ui.InWindow(ui.InWindow("SpeedFreePopUI").Wait("get_btn").window);
+    const driver::Sighting tip(ui.InWindow("MsgTip"), "text=领取加速包失败,1106050今日已领取");
     offer.Click("get_btn");
-    ui.Wait("text=领取加速包失败,1106050今日已领取");
+    tip.Wait();
 }
 
 TEST_F(Speed, AnAdvertLeadsToTheDeviceListAndAFileLinkNowhere) {

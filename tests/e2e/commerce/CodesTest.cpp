@@ -111,11 +111,12 @@ TEST_F(Codes, TheServiceMayAskForAPictureCodeAndTheInputRefusesNothingAndRepeats
     ConfirmBox("图形验证码不能为空!");
     EXPECT_EQ(Activations().size(), 1u);
 
-    // A second press while a commit runs finds the button disabled.
-    simulator.Override(kActivatePath, R"({"delayMs": 3000})");
+    // A second press while a commit runs finds the button disabled. The answer waits until that has been seen.
+    simulator.Override(kActivatePath, R"({"hold": true, "delayMs": 60000})");
     ui.Type("vertifycode_edit", simulator.PictureCode());
     ui.Click("btn_commit");
     ui.WaitEnabled("btn_commit", false);
+    simulator.Override(kActivatePath, R"({"times": 0})");
     ui.WaitEnabled("btn_commit");
     EXPECT_EQ(Activations().size(), 2u);
     EXPECT_EQ(Activations().back()["verificationCode"].asString(), simulator.PictureCode());

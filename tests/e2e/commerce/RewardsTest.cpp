@@ -156,10 +156,11 @@ TEST_F(Rewards, SigningInRunsTheChainAndShowsTheAwardAndTheNewLevel) {
     level.SaveShot("grade_before");
 
     const size_t before = RequestCount();
+    // The award stands for two seconds, which the click's own wait may outlast.
+    const driver::Sighting award(level,
+                                 driver::Target("vlay_signed_succ").Having("text=+30分钟").Having("text=+10积分"));
     level.Click("btn_sign");
-    level.Wait("text=+30分钟");
-    const driver::Control panel = level.Wait("vlay_signed_succ");
-    level.Wait("text=+10积分");
+    const driver::Control panel = award.Wait();
     EXPECT_FALSE(level.Has("text=+0红豆"));
     level.SaveShot("grade_signed");
     level.WaitText("lab_up_grade", "3");

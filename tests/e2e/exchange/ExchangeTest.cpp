@@ -254,16 +254,17 @@ TEST_F(ExchangeOne, ALosslessExchangeIsCheckedConfirmedAndTheTileShowsTheMove) {
     confirm.WaitText("content_rich_edit", "数据迁移期间云手机将不可用，是否继续？");
     ui.SaveShot("lossless-confirm");
     simulator.FailNext("/tsr/pad/post/renewal", 1106001, "服务繁忙");
+    // Each outcome stands for three seconds and then goes by itself, which the click's own wait may outlast.
+    const driver::Driver tip = ui.InWindow("LosslessResultTipUI");
+    const driver::Sighting failed(tip, "text=1 台失败，可在云手机页面查看状态");
     confirm.Click("confirm_btn");
-    const driver::Driver failed = ui.InWindow("LosslessResultTipUI");
-    failed.WaitText("label", "1 台失败，可在云手机页面查看状态");
+    failed.Wait();
     ui.SaveShot("lossless-failed");
-    failed.WaitNoWindow();
+    tip.WaitNoWindow();
+    const driver::Sighting accepted(tip, "text=1 台成功，可在云手机页面查看状态");
     confirm.Click("confirm_btn");
     EXPECT_EQ(LastRenewal(3)["losslessConfirm"].asString(), "true");
-    const driver::Driver tip = ui.InWindow("LosslessResultTipUI");
-    tip.WaitText("label", "1 台成功，可在云手机页面查看状态");
-    tip.Click("close_btn");
+    accepted.Wait();
     tip.WaitNoWindow();
     confirm.WaitNoWindow();
     ui.Wait(Target("tile").Having("text=准备迁移云数据"));

@@ -6,6 +6,7 @@
 #include "base/HotKeyManger.h"
 #include "base/ScopeExit.h"
 #include "channel/ViewerStart.h"
+#include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
 #include "play/Arrangement.h"
@@ -257,8 +258,12 @@ TEST_F(Launch, AViewerSwitchesDevicesByButtonAndHotKey) {
     const DWORD pid = Play(1).pid;
     const driver::Driver viewer = driver::Driver().InProcess(pid);
 
-    ClickTool(1, "btn_front_dev");
-    viewer.Wait("text=当前已是第一台");
+    {
+        // A toast of two seconds, which the click's own wait may outlast.
+        const driver::Sighting first(viewer, "text=当前已是第一台");
+        ClickTool(1, "btn_front_dev");
+        first.Wait();
+    }
 
     // The neighbour's own window makes way.
     ClickTool(1, "btn_next_dev");
@@ -422,5 +427,5 @@ TEST_F(Launch, DevicesThatCannotPlayAreRefused) {
 
     ui.Click("btn_close");
     EXPECT_EQ(client->WaitForExit(), 0u);
-    EXPECT_EQ(CountViewers(), 0);
+    EXPECT_TRUE(ViewersComeTo(0));
 }

@@ -1,4 +1,5 @@
 // Key mapping through the real client, which keeps the keys with the simulated service.
+#include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Keyboard.h"
 #include "e2e/Playing.h"
@@ -40,8 +41,10 @@ TEST_F(KeyMappingWithService, SavedKeysComeBackFromTheService) {
     viewer.InWindow("KeySwitchWnd").Click("btn_edit_key");
     viewer.RightClick(Target("video").At(0.5, 0.25));
     test::PressInto(viewer.InWindow("SingleKeyWnd"), "q");
+    // A toast of two seconds, which the click's own wait may outlast.
+    const driver::Sighting saved(viewer, "text=保存成功");
     viewer.InWindow("KeySettingWnd").Click("btn_save");
-    viewer.Wait("text=保存成功");
+    saved.Wait();
     EXPECT_EQ(simulator.WaitForRequest("saveKeyMapping")["keys"][0]["key"], 'Q');
 
     viewer.Click("close_btn");

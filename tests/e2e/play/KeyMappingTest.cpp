@@ -7,6 +7,7 @@
 #include "base/Path.h"
 #include "driver/Desktop.h"
 #include "driver/Report.h"
+#include "driver/Sighting.h"
 #include "e2e/Keyboard.h"
 
 using namespace test;
@@ -102,8 +103,9 @@ TEST_F(KeyMapping, PlacedKeysAreSavedAndTouchTheirSpotsInBothOrientations) {
     EXPECT_EQ(base::WriteJson((*keys)[0]["coordinates"][1]), R"({"x":500,"y":500})") << "the pad in the middle";
     EXPECT_EQ((*keys)[0]["key"], 'W');
     EXPECT_EQ((*keys)[4]["key"], 'Q');
+    const driver::Sighting told(ui, "text=保存成功");
     client.Send(to_viewer::SaveKeyMapping{0});
-    ui.Wait("text=保存成功");
+    told.Wait();
     ui.WaitEnabled("btn_key_setting");
 
     // Another start of the window, which finds mapping on and asks for the saved keys.
@@ -138,8 +140,10 @@ TEST_F(KeyMapping, TwoKeysOnOneKeyAreRefused) {
     Play();
     OpenEditor("[]");
     PlaceKey(0.3, 0.3, "q");
+    // The toast stands for a second and a half, which placing the key may outlast.
+    const driver::Sighting clash(ui, "text=键位与键位冲突，请修改");
     PlaceKey(0.6, 0.6, "q");
-    ui.Wait("text=键位与键位冲突，请修改");
+    clash.Wait();
     WaitForReport("padkeycrash_report");
     Bar().WaitEnabled("btn_save", false);
     ui.SaveShot("keymap-conflict");

@@ -23,12 +23,19 @@ protected:
     static std::vector<std::string> Macros() { return base::ListFiles(util::Path::GetPlayRecordPath()); }
     static std::vector<std::string> Videos() { return base::ListFiles(util::Path::GetVideoPath()); }
 
+    // The clock shows each second for a second only, which a look on a loaded machine may outlast.
+    void WaitForClock(int seconds) const {
+        const std::string shown = util::time::FormatHMS(seconds);
+        ui.WaitUntil("lab_time", "to show " + shown + " or later",
+                     [&](const driver::Control& clock) { return clock.text >= shown; });
+    }
+
     // Starts, and stops once the clock shows that many seconds; the naming box is then open.
     void Record(int seconds) {
         ui.Click("btn_start_record");
-        ui.WaitText("lab_time", "00:00:01");
+        WaitForClock(1);
         ui.Press("a");
-        ui.WaitText("lab_time", util::time::FormatHMS(seconds));
+        WaitForClock(seconds);
         ui.SaveShot("play-recording");
         ui.Click("btn_stop_record");
         ui.Wait("edit_name_record");
@@ -83,7 +90,7 @@ TEST_F(Recording, ARecordingWithoutANameLeavesNothingAndTheWindowPlaysOn) {
     EXPECT_TRUE(Videos().empty());
 
     ui.Click("btn_start_record");
-    ui.WaitText("lab_time", "00:00:01");
+    WaitForClock(1);
     ui.Click("close_btn");
     WaitForExit();
     EXPECT_TRUE(Macros().empty());
@@ -93,7 +100,7 @@ TEST_F(Recording, ARecordingWithoutANameLeavesNothingAndTheWindowPlaysOn) {
 TEST_F(Recording, APauseTakesNoInput) {
     Play();
     ui.Click("btn_start_record");
-    ui.WaitText("lab_time", "00:00:01");
+    WaitForClock(1);
     ui.Click("btn_pause_record");
     ui.WaitText("btn_pause_record", "恢复录制操作");
     ui.Press("b");
@@ -116,7 +123,7 @@ TEST_F(Recording, APauseTakesNoInput) {
 TEST_F(Recording, GoesOnThroughAReconnect) {
     Play();
     ui.Click("btn_start_record");
-    ui.WaitText("lab_time", "00:00:01");
+    WaitForClock(1);
     Steer(phone, R"({"kind":"disconnect","code":196612})");
     WaitForInput(phone, "login", 2);
     WaitForPicture();

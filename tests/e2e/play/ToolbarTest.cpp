@@ -6,6 +6,7 @@
 #include "base/Json.h"
 #include "base/ShotFolders.h"
 #include "channel/WindowMessages.h"
+#include "driver/Sighting.h"
 
 using namespace test;
 
@@ -147,8 +148,10 @@ TEST_F(PlayToolbar, SwitchesDevicesAndRecoversFromEveryRefusal) {
     client.Send(to_viewer::HotKeyInfo{R"({"hotkeyDevFront":"F1","hotKeyDevNext":"F2"})"});
     EXPECT_EQ(ClickFor<to_client::ReqNextPadInfo>("tip=快捷键：F1"), 1);
     ui.WaitEnabled("btn_front_dev", false);
+    // Each toast stands for two seconds, which a look on a loaded machine may outlast.
+    const driver::Sighting first(ui, "text=当前已是第一台");
     client.Send(to_viewer::NextPadInfo{"-1"});
-    ui.Wait("text=当前已是第一台");
+    first.Wait();
     ui.SaveShot("play-toast");
 
     EXPECT_EQ(ClickFor<to_client::ReqNextPadInfo>("btn_next_dev", 2), 0);
@@ -163,8 +166,9 @@ TEST_F(PlayToolbar, SwitchesDevicesAndRecoversFromEveryRefusal) {
     WaitForPicture();
 
     ClickFor<to_client::ReqNextPadInfo>("btn_next_dev", 4);
+    const driver::Sighting last(ui, "text=当前已是最后一台");
     client.Send(to_viewer::NextPadInfo{"-1"});
-    ui.Wait("text=当前已是最后一台");
+    last.Wait();
     CloseViewer();
     ActAsUser();
     EXPECT_EQ(prefs::Get(prefs::kPlaceWritten, "PAD0002"), "true");
@@ -174,8 +178,9 @@ TEST_F(PlayToolbar, AWindowThatRecordsDoesNotSwitch) {
     params.bShowRecord = 1;
     Play();
     ui.WaitEnabled("btn_next_dev", false);
+    const driver::Sighting refused(ui, "text=宏方案中不可使用");
     PostMessageW(client.ViewerWindow(), WM_PW_SWITCH_DEV, 0, 0);
-    ui.Wait("text=宏方案中不可使用");
+    refused.Wait();
     ui.SaveShot("play-record-bar");
     HearEverything();
     EXPECT_TRUE(client.Heard<to_client::ReqNextPadInfo>().empty());
@@ -187,9 +192,11 @@ TEST_F(PlayToolbar, AScreenshotCountsDownAndPointsToItsFolderOnce) {
     EXPECT_EQ(ClickFor<to_client::ScreenShot>("btn_shutcut"), 0);
     ui.WaitEnabled("btn_shutcut", false);
     client.Send(to_viewer::ShowShutcutWaiting{});
-    client.Send(to_viewer::UpdateDirImg{0});
+    // The folder's tip stands for three seconds, which a look on a loaded machine may outlast.
     const driver::Driver tip = ui.InWindow("ToolTipsUI");
-    tip.WaitWindow();
+    const driver::Sighting pointed(tip, "text=截图已保存");
+    client.Send(to_viewer::UpdateDirImg{0});
+    pointed.Wait();
     ui.SaveShot("play-screenshot");
     ui.WaitEnabled("btn_shutcut");
     tip.WaitNoWindow();
@@ -315,8 +322,9 @@ TEST_F(PlayToolbar, TheTitleBarCopiesPinsAndDrags) {
 
     // The desktop's clipboard outlives a test.
     ASSERT_TRUE(util::ClipBoard::SetClipBoardText(nullptr, "-"));
+    const driver::Sighting copied(ui, "text=已成功复制云号至剪贴板");
     ui.Click("lab_padCode");
-    ui.Wait("text=已成功复制云号至剪贴板");
+    copied.Wait();
     EXPECT_EQ(util::ClipBoard::GetClipBoardText(nullptr), "PAD0001");
 
     ui.Click("max_btn");

@@ -135,7 +135,8 @@ TEST_F(Popups, AnAccountWithoutAdvertsPassesOverTheirStep) {
     simulator.SetKnobs(kExpiring);
     LogInAsDemo();
     ui.InWindow("PadTimeExpireUI").Wait("content_pay_btn");
-    EXPECT_EQ(simulator.Requests("/tsr/resource/post/ad").size(), 3u);
+    // One for each place, side by side: the series waits for the pop-up's alone.
+    EXPECT_TRUE(WaitFor([&] { return simulator.Requests("/tsr/resource/post/ad").size() == 3u; }));
     EXPECT_FALSE(ui.InWindow("PopAdUI").Has("btn_skip"));
     EXPECT_FALSE(ui.Has("btn_ad"));
 }
@@ -245,8 +246,9 @@ TEST_F(Popups, DevicesAreReplacedOneAfterAnotherAndAFailureShowsOnItsRow) {
     for (const char* padCode : {"PAD0001", "PAD0002", "PAD0003"})
         simulator.ChangeDevice(padCode, R"({"replaceable": true, "padStatus": 0})");
     constexpr char kReplace[] = "/runelogin/pad/renewalPad.html";
-    simulator.Override(kReplace, R"({"delayMs": 1500})");
-    simulator.Override(kReplace, R"({"body": {"resultCode": 1106100, "resultInfo": "该云手机暂不支持更换"}})");
+    // The first answer, a refusal, waits until every row has been seen waiting.
+    simulator.Override(kReplace, R"({"hold": true, "delayMs": 60000,
+                                     "body": {"resultCode": 1106100, "resultInfo": "该云手机暂不支持更换"}})");
     LogInAsDemo();
     ui.Click("btn_exchange");
     const driver::Driver states = ui.InWindow(ui.InWindow("DeviceStateUI").Wait("text=云手机03").window);
@@ -257,6 +259,8 @@ TEST_F(Popups, DevicesAreReplacedOneAfterAnotherAndAFailureShowsOnItsRow) {
 
     const driver::Driver progress = ui.InWindow(ui.InWindow("DeviceState2UI").Wait("list_device_state").window);
     progress.Wait("text=等待更换中 ......#2");
+    simulator.WaitForRequest("/renewalPad.html");
+    simulator.Override(kReplace, R"({"times": 0})");
     progress.WaitCount("text=更换成功", 2);
     progress.Wait("text=该云手机暂不支持更换");
     ui.SaveShot("replacement");

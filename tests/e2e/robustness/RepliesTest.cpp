@@ -6,6 +6,7 @@
 #include "base/CurrentUser.h"
 #include "base/IniFile.h"
 #include "base/Path.h"
+#include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
 
@@ -154,11 +155,14 @@ protected:
         return all;
     }
 
-    // After a login was asked for: the main window, a box or a tip, whichever comes first. Every step of the login
+    // Asks for a login, and returns what comes of it first: the main window, a box or a tip. Every step of the login
     // has the login's own limit. Its key may take the longest: the login waits for a fetch of the key that is under
-    // way, and fetches it itself when that one was called off, each for at most 20 seconds.
-    std::string LoginOutcome() const {
+    // way, and fetches it itself when that one was called off, each for at most 20 seconds. A tip stands for two
+    // seconds only, which a look on a loaded machine may outlast, so it is watched for from the login on.
+    std::string LogInForOutcome() const {
         constexpr auto kLongestKeyWait = 2 * std::chrono::seconds(20);
+        const driver::Sighting tip(ui.InWindow("MsgTip"), "lab_content");
+        client->SubmitLogin("demo", "demo1234");
         std::string seen;
         const bool told = WaitFor(
             [&] {
@@ -166,8 +170,8 @@ protected:
                     seen = "main window";
                 else if (ui.InWindow("MsgBox").Has("yes_button"))
                     seen = "box: " + Texts(ui.InWindow("MsgBox"));
-                else if (!ui.InWindow("MsgTip").Windows().empty())
-                    seen = "tip: " + Texts(ui.InWindow("MsgTip"));
+                else if (const std::optional<driver::Control> shown = tip.Seen())
+                    seen = "tip: " + shown->text + " ";
                 return !seen.empty();
             },
             kLongestKeyWait + kPatience);
@@ -209,8 +213,7 @@ TEST_P(BadReplies, AreToldOrBorneAndTheWayIsOpenAgainAfterwards) {
         Spoil();
 
     if (road.stage <= Stage::Login) {
-        client->SubmitLogin("demo", "demo1234");
-        const std::string outcome = LoginOutcome();
+        const std::string outcome = LogInForOutcome();
         ui.SaveShot(shot);
         Record(outcome);
         if (IsNeededForTheSession(road.path)) {

@@ -2,6 +2,7 @@
 #include "base/Files.h"
 #include "base/Handles.h"
 #include "base/Time.h"
+#include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
 #include "play/VideoFile.h"
@@ -72,22 +73,30 @@ TEST_F(Recordings, ARecordedPhoneShowsInTheOpenListAndPlaysAtItsOwnPace) {
     ui.Click("btn_record_pad");
     const driver::Driver viewer = test::PlayWindowOf(4);
     viewer.Click("btn_start_record");
-    viewer.WaitText("lab_time", "00:00:03");
+    // Each second shows for a second only, which a look on a loaded machine may outlast.
+    const std::string shown = viewer
+                                  .WaitUntil("lab_time", "three seconds or more",
+                                             [](const driver::Control& clock) { return clock.text >= "00:00:03"; })
+                                  .text;
+    const int seen = 60 * std::stoi(shown.substr(3, 2)) + std::stoi(shown.substr(6, 2));
     viewer.Click("btn_stop_record");
     const driver::Driver naming = driver::Driver().InWindow("CSaveMacroMsgBoxUI");
     naming.Type("edit_name_record", "Demo");
     naming.Click("btn_record_name_ok");
     viewer.WaitNoWindow();
-    // A busy machine may stop the clock a second late.
+    // A busy machine may stop the clock a second after it was seen.
     ASSERT_EQ(Records().size(), 1u);
     const auto recorded = recordings::Recording::FromFileName(Records()[0]);
     ASSERT_TRUE(recorded);
     EXPECT_EQ(recorded->name, "Demo");
-    EXPECT_GE(recorded->seconds, 3);
-    EXPECT_LE(recorded->seconds, 4);
+    EXPECT_GE(recorded->seconds, seen);
+    EXPECT_LE(recorded->seconds, seen + 1);
     list.WaitText(OnRow("Demo", "lab_record_time"), util::time::FormatHMS(recorded->seconds));
     list.SaveShot("recordings-list");
 
+    // It plays for its few seconds only, which a look on a loaded machine may outlast.
+    const driver::Target playing = Target("btn_play").Having("text=暂停");
+    const driver::Sighting first(ui.InWindow("VideoPlayer"), playing);
     const driver::Driver player = Look(list, "Demo");
     EXPECT_FALSE(IsEnabled(list)) << "the list takes clicks while the player is open";
     const auto video = test::DecodeVideo(VideoFolder() + "Demo.mp4");
@@ -95,14 +104,15 @@ TEST_F(Recordings, ARecordedPhoneShowsInTheOpenListAndPlaysAtItsOwnPace) {
     player.WaitUntil("lab_img", "the video's size", [&](const driver::Control& picture) {
         return driver::Width(picture.rect) == video->width && driver::Height(picture.rect) == video->height;
     });
-    player.WaitText("btn_play", "暂停");
+    first.Wait();
     player.SaveShot("recordings-player");
     player.WaitText("lab_time", "00:00:00");
     player.WaitText("btn_play", "播放");
 
-    // Again, with a pause at two seconds left.
+    // Again, with a pause as soon as it plays.
+    const driver::Sighting again(player, playing);
     player.Click("btn_play");
-    player.WaitText("lab_time", "00:00:02");
+    again.Wait();
     player.Click("btn_play");
     player.WaitText("btn_play", "播放");
     const std::string held = player.Wait("lab_time").text;

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/IniFile.h"
 #include "base/Json.h"
+#include "base/Text.h"
 #include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
 #include "e2e/FileDialogs.h"
@@ -158,13 +159,22 @@ TEST_F(CloudDisk, ALockedDiskSaysOnEverySubPageHowManyDevicesUnlockIt) {
 }
 
 TEST_F(CloudDisk, AClosingDiskCountsDownAndThenLocks) {
-    SetDisk(R"({"display": true, "signFlag": true, "state": 2, "padCount": 5, "expireSeconds": 3})");
+    // Ten minutes, so that the count-down stands until it has been seen.
+    constexpr char kClosing[] =
+        R"({"display": true, "signFlag": true, "state": 2, "padCount": 5, "expireSeconds": %d})";
+    SetDisk(base::Format(kClosing, 600));
     OpenDisk();
     ui.WaitUntil("expire_label", "the count-down", [](const driver::Control& label) {
         return label.text.starts_with("温馨提示：您的云盘将会在") &&
                label.text.ends_with("后被清空，请尽快将文件保存至本地");
     });
     ui.SaveShot("disk-closing");
+    // The next look at the disk finds a second left.
+    SetDisk(base::Format(kClosing, 1));
+    const size_t asked = simulator.Requests("/myPan").size();
+    ui.Click("opt_pad");
+    ui.Click("opt_disk");
+    simulator.WaitForRequest("/myPan", asked + 1);
     ui.Within(std::chrono::seconds(10)).WaitText("device_label", kLocked);
     ui.WaitGone("expire_label");
 }
@@ -180,10 +190,12 @@ TEST_F(CloudDisk, AListThatFailsToLoadSaysSoAndLoadsAgainOnRequestAndOnReturn) {
     simulator.Override(kList, R"({"times": 0})");
     const size_t asked = simulator.Requests("/panFileList").size();
 
-    simulator.Override(kList, R"({"delayMs": 1500})");
+    // The list waits until the page has been seen loading it.
+    simulator.Override(kList, R"({"hold": true, "delayMs": 60000})");
     ui.Click("file_net_refresh_btn");
     simulator.WaitForRequest("/panFileList", asked + 1);
     ui.SaveShot("disk-files-loading");
+    simulator.Override(kList, R"({"times": 0})");
     ui.Wait(Target("file_name_label").Having("text=云盘文件2.txt"));
     EXPECT_THAT(ui.FindAll("file_name_label"), testing::SizeIs(2));
 
@@ -265,8 +277,9 @@ TEST_F(CloudDisk, AChoiceOfMoreThanAHundredFilesOrMoreThanTheFreeSpaceIsRefused)
 }
 
 TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
-    // At one mebibyte a second it takes long enough to be paused on the way.
-    StartSlowUpload("it's 文件.txt", 12'000'000);
+    // At one mebibyte a second it takes long enough to be photographed and paused on the way, which on a loaded
+    // machine may take ten seconds.
+    StartSlowUpload("it's 文件.txt", 40'000'000);
     ui.WaitText("upload_count_label", "1");
     ui.SaveShot("disk-upload-running");
     ui.Click("item_click_btn");
@@ -360,8 +373,10 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     // A file of the same name is there already: the download takes the next free name.
     ASSERT_TRUE(base::WriteFileSafe(folder + "\\big.bin", "mine"));
     base::IniFile(UserFolder() + "System.ini").SetText("System Settings", "File_Download", folder);
-    // The upload server answers late, so that the download is still under way when the user leaves.
-    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 15000})");
+    // The upload server holds its answer, so that the download is still under way when the user leaves; within the
+    // client's own limit for an answer.
+    constexpr char kSlice[] = "/upload1/pan/downloadFileSlice";
+    simulator.Override(kSlice, R"({"hold": true, "delayMs": 45000})");
     OpenDisk();
     const auto download = [&] {
         DownloadFirstFile(folder);
@@ -377,6 +392,7 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
         ui.InWindow(ui.InWindow("MsgBox").Wait("text=文件尚未下载完成, 现在退出账号将会中止下载").window);
     ask.Click("cancel_button");
     ask.WaitNoWindow();
+    simulator.Override(kSlice, R"({"times": 0})");
     // Kept, the download goes on to its end.
     ui.Within(std::chrono::seconds(45)).WaitText("complete_count_label", "1");
     EXPECT_EQ(*base::ReadFileBytes(folder + "\\big.bin"), "mine");
@@ -388,7 +404,7 @@ TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) 
     EXPECT_EQ((*list)[0]["name"], "big.bin");
     EXPECT_EQ((*list)[0]["type"], 2);
 
-    simulator.Override("/upload1/pan/downloadFileSlice", R"({"delayMs": 60000})");
+    simulator.Override(kSlice, R"({"delayMs": 60000})");
     download();
     ui.Click("btn_logout");
     ConfirmBox("是否需要退出当前账号？");

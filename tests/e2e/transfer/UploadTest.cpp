@@ -243,6 +243,8 @@ TEST_F(Uploads, TheClosingNoticeShowsAfterALoginAndNotAgainOnTheDayThatItLedToBu
     EXPECT_NE(notice.Wait("content_edit").text.find("2027-01-30"), std::string::npos);
     notice.Click("buy_btn");
     notice.WaitNoWindow();
+    // Reports leave in batches of their own.
+    ASSERT_TRUE(test::WaitFor([&] { return !Stats("panclosedialog_buy_click").empty(); }));
     EXPECT_THAT(Stats("panclosedialog_buy_click"), testing::SizeIs(1));
 
     LogInAsDemo();

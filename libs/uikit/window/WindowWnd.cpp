@@ -51,6 +51,22 @@ void ComeForward(HWND window, UINT message) {
         SetForegroundWindow(root);
 }
 
+// Wine asks a window that the X window manager offers the focus whether it wants it, with a made-up press on its menu
+// bar, which none of these windows has. An offer that comes while one of the window's own pop-ups is in front is late,
+// as after a login the offer for the new main window may come once its account menu has opened: the pop-up keeps the
+// focus, and stays.
+bool IsLateFocusOffer(HWND window, UINT message, LPARAM lParam) {
+    if (message != WM_MOUSEACTIVATE || LOWORD(lParam) != HTMENU || HIWORD(lParam) != WM_LBUTTONDOWN)
+        return false;
+    const HWND root = GetAncestor(window, GA_ROOT);
+    const HWND front = GetForegroundWindow();
+    for (HWND owner = GetWindow(front, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
+        if (owner == root)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // One run of ShowModal. It lives on the stack, so that it outlasts a window that deletes itself.
@@ -146,6 +162,8 @@ HWND CWindowWnd::Create(HWND owner, std::string_view title, DWORD style, DWORD e
 }
 
 LRESULT CALLBACK CWindowWnd::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsLateFocusOffer(window, message, lParam))
+        return MA_NOACTIVATE;
     if (IsButtonDown(message) || message == WM_MOUSEACTIVATE)
         ComeForward(window, message);
     auto* self = reinterpret_cast<CWindowWnd*>(GetWindowLongPtrW(window, 0));

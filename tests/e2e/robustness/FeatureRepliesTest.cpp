@@ -60,13 +60,17 @@ bool IsStall(const Fault& fault) {
     return std::string_view(fault.name) == "Stalled";
 }
 
-// What the client sends whatever window is open: the main window's own requests, which a spoiled reply of theirs
-// would spoil for every window, and the reports and pictures.
-bool IsBackground(const std::string& path) {
+// What the client sends now and then while it runs: the reports and pictures.
+bool IsPeriodic(const std::string& path) {
     return path.starts_with("/report/") || path.starts_with("/metrics") || path.starts_with("/sim/") ||
            path.find("screenshot") != std::string::npos || path == "/screen/picture" ||
-           path.starts_with("/market/icon") || path == "/tsr/pad/post/allPadList" ||
-           path == "/tsr/config/get/selectByConfigCodes" ||
+           path.starts_with("/market/icon");
+}
+
+// What the client sends whatever window is open: the main window's own requests, which a spoiled reply of theirs
+// would spoil for every window, and the periodic ones.
+bool IsBackground(const std::string& path) {
+    return IsPeriodic(path) || path == "/tsr/pad/post/allPadList" || path == "/tsr/config/get/selectByConfigCodes" ||
            std::ranges::find(kMainWindowPaths, path) != std::end(kMainWindowPaths);
 }
 
@@ -132,10 +136,11 @@ protected:
             limit);
     }
 
-    // Until the window's own requests since that one have come to rest; false when they keep coming.
-    bool WaitForRest(size_t first) const {
+    // Until the window's own requests since that one have come to rest, or those of every window when `counts` says
+    // so; false when they keep coming.
+    bool WaitForRest(size_t first, const std::function<bool(const std::string& path)>& counts = nullptr) const {
         const auto ownCount = [&] {
-            return std::ranges::count_if(PathsSince(first), [&](auto& p) { return IsOwn(p); });
+            return std::ranges::count_if(PathsSince(first), [&](auto& p) { return counts ? counts(p) : IsOwn(p); });
         };
         auto count = ownCount();
         auto changed = std::chrono::steady_clock::now();
@@ -230,6 +235,7 @@ protected:
                 healthy ? kPatience : kStepPatience);
             EXPECT_TRUE(shown || !healthy) << feature.name << ": " << control << " does not come";
             // A box that came between the look and the click is answered, and the step passed over.
+            const size_t beforeStep = RequestCount();
             try {
                 if (shown && typed.empty())
                     ui.Within(kStepPatience).Click(control);
@@ -238,6 +244,10 @@ protected:
             } catch (const driver::Failure&) {
                 DismissBoxes();
             }
+            // Healthy, each step's replies and what they bring, such as a box that holds the window, have come before
+            // the next step, whose click they would otherwise swallow.
+            if (healthy && shown)
+                (void)WaitForRest(beforeStep);
         }
         // What the last step brings may take a moment.
         (void)WaitForLooks([&] { return !look().told.empty(); }, kStepPatience);
@@ -330,6 +340,10 @@ void FeatureReplies::WalkUnder(std::span<const Fault> faults) {
     m_transfers.Write();
     LogInAsDemo();
     ui.Wait(Target("tile#0"));
+    // What the main window learns after a login may offer a window or a step of it, as the cloud disk's entrance
+    // and the rebinding of a number are: the healthy walk starts once the login's requests are over.
+    EXPECT_TRUE(WaitForRest(0, [](const std::string& path) { return !IsPeriodic(path); }))
+        << feature.name << ": the login's requests do not end";
 
     const size_t before = RequestCount();
     Walk(true);

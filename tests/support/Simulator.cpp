@@ -96,6 +96,18 @@ Json::Value Simulator::WaitForRequest(const std::string& pathEnd, size_t n) cons
     return WaitFor([&] { return (params = Requests(pathEnd)).size() >= n; }) ? params[n - 1] : Json::Value();
 }
 
+void Simulator::WaitForQuiet(const std::string& pathEnd, std::chrono::milliseconds quiet) const {
+    size_t count = Requests(pathEnd).size();
+    auto changed = std::chrono::steady_clock::now();
+    (void)WaitFor([&] {
+        if (const size_t now = Requests(pathEnd).size(); now != count) {
+            count = now;
+            changed = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - changed >= quiet;
+    });
+}
+
 void Simulator::Override(const std::string& path, std::string_view how) const {
     Json::Value body = Parsed(how);
     body["path"] = path;

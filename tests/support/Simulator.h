@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "base/Process.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     std::vector<Json::Value> Requests(const std::string& pathEnd) const;
     // Those of the n-th such request, once it has come; null when it does not.
     Json::Value WaitForRequest(const std::string& pathEnd, size_t n = 1) const;
+    // Until no request whose path ends so has come for that long.
+    void WaitForQuiet(const std::string& pathEnd, std::chrono::milliseconds quiet) const;
 
     // `how` is JSON text with any of "times", "body", "status", "delayMs", "drop", "cut" and "garble".
     void Override(const std::string& path, std::string_view how) const;

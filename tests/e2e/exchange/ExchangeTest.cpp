@@ -341,7 +341,9 @@ TEST_F(ExchangeOne, ALosslessCheckThatAcceptsNoDeviceConfirmsNothing) {
 TEST_F(ExchangeOne, AnIphoneKeepsNoAppsAndChoosesNothing) {
     simulator.ChangeDevice("PAD0001", R"({"padType": "IOS", "padGrade": "1", "losslessAvailable": true})");
     LogInAsDemo();
-    // Without the service's rules, the window's own.
+    // Without the service's rules, the window's own. The main window asks for settings of its own after a login,
+    // which the failure is not meant for.
+    simulator.WaitForQuiet("/selectByConfigCodes", std::chrono::seconds(2));
     simulator.FailNext("/tsr/config/get/selectByConfigCodes", 1100500, "服务繁忙");
     const driver::Driver window = OpenFromMenu("PAD0001");
     window.WaitText("lab_sel", "1");

@@ -138,19 +138,22 @@ protected:
 
     // Until the window's own requests since that one have come to rest, or those of every window when `counts` says
     // so; false when they keep coming.
-    bool WaitForRest(size_t first, const std::function<bool(const std::string& path)>& counts = nullptr) const {
+    bool WaitForRest(size_t first, const std::function<bool(const std::string& path)>& counts = nullptr,
+                     std::chrono::milliseconds limit = kPatience) const {
         const auto ownCount = [&] {
             return std::ranges::count_if(PathsSince(first), [&](auto& p) { return counts ? counts(p) : IsOwn(p); });
         };
         auto count = ownCount();
         auto changed = std::chrono::steady_clock::now();
-        return WaitForLooks([&] {
-            if (const auto latest = ownCount(); latest != count) {
-                count = latest;
-                changed = std::chrono::steady_clock::now();
-            }
-            return std::chrono::steady_clock::now() - changed >= kRest;
-        });
+        return WaitForLooks(
+            [&] {
+                if (const auto latest = ownCount(); latest != count) {
+                    count = latest;
+                    changed = std::chrono::steady_clock::now();
+                }
+                return std::chrono::steady_clock::now() - changed >= kRest;
+            },
+            limit);
     }
 
     driver::Driver Window() const { return *feature.window ? ui.InWindow(feature.window) : ui; }
@@ -245,9 +248,10 @@ protected:
                 DismissBoxes();
             }
             // Healthy, each step's replies and what they bring, such as a box that holds the window, have come before
-            // the next step, whose click they would otherwise swallow.
+            // the next step, whose click they would otherwise swallow. A window that keeps asking, as one that follows
+            // a transfer does, is given a few seconds.
             if (healthy && shown)
-                (void)WaitForRest(beforeStep);
+                (void)WaitForRest(beforeStep, nullptr, kRest + kStepPatience);
         }
         // What the last step brings may take a moment.
         (void)WaitForLooks([&] { return !look().told.empty(); }, kStepPatience);

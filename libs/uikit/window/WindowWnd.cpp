@@ -51,20 +51,30 @@ void ComeForward(HWND window, UINT message) {
         SetForegroundWindow(root);
 }
 
+// Marks a window of these programs, in any of their processes, that has been active once.
+constexpr wchar_t kWasActive[] = L"TessaruneWasActive";
+
+bool IsOwnedBy(HWND window, HWND root) {
+    for (HWND owner = GetWindow(window, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
+        if (owner == root)
+            return true;
+    }
+    return false;
+}
+
 // Wine asks a window that the X window manager offers the focus whether it wants it, with a made-up press on its menu
-// bar, which none of these windows has. An offer that comes while one of the window's own pop-ups is in front is late,
-// as after a login the offer for the new main window may come once its account menu has opened: the pop-up keeps the
-// focus, and stays.
+// bar, which none of these windows has. A new window takes the offer. One for a window that was active before, which
+// comes while another of these programs' windows is in front, is late: after a login the offer for the new main window
+// may come once the user has opened its account menu or a phone's window, and would bring the main window over them.
+// The window in front keeps the focus, and its place. An offer while another program is in front, or none, is taken.
 bool IsLateFocusOffer(HWND window, UINT message, LPARAM lParam) {
     if (message != WM_MOUSEACTIVATE || LOWORD(lParam) != HTMENU || HIWORD(lParam) != WM_LBUTTONDOWN)
         return false;
     const HWND root = GetAncestor(window, GA_ROOT);
     const HWND front = GetForegroundWindow();
-    for (HWND owner = GetWindow(front, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
-        if (owner == root)
-            return true;
-    }
-    return false;
+    if (!GetPropW(root, kWasActive) || !front || front == root || !IsWindowVisible(front))
+        return false;
+    return GetPropW(front, kWasActive) || IsOwnedBy(front, root);
 }
 
 } // namespace
@@ -164,6 +174,10 @@ HWND CWindowWnd::Create(HWND owner, std::string_view title, DWORD style, DWORD e
 LRESULT CALLBACK CWindowWnd::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsLateFocusOffer(window, message, lParam))
         return MA_NOACTIVATE;
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && GetAncestor(window, GA_ROOT) == window)
+        SetPropW(window, kWasActive, window);
+    else if (message == WM_NCDESTROY)
+        RemovePropW(window, kWasActive);
     if (IsButtonDown(message) || message == WM_MOUSEACTIVATE)
         ComeForward(window, message);
     auto* self = reinterpret_cast<CWindowWnd*>(GetWindowLongPtrW(window, 0));

@@ -47,6 +47,8 @@ void ScreenRecording::StartRecord() {
     m_sizeBox = m_window.Frame().GetAttributes().sizeBox;
     m_window.Frame().SetSizeBox({});
     m_seconds = 0;
+    m_recordedBefore = {};
+    m_runningSince = std::chrono::steady_clock::now();
     ShowSeconds();
     SetRunning(true);
     m_clock.Start(1s, [this] { Tick(); });
@@ -85,14 +87,21 @@ bool ScreenRecording::StartVideo() {
 void ScreenRecording::PauseRecord() {
     if (!m_recording)
         return;
+    m_recordedBefore = Recorded();
     m_paused = !m_paused;
+    m_runningSince = std::chrono::steady_clock::now();
     m_macro.Pause(m_paused);
     m_video.StartTime(m_paused);
     SetRunning(!m_paused);
     if (m_paused)
         m_clock.Stop();
     else
-        m_clock.Start(1s, [this] { Tick(); });
+        Tick();
+}
+
+std::chrono::steady_clock::duration ScreenRecording::Recorded() const {
+    return m_recordedBefore +
+           (m_paused ? std::chrono::steady_clock::duration{} : std::chrono::steady_clock::now() - m_runningSince);
 }
 
 // The pause button says what it will do.
@@ -103,9 +112,12 @@ void ScreenRecording::SetRunning(bool running) {
 }
 
 void ScreenRecording::Tick() {
-    ++m_seconds;
+    const auto recorded = Recorded();
+    m_seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(recorded).count());
     ShowSeconds();
-    m_clock.Start(1s, [this] { Tick(); });
+    // At the next whole second.
+    const auto left = 1s - (recorded - std::chrono::duration_cast<std::chrono::seconds>(recorded));
+    m_clock.Start(std::chrono::ceil<std::chrono::milliseconds>(left), [this] { Tick(); });
 }
 
 void ScreenRecording::ShowSeconds() {
@@ -119,6 +131,8 @@ void ScreenRecording::StopRecord() {
     m_video.Stop();
     if (m_videoFailed)
         return Abandon(kVideoFailed);
+    m_seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(Recorded()).count());
+    ShowSeconds();
 
     CSaveMacroMsgBoxUI box(m_window.Handle(), CSaveMacroMsgBoxUI::Page::RecordName);
     box.SetNameCheck(player::CheckNewRecordingName);

@@ -9,6 +9,8 @@
 #include "recorder/VideoRecorder.h"
 #include "toolbar/ToolbarClients.h"
 
+#include <chrono>
+
 namespace playkit {
 
 class ScreenRecording final : public RecordBar {
@@ -29,6 +31,9 @@ private:
     void SetRunning(bool running);
     void Tick();
     void ShowSeconds();
+    // How long it has recorded, pauses left out. The timer's ticks come late on a busy machine, so the clock is read
+    // from this and not counted by them.
+    std::chrono::steady_clock::duration Recorded() const;
     // The video has failed: nothing of the recording is kept.
     void Abandon(const std::string& why);
     // Keeps both under the name, or neither: false, after telling the user, when either could not be kept.
@@ -43,6 +48,9 @@ private:
     base::UiTimer m_clock;
     RECT m_sizeBox{};
     int m_seconds = 0;
+    // Before the last start or resume, and since it.
+    std::chrono::steady_clock::duration m_recordedBefore{};
+    std::chrono::steady_clock::time_point m_runningSince;
     bool m_recording = false;
     bool m_paused = false;
     base::Lifetime m_lifetime;

@@ -72,9 +72,9 @@ bool IsLateFocusOffer(HWND window, UINT message, LPARAM lParam) {
         return false;
     const HWND root = GetAncestor(window, GA_ROOT);
     const HWND front = GetForegroundWindow();
-    if (!GetPropW(root, kWasActive) || !front || front == root || !IsWindowVisible(front))
+    if (!front || front == root || !IsWindowVisible(front))
         return false;
-    return GetPropW(front, kWasActive) || IsOwnedBy(front, root);
+    return IsOwnedBy(front, root) || (GetPropW(root, kWasActive) && GetPropW(front, kWasActive));
 }
 
 } // namespace

@@ -97,15 +97,7 @@ Json::Value Simulator::WaitForRequest(const std::string& pathEnd, size_t n) cons
 }
 
 void Simulator::WaitForQuiet(const std::string& pathEnd, std::chrono::milliseconds quiet) const {
-    size_t count = Requests(pathEnd).size();
-    auto changed = std::chrono::steady_clock::now();
-    (void)WaitFor([&] {
-        if (const size_t now = Requests(pathEnd).size(); now != count) {
-            count = now;
-            changed = std::chrono::steady_clock::now();
-        }
-        return std::chrono::steady_clock::now() - changed >= quiet;
-    });
+    (void)WaitFor(Settled([&] { return Requests(pathEnd).size(); }, quiet));
 }
 
 void Simulator::Override(const std::string& path, std::string_view how) const {

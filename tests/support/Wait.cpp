@@ -24,4 +24,16 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
     }
 }
 
+std::function<bool()> Settled(std::function<size_t()> count, std::chrono::milliseconds quiet) {
+    using Clock = std::chrono::steady_clock;
+    const size_t first = count();
+    return [count = std::move(count), quiet, last = first, changed = Clock::now()]() mutable {
+        if (const size_t now = count(); now != last) {
+            last = now;
+            changed = Clock::now();
+        }
+        return Clock::now() - changed >= quiet;
+    };
+}
+
 } // namespace test

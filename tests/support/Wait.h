@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 namespace test {
@@ -14,5 +15,9 @@ void PumpMessages();
 
 // False when the condition has not come true in time.
 [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = kPatience);
+
+// A condition for WaitFor that comes true once the count has stayed the same for that long, as when a window's
+// requests have come to rest.
+std::function<bool()> Settled(std::function<size_t()> count, std::chrono::milliseconds quiet);
 
 } // namespace test

@@ -63,10 +63,11 @@ bool IsOwnedBy(HWND window, HWND root) {
 }
 
 // Wine asks a window that the X window manager offers the focus whether it wants it, with a made-up press on its menu
-// bar, which none of these windows has. A new window takes the offer. One for a window that was active before, which
-// comes while another of these programs' windows is in front, is late: after a login the offer for the new main window
-// may come once the user has opened its account menu or a phone's window, and would bring the main window over them.
-// The window in front keeps the focus, and its place. An offer while another program is in front, or none, is taken.
+// bar, which none of these windows has. An offer that comes while one of the window's own pop-ups is in front, or,
+// for a window that was active before, another of these programs' windows, is late: after a login the offer for the
+// new main window may come once the user has opened its account menu or a phone's window, and would bring the main
+// window over them. The window in front keeps the focus, and its place. A new window takes the offer, and so does
+// any window while another program is in front, or none.
 bool IsLateFocusOffer(HWND window, UINT message, LPARAM lParam) {
     if (message != WM_MOUSEACTIVATE || LOWORD(lParam) != HTMENU || HIWORD(lParam) != WM_LBUTTONDOWN)
         return false;

@@ -140,20 +140,10 @@ protected:
     // so; false when they keep coming.
     bool WaitForRest(size_t first, const std::function<bool(const std::string& path)>& counts = nullptr,
                      std::chrono::milliseconds limit = kPatience) const {
-        const auto ownCount = [&] {
+        const auto counted = [&]() -> size_t {
             return std::ranges::count_if(PathsSince(first), [&](auto& p) { return counts ? counts(p) : IsOwn(p); });
         };
-        auto count = ownCount();
-        auto changed = std::chrono::steady_clock::now();
-        return WaitForLooks(
-            [&] {
-                if (const auto latest = ownCount(); latest != count) {
-                    count = latest;
-                    changed = std::chrono::steady_clock::now();
-                }
-                return std::chrono::steady_clock::now() - changed >= kRest;
-            },
-            limit);
+        return WaitForLooks(Settled(counted, kRest), limit);
     }
 
     driver::Driver Window() const { return *feature.window ? ui.InWindow(feature.window) : ui; }

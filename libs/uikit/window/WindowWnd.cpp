@@ -51,7 +51,9 @@ void ComeForward(HWND window, UINT message) {
         SetForegroundWindow(root);
 }
 
-// Marks a window of these programs, in any of their processes, that has been active once.
+// Mark the windows of these programs, in any of their processes: each from its creation, and one that has been
+// active once.
+constexpr wchar_t kOwnWindow[] = L"TessaruneWindow";
 constexpr wchar_t kWasActive[] = L"TessaruneWasActive";
 
 bool IsOwnedBy(HWND window, HWND root) {
@@ -75,7 +77,7 @@ bool IsLateFocusOffer(HWND window, UINT message, LPARAM lParam) {
     const HWND front = GetForegroundWindow();
     if (!front || front == root || !IsWindowVisible(front))
         return false;
-    return IsOwnedBy(front, root) || (GetPropW(root, kWasActive) && GetPropW(front, kWasActive));
+    return IsOwnedBy(front, root) || (GetPropW(root, kWasActive) && GetPropW(front, kOwnWindow));
 }
 
 } // namespace
@@ -175,10 +177,14 @@ HWND CWindowWnd::Create(HWND owner, std::string_view title, DWORD style, DWORD e
 LRESULT CALLBACK CWindowWnd::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsLateFocusOffer(window, message, lParam))
         return MA_NOACTIVATE;
-    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && GetAncestor(window, GA_ROOT) == window)
+    if (message == WM_NCCREATE) {
+        SetPropW(window, kOwnWindow, window);
+    } else if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && GetAncestor(window, GA_ROOT) == window) {
         SetPropW(window, kWasActive, window);
-    else if (message == WM_NCDESTROY)
+    } else if (message == WM_NCDESTROY) {
+        RemovePropW(window, kOwnWindow);
         RemovePropW(window, kWasActive);
+    }
     if (IsButtonDown(message) || message == WM_MOUSEACTIVATE)
         ComeForward(window, message);
     auto* self = reinterpret_cast<CWindowWnd*>(GetWindowLongPtrW(window, 0));

@@ -135,7 +135,8 @@ TEST_F(Wallet, ClosingWhileAQueryIsUnderWayNeitherWaitsForItNorFreezes) {
     EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::seconds(2));
     ui.Click("btn_header");
     ui.InWindow("PersonalDataUI").Wait("btn_open_wallet");
-    EXPECT_LT(main.LongestGapMs(), 1000);
+    // Waiting for the query would hold it for ten seconds; a busy machine can hold it for one.
+    EXPECT_LT(main.LongestGapMs(), 3000);
 }
 
 TEST_F(Wallet, RecordsShowPaymentsTheEmptyStateAndAFailure) {

@@ -67,6 +67,7 @@ int DownloadManager::Init(HWND owner, DownloadListObserver* list, const Account&
             state->reservations.Clear();
             dropped = std::move(state->queue);
             state->queue.clear();
+            state->pausedWhileTaken.clear();
         }
         state->recordFolder = folder;
     }
@@ -118,6 +119,9 @@ int DownloadManager::AddTask(DownloadTaskPtr task, bool reserve, bool writeRecor
             TS_LOG_INFO("a deleted download is not queued again");
             return 0;
         }
+        if (const auto paused = state->pausedWhileTaken.extract(task->localPath);
+            !paused.empty() && paused.mapped() && task->state == DownloadState::Paused)
+            task->state = DownloadState::Downloading;
         if (reserve) {
             const auto outcome = state->reservations.Reserve(task->localPath, task->name, task->md5);
             if (outcome != LocalNameReservations::Outcome::Reserved) {
@@ -182,6 +186,9 @@ void DownloadManager::StartFile(const std::string& localPath, bool force) {
                 task.state = DownloadState::Downloading;
             else if (task.state == DownloadState::Finished || task.state == DownloadState::Deleted)
                 task.state = DownloadState::Waiting;
+        } else if (const auto paused = state->pausedWhileTaken.find(localPath);
+                   force && paused != state->pausedWhileTaken.end()) {
+            paused->second = true;
         }
         worker = WorkerFor(*state, localPath);
     }
@@ -197,9 +204,14 @@ void DownloadManager::StopFile(const std::string& localPath, bool deleted) {
     auto state = m_state.Lock();
     for (const auto& worker : state->workers)
         worker->StopFile(localPath, deleted);
-    if (const auto found = FindTask(state->queue, localPath);
-        found != state->queue.end() && (*found)->state != DownloadState::Finished)
+    if (const auto found = FindTask(state->queue, localPath); found == state->queue.end()) {
+        if (deleted)
+            state->pausedWhileTaken.erase(localPath);
+        else
+            state->pausedWhileTaken[localPath] = false;
+    } else if ((*found)->state != DownloadState::Finished) {
         (*found)->state = deleted ? DownloadState::Deleted : DownloadState::Paused;
+    }
 }
 
 void DownloadManager::SetWaiting(const std::string& localPath) {
@@ -218,6 +230,7 @@ int DownloadManager::DeleteTask(const std::string& localPath) {
     {
         auto state = m_state.Lock();
         state->reservations.Release(localPath);
+        state->pausedWhileTaken.erase(localPath);
         for (const auto& worker : state->workers)
             worker->StopFile(localPath, true);
         if (const auto found = FindTask(state->queue, localPath); found != state->queue.end()) {
@@ -263,6 +276,7 @@ void DownloadManager::ClearAll() {
             worker->AbortTransfer();
         dropped = std::move(state->queue);
         state->queue.clear();
+        state->pausedWhileTaken.clear();
         state->reservations.Clear();
         state->list = nullptr;
         state->owner = nullptr;
@@ -325,6 +339,8 @@ DownloadTaskPtr DownloadManager::NextTask() {
 }
 
 void DownloadManager::ReleaseTask(DownloadTaskPtr task) {
+    if (task)
+        m_state.Lock()->pausedWhileTaken.erase(task->localPath);
     task.reset();
 }
 

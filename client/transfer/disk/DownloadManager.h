@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -87,6 +88,9 @@ private:
     struct State {
         LocalNameReservations reservations;
         std::list<DownloadTaskPtr> queue;
+        // Tasks that a worker held when the user paused them, by their paths: true once started again before the
+        // worker hands them back, as a quick pause and start does.
+        std::map<std::string, bool> pausedWhileTaken;
         std::vector<std::unique_ptr<DownloadFileThread>> workers;
         int threadCounter = 1;
         HWND owner = nullptr;

@@ -307,6 +307,21 @@ TEST_F(DiskDownloadService, APausedDownloadWaitsAndARestartBeginsAgainAtByteZero
     EXPECT_EQ(util::algorithm::CalcFileMD5(target), file["md5"].asString());
 }
 
+// A start that comes while the worker is still winding the paused transfer down is not lost when it hands the task
+// back.
+TEST_F(DiskDownloadService, AStartRightAfterAPauseGoesOnDownloading) {
+    const Json::Value file = OnDisk(Generated("q.bin", 2 << 20));
+    m_manager.SetWorkerSpeedLimit(512 * 1024);
+    Init();
+    const std::string target = DownloadTargetPath(m_folder.Path(), "q.bin");
+    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_BYTES));
+    m_manager.StopFile(target, false);
+    m_manager.StartFile(target, true);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_FINISHED));
+    EXPECT_EQ(util::algorithm::CalcFileMD5(target), file["md5"].asString());
+}
+
 TEST_F(DiskDownloadService, ALocalFileThatIsAlreadyCompleteFinishesWithoutATransfer) {
     const Json::Value file = OnDisk(File("f.txt", "complete"));
     Init();

@@ -62,6 +62,10 @@ bool PlayWndMgr::ShowWnd(int padId) {
     const auto entry = m_windows.FindByPadId(padId);
     if (!entry || !IsDevPlaying(padId))
         return false;
+    // A viewer's window that its user has closed is hidden until the viewer has ended: it is not raised, and the
+    // device starts anew.
+    if (entry->window && entry->target == &m_viewers && !IsWindowVisible(entry->window))
+        return false;
     if (entry->window)
         play_window::Raise(entry->window);
     return true;

@@ -13,6 +13,8 @@
 #include "shell/WindowMessages.h"
 #include "support/Processes.h"
 
+#include <tlhelp32.h>
+
 using namespace test;
 using driver::Target;
 using namespace std::chrono_literals;
@@ -47,6 +49,19 @@ void Freeze(const driver::Window& window) {
     const base::UniqueHandle thread(
         OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(window.handle, nullptr)));
     ASSERT_NE(SuspendThread(thread.get()), static_cast<DWORD>(-1));
+}
+
+// Every thread of the window's process but the window's own, whose end of the process then waits for them.
+void FreezeAllButTheWindowsThread(const driver::Window& window) {
+    const DWORD windowThread = GetWindowThreadProcessId(window.handle, nullptr);
+    const base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 thread{.dwSize = sizeof(THREADENTRY32)};
+    for (BOOL more = Thread32First(snapshot.get(), &thread); more; more = Thread32Next(snapshot.get(), &thread)) {
+        if (thread.th32OwnerProcessID != window.pid || thread.th32ThreadID == windowThread)
+            continue;
+        const base::UniqueHandle handle(OpenThread(THREAD_SUSPEND_RESUME, FALSE, thread.th32ThreadID));
+        ASSERT_NE(SuspendThread(handle.get()), static_cast<DWORD>(-1));
+    }
 }
 
 ArrangedRect PlaceOf(HWND window) {
@@ -346,6 +361,20 @@ TEST_F(Launch, AViewerThatIsMissingOrDiesFreesItsDevice) {
     Freeze(Play(1));
     client->Process().Kill();
     EXPECT_TRUE(ViewersComeTo(0));
+}
+
+// A viewer whose window has closed may take a while to end: a click on its tile meanwhile plays the device anew.
+TEST_F(Launch, AClickJustAfterAWindowClosedPlaysTheDeviceAgain) {
+    LogInAsDemo();
+    const driver::Window closed = Play(1);
+    const base::Process lingering = ProcessOf(closed);
+    FreezeAllButTheWindowsThread(closed);
+    PlayWindowOf(1).Click("close_btn");
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(closed.handle); }));
+    ASSERT_TRUE(lingering.IsRunning());
+
+    EXPECT_NE(Play(1).pid, closed.pid);
+    lingering.Kill();
 }
 
 TEST_F(Launch, AFrozenViewerHoldsNothingUp) {

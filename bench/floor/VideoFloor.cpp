@@ -10,10 +10,7 @@ extern "C" {
 
 namespace bench {
 
-namespace {
-
-// One pass over all the frames, from a fresh decoder.
-double PassMs(std::span<const wire::VideoFrame> frames) {
+double FloorPassMs(std::span<const wire::VideoFrame> frames) {
     constexpr int kWidth = 450;
     constexpr int kHeight = 800;
     constexpr int kBytesPerPixel = 4;
@@ -53,15 +50,13 @@ double PassMs(std::span<const wire::VideoFrame> frames) {
     });
 }
 
-} // namespace
-
 double FloorFrameMs(std::span<const wire::VideoFrame> frames) {
     // One pass catches the machine at a single moment, and a shared machine's speed can drift by a third over a few
     // seconds (the one in docs/bench.md does), while the rows that divide by the floor measure over many.
     constexpr int kPasses = 3;
     std::vector<double> passes;
     for (int pass = 0; pass < kPasses; ++pass)
-        passes.push_back(PassMs(frames));
+        passes.push_back(FloorPassMs(frames));
     return Median(std::move(passes));
 }
 

@@ -11,4 +11,7 @@ namespace bench {
 // of three passes over the frames. The frames are H.264 and begin with a key frame.
 double FloorFrameMs(std::span<const wire::VideoFrame> frames);
 
+// The median time for one frame of one such pass, from a fresh decoder.
+double FloorPassMs(std::span<const wire::VideoFrame> frames);
+
 } // namespace bench

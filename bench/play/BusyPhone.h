@@ -35,6 +35,14 @@ public:
     std::size_t FrameCount() const { return m_sent.Lock()->frames.size(); }
     double SentAtMs(std::uint16_t frameNumber) const { return m_sent.Lock()->times.at(frameNumber); }
     double FloorFrameMs() const { return bench::FloorFrameMs(m_sent.Snapshot().frames); }
+    // One pass of the floor over the first frames sent.
+    double FloorPassMs(std::size_t frames) const {
+        const std::vector<wire::VideoFrame> sent = m_sent.Snapshot().frames;
+        return bench::FloorPassMs(std::span(sent).first(std::min(frames, sent.size())));
+    }
+
+    // A stalled phone neither sends nor reads; a viewer gives up after 5 seconds of it.
+    void Stall(bool on) { m_phone.Apply(base::JsonObject({{"kind", "stall"}, {"on", on}})); }
 
 private:
     struct Sent {

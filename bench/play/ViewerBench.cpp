@@ -45,25 +45,43 @@ double ProcessorMs(DWORD processId) {
     return total;
 }
 
+// The machine's speed drifts by a third within seconds. So that the viewer and the floor meet the same moments, the
+// viewer's frames are counted in spans, and a pass of the floor goes before, between and after them while the phone
+// stalls: an odd number of passes, all over the same first frames, of which the median is taken.
 std::vector<double> MeasureCost() {
-    constexpr std::size_t kWarmUp = 60;
-    constexpr std::size_t kFrames = 300;
+    constexpr std::size_t kWarmUp = 150;
+    constexpr int kSpans = 4;
+    constexpr std::size_t kSpanFrames = 75;
     const bench::Stopwatch clock;
-    const BusyPhone phone(clock);
-    double frameMs = 0;
+    BusyPhone phone(clock);
+    double viewerMs = 0;
+    std::size_t frames = 0;
+    std::vector<double> floorPasses;
     PROCESS_MEMORY_COUNTERS memory{};
     {
         test::StandInClient client;
         client.Start(phone.ParamsFor(client, 30));
         Await([&] { return phone.FrameCount() >= kWarmUp; }, "the video does not start");
-        const double before = ProcessorMs(client.Viewer().Id());
-        const std::size_t first = phone.FrameCount();
-        Await([&] { return phone.FrameCount() >= first + kFrames; }, "the video has stopped");
-        frameMs = (ProcessorMs(client.Viewer().Id()) - before) / static_cast<double>(phone.FrameCount() - first);
+        for (int span = 0; span <= kSpans; ++span) {
+            phone.Stall(true);
+            floorPasses.push_back(phone.FloorPassMs(kWarmUp));
+            if (span == kSpans)
+                break;
+            const std::size_t stalledAt = phone.FrameCount();
+            phone.Stall(false);
+            // Each span counts from a frame on its way, as it ends with one.
+            Await([&] { return phone.FrameCount() > stalledAt; }, "the video does not go on");
+            const double before = ProcessorMs(client.Viewer().Id());
+            const std::size_t first = phone.FrameCount();
+            Await([&] { return phone.FrameCount() >= first + kSpanFrames; }, "the video has stopped");
+            viewerMs += ProcessorMs(client.Viewer().Id()) - before;
+            frames += phone.FrameCount() - first;
+        }
         GetProcessMemoryInfo(client.Viewer().Handle(), &memory, sizeof memory);
     }
+    const double frameMs = viewerMs / static_cast<double>(frames);
     bench::Require(frameMs > 0 && memory.WorkingSetSize > 0, "the viewer's use of the machine cannot be read");
-    return {frameMs / phone.FloorFrameMs(), static_cast<double>(memory.WorkingSetSize) / (1024 * 1024)};
+    return {frameMs / bench::Median(floorPasses), static_cast<double>(memory.WorkingSetSize) / (1024 * 1024)};
 }
 
 std::vector<double> MeasureTouch() {

@@ -111,8 +111,9 @@ std::span<const std::uint8_t> Link::Receive(Clock::time_point deadline) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             break;
+        // The wait resets the event. What set it is not asked: the read tells as much, and under Wine the asking
+        // costs three round trips to the system, more than the read itself.
         m_mayRead = WaitForSingleObject(m_activity.get(), static_cast<DWORD>(left.count())) == WAIT_OBJECT_0;
-        m_socket.TakeEvents(m_activity.get());
     }
     return {};
 }

@@ -1,6 +1,5 @@
 #include "base/MessageWindow.h"
 #include "support/Faults.h"
-#include "support/Processes.h"
 
 #include <gmock/gmock.h>
 
@@ -9,6 +8,5 @@ int wmain(int argc, wchar_t** argv) {
     // The main thread is the tests' UI thread.
     CMessageWindow::instance();
     test::FailTestsOnFaults();
-    test::PassDebugChannelsToChildren();
     return RUN_ALL_TESTS();
 }

@@ -142,6 +142,14 @@ protected:
 
     void Init() { m_manager.Init(m_list.Window(), &m_list, {.userId = 1, .userFolder = m_user.Path()}); }
 
+    // A download at half a mebibyte a second, once its first bytes have come.
+    void StartSlowly(const Json::Value& file, const std::string& target) {
+        m_manager.SetWorkerSpeedLimit(512 * 1024);
+        Init();
+        ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
+        ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_BYTES));
+    }
+
     test::Simulator m_sim;
     test::TempFolder m_user;
     test::TempFolder m_folder;
@@ -278,11 +286,8 @@ TEST_F(DiskDownloadService, UnfinishedTasksComeBackInTheNextRunAndLogoutAbortsAT
 
 TEST_F(DiskDownloadService, APausedDownloadWaitsAndARestartBeginsAgainAtByteZero) {
     const Json::Value file = OnDisk(Generated("e.bin", 2 << 20));
-    m_manager.SetWorkerSpeedLimit(512 * 1024);
-    Init();
     const std::string target = DownloadTargetPath(m_folder.Path(), "e.bin");
-    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
-    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_BYTES));
+    ASSERT_NO_FATAL_FAILURE(StartSlowly(file, target));
     m_manager.StopFile(target, false);
     ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(target) && m_manager.WorkerCount() == 1; }));
     // Paused: nothing failed, nothing finished, and no worker takes it up by itself.
@@ -311,11 +316,8 @@ TEST_F(DiskDownloadService, APausedDownloadWaitsAndARestartBeginsAgainAtByteZero
 // back.
 TEST_F(DiskDownloadService, AStartRightAfterAPauseGoesOnDownloading) {
     const Json::Value file = OnDisk(Generated("q.bin", 2 << 20));
-    m_manager.SetWorkerSpeedLimit(512 * 1024);
-    Init();
     const std::string target = DownloadTargetPath(m_folder.Path(), "q.bin");
-    ASSERT_EQ(m_manager.AddTask(TaskFor(file, target, DownloadState::Downloading), true, true), 0);
-    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_BYTES));
+    ASSERT_NO_FATAL_FAILURE(StartSlowly(file, target));
     m_manager.StopFile(target, false);
     m_manager.StartFile(target, true);
     ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_FINISHED));

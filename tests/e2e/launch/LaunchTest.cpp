@@ -51,17 +51,39 @@ void Freeze(const driver::Window& window) {
     ASSERT_NE(SuspendThread(thread.get()), static_cast<DWORD>(-1));
 }
 
-// Every thread of the window's process but the window's own, whose end of the process then waits for them.
+// A window that paints itself and describes itself to the driver within a few seconds.
+bool Answers(HWND window) {
+    DWORD_PTR result = 0;
+    InvalidateRect(window, nullptr, FALSE);
+    if (!SendMessageTimeoutW(window, WM_PAINT, 0, 0, SMTO_ABORTIFHUNG, 5000, &result))
+        return false;
+    const driver::Scene scene = driver::Driver().InWindow(window).Windows();
+    return !scene.empty() && scene.front().answered;
+}
+
+// Every thread of the window's process but the window's own, whose end of the process then waits for them. A thread
+// caught holding what the window's thread takes next, such as the heap's lock or a frame, would stop that one too:
+// then all go on again, and the freeze is tried anew.
 void FreezeAllButTheWindowsThread(const driver::Window& window) {
     const DWORD windowThread = GetWindowThreadProcessId(window.handle, nullptr);
-    const base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    THREADENTRY32 thread{.dwSize = sizeof(THREADENTRY32)};
-    for (BOOL more = Thread32First(snapshot.get(), &thread); more; more = Thread32Next(snapshot.get(), &thread)) {
-        if (thread.th32OwnerProcessID != window.pid || thread.th32ThreadID == windowThread)
-            continue;
-        const base::UniqueHandle handle(OpenThread(THREAD_SUSPEND_RESUME, FALSE, thread.th32ThreadID));
-        ASSERT_NE(SuspendThread(handle.get()), static_cast<DWORD>(-1));
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::vector<base::UniqueHandle> frozen;
+        const base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+        THREADENTRY32 thread{.dwSize = sizeof(THREADENTRY32)};
+        for (BOOL more = Thread32First(snapshot.get(), &thread); more; more = Thread32Next(snapshot.get(), &thread)) {
+            if (thread.th32OwnerProcessID != window.pid || thread.th32ThreadID == windowThread)
+                continue;
+            base::UniqueHandle handle(OpenThread(THREAD_SUSPEND_RESUME, FALSE, thread.th32ThreadID));
+            ASSERT_NE(SuspendThread(handle.get()), static_cast<DWORD>(-1));
+            frozen.push_back(std::move(handle));
+        }
+        if (Answers(window.handle))
+            return;
+        for (const base::UniqueHandle& handle : frozen)
+            ResumeThread(handle.get());
+        ASSERT_TRUE(WaitFor([&] { return Answers(window.handle); })) << "the window stopped for good";
     }
+    FAIL() << "no freeze left the window's thread free";
 }
 
 ArrangedRect PlaceOf(HWND window) {

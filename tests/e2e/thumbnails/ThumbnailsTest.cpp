@@ -1,6 +1,8 @@
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
 
+#include <cstdio>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -27,13 +29,20 @@ protected:
     }
 
     // Only streamed frames are numbered, so screenshots all count as one.
+    // A tile that shows too few leaves its picture and what was asked for the pictures.
     bool ShowsFrames(int number, size_t count) const {
         std::set<int> frames;
-        return test::WaitFor([&] {
+        const bool shown = test::WaitFor([&] {
             if (const auto seen = test::ReadPhoneOnScreen(ui.Wait(test::OnTile(number, "pad_img")).rect))
                 frames.insert(seen->frameNumber);
             return frames.size() >= count;
         });
+        if (!shown) {
+            ui.SaveShot("thumbnails-tile-" + std::to_string(number));
+            std::printf("tile %d showed %zu frames; %zu screenshot lists, tokens and pictures were asked for\n", number,
+                        frames.size(), Fetches());
+        }
+        return shown;
     }
 };
 

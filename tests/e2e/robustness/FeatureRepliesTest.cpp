@@ -5,6 +5,7 @@
 
 #include "KeptTransfers.h"
 #include "MainWindowRequests.h"
+#include "StayingWindow.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "e2e/ClientTest.h"
@@ -43,8 +44,8 @@ struct Fault {
     const char* how;
 };
 
-// The stall would outlast the client's own limit of a minute; the test looks at the window while it waits, and then
-// releases the reply.
+// The stall would outlast the client's own limit for the request (a minute, or ten seconds for some); the test looks at
+// the window while it waits, and then releases the reply.
 constexpr Fault kReplyFaults[] = {
     {"Refused", R"({"times": -1, "body": {"code": 1100500, "msg": "服务繁忙，请稍后再试"}})"},
     {"Status500", R"({"times": -1, "status": 500})"},
@@ -85,6 +86,8 @@ const char* const kBoxes[] = {"MsgBox",         "MsgTip", "CMsgBox", "ExChangeMs
 // Only the main window has it.
 constexpr char kMainWindowMark[] = "btn_logout";
 const char* const kCloseButtons[] = {"btn_close1", "top_close_btn", "close_btn", "btn_close", "btn_close_page"};
+// Clicks on a close button, each of which a box that came with it may have dropped.
+constexpr int kMostCloseClicks = 3;
 
 class FeatureReplies : public ClientTest, public testing::WithParamInterface<Feature> {
 public:
@@ -300,15 +303,35 @@ protected:
             return;
         const auto button = std::ranges::find_if(kCloseButtons, [&](const char* name) { return window.Has(name); });
         ASSERT_NE(button, std::end(kCloseButtons)) << feature.name << ": no close button";
-        // The late reply of a request that was held can bring a box over the window meanwhile: it is answered first.
-        try {
-            window.Within(kStepPatience).Click(*button);
-        } catch (const driver::Failure&) {
+        // A held request's own time limit may run out meanwhile, and its box come over the window before the click,
+        // or after it but before the client has taken it: the window, disabled by then, drops the click. The box is
+        // answered and the button clicked again, as a user would.
+        std::string refused;
+        for (int click = 1; click <= kMostCloseClicks; ++click) {
+            refused.clear();
+            try {
+                window.Within(kStepPatience).Click(*button);
+            } catch (const driver::Failure& failure) {
+                refused = failure.what();
+            }
+            Look now;
+            (void)WaitForLooks([&] {
+                now = LookNow();
+                return !now.windowShown || now.box;
+            });
+            if (!now.windowShown)
+                return;
+            if (!now.box)
+                break;
+            std::printf("%s: a box at the close: %s\n", feature.name, base::Join(now.told, "; ").c_str());
             DismissBoxes();
-            if (!window.Windows().empty())
-                window.Click(*button);
+            if (!LookNow().windowShown)
+                return;
         }
-        EXPECT_TRUE(WaitForLooks([&] { return window.Windows().empty(); })) << feature.name << ": the window stays";
+        ui.SaveShot(std::string("feature_") + feature.name + "_stays");
+        ADD_FAILURE() << feature.name << ": the window stays\n"
+                      << (refused.empty() ? "" : "The last click failed: " + refused + "\n")
+                      << WhyItStays(window, *button);
     }
 
     void Spoil(const std::set<std::string>& paths, const Fault& fault) const {

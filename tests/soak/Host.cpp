@@ -101,10 +101,4 @@ bool KillHostProcess(const std::string& pid) {
     return test::WaitFor([&] { return !test::HostProcessRuns(pid); });
 }
 
-std::optional<std::string> HostPath(const std::string& path) {
-    if (path.size() < 2 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':')
-        return std::nullopt;
-    return util::StringU::ReplaceAll(path.substr(2), "\\", "/");
-}
-
 } // namespace soak

@@ -29,7 +29,4 @@ std::optional<Use> UseOf(HANDLE process, const std::string& program);
 // Ends a host process at once; false when it still runs a while later.
 bool KillHostProcess(const std::string& pid);
 
-// The host's path of a Windows path on the drive that maps its root; nothing for another drive.
-std::optional<std::string> HostPath(const std::string& path);
-
 } // namespace soak

@@ -595,17 +595,7 @@ void Soak::PrintWindows() {
 // The stacking that the desktop itself keeps, which the screen shows. The windows' own order above is Wine's, which
 // the window manager may not have followed.
 void Soak::SaveDesktopStacking(const std::string& name) {
-    const auto folder = soak::HostPath(base::EnvironmentVariable("TESSARUNE_SHOTS"));
-    if (!folder)
-        return;
-    const std::string file = *folder + "/" + name + "-stacking.txt";
-    const std::string script =
-        "for w in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,//g'); do "
-        "echo \"$w $(xprop -id $w WM_NAME _NET_WM_STATE | tr '\\n' ' ') "
-        "$(xwininfo -id $w | grep -E 'Absolute|Map State' | awk '{print $NF}' | tr '\\n' ' ')\"; "
-        "done | tac > '" +
-        file + "'";
-    if (const auto shell = base::StartProcess("/bin/sh", {"-c", script}); shell && shell->Wait(10s))
+    if (driver::SaveDesktopStacking(base::EnvironmentVariable("TESSARUNE_SHOTS") + "/" + name + "-stacking.txt"))
         std::printf("the desktop's stacking, frontmost first: build/shots/%s-stacking.txt\n", name.c_str());
 }
 
@@ -692,7 +682,7 @@ bool Soak::BrowserEnds() const {
 }
 
 std::optional<std::string> Soak::BrowserFolder() const {
-    const auto folder = soak::HostPath(base::ProgramFolder());
+    const auto folder = driver::HostPath(base::ProgramFolder());
     return folder ? std::optional(*folder + "tempCef") : std::nullopt;
 }
 

@@ -6,8 +6,12 @@
 #include <cstring>
 
 #include "base/Encoding.h"
+#include "base/Files.h"
 #include "base/Handles.h"
 #include "base/Json.h"
+#include "base/Process.h"
+#include "base/Text.h"
+#include "driver/Report.h"
 #include "uikit/probe/Protocol.h"
 
 namespace driver {
@@ -22,6 +26,7 @@ constexpr auto kAnswerTime = std::chrono::seconds(2);
 // a frozen window gets one more every so often. One that was taken is answered, however long that takes.
 constexpr auto kAskAgainAfter = std::chrono::seconds(5);
 constexpr DWORD kDeathCheckMs = 20;
+constexpr auto kStackingTime = std::chrono::seconds(5);
 
 BOOL CALLBACK Collect(HWND window, LPARAM list) {
     if (IsWindowVisible(window) && !IsIconic(window))
@@ -178,6 +183,41 @@ Window DescribeWindow(HWND handle) {
     window.isSolid = !(GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
     window.isKit = IsKitWindow(handle);
     return window;
+}
+
+std::string DescribeFocus() {
+    const HWND front = GetForegroundWindow();
+    if (!front)
+        return "no window is in front";
+    GUITHREADINFO thread{.cbSize = sizeof thread};
+    GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &thread);
+    const auto name = [](HWND window) { return window ? Summarise(DescribeWindow(window)) : std::string("none"); };
+    return "in front: " + name(front) + "; its thread's active window: " + name(thread.hwndActive) +
+           ", focus: " + name(thread.hwndFocus) + ", capture: " + name(thread.hwndCapture);
+}
+
+std::optional<std::string> HostPath(const std::string& path) {
+    if (path.size() < 2 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':')
+        return std::nullopt;
+    return util::StringU::ReplaceAll(path.substr(2), "\\", "/");
+}
+
+bool SaveDesktopStacking(const std::string& path) {
+    const auto file = HostPath(path);
+    if (!file)
+        return false;
+    // Written beside and then renamed, since a program of the host gives no handle to wait on.
+    const std::string script =
+        "for w in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,//g'); do "
+        "echo \"$w $(xprop -id $w WM_NAME _NET_WM_STATE | tr '\\n' ' ') "
+        "$(xwininfo -id $w | grep -E 'Absolute|Map State' | awk '{print $NF}' | tr '\\n' ' ')\"; "
+        "done | tac > \"$1.part\"; mv \"$1.part\" \"$1\"";
+    if (!base::StartProcess("/bin/sh", {"-c", script, "sh", *file}))
+        return false;
+    const auto deadline = Clock::now() + kStackingTime;
+    while (!base::FileExists(path) && Clock::now() < deadline)
+        Sleep(kDeathCheckMs);
+    return base::FileExists(path);
 }
 
 } // namespace driver

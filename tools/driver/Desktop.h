@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "driver/Scene.h"
 
@@ -28,5 +30,16 @@ private:
 
 // The window without its controls.
 Window DescribeWindow(HWND handle);
+
+// The window in front, and the windows that its thread has active, focused and capturing the mouse.
+std::string DescribeFocus();
+
+// The host's path of a Windows path on the drive that maps its root; nothing for another drive.
+std::optional<std::string> HostPath(const std::string& path);
+
+// Writes the X desktop's own stacking of its windows to the file, frontmost first, each with its title, its state and
+// its place on the screen: Wine's idea of them, which the scene holds, may differ. Returns once the file is written,
+// or false after a few seconds.
+bool SaveDesktopStacking(const std::string& path);
 
 } // namespace driver

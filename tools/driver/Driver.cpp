@@ -207,10 +207,17 @@ void Driver::Await(const std::string& wish, const std::function<Obstacle(const S
         }
         std::this_thread::sleep_for(RestAfter(scene, Clock::now() - lookStart));
     }
-    const Scene everything = m_shared->desktop.Read([](const Window&) { return true; });
-    const std::string shot = SaveAsShot(Screenshot(), "failure-" + std::to_string(GetTickCount64()));
     throw Failure("waited " + std::to_string(m_timeout.count()) + " ms for " + wish + m_scope + ", but " + *obstacle +
-                  "\nOn the screen:" + Summarise(everything) + "\nScreenshot: " + shot);
+                  DescribeScreen());
+}
+
+std::string Driver::DescribeScreen() const {
+    const Scene everything = m_shared->desktop.Read([](const Window&) { return true; });
+    const std::string name = "failure-" + std::to_string(GetTickCount64());
+    const std::string shot = SaveAsShot(Screenshot(), name);
+    const std::string stacking = shot.substr(0, shot.size() - 4) + "-stacking.txt";
+    return "\nOn the screen:" + Summarise(everything) + "\n" + DescribeFocus() + "\nScreenshot: " + shot +
+           (SaveDesktopStacking(stacking) ? "\nThe X desktop's stacking: " + stacking : "");
 }
 
 Window Driver::WaitWindow() const {

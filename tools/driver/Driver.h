@@ -79,6 +79,9 @@ public:
     Screenshot Capture(const Target& target) const { return Screenshot(Wait(target).rect); }
     // Saves a picture of the windows in scope as build/shots/NAME.png, for a person to look at.
     void SaveShot(const std::string& name) const;
+    // Every window on the screen with its controls, and where a picture of the whole screen was saved: for the
+    // message of a failure that the driver did not see coming.
+    std::string DescribeScreen() const;
 
 private:
     friend class Sighting;

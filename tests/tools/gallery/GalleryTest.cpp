@@ -181,8 +181,10 @@ TEST_F(Gallery, WindowMovesSizesMaximisesAndRestores) {
 TEST_F(Gallery, DriverSaysWhatStoodInItsWay) {
     ui.Wait("lab_event");
     const driver::Driver hasty = ui.Within(300ms);
-    EXPECT_THAT([&] { hasty.Wait("nothing"); },
-                ThrowsMessage<Failure>(testing::AllOf(HasSubstr("\"nothing\""), HasSubstr("nav_lists \"列表\""))));
+    EXPECT_THAT(
+        [&] { hasty.Wait("nothing"); },
+        ThrowsMessage<Failure>(testing::AllOf(HasSubstr("\"nothing\""), HasSubstr("nav_lists \"列表\""),
+                                              HasSubstr("in front: window"), HasSubstr("The X desktop's stacking: "))));
     EXPECT_THAT([&] { hasty.Click(Target("link").In("row_disabled")); },
                 ThrowsMessage<Failure>(HasSubstr("it is disabled")));
 }

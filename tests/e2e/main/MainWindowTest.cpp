@@ -8,7 +8,7 @@ class MainWindow : public test::ClientTest {
 protected:
     void LogInAndSettle() {
         LogInAsDemo();
-        ui.WaitText("lab_user_name", "演示用户");
+        WaitForTheUsersName();
         simulator.WaitForRequest("/goodsList");
     }
 

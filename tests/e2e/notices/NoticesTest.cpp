@@ -14,6 +14,7 @@ TEST_F(NoticeCentre, TheBadgeFollowsWhatTheUserHasRead) {
                         "informationContent": "参与活动领取时长", "informationDate": "2026-12-20"}]}})");
     LogInAsDemo();
     ui.Wait("lab_msg_tip");
+    WaitForTheUsersName();
 
     ui.Click("btn_msg");
     const driver::Driver centre = ui.InWindow("NoticeUI");

@@ -162,6 +162,7 @@ TEST_P(WindowsAtScale, UploadAndCloudDisk) {
 
 TEST_P(WindowsAtScale, SettingsAndAccountCentre) {
     LogInAsDemo();
+    WaitForTheUsersName();
     ui.Click("btn_setting");
     const driver::Driver settings = ui.InWindow(ui.InWindow("SettingsUI").Wait("switch").window);
     settings.Wait("label_versions");

@@ -17,6 +17,7 @@ protected:
     driver::Driver Open() {
         if (!client)
             LogInAsDemo();
+        WaitForTheUsersName();
         ui.Click("btn_setting");
         const driver::Driver window = ui.InWindow(ui.InWindow("SettingsUI").Wait("switch").window);
         window.Wait("label_versions");

@@ -38,6 +38,10 @@ protected:
         client->WaitLoggedIn();
     }
 
+    // Returns once the header names the demo user as the service does. Until then it shows the name of the login,
+    // and the buttons beside the name move when it changes: a click aimed just before would meet another button.
+    void WaitForTheUsersName() const { ui.WaitText("lab_user_name", "演示用户"); }
+
     // Opens the account menu's window of known accounts, over the main window.
     void OpenAccountSwitch() const {
         ui.Click("btn_header");

@@ -328,7 +328,6 @@ protected:
             if (!LookNow().windowShown)
                 return;
         }
-        ui.SaveShot(std::string("feature_") + feature.name + "_stays");
         ADD_FAILURE() << feature.name << ": the window stays\n"
                       << (refused.empty() ? "" : "The last click failed: " + refused + "\n")
                       << WhyItStays(window, *button);

@@ -1,6 +1,5 @@
-// What a person needs when a window stays after a click on its close button: what lies where the button is, which of
-// the window's thread's windows is active and holds the focus and the pointer, where the pointer is, the windows on
-// the screen, and the end of the client's log.
+// What a person needs when a window stays after a click on its close button: what lies where the button is, whether
+// the window takes input, where the pointer is, the screen as the driver sees it, and the end of the client's log.
 #pragma once
 
 #include "base/Text.h"
@@ -28,18 +27,12 @@ inline std::string WhyItStays(const driver::Driver& window, const std::string& b
         text += base::Format("The close button is %s; at its middle lies %s, and %s is %s.\n",
                              close.enabled ? "enabled" : "disabled", name(GetAncestor(at, GA_ROOT)).c_str(),
                              name(close.window).c_str(), IsWindowEnabled(close.window) ? "enabled" : "disabled");
-        GUITHREADINFO thread{.cbSize = sizeof thread};
-        if (GetGUIThreadInfo(GetWindowThreadProcessId(close.window, nullptr), &thread)) {
-            text += base::Format("Its thread: active %s, focus %s, capture %s, flags 0x%lx; in front: %s.\n",
-                                 name(thread.hwndActive).c_str(), name(thread.hwndFocus).c_str(),
-                                 name(thread.hwndCapture).c_str(), thread.flags, name(GetForegroundWindow()).c_str());
-        }
     }
     POINT pointer{};
     GetCursorPos(&pointer);
-    text += base::Format("The pointer is at %ld,%ld, over %s.\n", pointer.x, pointer.y,
+    text += base::Format("The pointer is at %ld,%ld, over %s.", pointer.x, pointer.y,
                          name(WindowFromPoint(pointer)).c_str());
-    text += "On the screen:" + driver::Summarise(driver::Driver().Windows()) + "\n";
+    text += driver::Driver().DescribeScreen() + "\n";
     constexpr size_t kLogTail = 6000;
     const std::string log = Client::Log();
     return text + "The client's log ends:\n" + log.substr(log.size() - std::min(log.size(), kLogTail));

@@ -268,6 +268,13 @@ protected:
         }
     }
 
+    // A box that holds the client's windows, and not a tip, which holds nothing.
+    bool BoxStands() const {
+        return std::ranges::any_of(kBoxes, [&](const char* box) {
+            return std::string_view(box) != "MsgTip" && !ui.InWindow(box).Windows().empty();
+        });
+    }
+
     // Confirms the topmost box, if one stands; true when it did.
     bool AnswerBox() const {
         const HWND box = LookNow().box;
@@ -314,18 +321,15 @@ protected:
             } catch (const driver::Failure& failure) {
                 refused = failure.what();
             }
-            Look now;
-            (void)WaitForLooks([&] {
-                now = LookNow();
-                return !now.windowShown || now.box;
-            });
-            if (!now.windowShown)
+            // Only the window and the boxes are read here, not the main window's many controls.
+            (void)WaitForLooks([&] { return window.Windows().empty() || BoxStands(); });
+            if (window.Windows().empty())
                 return;
-            if (!now.box)
+            if (!BoxStands())
                 break;
-            std::printf("%s: a box at the close: %s\n", feature.name, base::Join(now.told, "; ").c_str());
+            std::printf("%s: a box at the close: %s\n", feature.name, base::Join(LookNow().told, "; ").c_str());
             DismissBoxes();
-            if (!LookNow().windowShown)
+            if (window.Windows().empty())
                 return;
         }
         ADD_FAILURE() << feature.name << ": the window stays\n"

@@ -198,9 +198,10 @@ TEST_F(SmallGroup, WhileTheMainPhoneKeepsItWaitingTheClientAndItsWindowAnswerMov
         window.WaitNoWindow();
         EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2)) << state;
         ui.WaitSelected("btn_sync", false);
-        // Making the window takes the client a while, but no wait for the phone adds to it.
-        EXPECT_LT(client.LongestGapMs(), 1000) << state;
-        EXPECT_LT(played.LongestGapMs(), 1000) << state;
+        // Making the window takes the client a while, on a loaded machine more than a second, but no wait for the
+        // phone, which lasts five, adds to it.
+        EXPECT_LT(client.LongestGapMs(), 3000) << state;
+        EXPECT_LT(played.LongestGapMs(), 3000) << state;
     }
 }
 

@@ -84,17 +84,23 @@ function(tessarune_program name)
     target_link_libraries(${name} PRIVATE ${arg_LINK})
 endfunction()
 
-# tessarune_tests(NAME [LINK libs...] [NEEDS programs...] [BOTH_CODE_PAGES filter] [LONG filter] [TIMEOUT seconds])
-# Each case runs in its own process. Those that match BOTH_CODE_PAGES run again under the Chinese code page. Those
+# tessarune_tests(NAME [END_TO_END] [LINK libs...] [NEEDS programs...] [BOTH_CODE_PAGES filter] [LONG filter]
+#                 [TIMEOUT seconds])
+# Each case runs in its own process. END_TO_END tests drive the programs that they start, which check their heaps in
+# place of the test. Those that match BOTH_CODE_PAGES run again under the Chinese code page. Those
 # that match LONG take minutes: CTest starts them first even when it has no times of an earlier run, as in a fresh
 # checkout, so that none of them is left to hold up the end.
 function(tessarune_tests name)
-    cmake_parse_arguments(arg "" "BOTH_CODE_PAGES;LONG;TIMEOUT" "LINK;NEEDS" ${ARGN})
+    cmake_parse_arguments(arg "END_TO_END" "BOTH_CODE_PAGES;LONG;TIMEOUT" "LINK;NEEDS" ${ARGN})
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 180)
     endif()
     tessarune_program(${name} LINK ${arg_LINK} test_support)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/dev/run-test)
+    set(launcher run-test)
+    if(arg_END_TO_END)
+        set(launcher run-e2e-test)
+    endif()
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/dev/${launcher})
     if(arg_NEEDS)
         add_dependencies(${name} ${arg_NEEDS})
     endif()

@@ -2,6 +2,7 @@
 
 #include "base/Encoding.h"
 #include "base/Handles.h"
+#include "base/Process.h"
 #include "support/HostFiles.h"
 
 #include <tlhelp32.h>
@@ -132,6 +133,12 @@ std::optional<std::string> HostProcessFolder(const std::string& program) {
             return kProc + pid + "\\";
     }
     return std::nullopt;
+}
+
+void PassDebugChannelsToChildren() {
+    // Wine reads them at a process's start, so this one runs on without.
+    if (const std::string channels = base::EnvironmentVariable("TESSARUNE_CHILD_WINEDEBUG"); !channels.empty())
+        SetEnvironmentVariableA("WINEDEBUG", channels.c_str());
 }
 
 } // namespace test

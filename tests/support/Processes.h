@@ -39,4 +39,8 @@ bool HostProcessRuns(const std::string& pid);
 // whose command line starts with the program's full Windows path. Nothing while none runs.
 std::optional<std::string> HostProcessFolder(const std::string& program);
 
+// Gives the programs that this one starts the debug channels that its launcher kept for them, heap checking among
+// them, where the code under test runs in those programs and not in this one.
+void PassDebugChannelsToChildren();
+
 } // namespace test

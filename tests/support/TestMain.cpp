@@ -1,5 +1,6 @@
 #include "base/MessageWindow.h"
 #include "support/Faults.h"
+#include "support/Processes.h"
 
 #include <gmock/gmock.h>
 
@@ -8,5 +9,6 @@ int wmain(int argc, wchar_t** argv) {
     // The main thread is the tests' UI thread.
     CMessageWindow::instance();
     test::FailTestsOnFaults();
+    test::PassDebugChannelsToChildren();
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,8 @@
 #include "stream/wire/Codes.h"
 #include "support/ResourceUse.h"
 
+#include <algorithm>
+#include <atomic>
 #include <random>
 
 using test::Steer;
@@ -240,13 +242,33 @@ TEST(StreamFaults, StoppingAmidFrames500TimesLeavesNothingBehind) {
         std::ranges::copy(Encode(frame), std::back_inserter(stream));
     }
     std::optional<net::Link> link;
-    const sim::Listener device([&](net::Socket socket) { link.emplace(std::move(socket)).Send(stream); });
+    std::atomic<unsigned> connections = 0;
+    std::atomic<std::size_t> unsent = 0;
+    const sim::Listener device([&](net::Socket socket) {
+        link.emplace(std::move(socket)).Send(stream);
+        unsent = link->Backlog();
+        ++connections;
+    });
 
+    // What a round that saw too few frames had met.
+    const auto account = [&](Watcher& watcher, unsigned connected) {
+        std::string text =
+            base::Format("%llu frames, %u connections taken, %zu of %zu bytes left unsent; the player said",
+                         static_cast<unsigned long long>(watcher.display.Frames()), connections - connected,
+                         unsent.load(), stream.size());
+        for (const std::string& event : watcher.Events(0))
+            text += " " + event;
+        if (std::ranges::count(watcher.Events(0), "disconnected"))
+            text += base::Format(" (%d)", watcher.EndCode());
+        return text;
+    };
     const auto playAndStop = [&](unsigned times) {
         for (unsigned round = 0; round < times; ++round) {
+            const unsigned connected = connections;
             Watcher watcher(device.Port(), "PAD0001");
             ASSERT_EQ(watcher.player.start(), 0);
-            ASSERT_TRUE(watcher.display.WaitForFrames(round % 4));
+            ASSERT_TRUE(watcher.display.WaitForFrames(round % 4))
+                << "round " << round << ": " << account(watcher, connected);
             watcher.player.stop();
             ASSERT_THAT(watcher.Events(0), testing::Not(testing::Contains("disconnected")));
         }

@@ -472,7 +472,11 @@ void Soak::SwitchAccount() {
         chooser.Click("btn_add");
         CloseAllIfAsked();
         const driver::Driver login = m_ui.InWindow("SwithLoginUI");
-        // It opens on the tab that was used last.
+        // Transfers under way make the client ask first. The window opens on the tab that was used last.
+        std::ignore = test::WaitFor([&] {
+            LeaveAccount();
+            return login.Has("tab_login_type");
+        });
         login.Wait("tab_login_type");
         if (login.Has("btn_pwd_login"))
             login.Click("btn_pwd_login");

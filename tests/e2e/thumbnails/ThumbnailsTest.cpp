@@ -2,6 +2,8 @@
 #include "e2e/Playing.h"
 
 #include <cstdio>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -17,19 +19,29 @@ protected:
         });
     }
 
-    // Screenshot lists, paas tokens and pictures asked of the service so far.
+    // Screenshot lists, paas tokens and pictures asked of the service so far, by the end of their path.
+    std::map<std::string, size_t> FetchesByKind() const {
+        const std::string kinds[] = {"/app/screenshot", "/paasScreenshotToken", "/screen/picture", "/screen/paas"};
+        std::map<std::string, size_t> fetches;
+        for (const Json::Value& request : simulator.Get("/sim/requests")) {
+            for (const std::string& kind : kinds) {
+                if (request["path"].asString().ends_with(kind))
+                    ++fetches[kind];
+            }
+        }
+        return fetches;
+    }
+
     size_t Fetches() const {
-        const std::set<std::string> fetches{"/app/screenshot", "/paasScreenshotToken", "/screen/picture",
-                                            "/screen/paas"};
-        return static_cast<size_t>(
-            std::ranges::count_if(simulator.Get("/sim/requests"), [&](const Json::Value& request) {
-                return std::ranges::any_of(
-                    fetches, [&](const std::string& path) { return request["path"].asString().ends_with(path); });
-            }));
+        size_t all = 0;
+        for (const auto& [kind, count] : FetchesByKind())
+            all += count;
+        return all;
     }
 
     // Only streamed frames are numbered, so screenshots all count as one.
-    // A tile that shows too few leaves its picture and what was asked for the pictures.
+    // A tile that shows too few leaves its picture, what was asked for the pictures, and what the client logged of
+    // its device.
     bool ShowsFrames(int number, size_t count) const {
         std::set<int> frames;
         const bool shown = test::WaitFor([&] {
@@ -39,8 +51,16 @@ protected:
         });
         if (!shown) {
             ui.SaveShot("thumbnails-tile-" + std::to_string(number));
-            std::printf("tile %d showed %zu frames; %zu screenshot lists, tokens and pictures were asked for\n", number,
-                        frames.size(), Fetches());
+            std::printf("tile %d showed %zu frames; asked for:", number, frames.size());
+            for (const auto& [kind, count] : FetchesByKind())
+                std::printf(" %s %zu", kind.c_str(), count);
+            const std::string padCode = base::Format("PAD%04d", number);
+            std::istringstream log(test::Client::Log());
+            for (std::string line; std::getline(log, line);) {
+                if (line.find(padCode) != std::string::npos)
+                    std::printf("\n%s", line.c_str());
+            }
+            std::printf("\n");
         }
         return shown;
     }

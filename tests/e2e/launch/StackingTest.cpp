@@ -230,6 +230,9 @@ TEST_F(Stacking, WindowsOpenedFromTheirTilesOneAfterAnotherEachStayAboveTheMainW
             everything.SaveShot(base::Format("stacking-opened-%d-covered", number));
             ADD_FAILURE() << "the window of " << PadName(number) << " is covered after it opened";
         }
-        EXPECT_TRUE(IsAbove(opened, mainWindow)) << PadName(number);
+        // The screen may show the window in front while the system's order holds it beneath: the report gives both.
+        if (!IsAbove(opened, mainWindow))
+            ADD_FAILURE() << PadName(number) << " lies beneath the main window in the system's order"
+                          << everything.DescribeScreen();
     }
 }

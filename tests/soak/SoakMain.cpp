@@ -10,7 +10,6 @@
 #include "base/Text.h"
 #include "soak/Soak.h"
 #include "support/Faults.h"
-#include "support/Processes.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -153,7 +152,6 @@ int wmain(int argc, wchar_t** argv) {
         else if (name == L"--minutes")
             minutes = _wtoi(argv[i + 1]);
     }
-    test::PassDebugChannelsToChildren();
     std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
     std::fflush(stdout);
     try {

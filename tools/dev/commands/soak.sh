@@ -12,7 +12,7 @@ log=$build/logs/soak.log
 say "Soaking for $minutes minutes; the log is $log"
 set +e
 # The browser's own chatter stays in the log, which the soak searches for secrets too.
-TESSARUNE_SOAK_LOG=Z:$log TESSARUNE_WINEDEBUG=-all,warn+heap "$steps/run-e2e-test" "$build/bin/soak.exe" --minutes "$minutes" "$@" 7>&- 2>&1 |
+TESSARUNE_SOAK_LOG=Z:$log TESSARUNE_WINEDEBUG=-all,warn+heap "$steps/run-test" "$build/bin/soak.exe" --minutes "$minutes" "$@" 7>&- 2>&1 |
     tee "$log" | grep --line-buffered -vE '^\[[0-9:./]+:(ERROR|WARNING|INFO)|^$|^DevTools listening|chromium: [0-9]+: \['
 result=${PIPESTATUS[0]}
 set -e

@@ -22,6 +22,11 @@ constexpr long kMaxRedirects = 5;
 constexpr int kPollMs = 1000;
 // With libcurl's own 64 KiB, a large body leaves through Wine's sockets at a crawl.
 constexpr long kUploadBuffer = 2 * 1024 * 1024;
+// A body streamed to its caller (a download into a file) is read in large pieces: every read of a socket costs round
+// trips to the system, and libcurl's own piece of 16 KB makes a 100 MB file some six thousand reads. Under a receive
+// cap the pieces stay libcurl's: it reads up to a hundred of them before it holds back, so that larger ones would let
+// the first seconds run far past the cap.
+constexpr long kStreamedReceiveBuffer = 1024 * 1024;
 
 HttpError Classify(CURLcode code) {
     switch (code) {
@@ -89,6 +94,8 @@ public:
         Set(CURLOPT_ERRORBUFFER, m_errorText.data());
         Set(CURLOPT_WRITEFUNCTION, &OnBody);
         Set(CURLOPT_WRITEDATA, this);
+        if (call.onBody && call.maxReceiveBytesPerSecond <= 0)
+            Set(CURLOPT_BUFFERSIZE, kStreamedReceiveBuffer);
         Set(CURLOPT_PREREQFUNCTION, &OnConnected);
         Set(CURLOPT_PREREQDATA, this);
         SetTrust();

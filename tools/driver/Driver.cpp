@@ -464,8 +464,9 @@ void Driver::TypeText(const std::string& text) const {
 }
 
 void Driver::Press(const std::string& keys) const {
-    KeyDown(keys);
-    KeyUp(keys);
+    m_shared->PressHeldKeysAgain();
+    SendChord(ParseKeys(keys));
+    Settle();
 }
 
 void Driver::KeyDown(const std::string& keys) const {

@@ -267,7 +267,9 @@ TEST(StreamFaults, StoppingAmidFrames500TimesLeavesNothingBehind) {
             const unsigned connected = connections;
             Watcher watcher(device.Port(), "PAD0001");
             ASSERT_EQ(watcher.player.start(), 0);
-            ASSERT_TRUE(watcher.display.WaitForFrames(round % 4))
+            // Counted from the round's start: the device's 60 frames may all be shown before the wait begins.
+            const unsigned wanted = round % 4;
+            ASSERT_TRUE(WaitFor([&] { return watcher.display.Frames() >= wanted; }))
                 << "round " << round << ": " << account(watcher, connected);
             watcher.player.stop();
             ASSERT_THAT(watcher.Events(0), testing::Not(testing::Contains("disconnected")));

@@ -235,7 +235,9 @@ TEST_F(NewDevicesWindow, ClosingWhileAChangeIsAnsweredSendsNothingMoreAndCountsN
         ui.WaitText("btn_show_brand", "小米");
         ui.Click("checkbox_note");
         ui.Click("btn_ok");
-        ui.Press("alt+f4");
+        // By the caption's button, which the waiting overlay leaves free: keys sent right after the overlay came
+        // under the pointer can lose their modifier under Wine.
+        ui.Click("btn_close");
     });
     // The general pool answers in order: once a later request is back, so is the change.
     Drain();

@@ -464,9 +464,8 @@ void Driver::TypeText(const std::string& text) const {
 }
 
 void Driver::Press(const std::string& keys) const {
-    m_shared->PressHeldKeysAgain();
-    SendChord(ParseKeys(keys));
-    Settle();
+    KeyDown(keys);
+    KeyUp(keys);
 }
 
 void Driver::KeyDown(const std::string& keys) const {

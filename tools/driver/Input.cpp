@@ -61,11 +61,6 @@ INPUT KeyEvent(WORD key, WORD scan, DWORD flags, Stroke stroke) {
     return input;
 }
 
-INPUT KeyStroke(WORD key, Stroke stroke) {
-    return KeyEvent(key, static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)),
-                    IsExtended(key) ? KEYEVENTF_EXTENDEDKEY : 0, stroke);
-}
-
 void Send(std::vector<INPUT> events) {
     if (SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT)) != events.size())
         throw Failure("the system refused input, error " + std::to_string(GetLastError()));
@@ -115,16 +110,8 @@ void SendWheel(bool up) {
 }
 
 void SendKey(WORD key, Stroke stroke) {
-    Send({KeyStroke(key, stroke)});
-}
-
-void SendChord(const std::vector<WORD>& keys) {
-    std::vector<INPUT> events;
-    for (const WORD key : keys)
-        events.push_back(KeyStroke(key, Stroke::Down));
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-        events.push_back(KeyStroke(*key, Stroke::Up));
-    Send(std::move(events));
+    const auto scan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    Send({KeyEvent(key, scan, IsExtended(key) ? KEYEVENTF_EXTENDEDKEY : 0, stroke)});
 }
 
 void SendText(std::string_view text) {

@@ -21,10 +21,6 @@ void SendClicks(Button button, int count);
 // One notch, away from the user when `up`.
 void SendWheel(bool up);
 void SendKey(WORD key, Stroke stroke);
-// The keys down in their order and up in the other, all in one go. When a window comes under the pointer, Wine takes
-// the modifiers' state from the X server, which knows nothing of keys sent this way, and a modifier can be lost
-// before its key; in one go the gap is narrower, though Wine still takes the keys one at a time.
-void SendChord(const std::vector<WORD>& keys);
 // As characters, whatever the keyboard layout; a line feed is the Enter key.
 void SendText(std::string_view text);
 

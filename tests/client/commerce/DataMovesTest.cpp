@@ -31,7 +31,8 @@ struct Script {
 
 class FakeService final : public LosslessService {
 public:
-    explicit FakeService(std::shared_ptr<base::Guarded<Script>> script) : m_script(std::move(script)) {}
+    FakeService(std::shared_ptr<base::Guarded<Script>> script, const std::atomic<bool>& paused)
+        : m_script(std::move(script)), m_paused(paused) {}
 
     std::optional<int> LoadInterval(const std::stop_token&) override {
         auto script = m_script->Lock();
@@ -40,6 +41,8 @@ public:
     }
     std::optional<std::vector<LosslessProgressRow>> QueryProgress(const std::vector<int>& ids,
                                                                   const std::stop_token&) override {
+        while (m_paused)
+            std::this_thread::sleep_for(1ms);
         auto script = m_script->Lock();
         script->asked.push_back(ids);
         return script->progress(static_cast<int>(script->asked.size()) - 1);
@@ -52,6 +55,7 @@ public:
 
 private:
     std::shared_ptr<base::Guarded<Script>> m_script;
+    const std::atomic<bool>& m_paused;
 };
 
 LosslessProgressRow Row(int userPadId, int state) {
@@ -60,10 +64,10 @@ LosslessProgressRow Row(int userPadId, int state) {
 
 class DataMoves : public testing::Test {
 protected:
-    // Cycles pass at once; `paused` holds the worker in its sleep until it is cleared.
+    // Cycles pass at once; `paused` holds the worker before its question and in its sleep until it is cleared.
     RenewalQueueHelper::Hooks Hooks() {
         return {
-            .service = std::make_unique<FakeService>(script),
+            .service = std::make_unique<FakeService>(script, paused),
             .deliver = [this](std::vector<LosslessProgressInfo> rows) { script->Lock()->delivered.push_back(rows); },
             .stopPlayers = [this](int padId) { script->Lock()->stoppedPlayers.push_back(padId); },
             .sleep =
@@ -113,9 +117,11 @@ TEST_F(DataMoves, EndStatesAreDeliveredOnceAndNoLongerAskedFor) {
             return std::vector{Row(3, 31), Row(5, 2), Row(8, 2), LosslessProgressRow{.userPadId = 0}};
         return std::vector{Row(5, 2)};
     };
+    paused = true;
     RenewalQueueHelper poller(Hooks());
     poller.AddLosslessRenewal(3, 30, 1, "");
     poller.AddLosslessRenewal(5, 50, 1, "");
+    paused = false;
 
     ASSERT_TRUE(test::WaitFor([&] { return Asked() >= 2; }));
     poller.Join();

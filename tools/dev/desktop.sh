@@ -62,6 +62,15 @@ new_prefix() {
     printf '\n[Software\\\\Wine\\\\WineBrowser]\n"Browsers"="%s"\n' "$root/tools/dev/open-link" >>"$1/user.reg"
 }
 
+# idle_shell_runs PREFIX: the desktop's idle shell has started as a Windows program.
+idle_shell_runs() {
+    local pid
+    for pid in $(pgrep -f '^C:\\windows\\system32\\cmd\.exe /q /k'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$1" && return 0
+    done
+    return 1
+}
+
 desktop_running() { [[ -s $desktops/$1/display ]] && kill -0 "$(head -n 1 "$desktops/$1/pids")" 2>/dev/null; }
 
 # await COMMAND...: polls for up to a minute.
@@ -96,6 +105,9 @@ desktop_start() {
     # a second after it ends. rundll32 makes a window, which starts them; the idle shell keeps them running.
     mkfifo "$folder/idle"
     setsid wine cmd /q /k <>"$folder/idle" &
+    # Were the shell not yet running when rundll32 ends, its services and desktop process would end with it, and the
+    # next program would start them again: they would then hold on to that program's output as long as the desktop runs.
+    await idle_shell_runs "$folder/prefix"
     wine rundll32 || true
 }
 

@@ -40,6 +40,12 @@ void Listener::Set(State state) {
         listen(m_socket.get(), SOMAXCONN);
         m_activity = m_socket.Watch(FD_ACCEPT);
         RegisterWaitForSingleObject(&m_wait, m_activity.get(), OnActivity, this, INFINITE, WT_EXECUTEINWAITTHREAD);
+        // Under load Wine now and then leaves a connection in the queue with no event for it, long after the caller's
+        // connect has returned. A look now and then takes it well within a caller's patience. (A wait's own time limit
+        // is no help: in Wine the wait hears nothing more once its limit has passed.)
+        constexpr DWORD kLookPeriodMs = 1000;
+        CreateTimerQueueTimer(&m_look, nullptr, OnActivity, this, kLookPeriodMs, kLookPeriodMs,
+                              WT_EXECUTEINTIMERTHREAD);
     } else if (state == State::Silent) {
         listen(m_socket.get(), SOMAXCONN);
     } else if (state == State::Full) {
@@ -62,12 +68,15 @@ void Listener::FillQueue() {
 }
 
 void Listener::StopAccepting() {
+    if (m_look)
+        DeleteTimerQueueTimer(nullptr, std::exchange(m_look, nullptr), INVALID_HANDLE_VALUE);
     if (m_wait)
         UnregisterWaitEx(std::exchange(m_wait, nullptr), INVALID_HANDLE_VALUE);
 }
 
 void CALLBACK Listener::OnActivity(void* self, BOOLEAN /*timedOut*/) {
-    const Listener& listener = *static_cast<Listener*>(self);
+    Listener& listener = *static_cast<Listener*>(self);
+    const std::scoped_lock accepting(listener.m_accepting);
     listener.m_socket.TakeEvents(listener.m_activity.get());
     while (net::Socket accepted{accept(listener.m_socket.get(), nullptr, nullptr)})
         listener.m_onAccepted(std::move(accepted));

@@ -1,10 +1,12 @@
 // One endpoint of a simulated phone, on the loopback address. Accepts on a thread of the system's wait pool, so that a
-// thousand idle phones need no thousand threads. Any one thread at a time may call it.
+// thousand idle phones need no thousand threads, and looks for a connection once a second on the system's timer
+// thread. Any one thread at a time may call it.
 #pragma once
 
 #include "stream/net/Socket.h"
 
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace sim {
@@ -39,6 +41,9 @@ private:
     net::Socket m_socket;
     base::UniqueHandle m_activity;
     HANDLE m_wait = nullptr;
+    HANDLE m_look = nullptr;
+    // The event's wait and the look take turns.
+    std::mutex m_accepting;
     State m_state = State::Down;
     // What fills the queue of a full listener.
     std::vector<net::Socket> m_queued;

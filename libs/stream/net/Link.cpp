@@ -94,15 +94,21 @@ void Link::Flush(Outbox& outbox) {
 // something: a read that left the buffer short emptied it, and the event announces whatever comes after it.
 std::span<const std::uint8_t> Link::Receive(Clock::time_point deadline) {
     while (m_status == Status::Open) {
-        Flush(*m_outbox.Lock());
-        if (m_mayRead) {
+        const bool broken = [this] {
+            auto outbox = m_outbox.Lock();
+            Flush(*outbox);
+            return outbox->broken;
+        }();
+        // A failed send may have been the only news of the end: no event follows it, so the socket is read until
+        // it is empty, and then the link is over.
+        if (m_mayRead || broken) {
             const int count = recv(m_socket.get(), reinterpret_cast<char*>(m_received.data()),
                                    static_cast<int>(m_received.size()), 0);
             if (count > 0) {
                 m_mayRead = count == std::ssize(m_received);
                 return std::span(m_received).first(count);
             }
-            if (count == 0 || !WouldBlock()) {
+            if (count == 0 || !WouldBlock() || broken) {
                 Close();
                 break;
             }

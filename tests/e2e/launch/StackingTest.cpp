@@ -68,12 +68,17 @@ POINT CaptionOf(const driver::Driver& window) {
 }
 
 // The phone's whole picture can be read there, so that nothing covers any of it.
-bool ShowsWholePicture(const driver::Driver& window) {
-    return WaitFor([&] { return ReadPhoneOnScreen(window.Wait("video").rect).has_value(); });
+// Tells the screen and the X desktop's stacking when it fails, since the failures seen were of stacking.
+testing::AssertionResult Told(bool met) {
+    return met ? testing::AssertionSuccess() : testing::AssertionFailure() << driver::Driver().DescribeScreen();
+}
+
+testing::AssertionResult ShowsWholePicture(const driver::Driver& window) {
+    return Told(WaitFor([&] { return ReadPhoneOnScreen(window.Wait("video").rect).has_value(); }));
 }
 
 // And goes on showing it, frame after frame, so that no window comes above it a moment later.
-bool KeepsShowingWholePicture(const driver::Driver& window) {
+testing::AssertionResult KeepsShowingWholePicture(const driver::Driver& window) {
     std::optional<int> firstSeen;
     bool covered = false;
     const bool shown = WaitFor([&] {
@@ -83,7 +88,7 @@ bool KeepsShowingWholePicture(const driver::Driver& window) {
             firstSeen = seen->frameNumber;
         return covered || (seen && seen->frameNumber - *firstSeen >= kFramesSeen);
     });
-    return shown && !covered;
+    return Told(shown && !covered);
 }
 
 bool IsAbove(HWND upper, HWND lower) {

@@ -15,6 +15,7 @@ private:
     std::string GetWindowClassName() const override { return "ToolTip"; }
     WindowLayout BuildLayout() override;
     LRESULT OnNcHitTest(POINT /*point*/) override { return HTTRANSPARENT; }
+    bool IsFleeting() const override { return true; }
 
     tagTToolTipInfo m_info;
 };

@@ -150,7 +150,8 @@ HWND CWindowWnd::Create(HWND owner, std::string_view title, DWORD style, DWORD e
         frameless = (frameless & ~WS_CHILD) | WS_POPUP;
     // Under Wine an owned pop-up without a system menu is drawn above every window of every program, whatever
     // its place among them; with one, the window manager keeps it just above its owner, as Windows does.
-    m_menuOnlyForStacking = (frameless & WS_POPUP) && owner && !(exStyle & WS_EX_TOPMOST) && !(style & WS_SYSMENU);
+    m_menuOnlyForStacking =
+        (frameless & WS_POPUP) && owner && !(exStyle & WS_EX_TOPMOST) && !(style & WS_SYSMENU) && !IsFleeting();
     if (m_menuOnlyForStacking)
         frameless |= WS_SYSMENU;
     // Starting on the owner's monitor gives the right DPI from the first layout on.

@@ -28,9 +28,9 @@ public:
     CWindowWnd& operator=(const CWindowWnd&) = delete;
 
     // Null on failure, which goes to the hook. The system's frame is taken off whatever the style says, and a window
-    // without WS_CHILD is a pop-up. An owned pop-up that is not topmost gets a system menu, which under Wine is what
-    // keeps it stacked with its owner; that menu never opens. `rect` is in device pixels; without one the layout gives
-    // the size.
+    // without WS_CHILD is a pop-up. An owned pop-up that is not topmost or fleeting gets a system menu, which under
+    // Wine is what keeps it stacked with its owner; that menu never opens. `rect` is in device pixels; without one the
+    // layout gives the size.
     HWND Create(HWND owner, std::string_view title, DWORD style = WS_POPUP, DWORD exStyle = 0,
                 std::optional<RECT> rect = std::nullopt);
     // Null before Create and after the window has ended.
@@ -69,6 +69,9 @@ protected:
     // After the window has ended and the last of its handlers has returned.
     virtual void OnFinalMessage(HWND /*window*/) {}
 
+    // A pop-up that shows for a moment where the pointer is, such as a tooltip. Under Wine it is drawn above every
+    // window, as it should be, and the window manager never hears of it.
+    virtual bool IsFleeting() const { return false; }
     // Inside Create, with the window still hidden. False fails the creation.
     virtual bool OnCreated(bool /*hasSize*/) { return true; }
     // Around every HandleMessage.

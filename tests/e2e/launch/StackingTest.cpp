@@ -132,6 +132,23 @@ TEST_F(Stacking, AClickOnTheTitleOrThePictureOfALowerWindowBringsItForward) {
     EXPECT_TRUE(ShowsWholePicture(upper));
 }
 
+TEST_F(Stacking, AClickBringsAWindowForwardWhileAnotherWindowsTooltipIsStillUp) {
+    LogInAsDemo();
+    const driver::Driver owner = PlayAt(1, {200, 100});
+    const driver::Driver other = PlayAt(2, {500, 60});
+    ClickAt(CaptionOf(owner));
+    owner.Hover("btn_more_bar");
+    const driver::Driver tooltip = driver::Driver().InWindow("ToolTip");
+    tooltip.Wait("tooltip");
+    everything.SaveShot("stacking-tooltip-up");
+
+    // The click comes well before the window left behind hears that the pointer has gone.
+    const RECT picture = other.Wait("video").rect;
+    ClickAt({picture.right - 40, picture.top + 200});
+    EXPECT_TRUE(ShowsWholePicture(other));
+    tooltip.WaitNoWindow();
+}
+
 TEST_F(Stacking, AMoreBarStaysUnderWhateverComesAboveItsOwnWindow) {
     LogInAsDemo();
     const driver::Driver owner = PlayAt(1, {200, 100});

@@ -15,6 +15,8 @@ constexpr int kClearOfTheClick = 8;
 // Frames that the picture stays whole for, about a third of a second.
 constexpr int kFramesSeen = 10;
 
+POINT CaptionOf(const driver::Driver& window);
+
 class Stacking : public ClientTest {
 protected:
     // The device's window, moved there without being brought forward.
@@ -56,6 +58,15 @@ protected:
 
     // Clicks a spot that can be seen, where the driver would not first bring the window forward itself.
     void ClickAt(POINT point) const { everything.Click(point); }
+
+    // Two windows, the first in front and over the left of the second, whose right half stays in sight.
+    std::pair<driver::Driver, driver::Driver> OneInFrontOfTheOther() {
+        LogInAsDemo();
+        driver::Driver one = PlayAt(1, {200, 100});
+        driver::Driver other = PlayAt(2, {500, 60});
+        ClickAt(CaptionOf(one));
+        return {std::move(one), std::move(other)};
+    }
 
     const driver::Driver everything;
 };
@@ -133,10 +144,7 @@ TEST_F(Stacking, AClickOnTheTitleOrThePictureOfALowerWindowBringsItForward) {
 }
 
 TEST_F(Stacking, AClickBringsAWindowForwardWhileAnotherWindowsTooltipIsStillUp) {
-    LogInAsDemo();
-    const driver::Driver owner = PlayAt(1, {200, 100});
-    const driver::Driver other = PlayAt(2, {500, 60});
-    ClickAt(CaptionOf(owner));
+    const auto [owner, other] = OneInFrontOfTheOther();
     owner.Hover("btn_more_bar");
     const driver::Driver tooltip = driver::Driver().InWindow("ToolTip");
     tooltip.Wait("tooltip");
@@ -150,10 +158,7 @@ TEST_F(Stacking, AClickBringsAWindowForwardWhileAnotherWindowsTooltipIsStillUp) 
 }
 
 TEST_F(Stacking, AMoreBarStaysUnderWhateverComesAboveItsOwnWindow) {
-    LogInAsDemo();
-    const driver::Driver owner = PlayAt(1, {200, 100});
-    const driver::Driver other = PlayAt(2, {500, 60});
-    ClickAt(CaptionOf(owner));
+    const auto [owner, other] = OneInFrontOfTheOther();
     const OpenBar bar = OpenMoreBar(owner);
     ASSERT_FALSE(ReadPhoneOnScreen(other.Wait("video").rect)) << "the bar lies over the other window's picture";
 

@@ -38,11 +38,20 @@ HWND Client::WaitForPage() const {
     return Ui().InWindow("Tessarune").WaitWindow().handle;
 }
 
-void Client::SubmitLogin(const std::string& account, const std::string& password) const {
+void Client::ShowAccountForm() const {
     const driver::Driver ui = Ui();
     ui.Wait("tab_login_type");
-    if (ui.Has("btn_pwd_login"))
+    // The tabs can be seen a moment before the controls of the form in them.
+    if (!WaitFor([&] { return ui.Has("edit_account") || ui.Has("btn_pwd_login"); }))
+        throw std::runtime_error("the login page shows neither of its forms");
+    if (!ui.Has("edit_account"))
         ui.Click("btn_pwd_login");
+    ui.Wait("edit_account");
+}
+
+void Client::SubmitLogin(const std::string& account, const std::string& password) const {
+    const driver::Driver ui = Ui();
+    ShowAccountForm();
     ui.Type("edit_account", account);
     ui.Type("edit_pwd", password);
     ui.Press("enter");

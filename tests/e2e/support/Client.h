@@ -25,6 +25,8 @@ public:
     HWND WaitForPage() const;
     // Types into the login page, whichever tab it shows, and presses its button.
     void SubmitLogin(const std::string& account, const std::string& password) const;
+    // Shows the login page's form of account and password, whichever form the page opened on.
+    void ShowAccountForm() const;
     // Until the main window has taken the login page's place.
     void WaitLoggedIn() const;
     // The exit code; nothing when the client does not end.

@@ -75,10 +75,7 @@ protected:
 
     // The account tab of the login page, and how many saved accounts its list offers.
     size_t OfferedAccounts() const {
-        ui.Wait("tab_login_type");
-        if (ui.Has("btn_pwd_login"))
-            ui.Click("btn_pwd_login");
-        ui.Wait("edit_account");
+        client->ShowAccountForm();
         // The list's button shows only when there is something to list.
         if (!ui.Has("opt_comb_account"))
             return 0;

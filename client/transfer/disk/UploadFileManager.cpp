@@ -236,6 +236,12 @@ int UploadFileManager::AddTask(TaskPtr task, bool resume) {
     return UploadEngine::AddTask(std::move(task), resume);
 }
 
+bool UploadFileManager::StillWanted(const UploadTask& task) const {
+    // Its record was saved before: a task whose account was left meanwhile keeps only that.
+    const auto state = m_state.Lock();
+    return !state->stopping && state->index.contains(task.taskId);
+}
+
 int UploadFileManager::SaveTaskRecord(const UploadTask& task) {
     if (task.localPath.empty())
         return -1;

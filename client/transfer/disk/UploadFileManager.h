@@ -82,6 +82,8 @@ private:
         std::set<int> leftInCheck;
     };
 
+    // Neither deleted nor left with its account since AddTask looked.
+    bool StillWanted(const UploadTask& task) const override;
     // The prepared task's fate: dropped as a duplicate, or queued with its state.
     bool OnPrepared(UploadTask& task, bool prepared) override;
     std::shared_ptr<UploadRecordStore> Records() const;

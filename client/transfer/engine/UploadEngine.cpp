@@ -176,6 +176,8 @@ int UploadEngine::AddTask(TaskPtr task, bool resume) {
     {
         // Under the lock that a start or a resume takes once it has set the running flag.
         auto queues = m_queues.Lock();
+        if (!StillWanted(*task))
+            return -1;
         resume = ResumedWhileEnding(*task) || resume;
         state = task->fileStatus;
         start = resume && task->retryFlag;
@@ -192,6 +194,10 @@ int UploadEngine::AddTask(TaskPtr task, bool resume) {
             observer->SetTaskWaiting(id, false);
     }
     return 0;
+}
+
+bool UploadEngine::StillWanted(const UploadTask& task) const {
+    return Cache().HasFile(task.taskId);
 }
 
 TaskPtr UploadEngine::TakeNextTask() {
@@ -322,8 +328,9 @@ void UploadEngine::RunAllThreads(bool run) {
 }
 
 void UploadEngine::ClearAll() {
-    DropAll();
+    // The entries first: a task handed back after the queues are emptied finds its entry gone and is not queued.
     Cache().Clear(!m_policy.cloudDisk);
+    DropAll();
 }
 
 void UploadEngine::DropAll(bool keepUnprepared) {

@@ -70,6 +70,9 @@ private:
     void DoRun(std::stop_token stop) override;
     // What becomes of a task once its preparation ended: false drops it. The base queues every prepared task.
     virtual bool OnPrepared(UploadTask& task, bool prepared);
+    // Whether a task handed to AddTask still belongs in the queue. Asked under the queues' lock, so that a task checked
+    // just before a ClearAll is not queued after it; must take no lock that is held while taking the queues'.
+    virtual bool StillWanted(const UploadTask& task) const;
     // The worker to start `taskId` on, made when the pool has room; null when none is free.
     UploadFileThread* WorkerFor(Queues& queues, int taskId);
     // The workers made so far, taken under the lock; they live as long as the engine.

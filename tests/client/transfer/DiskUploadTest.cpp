@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <fstream>
 #include <future>
+#include <semaphore>
 #include <set>
 #include <thread>
 
@@ -324,6 +325,33 @@ TEST_F(DiskUploadEngine, AnUnfinishedUploadIsTakenBackOnceAndNeverByTheNextAccou
     EXPECT_TRUE(UploadRecordStore(UploadRecordStore::FolderOf(m_user->Path())).List().empty());
     EXPECT_TRUE(base::FileExists(recorded.recordPath));
     m_engine.ClearObserver(&next);
+}
+
+TEST_F(DiskUploadEngine, APausedUploadCheckedJustAsItsAccountIsLeftKeepsItsRecordAndIsNotQueued) {
+    // The account is left while the engine's thread hands the checked task on, each round at another moment of it.
+    std::counting_semaphore<> checked(0);
+    m_engine.SetPreparer([&](UploadTask& task, const std::stop_token&) {
+        checked.release();
+        return !task.md5.empty();
+    });
+    for (int round = 1; round <= 40; ++round) {
+        FakeList list;
+        SwitchAccount(list);
+        UploadRecordStore own(UploadRecordStore::FolderOf(m_user->Path()));
+        UploadTask recorded = Recorded(700 + round, m_files.Path());
+        recorded.localPath = LocalFile("r.apk");
+        recorded.recordPath = own.PathFor(recorded.taskId);
+        ASSERT_TRUE(own.Write(recorded));
+        ASSERT_EQ(m_engine.AddRequestUploadFileData(std::make_unique<UploadTask>(recorded)), 0);
+        ASSERT_TRUE(checked.try_acquire_for(test::kPatience));
+        // A quarter of a millisecond later each round.
+        for (const auto from = std::chrono::steady_clock::now();
+             std::chrono::steady_clock::now() - from < round * std::chrono::microseconds(250);)
+            ;
+        m_engine.ClearAll();
+        ASSERT_TRUE(test::WaitFor([&] { return m_engine.QueuedTaskIds().empty(); })) << "round " << round;
+        EXPECT_TRUE(base::FileExists(recorded.recordPath)) << "round " << round;
+    }
 }
 
 TEST_F(DiskUploadEngine, TheSameAccountBackByAnotherWayOfLoggingInKeepsItsRecordsInThatLoginsFolder) {

@@ -81,26 +81,28 @@ void UploadFileManager::SetObserver(FileHandleObserver* observer) {
 }
 
 int UploadFileManager::UploadLocalFile(const std::string& path, int64_t size, bool sync, const std::string&) {
-    const HeldObserver observer = HoldObserver();
-    if (path.empty() || size <= 0 || !observer)
-        return -1;
-    auto task = std::make_unique<UploadTask>(UploadTask{.fileStatus = TaskState::Running,
-                                                        .fileSize = size,
-                                                        .localPath = path,
-                                                        .isPad = false,
-                                                        .isSyncPan = true,
-                                                        .retryFlag = true});
-    task->fileName = CommonUtil::GetFileNameFromPath(path);
-    task->fileType = CommonUtil::GetFileTypeByExt(task->fileName);
-    task->taskId = NewTaskId();
-    task->recordPath = Records()->PathFor(task->taskId);
-    const int id = task->taskId;
-    const std::string fileName = task->fileName;
-    m_state.Lock()->index[id] = {.localPath = path, .fileSize = size};
-    TS_LOG_INFO("local add file ->%d", id);
-    Cache().SetRunning(id, true);
-    Report("disk_padlist_add_list", IdParameter(id));
-    observer->AddFileData(id, fileName, size, sync);
+    TaskPtr task;
+    {
+        const HeldObserver observer = HoldObserver();
+        if (path.empty() || size <= 0 || !observer)
+            return -1;
+        task = std::make_unique<UploadTask>(UploadTask{.fileStatus = TaskState::Running,
+                                                       .fileSize = size,
+                                                       .localPath = path,
+                                                       .isPad = false,
+                                                       .isSyncPan = true,
+                                                       .retryFlag = true});
+        task->fileName = CommonUtil::GetFileNameFromPath(path);
+        task->fileType = CommonUtil::GetFileTypeByExt(task->fileName);
+        task->taskId = NewTaskId();
+        task->recordPath = Records()->PathFor(task->taskId);
+        const int id = task->taskId;
+        m_state.Lock()->index[id] = {.localPath = path, .fileSize = size};
+        TS_LOG_INFO("local add file ->%d", id);
+        Cache().SetRunning(id, true);
+        Report("disk_padlist_add_list", IdParameter(id));
+        observer->AddFileData(id, task->fileName, size, sync);
+    }
     QueueForPreparation(std::move(task));
     return 0;
 }

@@ -48,25 +48,27 @@ UploadEngine::~UploadEngine() {
 
 int UploadEngine::UploadLocalFileByFileId(const std::string& path, int64_t size, int taskId, bool isSyncPan,
                                           const std::string& padCodes) {
-    const HeldObserver observer = HoldObserver();
-    if (path.empty() || size <= 0 || taskId <= 0 || !observer)
-        return -1;
-    auto task = std::make_unique<UploadTask>(UploadTask{.fileSize = size,
-                                                        .localPath = path,
-                                                        .isPad = !m_policy.cloudDisk,
-                                                        .isSyncPan = isSyncPan,
-                                                        .taskId = taskId,
-                                                        .padCodeList = padCodes});
-    task->fileStatus = observer->IsUploadLimitReached(taskId) ? TaskState::Waiting : TaskState::Running;
-    task->fileName = CommonUtil::GetFileNameFromPath(path);
-    task->fileType = CommonUtil::GetFileTypeByExt(task->fileName);
-    const std::string fileName = task->fileName;
-    // The entry before the task is queued: a preparation that ended without one would drop the task as deleted. The
-    // entry takes the engine's kind only once it exists.
-    Cache().SetRunning(taskId, true);
-    Cache().SaveUploadId(taskId, !m_policy.cloudDisk, 0);
-    Report("upload_padlist_add_list", taskId);
-    observer->AddFileData(taskId, fileName, size, isSyncPan);
+    TaskPtr task;
+    {
+        const HeldObserver observer = HoldObserver();
+        if (path.empty() || size <= 0 || taskId <= 0 || !observer)
+            return -1;
+        task = std::make_unique<UploadTask>(UploadTask{.fileSize = size,
+                                                       .localPath = path,
+                                                       .isPad = !m_policy.cloudDisk,
+                                                       .isSyncPan = isSyncPan,
+                                                       .taskId = taskId,
+                                                       .padCodeList = padCodes});
+        task->fileStatus = observer->IsUploadLimitReached(taskId) ? TaskState::Waiting : TaskState::Running;
+        task->fileName = CommonUtil::GetFileNameFromPath(path);
+        task->fileType = CommonUtil::GetFileTypeByExt(task->fileName);
+        // The entry before the task is queued: a preparation that ended without one would drop the task as deleted.
+        // The entry takes the engine's kind only once it exists.
+        Cache().SetRunning(taskId, true);
+        Cache().SaveUploadId(taskId, !m_policy.cloudDisk, 0);
+        Report("upload_padlist_add_list", taskId);
+        observer->AddFileData(taskId, task->fileName, size, isSyncPan);
+    }
     QueueForPreparation(std::move(task));
     return taskId;
 }
@@ -170,7 +172,6 @@ int UploadEngine::AddTask(TaskPtr task, bool resume) {
             upload::MakeBatchNo(CDataManager::instance().GetUserInfo().userId, CommonUtil::GetTimeStampMs(), task->md5);
     const int id = task->taskId;
     const std::string md5 = task->md5;
-    const HeldObserver observer = HoldObserver();
     TaskState state;
     bool start;
     {
@@ -187,7 +188,7 @@ int UploadEngine::AddTask(TaskPtr task, bool resume) {
         Report("start_upload_file", id);
         return StartTask(id, true) == 0 ? 0 : -1;
     }
-    if (observer) {
+    if (const HeldObserver observer = HoldObserver()) {
         if (state == TaskState::Running || state == TaskState::Waiting)
             observer->UpdateFileMd5(id, md5, false);
         else if (state == TaskState::Stopped)
@@ -248,10 +249,10 @@ int UploadEngine::StartTask(int taskId, bool now) {
     // Before the lock: a worker that hands the task back meanwhile sees that it is wanted. A deleted task stays so.
     if (Cache().HasFile(taskId))
         Cache().SetRunning(taskId, true);
-    const HeldObserver observer = HoldObserver();
     UploadFileThread* worker = nullptr;
     std::string md5;
     {
+        const HeldObserver observer = HoldObserver();
         auto queues = m_queues.Lock();
         if (const auto found = FindTask(queues->waiting, taskId); found != queues->waiting.end()) {
             UploadTask& task = **found;
@@ -267,9 +268,10 @@ int UploadEngine::StartTask(int taskId, bool now) {
         if (now)
             worker = WorkerFor(*queues, taskId);
     }
+    // Without the observer held (QueueForPreparation tells why).
     if (worker)
         worker->StartFile(taskId, false);
-    if (observer)
+    if (const HeldObserver observer = HoldObserver())
         observer->UpdateFileMd5(taskId, md5, now);
     return 0;
 }

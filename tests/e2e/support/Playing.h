@@ -38,7 +38,8 @@ inline driver::Window WaitForVideo(int number) {
     if (!moves) {
         throw std::runtime_error("no moving picture of " + PadName(number) +
                                  (firstSeen ? base::Format(": it stays at frame %d", *firstSeen)
-                                            : ": no phone's picture is seen where its video is"));
+                                            : ": no phone's picture is seen where its video is") +
+                                 driver::Driver().DescribeScreen());
     }
     return window.WaitWindow();
 }

@@ -14,21 +14,16 @@ constexpr int kWidestText = 240;
 constexpr int kGapBelow = 5;
 constexpr int kOpaque = 255;
 
-// Topmost only with a topmost owner, as a tooltip: under Wine no window is raised while a topmost one is showing, and
-// a toast stays up for seconds after the click that brought it.
-DWORD TopmostWith(HWND owner) {
-    return GetWindowLongW(GetAncestor(owner, GA_ROOT), GWL_EXSTYLE) & WS_EX_TOPMOST;
-}
-
 class CToastWnd : public LayoutWindow {
 public:
     explicit CToastWnd(Toast toast)
         : LayoutWindow(toast.owner, "MsgBox/ToastWnd.xml", toast.className, WS_POPUP,
-                       WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE | TopmostWith(toast.owner)),
+                       WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE),
           m_toast(std::move(toast)),
           m_remaining(m_toast.duration) {}
 
 private:
+    // Topmost only with a topmost owner, as a tooltip: it stays up for seconds after the click that brought it.
     bool IsFleeting() const override { return true; }
     void InitWnd() override {
         auto* label = Find<ui::CLabelUI>("lab_content");

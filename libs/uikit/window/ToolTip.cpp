@@ -32,11 +32,8 @@ WindowLayout ToolTip::BuildLayout() {
 void ToolTip::ShowByPointer(HWND owner) {
     POINT pointer{};
     GetCursorPos(&pointer);
-    // Above its owner as any owned window is, and topmost only with a topmost owner: under Wine a window that comes
-    // forward while a topmost one is showing is not raised, and a tooltip shows wherever the pointer rests, also in a
-    // window that a click is about to leave.
-    const DWORD topmost = GetWindowLongW(GetAncestor(owner, GA_ROOT), GWL_EXSTYLE) & WS_EX_TOPMOST;
-    if (!Create(owner, "", WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT | topmost,
+    // Above its owner as any owned window is; topmost with a topmost owner only, as any fleeting pop-up.
+    if (!Create(owner, "", WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT,
                 RectAt(pointer.x, pointer.y, 1, 1)))
         return;
     SIZE size = Scale(SIZE{m_info.width, m_info.height});

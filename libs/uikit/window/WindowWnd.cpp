@@ -154,6 +154,11 @@ HWND CWindowWnd::Create(HWND owner, std::string_view title, DWORD style, DWORD e
         (frameless & WS_POPUP) && owner && !(exStyle & WS_EX_TOPMOST) && !(style & WS_SYSMENU) && !IsFleeting();
     if (m_menuOnlyForStacking)
         frameless |= WS_SYSMENU;
+    // A fleeting pop-up is topmost only with a topmost owner: under Wine no window comes forward while a topmost one
+    // is showing, and such a pop-up shows wherever the pointer rests, also in a window that a click is about to leave.
+    if (IsFleeting() && owner)
+        exStyle =
+            (exStyle & ~WS_EX_TOPMOST) | (GetWindowLongW(GetAncestor(owner, GA_ROOT), GWL_EXSTYLE) & WS_EX_TOPMOST);
     // Starting on the owner's monitor gives the right DPI from the first layout on.
     RECT place = rect.value_or(RECT{});
     if (!rect && (frameless & WS_POPUP) && ::GetWindowRect(owner, &place))

@@ -200,13 +200,17 @@ TEST_F(Stacking, AMoreBarFollowsItsWindowToAnotherPhone) {
     // Clear of the click before, which would make the drag's press a double click.
     const POINT caption = CaptionOf(owner);
     const POINT from{caption.x, caption.y - kClearOfTheClick};
+    const RECT before = owner.WaitWindow().rect;
     owner.Drag(from, POINT{from.x + 300, from.y + 120});
     const driver::Driver moreBar = driver::Driver().InWindow(bar.window);
     moreBar.WaitNoWindow();
     owner.Click("btn_more_bar");
     const RECT moved = moreBar.WaitWindow().rect;
-    EXPECT_EQ(moved.left - bar.whole.left, 300);
-    EXPECT_EQ(moved.top - bar.whole.top, 120);
+    const RECT after = owner.WaitWindow().rect;
+    const std::string window =
+        base::Format("; the window went from %ld,%ld to %ld,%ld", before.left, before.top, after.left, after.top);
+    EXPECT_EQ(moved.left - bar.whole.left, 300) << window << driver::Driver().DescribeScreen();
+    EXPECT_EQ(moved.top - bar.whole.top, 120) << window;
 }
 
 // The press on the tile brings the main window forward before the click raises the device's window, which must

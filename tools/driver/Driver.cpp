@@ -216,8 +216,12 @@ std::string Driver::DescribeScreen() const {
     const std::string name = "failure-" + std::to_string(GetTickCount64());
     const std::string shot = SaveAsShot(Screenshot(), name);
     const std::string stacking = shot.substr(0, shot.size() - 4) + "-stacking.txt";
-    return "\nOn the screen:" + Summarise(everything) + "\n" + DescribeFocus() + "\nScreenshot: " + shot +
-           (SaveDesktopStacking(stacking) ? "\nThe X desktop's stacking: " + stacking : "");
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    const POINT placed = PointerPlace();
+    return "\nOn the screen:" + Summarise(everything) + "\n" + DescribeFocus() +
+           base::Format("\nThe pointer: at %ld,%ld, last put at %ld,%ld", pointer.x, pointer.y, placed.x, placed.y) +
+           "\nScreenshot: " + shot + (SaveDesktopStacking(stacking) ? "\nThe X desktop's stacking: " + stacking : "");
 }
 
 Window Driver::WaitWindow() const {
@@ -317,10 +321,14 @@ POINT Driver::Reach(const Target& target, Purpose purpose) const {
         if (auto obstacle = Uncover(matches.front().window, aim))
             return obstacle;
         reached = aim;
-        if (previous && previous->x == aim.x && previous->y == aim.y)
+        // A program that reads its events late may have put the pointer back where an earlier step had it.
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        const bool pointerThere = pointer.x == aim.x && pointer.y == aim.y;
+        if (previous && previous->x == aim.x && previous->y == aim.y && pointerThere)
             return std::nullopt;
         SendMove(aim);
-        return "it keeps moving";
+        return pointerThere ? "it keeps moving" : base::Format("the pointer is at %ld,%ld", pointer.x, pointer.y);
     });
     return *reached;
 }
@@ -360,8 +368,7 @@ void Driver::MouseDown(const Target& target, Button button) const {
 
 void Driver::MouseMove(const Target& to) const {
     const POINT end = Locate(to);
-    POINT start{};
-    GetCursorPos(&start);
+    const POINT start = PointerPlace();
     for (int step = 1; step <= kMoveSteps; ++step) {
         SendMove({start.x + (end.x - start.x) * step / kMoveSteps, start.y + (end.y - start.y) * step / kMoveSteps});
         // Moves that wait in a queue are merged into one.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "base/Encoding.h"
@@ -39,6 +40,14 @@ bool IsExtended(WORD key) {
     return isNavigation || key == VK_INSERT || key == VK_DELETE || key == VK_LWIN || key == VK_APPS;
 }
 
+// Where the last move put the pointer, once there has been one.
+std::optional<POINT> g_placed;
+
+// The middle of the pixel, in the 65536ths of the screen that absolute moves are given in.
+LONG Normalise(LONG pixel, int originMetric, int extentMetric) {
+    return MulDiv(2 * (pixel - GetSystemMetrics(originMetric)) + 1, 0x8000, GetSystemMetrics(extentMetric));
+}
+
 INPUT MouseEvent(DWORD flags, int data = 0) {
     INPUT input{};
     input.type = INPUT_MOUSE;
@@ -47,11 +56,22 @@ INPUT MouseEvent(DWORD flags, int data = 0) {
     return input;
 }
 
+// A program that reads its X events late takes a move of the X pointer made for an earlier step as the user's, and
+// puts Wine's pointer back there: each event of a button or the wheel brings it along to where the steps put it.
+INPUT PlacedEvent(DWORD flags, int data = 0) {
+    if (!g_placed)
+        return MouseEvent(flags, data);
+    INPUT input = MouseEvent(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK, data);
+    input.mi.dx = Normalise(g_placed->x, SM_XVIRTUALSCREEN, SM_CXVIRTUALSCREEN);
+    input.mi.dy = Normalise(g_placed->y, SM_YVIRTUALSCREEN, SM_CYVIRTUALSCREEN);
+    return input;
+}
+
 INPUT ButtonEvent(Button button, Stroke stroke) {
     constexpr DWORD kFlags[][2] = {{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
                                    {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
                                    {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}};
-    return MouseEvent(kFlags[static_cast<int>(button)][static_cast<int>(stroke)]);
+    return PlacedEvent(kFlags[static_cast<int>(button)][static_cast<int>(stroke)]);
 }
 
 INPUT KeyEvent(WORD key, WORD scan, DWORD flags, Stroke stroke) {
@@ -64,11 +84,6 @@ INPUT KeyEvent(WORD key, WORD scan, DWORD flags, Stroke stroke) {
 void Send(std::vector<INPUT> events) {
     if (SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT)) != events.size())
         throw Failure("the system refused input, error " + std::to_string(GetLastError()));
-}
-
-// The middle of the pixel, in the 65536ths of the screen that absolute moves are given in.
-LONG Normalise(LONG pixel, int originMetric, int extentMetric) {
-    return MulDiv(2 * (pixel - GetSystemMetrics(originMetric)) + 1, 0x8000, GetSystemMetrics(extentMetric));
 }
 
 } // namespace
@@ -86,12 +101,18 @@ std::vector<WORD> ParseKeys(std::string_view chord) {
 }
 
 void SendMove(POINT point) {
-    INPUT input = MouseEvent(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK);
-    input.mi.dx = Normalise(point.x, SM_XVIRTUALSCREEN, SM_CXVIRTUALSCREEN);
-    input.mi.dy = Normalise(point.y, SM_YVIRTUALSCREEN, SM_CYVIRTUALSCREEN);
-    Send({input});
+    g_placed = point;
+    Send({PlacedEvent(0)});
     // Wine leaves the X pointer behind, which would then pull the cursor back whenever a window appears under it.
     SetCursorPos(point.x, point.y);
+}
+
+POINT PointerPlace() {
+    POINT point{};
+    if (g_placed)
+        return *g_placed;
+    GetCursorPos(&point);
+    return point;
 }
 
 void SendButton(Button button, Stroke stroke) {
@@ -106,7 +127,7 @@ void SendClicks(Button button, int count) {
 }
 
 void SendWheel(bool up) {
-    Send({MouseEvent(MOUSEEVENTF_WHEEL, up ? WHEEL_DELTA : -WHEEL_DELTA)});
+    Send({PlacedEvent(MOUSEEVENTF_WHEEL, up ? WHEEL_DELTA : -WHEEL_DELTA)});
 }
 
 void SendKey(WORD key, Stroke stroke) {

@@ -15,6 +15,8 @@ enum class Stroke { Down, Up };
 std::vector<WORD> ParseKeys(std::string_view chord);
 
 void SendMove(POINT point);
+// Where the last move put the pointer, which a program may since have moved Wine's pointer away from.
+POINT PointerPlace();
 void SendButton(Button button, Stroke stroke);
 // All in one go, so that two make a double click on a loaded machine too.
 void SendClicks(Button button, int count);

@@ -220,7 +220,8 @@ std::string Driver::DescribeScreen() const {
     GetCursorPos(&pointer);
     const POINT placed = PointerPlace();
     return "\nOn the screen:" + Summarise(everything) + "\n" + DescribeFocus() +
-           base::Format("\nThe pointer: at %ld,%ld, last put at %ld,%ld", pointer.x, pointer.y, placed.x, placed.y) +
+           base::Format("\nThe pointer: at %ld,%ld by the system, put at %ld,%ld by the driver", pointer.x, pointer.y,
+                        placed.x, placed.y) +
            "\nScreenshot: " + shot + (SaveDesktopStacking(stacking) ? "\nThe X desktop's stacking: " + stacking : "");
 }
 
@@ -321,14 +322,10 @@ POINT Driver::Reach(const Target& target, Purpose purpose) const {
         if (auto obstacle = Uncover(matches.front().window, aim))
             return obstacle;
         reached = aim;
-        // A program that reads its events late may have put the pointer back where an earlier step had it.
-        POINT pointer{};
-        GetCursorPos(&pointer);
-        const bool pointerThere = pointer.x == aim.x && pointer.y == aim.y;
-        if (previous && previous->x == aim.x && previous->y == aim.y && pointerThere)
+        if (previous && previous->x == aim.x && previous->y == aim.y)
             return std::nullopt;
         SendMove(aim);
-        return pointerThere ? "it keeps moving" : base::Format("the pointer is at %ld,%ld", pointer.x, pointer.y);
+        return "it keeps moving";
     });
     return *reached;
 }

@@ -53,6 +53,7 @@ void CVideoImageUI::render(const YuvPicture& picture) {
         m_streamScaler.Render(picture, wanted->shown, wanted->rotation, *m_streamPixels);
     }
     YuvPicture former; // freed outside the lock
+    std::optional<Place> paintedAt;
     {
         const auto pictures = m_pictures.Lock();
         former = std::exchange(pictures->newest, picture);
@@ -62,8 +63,14 @@ void CVideoImageUI::render(const YuvPicture& picture) {
             pictures->form = *wanted;
             pictures->serial = pictures->newestSerial;
         }
+        // Read with the newest picture: a paint that has not yet noted its place shows this frame itself.
+        paintedAt = pictures->paintedAt;
     }
-    if (m_unseenFrames++ == 0)
+    // The window's thread sees it at its next look at its queue, after the input that waits there, with no task to run
+    // and no paint of its own asked for. The first frame goes through the UI thread, which uncovers the picture.
+    if (paintedAt)
+        InvalidateRect(paintedAt->window, &paintedAt->area, FALSE);
+    else if (m_unseenFrames++ == 0)
         CMessageWindow::instance().PostTask(m_session, [this] { ShowNewFrame(); });
 }
 
@@ -72,13 +79,10 @@ void CVideoImageUI::ShowNewFrame() {
     if (isFirst)
         GetItemAt(0)->SetVisible(false);
 
-    const int seen = m_unseenFrames;
+    // A frame that comes before this paint has noted the picture's place wakes this thread again.
+    m_unseenFrames = 0;
     Invalidate();
     GetManager()->PaintNow();
-    // Posted messages go before input. So that a slow PC still takes the mouse, a frame that came during this paint
-    // waits for WM_PAINT, which goes last.
-    if (m_unseenFrames.exchange(0) != seen)
-        Invalidate();
 
     if (isFirst)
         m_listener.OnFirstFrame();
@@ -109,6 +113,10 @@ bool CVideoImageUI::PaintPicture(ui::Canvas& canvas, const RECT& area) {
         pictures->serial = pictures->newestSerial;
     }
     m_view = {{area.left, area.top}, form.shown, {newest.width, newest.height}, form.rotation};
+    if (GetManager()->IsLayered())
+        pictures->paintedAt.reset();
+    else
+        pictures->paintedAt = Place{GetManager()->GetPaintWindow(), area};
     canvas.Present(pictures->pixels->data(), form.shown.width, area, pictures->pixels);
     return true;
 }

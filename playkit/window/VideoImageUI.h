@@ -1,6 +1,7 @@
 // Shows the device's screen, and makes the mouse a finger on it. A frame is painted as soon as it is decoded: the
-// stream's thread scales it to the size last painted and converts it, so that the paint only puts it up, straight from
-// those pixels wherever nothing lies over them. UI thread, but for the display's calls, which come from the stream's.
+// stream's thread scales it to the size last painted, converts it and invalidates the picture, so that the window's
+// next paint only puts it up, straight from those pixels wherever nothing lies over them. UI thread, but for the
+// display's calls, which come from the stream's.
 #pragma once
 
 #include "base/Guarded.h"
@@ -48,6 +49,10 @@ private:
     // What both threads share.
     // Written only by a thread that holds the one reference; a paint keeps one while it shows the pixels.
     using Pixels = std::shared_ptr<std::vector<std::uint32_t>>;
+    struct Place {
+        HWND window = nullptr;
+        RECT area{};
+    };
     struct Pictures {
         std::optional<Form> wanted; // as last painted; none before the first paint
         YuvPicture newest;          // kept by its keeper, for a paint in another form
@@ -55,6 +60,9 @@ private:
         Pixels pixels; // `newest` or one before, turned and scaled to `form`
         Form form;
         std::uint64_t serial = 0; // of the picture in `pixels`
+        // Where the last paint put the picture, for the stream's thread to invalidate; none before the first frame
+        // is shown, nor in a layered window, which paints only when its own thread asks.
+        std::optional<Place> paintedAt;
     };
 
     void onScreenRotation(int rotation) override;
@@ -74,7 +82,7 @@ private:
     // Renewed between sessions, so that nothing posted by one reaches the next.
     base::Lifetime m_session;
     std::atomic<int> m_deviceRotation = 0;
-    // Frames since the UI thread last looked. Only the first of them wakes it.
+    // Frames before the picture's first paint, since the UI thread last looked. Only the first of them wakes it.
     std::atomic<int> m_unseenFrames = 0;
 
     base::Guarded<Pictures> m_pictures;

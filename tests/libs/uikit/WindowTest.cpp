@@ -130,6 +130,29 @@ TEST_F(KitWindow, MayBeDestroyedByItsOwnButton) {
     EXPECT_EQ(FindWindowW(L"WindowShadow", nullptr), nullptr);
 }
 
+// A paint covers each invalid area where it lies in the window, wherever the window stands, and what lies between
+// them stays as it was.
+TEST_F(KitWindow, APaintCoversTheInvalidAreasAndNothingBetweenThem) {
+    constexpr Color kRed = 0xFFFF0000;
+    constexpr Color kGreen = 0xFF00FF00;
+    Open("<Control name='fill' bkcolor='#FFFF0000'/>");
+    const HWND window = m_window.GetHWND();
+    SetWindowPos(window, nullptr, 130, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_window.GetManager().PaintNow();
+    const auto colorAt = [&](int x, int y) { return GetPixel(base::WindowDc(window).get(), x, y); };
+    ASSERT_EQ(colorAt(100, 100), ToColorRef(kRed));
+
+    m_window.Find("fill")->SetBkColor(kGreen);
+    ValidateRect(window, nullptr);
+    for (const RECT& area : {RECT{10, 10, 30, 30}, RECT{200, 150, 220, 170}})
+        InvalidateRect(window, &area, FALSE);
+    UpdateWindow(window);
+    EXPECT_EQ(colorAt(10, 10), ToColorRef(kGreen));
+    EXPECT_EQ(colorAt(219, 169), ToColorRef(kGreen));
+    EXPECT_EQ(colorAt(100, 100), ToColorRef(kRed));
+    EXPECT_EQ(colorAt(30, 30), ToColorRef(kRed));
+}
+
 TEST_F(KitWindow, ATooltipComesAfterAPauseAndGoesWithThePointer) {
     Open(R"(<VerticalLayout><Label name="sized" tooltip="提示" tooltipwidth="90" tooltipheight="50"/>
             <Control name="blank"/></VerticalLayout>)");

@@ -171,24 +171,28 @@ std::optional<std::string> WindowLeftOpen(const driver::Driver& ui) {
 }
 
 std::string ChangeSettings(const driver::Driver& ui, std::mt19937_64& random, std::set<std::string>& pressed) {
-    ui.Click("btn_setting");
-    const driver::Driver window = ui.InWindow(ui.InWindow("SettingsUI").Wait("switch").window);
-    window.Wait("label_versions");
-    std::string what;
-    const char* save = "btn_common_save";
-    switch (Pick(random, 0, 3)) {
-    case 0:
-    case 1: {
-        static constexpr const char* kKeys[] = {"hotkey_boss_key", "hotkey_screenshot_key",
-                                                "hotkey_switch_front_dev_key", "hotkey_switch_next_dev_key"};
+    const int change = Pick(random, 0, 3);
+    // Chosen before the window opens, which a step that is given up would leave open.
+    std::string keys, shown;
+    if (change <= 1) {
         static constexpr std::string_view kLetters = "BCDEFGHIJKLMNOPRSTUY";
-        std::string keys, shown;
         for (int tries = 0; tries < 40 && (keys.empty() || pressed.contains(keys)); ++tries) {
             const char letter = kLetters[static_cast<size_t>(Pick(random, 0, static_cast<int>(kLetters.size()) - 1))];
             keys = "ctrl+alt+" + std::string(1, static_cast<char>(letter - 'A' + 'a'));
             shown = "Ctrl + Alt + " + std::string(1, letter);
         }
         Need(!pressed.contains(keys), "no hot key left that was never given");
+    }
+    ui.Click("btn_setting");
+    const driver::Driver window = ui.InWindow(ui.InWindow("SettingsUI").Wait("switch").window);
+    window.Wait("label_versions");
+    std::string what;
+    const char* save = "btn_common_save";
+    switch (change) {
+    case 0:
+    case 1: {
+        static constexpr const char* kKeys[] = {"hotkey_boss_key", "hotkey_screenshot_key",
+                                                "hotkey_switch_front_dev_key", "hotkey_switch_next_dev_key"};
         pressed.insert(keys);
         const char* key = kKeys[Pick(random, 0, static_cast<int>(std::size(kKeys)) - 1)];
         window.ScrollTo("scroll_common", "check_conflict_reminder");

@@ -54,6 +54,8 @@ std::string Summarise(const Scene& scene) {
     std::string text;
     for (const Window& window : scene) {
         text += "\n  " + Summarise(window) + " at " + base::WriteJson(ToJson(window.rect));
+        if (GetWindowLongW(window.handle, GWL_EXSTYLE) & WS_EX_TOPMOST)
+            text += ", topmost";
         if (!window.answered)
             text += ", not answering";
         int listed = 0;

@@ -271,7 +271,8 @@ TEST_F(Launch, EightPlayAtOnceAndAreArrangedAndClosedTogether) {
                                 {area.left, area.top, driver::Width(area), driver::Height(area)}, {});
     for (size_t i = 0; i < windows.size(); ++i) {
         EXPECT_TRUE(WaitFor([&] { return PlaceOf(windows[i]) == places[i]; })) << i;
-        EXPECT_TRUE(WaitFor([&] { return !(GetWindowLongW(windows[i], GWL_EXSTYLE) & WS_EX_TOPMOST); })) << i;
+        EXPECT_TRUE(WaitFor([&] { return !(GetWindowLongW(windows[i], GWL_EXSTYLE) & WS_EX_TOPMOST); }))
+            << i << driver::Driver().DescribeScreen();
     }
     driver::Driver().SaveShot("launch-arranged");
 

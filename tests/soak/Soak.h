@@ -49,6 +49,8 @@ private:
         void (Soak::*run)();
     };
     static const std::vector<Action>& Actions();
+    // Chooses actions until one can be done, and does it. `current` names the one under way.
+    const Action& DoAnAction(std::discrete_distribution<size_t>& choose, const char*& current);
 
     // The state of the client, as its windows show it.
     bool OnLoginPage() const { return m_ui.Has("tab_login_type"); }

@@ -55,6 +55,25 @@ void Soak::PrintSummary(int steps) {
     m_costs.PrintGrowthByAction();
 }
 
+// A step is one action that could be done; those that could not are counted and passed over.
+const Soak::Action& Soak::DoAnAction(std::discrete_distribution<size_t>& choose, const char*& current) {
+    const std::vector<Action>& actions = Actions();
+    for (;;) {
+        const Action& action = actions[choose(m_random)];
+        current = action.name;
+        m_note.clear();
+        try {
+            (this->*action.run)();
+            ++m_done[action.name];
+            return action;
+        } catch (const Skip&) {
+            ++m_skipped[action.name];
+            // Given up before it began, as it has to be: another action is chosen next.
+            CheckNoWindowLeft();
+        }
+    }
+}
+
 int Soak::Run() {
     const auto& actions = Actions();
     std::vector<int> weights;
@@ -78,20 +97,7 @@ int Soak::Run() {
     const char* current = "start";
     try {
         for (; Clock::now() - m_start < m_length; ++step) {
-            // A step is one action that could be done; those that could not are counted and passed over.
-            const Action* action = nullptr;
-            for (bool done = false; !done;) {
-                action = &actions[choose(m_random)];
-                current = action->name;
-                m_note.clear();
-                try {
-                    (this->*action->run)();
-                    ++m_done[action->name];
-                    done = true;
-                } catch (const Skip&) {
-                    ++m_skipped[action->name];
-                }
-            }
+            const Action* action = &DoAnAction(choose, current);
             m_lastSteps.push_back(base::Format("%d at %.1f min: %s", step, Minutes(), action->name) +
                                   (m_note.empty() ? "" : " (" + m_note + ")"));
             if (m_lastSteps.size() > kStepsRecalled)

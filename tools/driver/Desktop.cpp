@@ -185,6 +185,15 @@ Window DescribeWindow(HWND handle) {
     return window;
 }
 
+bool IsOrOwnsTopMost(HWND window) {
+    for (HWND other = GetTopWindow(nullptr); other; other = GetWindow(other, GW_HWNDNEXT)) {
+        if ((other == window || GetWindow(other, GW_OWNER) == window) &&
+            (GetWindowLongW(other, GWL_EXSTYLE) & WS_EX_TOPMOST))
+            return true;
+    }
+    return false;
+}
+
 std::string DescribeFocus() {
     const HWND front = GetForegroundWindow();
     if (!front)

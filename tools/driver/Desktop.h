@@ -31,6 +31,9 @@ private:
 // The window without its controls.
 Window DescribeWindow(HWND handle);
 
+// The window, or one that it owns such as its shadow or a side bar, lies on top of every program's windows.
+bool IsOrOwnsTopMost(HWND window);
+
 // The window in front, and the windows that its thread has active, focused and capturing the mouse.
 std::string DescribeFocus();
 

@@ -47,8 +47,8 @@ void DragByCaption(HWND window, POINT pressed) {
     DefWindowProcW(window, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pointer.x, pointer.y));
 }
 
-// The visible windows of this thread that the window owns, which the system keeps above it.
-std::vector<HWND> VisiblePopUpsOf(HWND owner) {
+// The windows of this thread that the window owns, which the system keeps above it: the highest first.
+std::vector<HWND> PopUpsOf(HWND owner) {
     struct Search {
         HWND owner;
         std::vector<HWND> found;
@@ -57,12 +57,28 @@ std::vector<HWND> VisiblePopUpsOf(HWND owner) {
         GetCurrentThreadId(),
         [](HWND window, LPARAM context) {
             auto& search = *reinterpret_cast<Search*>(context);
-            if (GetWindow(window, GW_OWNER) == search.owner && IsWindowVisible(window))
+            if (GetWindow(window, GW_OWNER) == search.owner)
                 search.found.push_back(window);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+bool IsTopMost(HWND window) {
+    return GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+}
+
+// Back among the windows that are not on top of all others, directly above its owner. Wine keeps an owned window
+// topmost whatever it is asked, so it leaves its owner for the step.
+void PutBackAbove(HWND owner, HWND popUp) {
+    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    SetWindowLongPtrW(popUp, GWLP_HWNDPARENT, 0);
+    SetWindowPos(popUp, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    SetWindowLongPtrW(popUp, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    const HWND above = GetWindow(owner, GW_HWNDPREV);
+    if (above && above != popUp && !IsTopMost(above))
+        SetWindowPos(popUp, above, 0, 0, 0, 0, kInPlace);
 }
 
 } // namespace
@@ -90,6 +106,7 @@ void WindowFrame::Close() {
     m_window = nullptr;
     m_shadow.reset();
     m_aside.clear();
+    m_lowBand.clear();
 }
 
 bool WindowFrame::FillsScreen() const {
@@ -185,7 +202,9 @@ void WindowFrame::StepAside() {
     const HWND shadow = m_shadow ? m_shadow->GetHWND() : nullptr;
     GUITHREADINFO thread{.cbSize = sizeof(thread)};
     GetGUIThreadInfo(GetCurrentThreadId(), &thread);
-    for (const HWND popUp : VisiblePopUpsOf(m_window)) {
+    for (const HWND popUp : PopUpsOf(m_window)) {
+        if (!IsWindowVisible(popUp))
+            continue;
         if (popUp == shadow) {
             m_shadow->ShowWindow(false);
         } else if (popUp != thread.hwndActive && popUp != thread.hwndCapture && popUp != thread.hwndFocus &&
@@ -193,6 +212,37 @@ void WindowFrame::StepAside() {
             SetWindowPos(popUp, nullptr, 0, 0, 0, 0,
                          SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
             m_aside.push_back(popUp);
+        }
+    }
+}
+
+void WindowFrame::NoteBands() {
+    m_lowBand.clear();
+    for (const HWND popUp : PopUpsOf(m_window)) {
+        if (!IsTopMost(popUp))
+            m_lowBand.push_back(popUp);
+    }
+}
+
+// The system makes a window's pop-ups topmost with it. Windows also takes them back with it, but Wine leaves them on
+// top of all others: a shadow or a side bar would then lie over every other program's windows. Pop-ups that are on
+// top by their own rule, as a message box, stay so.
+void WindowFrame::KeepPopUpsInBand() {
+    const std::vector<HWND> popUps = PopUpsOf(m_window);
+    for (const HWND popUp : popUps) {
+        if (IsTopMost(popUp) && std::ranges::find(m_lowBand, popUp) != m_lowBand.end())
+            SetPropW(popUp, kBandFromOwner, popUp);
+    }
+    m_lowBand.clear();
+    if (IsTopMost(m_window))
+        return;
+    // A shadow made while its owner was on top for a moment took that band from it.
+    const HWND shadow = m_shadow ? m_shadow->GetHWND() : nullptr;
+    // From the highest down, each directly above the owner: they keep their order.
+    for (const HWND popUp : popUps) {
+        if (IsTopMost(popUp) && (popUp == shadow || GetPropW(popUp, kBandFromOwner))) {
+            PutBackAbove(m_window, popUp);
+            RemovePropW(popUp, kBandFromOwner);
         }
     }
 }
@@ -227,11 +277,19 @@ std::optional<LRESULT> WindowFrame::HandleMessage(UINT message, WPARAM wParam, L
         if (wParam == HTCAPTION && m_attributes.maximizable)
             PostMessageW(m_window, WM_SYSCOMMAND, IsZoomed(m_window) ? SC_RESTORE : SC_MAXIMIZE, 0);
         return 0;
-    case WM_WINDOWPOSCHANGING:
-        if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER))
+    case WM_WINDOWPOSCHANGING: {
+        const auto& place = *reinterpret_cast<const WINDOWPOS*>(lParam);
+        // Asked of a window that is not topmost, that changes nothing, and no WM_WINDOWPOSCHANGED follows.
+        const bool staysInPlace = place.hwndInsertAfter == HWND_NOTOPMOST && !IsTopMost(m_window);
+        if (!(place.flags & SWP_NOZORDER) && !staysInPlace) {
+            NoteBands();
             StepAside();
+        }
         break;
+    }
     case WM_WINDOWPOSCHANGED:
+        if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER))
+            KeepPopUpsInBand();
         UpdateShape();
         UpdateShadow();
         ComeBack();

@@ -33,6 +33,8 @@ private:
     void UpdateShadow();
     void StepAside();
     void ComeBack();
+    void NoteBands();
+    void KeepPopUpsInBand();
 
     CPaintManagerUI& m_manager;
     HWND m_window = nullptr;
@@ -40,7 +42,8 @@ private:
     int m_radius = 0; // device pixels, as now applied
     SIZE m_shapedSize{};
     std::unique_ptr<Shadow> m_shadow;
-    std::vector<HWND> m_aside; // own pop-ups hidden while the window moves in the stacking
+    std::vector<HWND> m_aside;   // own pop-ups hidden while the window moves in the stacking
+    std::vector<HWND> m_lowBand; // own pop-ups not on top of all others as the window began to move
 };
 
 } // namespace ui

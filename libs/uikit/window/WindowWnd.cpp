@@ -145,6 +145,7 @@ HWND CWindowWnd::Create(HWND owner, std::string_view title, DWORD style, DWORD e
         m_opened.Renew();
     m_closeCode.reset();
 
+    const bool topMostByItself = exStyle & WS_EX_TOPMOST;
     DWORD frameless = (style & ~kFrameStyles) | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     if (!(style & WS_CHILD) || !owner)
         frameless = (frameless & ~WS_CHILD) | WS_POPUP;
@@ -171,6 +172,9 @@ HWND CWindowWnd::Create(HWND owner, std::string_view title, DWORD style, DWORD e
         CPaintManagerUI::ReportLoadXMLResult(false, title.empty() ? GetWindowClassName() : std::string(title));
         return nullptr;
     }
+    // The system makes a window that a topmost window owns topmost too.
+    if (owner && !topMostByItself && (GetWindowLongW(m_window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        SetPropW(m_window, kBandFromOwner, m_window);
     if (!OnCreated(!IsEmpty(place))) {
         Abandon();
         return nullptr;
@@ -190,6 +194,7 @@ LRESULT CALLBACK CWindowWnd::Procedure(HWND window, UINT message, WPARAM wParam,
     } else if (message == WM_NCDESTROY) {
         RemovePropW(window, kOwnWindow);
         RemovePropW(window, kWasActive);
+        RemovePropW(window, kBandFromOwner);
     }
     if (IsButtonDown(message) || message == WM_MOUSEACTIVATE)
         ComeForward(window, message);

@@ -20,6 +20,9 @@ class ModalRun;
 // The result of a window that ended without Close: by Alt+F4, with its owner, or because the program quits.
 inline constexpr UINT kDismissed = ~0u;
 
+// Marks an owned window that is on top of all others only because its owner was, and goes back with it.
+inline constexpr wchar_t kBandFromOwner[] = L"TessaruneBandFromOwner";
+
 class UIKIT_API CWindowWnd {
 public:
     CWindowWnd() = default;

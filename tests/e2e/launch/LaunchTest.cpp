@@ -6,6 +6,7 @@
 #include "base/HotKeyManger.h"
 #include "base/ScopeExit.h"
 #include "channel/ViewerStart.h"
+#include "driver/Desktop.h"
 #include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
@@ -271,7 +272,7 @@ TEST_F(Launch, EightPlayAtOnceAndAreArrangedAndClosedTogether) {
                                 {area.left, area.top, driver::Width(area), driver::Height(area)}, {});
     for (size_t i = 0; i < windows.size(); ++i) {
         EXPECT_TRUE(WaitFor([&] { return PlaceOf(windows[i]) == places[i]; })) << i;
-        EXPECT_TRUE(WaitFor([&] { return !(GetWindowLongW(windows[i], GWL_EXSTYLE) & WS_EX_TOPMOST); }))
+        EXPECT_TRUE(WaitFor([&] { return !driver::IsOrOwnsTopMost(windows[i]); }))
             << i << driver::Driver().DescribeScreen();
     }
     driver::Driver().SaveShot("launch-arranged");

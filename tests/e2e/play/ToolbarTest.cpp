@@ -6,6 +6,7 @@
 #include "base/Json.h"
 #include "base/ShotFolders.h"
 #include "channel/WindowMessages.h"
+#include "driver/Desktop.h"
 #include "driver/Sighting.h"
 
 using namespace test;
@@ -336,6 +337,7 @@ TEST_F(PlayToolbar, TheTitleBarCopiesPinsAndDrags) {
     ui.Click("tip=取消置顶");
     EXPECT_EQ(WaitForReport("padxfcdialog_fix_click", 2)["result"], "off");
     ui.Click("max_btn2");
+    EXPECT_TRUE(WaitFor([&] { return !driver::IsOrOwnsTopMost(client.ViewerWindow()); }));
     ui.Click("min_btn");
     Require([&] { return IsIconic(client.ViewerWindow()); }, "the window to be minimised");
 }

@@ -130,6 +130,73 @@ TEST_F(KitWindow, MayBeDestroyedByItsOwnButton) {
     EXPECT_EQ(FindWindowW(L"WindowShadow", nullptr), nullptr);
 }
 
+bool IsTopMost(HWND window) {
+    return GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+}
+
+bool IsAbove(HWND upper, HWND lower) {
+    for (HWND window = GetWindow(lower, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV)) {
+        if (window == upper)
+            return true;
+    }
+    return false;
+}
+
+// Whatever the moves, a window's shadow and pop-ups end in its band, above it and shown; one that is on top by its own
+// rule stays there.
+TEST_F(KitWindow, ItsShadowAndPopUpsGoBackWithItFromTheTopmostBand) {
+    Open("<Control/>", "shadow='true' roundcorner='8'");
+    const HWND window = m_window.GetHWND();
+    m_window.GetManager().PaintNow();
+    test::PumpMessages();
+    const HWND shadow = FindWindowW(L"WindowShadow", nullptr);
+    ASSERT_TRUE(shadow && IsWindowVisible(shadow));
+    TestWindow popUp;
+    ASSERT_TRUE(popUp.Create(window, "pop-up"));
+    popUp.ShowWindow(true, false);
+    TestWindow onTop;
+    ASSERT_TRUE(onTop.Create(window, "on top", 0, WS_EX_TOPMOST));
+    onTop.ShowWindow(true, false);
+    test::PumpMessages();
+
+    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    const auto bring = [&](HWND band) { SetWindowPos(window, band, 0, 0, 0, 0, kInPlace); };
+    struct Moves {
+        const char* name;
+        std::function<void()> there, back;
+    };
+    const Moves cases[] = {
+        {"on top for a moment, and moved",
+         [&] { SetWindowPos(window, HWND_TOPMOST, 40, 50, 300, 200, SWP_NOACTIVATE | SWP_SHOWWINDOW); },
+         [&] { bring(HWND_NOTOPMOST); }},
+        {"pinned, then let go",
+         [&] {
+             const base::UniqueWindow other(CreateWindowExW(WS_EX_TOPMOST, L"Static", nullptr, WS_POPUP, 0, 0, 0, 0,
+                                                            nullptr, nullptr, nullptr, nullptr));
+             bring(HWND_TOPMOST);
+         },
+         [&] {
+             test::PumpMessages();
+             EXPECT_TRUE(IsTopMost(window));
+             EXPECT_TRUE(IsTopMost(shadow) && IsTopMost(popUp.GetHWND()));
+             bring(HWND_NOTOPMOST);
+         }},
+        {"raised", [&] { bring(HWND_BOTTOM); }, [&] { bring(HWND_TOP); }},
+        {"let go while not pinned", [] {}, [&] { bring(HWND_NOTOPMOST); }},
+    };
+    for (const Moves& moves : cases) {
+        moves.there();
+        moves.back();
+        test::PumpMessages();
+        EXPECT_FALSE(IsTopMost(window)) << moves.name;
+        EXPECT_FALSE(IsTopMost(shadow)) << moves.name;
+        EXPECT_FALSE(IsTopMost(popUp.GetHWND())) << moves.name;
+        EXPECT_TRUE(IsTopMost(onTop.GetHWND())) << moves.name;
+        EXPECT_TRUE(IsAbove(shadow, window) && IsAbove(popUp.GetHWND(), window)) << moves.name;
+        EXPECT_TRUE(IsWindowVisible(shadow) && IsWindowVisible(popUp.GetHWND())) << moves.name;
+    }
+}
+
 // A paint covers each invalid area where it lies in the window, wherever the window stands, and what lies between
 // them stays as it was.
 TEST_F(KitWindow, APaintCoversTheInvalidAreasAndNothingBetweenThem) {

@@ -178,6 +178,8 @@ void CPaintManagerUI::DoWork() {
         m_input->RefreshHover();
     if (self.Alive() && m_window && IsLayered())
         PaintNow();
+    if (self.Alive() && m_frameWork)
+        m_frameWork();
 }
 
 void CPaintManagerUI::StartTimer(CControlUI& control, UINT id, UINT milliseconds) {

@@ -2,6 +2,7 @@
 // UI thread.
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "uikit/controls/Control.h"
@@ -112,6 +113,8 @@ private:
     BackBuffer& GetBackBuffer() { return *m_backBuffer; }
 
     CControlUI::NotifyHandler m_notify;
+    // The window frame's own, after each round of deferred work.
+    std::function<void()> m_frameWork;
     HWND m_window = nullptr;
     CDPI m_dpi;
     std::unique_ptr<BackBuffer> m_backBuffer;

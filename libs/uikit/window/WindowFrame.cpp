@@ -90,6 +90,13 @@ void WindowFrame::Open(const WindowAttributes& attributes) {
     m_window = m_manager.GetPaintWindow();
     m_radius = 0;
     m_manager.GetBackBuffer().OnCornersPainted([this] { UpdateShadow(); });
+    // A move asked for may change nothing after all, and then no WM_WINDOWPOSCHANGED brings the pop-ups back.
+    m_manager.m_frameWork = [this] {
+        if (std::exchange(m_steppedAside, false)) {
+            UpdateShadow();
+            ComeBack();
+        }
+    };
     Change(attributes);
 }
 
@@ -107,6 +114,7 @@ void WindowFrame::Close() {
     m_shadow.reset();
     m_aside.clear();
     m_lowBand.clear();
+    m_steppedAside = false;
 }
 
 bool WindowFrame::FillsScreen() const {
@@ -205,6 +213,7 @@ void WindowFrame::StepAside() {
     for (const HWND popUp : PopUpsOf(m_window)) {
         if (!IsWindowVisible(popUp))
             continue;
+        m_steppedAside = true;
         if (popUp == shadow) {
             m_shadow->ShowWindow(false);
         } else if (popUp != thread.hwndActive && popUp != thread.hwndCapture && popUp != thread.hwndFocus &&
@@ -214,6 +223,8 @@ void WindowFrame::StepAside() {
             m_aside.push_back(popUp);
         }
     }
+    if (m_steppedAside)
+        m_manager.RequestWork();
 }
 
 void WindowFrame::NoteBands() {
@@ -290,6 +301,7 @@ std::optional<LRESULT> WindowFrame::HandleMessage(UINT message, WPARAM wParam, L
     case WM_WINDOWPOSCHANGED:
         if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER))
             KeepPopUpsInBand();
+        m_steppedAside = false;
         UpdateShape();
         UpdateShadow();
         ComeBack();

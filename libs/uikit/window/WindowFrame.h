@@ -44,6 +44,7 @@ private:
     std::unique_ptr<Shadow> m_shadow;
     std::vector<HWND> m_aside;   // own pop-ups hidden while the window moves in the stacking
     std::vector<HWND> m_lowBand; // own pop-ups not on top of all others as the window began to move
+    bool m_steppedAside = false; // pop-ups or the shadow hidden for a move that has not yet ended
 };
 
 } // namespace ui

@@ -183,6 +183,7 @@ TEST_F(KitWindow, ItsShadowAndPopUpsGoBackWithItFromTheTopmostBand) {
          }},
         {"raised", [&] { bring(HWND_BOTTOM); }, [&] { bring(HWND_TOP); }},
         {"let go while not pinned", [] {}, [&] { bring(HWND_NOTOPMOST); }},
+        {"put where it is", [] {}, [&] { bring(GetWindow(window, GW_HWNDPREV)); }},
     };
     for (const Moves& moves : cases) {
         moves.there();

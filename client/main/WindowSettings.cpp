@@ -33,8 +33,7 @@ void WindowSettings::Reload() {
     const bool topMost = prefs::Get(prefs::kTopMost);
     if (std::exchange(m_topMost, topMost) == topMost)
         return;
-    SetWindowPos(m_parts.Hwnd(), topMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ui::SetTopMost(m_parts.Hwnd(), topMost);
     m_parts.play->SetAllWndTopMost(topMost);
 }
 

@@ -1,7 +1,6 @@
 #include "toolbar/TitleCommands.h"
 
 #include "base/ClipBoard.h"
-#include "base/Handles.h"
 #include "model/PlayerDataHelper.h"
 #include "popups/PlayBoxes.h"
 #include "popups/QPSelMsgBoxWnd.h"
@@ -11,13 +10,6 @@ namespace {
 
 Json::Value Result(bool on) {
     return base::JsonObject({{"result", on ? "on" : "off"}});
-}
-
-void SetTopMost(HWND window, bool on) {
-    // Wine raises only the popups of a window that owns some, unless another topmost window exists to go above.
-    const base::UniqueWindow other(
-        CreateWindowExW(WS_EX_TOPMOST, L"Static", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
-    SetWindowPos(window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 } // namespace
@@ -57,7 +49,7 @@ void TitleCommands::ToggleFullScreen() {
 
 void TitleCommands::TogglePin() {
     m_topMost = !m_topMost;
-    SetTopMost(m_window.Handle(), m_topMost);
+    ui::SetTopMost(m_window.Handle(), m_topMost);
     for (const char* name : {"top_btn", "top_btn2"}) {
         auto* button = m_window.Ui().GetRoot()->Find<ui::CButtonUI>(name);
         button->SetIcon(m_topMost ? "PadViewer/img/zd-sel.png" : "PadViewer/img/zd.png");

@@ -315,6 +315,16 @@ void CWindowWnd::SetIcon(UINT resourceId) {
     }
 }
 
+void SetTopMost(HWND window, bool on) {
+    // Wine raises only the pop-ups of a window that owns some, unless another topmost window is there to go above:
+    // a hidden one stands by for the moment.
+    const base::UniqueWindow standIn(on ? CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+                                                          L"Static", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                                          nullptr, nullptr)
+                                        : nullptr);
+    SetWindowPos(window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 RECT WorkAreaAt(const RECT& rect) {
     MONITORINFO monitor{.cbSize = sizeof(monitor)};
     GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor);

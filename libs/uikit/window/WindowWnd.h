@@ -103,6 +103,9 @@ private:
     base::Lifetime m_object;
 };
 
+// Puts a window of this thread on top of all others, or back among them.
+UIKIT_API void SetTopMost(HWND window, bool on);
+
 // The work area of the monitor nearest to a screen rectangle.
 UIKIT_API RECT WorkAreaAt(const RECT& rect);
 // Moved as little as needed to lie inside `area`.

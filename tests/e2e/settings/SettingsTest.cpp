@@ -144,6 +144,8 @@ TEST_F(SettingsWindow, CancelKeepsThePermissionsButTheMainPanelOptionsAreStoredA
     window.WaitNoWindow();
     EXPECT_EQ(Stored("Camera", "open"), -100);
     EXPECT_EQ(Stored("TopMost"), 1);
+    const HWND main = client->WaitForPage();
+    EXPECT_TRUE(test::WaitFor([&] { return (GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }));
 }
 
 TEST_F(SettingsWindow, AutostartWritesTheQuotedPathAndOffEmptiesIt) {

@@ -169,17 +169,12 @@ TEST_F(KitWindow, ItsShadowAndPopUpsGoBackWithItFromTheTopmostBand) {
         {"on top for a moment, and moved",
          [&] { SetWindowPos(window, HWND_TOPMOST, 40, 50, 300, 200, SWP_NOACTIVATE | SWP_SHOWWINDOW); },
          [&] { bring(HWND_NOTOPMOST); }},
-        {"pinned, then let go",
-         [&] {
-             const base::UniqueWindow other(CreateWindowExW(WS_EX_TOPMOST, L"Static", nullptr, WS_POPUP, 0, 0, 0, 0,
-                                                            nullptr, nullptr, nullptr, nullptr));
-             bring(HWND_TOPMOST);
-         },
+        {"pinned, then let go", [&] { SetTopMost(window, true); },
          [&] {
              test::PumpMessages();
              EXPECT_TRUE(IsTopMost(window));
              EXPECT_TRUE(IsTopMost(shadow) && IsTopMost(popUp.GetHWND()));
-             bring(HWND_NOTOPMOST);
+             SetTopMost(window, false);
          }},
         {"raised", [&] { bring(HWND_BOTTOM); }, [&] { bring(HWND_TOP); }},
         {"let go while not pinned", [] {}, [&] { bring(HWND_NOTOPMOST); }},

@@ -4,6 +4,7 @@
 #include "driver/Driver.h"
 #include "support/Wait.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,12 +38,15 @@ inline void PickFiles(const driver::Driver& window, const driver::Target& button
         throw std::runtime_error("the file dialog does not close");
 }
 
-// Clicks the button of `window` that opens the folder picker and types `folder` into it. Where the picker goes into
-// the folder first, a second Enter takes it.
-inline void PickFolder(const driver::Driver& window, const driver::Target& button, const std::string& folder) {
+// Clicks the button of `window` that opens the folder picker and types `folder` into it, after `meanwhile` if given.
+// Where the picker goes into the folder first, a second Enter takes it.
+inline void PickFolder(const driver::Driver& window, const driver::Target& button, const std::string& folder,
+                       const std::function<void()>& meanwhile = {}) {
     window.Click(button);
     if (!WaitFor(FileDialogShows))
         throw std::runtime_error("the folder picker does not open");
+    if (meanwhile)
+        meanwhile();
     window.TypeText(folder);
     window.Press("enter");
     const bool closed = WaitFor([&] {

@@ -363,6 +363,30 @@ TEST_F(CloudDisk, ADownloadShowsItsBytesAsTheyCome) {
     ui.Within(std::chrono::seconds(60)).Wait("text=暂无下载任务");
 }
 
+// The list may reload while the folder is chosen, as when an upload to the disk ends; the ticked file still goes.
+TEST_F(CloudDisk, ATickedFileIsDownloadedThoughTheListReloadsWhileItsFolderIsChosen) {
+    Json::Value files(Json::arrayValue);
+    files.append(DiskFile(1, "chosen.bin", 3000));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    const std::string folder = base::ProgramFolder() + "disk-downloads";
+    base::EnsureFolder(folder);
+    OpenDisk();
+    const HWND main = ui.Wait("btn_logout").window;
+    ui.Click(Target("list_item_select_opt"));
+    ui.WaitText("select_total_label", "已选择1个文件");
+    test::PickFolder(ui, "download_file_btn", folder, [&] {
+        const size_t asked = simulator.Requests("/panFileList").size();
+        // A reload comes once the last is a moment old.
+        ASSERT_TRUE(test::WaitFor([&] {
+            PostMessageW(main, WM_CLOUDDISK_FILES_CHANGED, 0, 0);
+            return simulator.Requests("/panFileList").size() > asked;
+        }));
+        ui.Wait(Target("file_name_label").Having("text=chosen.bin"));
+        ui.WaitText("select_total_label", "已选择0个文件");
+    });
+    EXPECT_TRUE(test::WaitFor([&] { return base::FileExists(folder + "\\chosen.bin"); }));
+}
+
 TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) {
     Json::Value files(Json::arrayValue);
     files.append(DiskFile(1, "big.bin", 2'000'000));

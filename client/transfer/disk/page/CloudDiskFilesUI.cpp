@@ -276,10 +276,15 @@ std::string CloudDiskFilesUI::DownloadUrl(const CloudDiskFileInfo& file) {
 }
 
 void CloudDiskFilesUI::DownloadSelectedFiles() {
-    const int selected = SelectedCount();
-    if (selected == 0)
+    // Taken before the folder is asked for: a list that reloads meanwhile, as when an upload ends, ticks nothing.
+    std::vector<CloudDiskFileInfo> chosen;
+    for (const Entry& entry : m_files) {
+        if (entry.selected)
+            chosen.push_back(entry.file);
+    }
+    if (chosen.empty())
         return ShowTip(GetPaintWindow(), "请勾选需要下载的文件");
-    if (selected > kMostDownloads) {
+    if (std::ssize(chosen) > kMostDownloads) {
         Report("filedownlist_most_report");
         return ShowTip(GetPaintWindow(), "最多同时下载5个文件");
     }
@@ -294,10 +299,7 @@ void CloudDiskFilesUI::DownloadSelectedFiles() {
     }
     int64_t free = FreeBytesOf(folder) - kSpareBytes;
     bool short_ = false;
-    for (const Entry& entry : m_files) {
-        if (!entry.selected)
-            continue;
-        const CloudDiskFileInfo& file = entry.file;
+    for (const CloudDiskFileInfo& file : chosen) {
         free -= file.fileSize;
         short_ = short_ || free < 0;
         if (file.panServer.empty() || file.md5.empty() || file.sha.empty())

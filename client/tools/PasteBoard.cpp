@@ -102,7 +102,8 @@ void PasteBoard::ShowPasteBoard(int direction) {
         RECT parent{};
         ::GetWindowRect(m_parent, &parent);
         m_offset = {(ui::Width(parent) - m_size.cx) / 2, (ui::Height(parent) - m_size.cy) / 2};
-        ShowWnd(true);
+        // Laid out while hidden and shown once at its size. Shown narrow and widened at once, it flashed, and now
+        // and then under X it stayed narrow, its editor cut off.
         Place(m_size.cx);
         if (m_simple) {
             m_contract->SetVisible(false);
@@ -111,6 +112,7 @@ void PasteBoard::ShowPasteBoard(int direction) {
             Find("btn_dev_num")->SetText(base::Format("设备数量：%zu", devices));
             TogglePanel();
         }
+        ShowWnd(true);
         // Enter then pastes the selected text, unless the user has begun to type or gone on to another window
         // meanwhile: under Wine the focus would take the activation from that window, and a click under way there.
         CMessageWindow::instance().PostDelayTask(Token(), kFocusDelay, this, [this] {

@@ -294,12 +294,13 @@ void PasteBoard::ShowIntro(bool show) {
     }
     if (!m_intro)
         m_intro = std::make_unique<PasteIntro>(GetHWND());
-    const RECT board = GetWindowRect();
-    if (!m_intro->ShowWnd(true, false))
+    if (!m_intro->CreateWnd())
         return;
+    const RECT board = GetWindowRect();
     const int left = IsPanelOpen() ? kIntroLeft : kNarrowWidth;
     SetWindowPos(m_intro->GetHWND(), HWND_TOP, board.left + Scale(left), board.top + Scale(kIntroTop),
                  Scale(kIntroSize.cx), Scale(kIntroSize.cy), SWP_NOACTIVATE);
+    m_intro->ShowWnd(true, false);
     Report("pasteboarddialog_tips_show");
 }
 

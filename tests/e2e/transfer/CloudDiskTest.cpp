@@ -47,6 +47,18 @@ protected:
         ui.Wait("disk_tab_layout");
     }
 
+    // Reloads the list as the end of an upload to the disk does, which leaves no file ticked.
+    void ReloadTheList() const {
+        const HWND main = ui.Wait("btn_logout").window;
+        const size_t asked = simulator.Requests("/panFileList").size();
+        // A reload comes once the last is a moment old.
+        ASSERT_TRUE(test::WaitFor([&] {
+            PostMessageW(main, WM_CLOUDDISK_FILES_CHANGED, 0, 0);
+            return simulator.Requests("/panFileList").size() > asked;
+        }));
+        ui.WaitText("select_total_label", "已选择0个文件");
+    }
+
     // A file that the disk lists, with the content of its size that the upload servers serve.
     static Json::Value DiskFile(int id, const std::string& name, int64_t size) {
         return base::JsonObject({{"id", id},
@@ -371,20 +383,28 @@ TEST_F(CloudDisk, ATickedFileIsDownloadedThoughTheListReloadsWhileItsFolderIsCho
     const std::string folder = base::ProgramFolder() + "disk-downloads";
     base::EnsureFolder(folder);
     OpenDisk();
-    const HWND main = ui.Wait("btn_logout").window;
     ui.Click(Target("list_item_select_opt"));
     ui.WaitText("select_total_label", "已选择1个文件");
-    test::PickFolder(ui, "download_file_btn", folder, [&] {
-        const size_t asked = simulator.Requests("/panFileList").size();
-        // A reload comes once the last is a moment old.
-        ASSERT_TRUE(test::WaitFor([&] {
-            PostMessageW(main, WM_CLOUDDISK_FILES_CHANGED, 0, 0);
-            return simulator.Requests("/panFileList").size() > asked;
-        }));
-        ui.Wait(Target("file_name_label").Having("text=chosen.bin"));
-        ui.WaitText("select_total_label", "已选择0个文件");
-    });
+    test::PickFolder(ui, "download_file_btn", folder, [&] { ReloadTheList(); });
     EXPECT_TRUE(test::WaitFor([&] { return base::FileExists(folder + "\\chosen.bin"); }));
+}
+
+// So may it while the user is asked whether to delete.
+TEST_F(CloudDisk, TickedFilesAreDeletedThoughTheListReloadsWhileTheUserIsAsked) {
+    Json::Value files(Json::arrayValue);
+    files.append(DiskFile(12, "gone.txt", 1000));
+    files.append(DiskFile(34, "kept.txt", 1000));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    OpenDisk();
+    ui.Click(Target("list_item_select_opt#0"));
+    ui.WaitText("select_total_label", "已选择1个文件");
+    ui.Click("delete_file_btn");
+    const driver::Driver alert = ui.InWindow("CloudDiskAlertUI");
+    alert.Wait("confirm_btn");
+    ReloadTheList();
+    alert.Click("confirm_btn");
+    EXPECT_EQ(simulator.WaitForRequest("/removeUserPanFileList")["ids"], "12");
+    ui.WaitGone(Target("file_name_label").Having("text=gone.txt"));
 }
 
 TEST_F(CloudDisk, LeavingTheAccountDuringADownloadAsksAndKeepingItStopsNothing) {

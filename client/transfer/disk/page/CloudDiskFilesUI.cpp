@@ -75,11 +75,12 @@ void CloudDiskFilesUI::InitPage() {
     });
     Find("delete_file_btn")->OnClick([this] {
         Report("fileuppage_rm_click");
+        const std::vector<CloudDiskFileInfo> ticked = TickedFiles();
         const base::LifetimeToken alive = Token();
         CloudDiskAlertUI alert(GetPaintWindow(), CloudDiskAlertUI::kDeleteFiles);
         alert.DoModal();
         if (alive.Alive() && alert.IsConfirmed())
-            DeleteSelectedFiles();
+            DeleteFiles(ticked);
     });
     Find("refresh_btn")->OnClick([this] {
         Reload(true);
@@ -223,18 +224,26 @@ void CloudDiskFilesUI::Select(size_t index, bool selected) {
     UpdateSelectedCount();
 }
 
-void CloudDiskFilesUI::DeleteSelectedFiles() {
+std::vector<CloudDiskFileInfo> CloudDiskFilesUI::TickedFiles() const {
+    std::vector<CloudDiskFileInfo> ticked;
+    for (const Entry& entry : m_files) {
+        if (entry.selected)
+            ticked.push_back(entry.file);
+    }
+    return ticked;
+}
+
+void CloudDiskFilesUI::DeleteFiles(const std::vector<CloudDiskFileInfo>& files) {
     std::vector<int> ids;
     std::vector<std::string> md5s;
     bool downloading = false;
-    for (const Entry& entry : m_files)
-        if (entry.selected) {
-            ids.push_back(entry.file.id);
-            if (!entry.file.md5.empty()) {
-                md5s.push_back(entry.file.md5);
-                downloading = downloading || DownloadManager::instance().HasMd5(entry.file.md5);
-            }
+    for (const CloudDiskFileInfo& file : files) {
+        ids.push_back(file.id);
+        if (!file.md5.empty()) {
+            md5s.push_back(file.md5);
+            downloading = downloading || DownloadManager::instance().HasMd5(file.md5);
         }
+    }
     if (ids.empty())
         return;
     if (downloading) {
@@ -276,12 +285,7 @@ std::string CloudDiskFilesUI::DownloadUrl(const CloudDiskFileInfo& file) {
 }
 
 void CloudDiskFilesUI::DownloadSelectedFiles() {
-    // Taken before the folder is asked for: a list that reloads meanwhile, as when an upload ends, ticks nothing.
-    std::vector<CloudDiskFileInfo> chosen;
-    for (const Entry& entry : m_files) {
-        if (entry.selected)
-            chosen.push_back(entry.file);
-    }
+    const std::vector<CloudDiskFileInfo> chosen = TickedFiles();
     if (chosen.empty())
         return ShowTip(GetPaintWindow(), "请勾选需要下载的文件");
     if (std::ssize(chosen) > kMostDownloads) {

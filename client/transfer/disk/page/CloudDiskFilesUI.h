@@ -58,7 +58,10 @@ private:
     void SelectAll(bool selected);
     void Select(size_t index, bool selected);
     int SelectedCount() const;
-    void DeleteSelectedFiles();
+    // Read when the user asks, before any question: a list that reloads meanwhile, as when an upload ends, ticks
+    // nothing.
+    std::vector<CloudDiskFileInfo> TickedFiles() const;
+    void DeleteFiles(const std::vector<CloudDiskFileInfo>& files);
     void DownloadSelectedFiles();
     void RemoveFiles(const std::vector<std::string>& md5s);
 

@@ -52,6 +52,17 @@ protected:
         expiring.WaitNoWindow();
     }
 
+    // The session ends while a pop-up of the series stands over the main window: the login page comes back, and the
+    // client serves the next login.
+    void EndTheSessionUnder(const driver::Driver& popUp) {
+        EndTheSession();
+        popUp.WaitNoWindow();
+        ui.Wait("tab_login_type");
+        client->SubmitLogin("demo", "demo1234");
+        client->WaitLoggedIn();
+        WaitForTheUsersName();
+    }
+
     size_t CountEvents(const std::string& type) const {
         size_t count = 0;
         for (const Json::Value& report : simulator.Requests("/report/events")) {
@@ -210,6 +221,21 @@ TEST_F(Popups, DueNoticesPopUpInTheirTurnOnceEvenWhenTheirListComesLate) {
     EXPECT_FALSE(ui.InWindow("PopupDialogUI").Has("label_title"));
     EXPECT_EQ(simulator.Requests("/listExpiringSoonPadInfo").size(), 1u);
     EXPECT_EQ(simulator.Requests("/findUserNoticePage").size(), 1u);
+}
+
+// Both come up from replies that arrive outside the main window's own handlers.
+TEST_F(Popups, TheSessionMayEndUnderTheExpiringDevices) {
+    simulator.SetKnobs(kExpiring);
+    LogInAsDemo();
+    EndTheSessionUnder(Expiring());
+}
+
+TEST_F(Popups, TheSessionMayEndUnderANoticeWhoseListCameLate) {
+    simulator.SetKnobs(R"({"notices": {"notices": [
+        {"noticeId": 31, "noticeTitle": "维护公告", "noticeContent": "今晚两点维护一小时。", "popStatus": "1"}]}})");
+    simulator.Override("/tsr/resource/post/findUserNoticePage", R"({"delayMs": 2000})");
+    LogInAsDemo();
+    EndTheSessionUnder(ui.InWindow(ui.InWindow("PopupDialogUI").Wait("label_title").window));
 }
 
 TEST_F(Popups, TheKeyConflictBoxGrowsWithEveryKeyHeldElsewhere) {

@@ -66,6 +66,15 @@ protected:
         ui.WaitText("lab_user_name", userName);
     }
 
+    // Ends the session from the service's side: the main window's next look at the user hears that the password has
+    // changed, and the box that tells so is confirmed.
+    void EndTheSession() const {
+        constexpr UINT_PTR kUserTimer = 21024;
+        simulator.FailNext("/tsr/user/post/findUser", 1100001, "密码已修改");
+        PostMessageW(client->WaitForPage(), WM_TIMER, kUserTimer, 0);
+        ConfirmBox("账号密码已失效，请重新登录");
+    }
+
     // Waits for the client's message box with that text, and confirms it.
     void ConfirmBox(const std::string& text) const {
         const driver::Driver box = ui.InWindow(ui.InWindow("MsgBox").Wait("text=" + text).window);

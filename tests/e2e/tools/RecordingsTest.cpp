@@ -13,8 +13,6 @@ namespace {
 
 using driver::Target;
 
-constexpr UINT_PTR kUserTimer = 21024;
-
 class Recordings : public test::ClientTest {
 protected:
     // The fourth device's tile is not under the list window.
@@ -154,9 +152,7 @@ TEST_F(Recordings, TheSliderSeeksAndClosingOrAForcedLoginEndsThePlayer) {
 
     player = Look(list, "Long");
     player.WaitText("btn_play", "暂停");
-    simulator.FailNext("/tsr/user/post/findUser", 1100001, "密码已修改");
-    PostMessageW(client->WaitForPage(), WM_TIMER, kUserTimer, 0);
-    ConfirmBox("账号密码已失效，请重新登录");
+    EndTheSession();
     player.WaitNoWindow();
     list.WaitNoWindow();
     ui.Wait("tab_login_type");

@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "driver/Sighting.h"
 #include "e2e/Client.h"
 #include "e2e/FileDialogs.h"
 #include "soak/Step.h"
@@ -188,7 +189,13 @@ void Transfers::Download(const driver::Driver& ui, std::mt19937_64& random) {
     ui.WaitText("select_total_label", "已选择1个文件");
     const std::string folder = Folder() + base::Format("download-%zu", m_downloads.size() + 1);
     base::EnsureFolder(folder);
-    test::PickFolder(ui, "download_file_btn", folder);
+    // The list reloads when an upload to the disk ends, and a reload unticks every file: between the tick and the
+    // click, the page then asks for a tick instead of a folder.
+    const driver::Sighting untick(ui.InWindow("MsgTip"), "text=请勾选需要下载的文件");
+    ui.Click("download_file_btn");
+    if (test::WaitFor([&] { return test::FileDialogShows() || untick.Seen(); }))
+        Need(!untick.Seen(), "the list reloaded before the click");
+    test::FillFolderPicker(ui, folder);
     std::printf("           a file of the disk goes to %s\n", folder.substr(Folder().size()).c_str());
     m_downloads.push_back(folder);
     ui.Click("opt_pad");

@@ -38,11 +38,10 @@ inline void PickFiles(const driver::Driver& window, const driver::Target& button
         throw std::runtime_error("the file dialog does not close");
 }
 
-// Clicks the button of `window` that opens the folder picker and types `folder` into it, after `meanwhile` if given.
-// Where the picker goes into the folder first, a second Enter takes it.
-inline void PickFolder(const driver::Driver& window, const driver::Target& button, const std::string& folder,
-                       const std::function<void()>& meanwhile = {}) {
-    window.Click(button);
+// Types `folder` into the folder picker that is open or opening, after `meanwhile` if given. Where the picker goes
+// into the folder first, a second Enter takes it.
+inline void FillFolderPicker(const driver::Driver& window, const std::string& folder,
+                             const std::function<void()>& meanwhile = {}) {
     if (!WaitFor(FileDialogShows))
         throw std::runtime_error("the folder picker does not open");
     if (meanwhile)
@@ -57,6 +56,13 @@ inline void PickFolder(const driver::Driver& window, const driver::Target& butto
     });
     if (!closed)
         throw std::runtime_error("the folder picker does not close");
+}
+
+// Clicks the button of `window` that opens the folder picker, and fills it in.
+inline void PickFolder(const driver::Driver& window, const driver::Target& button, const std::string& folder,
+                       const std::function<void()>& meanwhile = {}) {
+    window.Click(button);
+    FillFolderPicker(window, folder, meanwhile);
 }
 
 } // namespace test

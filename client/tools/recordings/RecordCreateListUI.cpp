@@ -37,18 +37,18 @@ void RecordCreateListUI::SetMarked(bool marked) {
 void RecordCreateListUI::Rename() {
     Report("recordfiledialog_rename_click");
     m_host.acted(m_recording.fileName);
-    // The box may outlive the row: it keeps what it needs by value.
+    // The box may outlive the row, as when a recording is saved meanwhile and the list reloads: it keeps what it
+    // needs by value.
     const RecordRowHost& host = m_host;
     const Recording recording = m_recording;
     const HWND owner = Owner();
-    const base::LifetimeToken row = Token();
 
     CSaveMacroMsgBoxUI box(owner, CSaveMacroMsgBoxUI::Page::RecordName);
     box.SetDefaultName(recording.name);
     box.SetNameCheck([&host, recording](const std::string& name) { return host.files.CheckRename(recording, name); });
     RunSaveMacroBox(box);
     const std::string name = box.GetName();
-    if (!row.Alive() || name.empty() || name == recording.name)
+    if (!host.alive.Alive() || name.empty() || name == recording.name)
         return;
     if (const auto renamed = host.files.Rename(recording, name))
         host.changed(renamed->fileName);
@@ -69,14 +69,17 @@ void RecordCreateListUI::Look() {
 void RecordCreateListUI::Delete() {
     Report("recordfiledialog_rm_click");
     m_host.acted(m_recording.fileName);
-    const base::LifetimeToken row = Token();
-    CSaveMacroMsgBoxUI box(Owner(), CSaveMacroMsgBoxUI::Page::Prompt);
+    // As in a rename, the box may outlive the row.
+    const RecordRowHost& host = m_host;
+    const Recording recording = m_recording;
+    const HWND owner = Owner();
+    CSaveMacroMsgBoxUI box(owner, CSaveMacroMsgBoxUI::Page::Prompt);
     box.SetNormalText("提示", "确定删除该录屏宏方案");
-    if (RunSaveMacroBox(box) != CSaveMacroMsgBoxUI::Result::Confirmed || !row.Alive())
+    if (RunSaveMacroBox(box) != CSaveMacroMsgBoxUI::Result::Confirmed || !host.alive.Alive())
         return;
-    if (!m_host.files.Delete(m_recording))
-        ShowMsgBox(Owner(), "删除失败，请稍后重试");
-    m_host.changed({});
+    if (!host.files.Delete(recording))
+        ShowMsgBox(owner, "删除失败，请稍后重试");
+    host.changed({});
 }
 
 } // namespace recordings

@@ -11,6 +11,8 @@ namespace recordings {
 
 // What a row asks of its list.
 struct RecordRowHost {
+    // Dead once the list has ended: a row's box may outlive the row, which a reload takes away.
+    base::LifetimeToken alive;
     const RecordingFiles& files;
     // The user acted on the recording of that file, which the list marks.
     std::function<void(const std::string& fileName)> acted;

@@ -9,7 +9,8 @@ namespace recordings {
 RecordListWindow::RecordListWindow(HWND owner, RecordingFiles files)
     : XBaseUI(owner, "Macro/RecordListUI.xml", "RecordListUI", WS_POPUP | WS_MINIMIZEBOX),
       m_files(std::move(files)),
-      m_rows{.files = m_files,
+      m_rows{.alive = Token(),
+             .files = m_files,
              .acted = [this](const std::string& fileName) { Mark(fileName); },
              .changed = [this](const std::string& fileName) { ReloadSoon(fileName); },
              .play = [this](const std::string& videoPath) { PlaySoon(videoPath); }} {

@@ -2,6 +2,7 @@
 #include "base/Files.h"
 #include "base/Handles.h"
 #include "base/Time.h"
+#include "channel/WindowMessages.h"
 #include "driver/Sighting.h"
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
@@ -27,6 +28,13 @@ protected:
     static void AddRecord(const std::string& fileName) {
         ASSERT_TRUE(base::EnsureFolder(RecordFolder()) && base::WriteFileSafe(RecordFolder() + fileName, "macro"));
         ASSERT_TRUE(base::EnsureFolder(VideoFolder()));
+    }
+
+    // A play window saves a recording while the list is open, and the list reloads.
+    void SaveRecordingMeanwhile(const driver::Driver& list, const std::string& fileName) const {
+        AddRecord(fileName);
+        PostMessageW(client->WaitForPage(), WM_PC_MACRO_SAVED, 0, 0);
+        list.Wait(OnRow(fileName.substr(0, fileName.find('_')), "lab_record_time"));
     }
 
     driver::Driver OpenList() {
@@ -206,11 +214,13 @@ TEST_F(Recordings, ARenameTakesBothFilesOrNeitherAndDeleteAsksFirst) {
         box.WaitText("lab_tip", complaint);
     }
     box.SaveShot("recordings-rename-refused");
+    // A recording saved meanwhile reloads the list under the box.
+    SaveRecordingMeanwhile(list, "New_5");
     box.Type("edit_name_record", "Trip");
     box.Click("btn_record_name_ok");
     box.WaitNoWindow();
     list.Wait(OnRow("Trip", "lab_record_time"));
-    EXPECT_EQ(Records(), (std::vector<std::string>{"Other_3", "Trip_75"}));
+    EXPECT_EQ(Records(), (std::vector<std::string>{"New_5", "Other_3", "Trip_75"}));
     EXPECT_EQ(Videos(), std::vector<std::string>{"Trip.mp4"});
 
     {
@@ -225,19 +235,21 @@ TEST_F(Recordings, ARenameTakesBothFilesOrNeitherAndDeleteAsksFirst) {
         ConfirmBox("重命名失败，请稍后重试");
     }
     list.Wait(OnRow("Trip", "lab_record_time"));
-    EXPECT_EQ(Records(), (std::vector<std::string>{"Other_3", "Trip_75"}));
+    EXPECT_EQ(Records(), (std::vector<std::string>{"New_5", "Other_3", "Trip_75"}));
     EXPECT_EQ(Videos(), std::vector<std::string>{"Trip.mp4"});
 
     list.Click(OnRow("Trip", "btn_del_record"));
     box.Wait("text=确定删除该录屏宏方案");
     box.Click("btn_normal_cancer");
     box.WaitNoWindow();
-    EXPECT_EQ(Records().size(), 2u);
+    EXPECT_EQ(Records().size(), 3u);
     list.Click(OnRow("Trip", "btn_del_record"));
+    box.Wait("btn_normal_ok");
+    SaveRecordingMeanwhile(list, "Late_9");
     box.Click("btn_normal_ok");
     box.WaitNoWindow();
     list.WaitGone(OnRow("Trip", "lab_record_time"));
-    EXPECT_EQ(Records(), std::vector<std::string>{"Other_3"});
+    EXPECT_EQ(Records(), (std::vector<std::string>{"Late_9", "New_5", "Other_3"}));
     EXPECT_TRUE(Videos().empty());
 
     list.Click(OnRow("Other", "btn_look_record"));

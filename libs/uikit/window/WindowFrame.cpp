@@ -65,6 +65,15 @@ std::vector<HWND> PopUpsOf(HWND owner) {
     return search.found;
 }
 
+// Directly or through its owners.
+bool OwnsWindow(HWND owner, HWND window) {
+    for (HWND next = window ? GetWindow(window, GW_OWNER) : nullptr; next; next = GetWindow(next, GW_OWNER)) {
+        if (next == owner)
+            return true;
+    }
+    return false;
+}
+
 bool IsTopMost(HWND window) {
     return GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST;
 }
@@ -203,7 +212,8 @@ void WindowFrame::LimitSize(MINMAXINFO& limits) const {
 // An X window manager is asked to raise a window only when no visible window lies above it, and the pop-ups that it
 // owns, its shadow first, always do: so they step aside while their owner moves, and come back above it once the
 // move is done. Otherwise the window could stay beneath others with only its pop-ups on top. One that holds the
-// pointer or the keyboard stays, lest a click or the typing be lost.
+// pointer or the keyboard stays, lest a click or the typing be lost, and so does one whose own box has the keyboard:
+// the box would otherwise end beneath it.
 void WindowFrame::StepAside() {
     if (!m_aside.empty() || !IsWindowVisible(m_window))
         return;
@@ -217,7 +227,8 @@ void WindowFrame::StepAside() {
         if (popUp == shadow) {
             m_shadow->ShowWindow(false);
         } else if (popUp != thread.hwndActive && popUp != thread.hwndCapture && popUp != thread.hwndFocus &&
-                   !IsChild(popUp, thread.hwndFocus) && !IsChild(popUp, thread.hwndCapture)) {
+                   !IsChild(popUp, thread.hwndFocus) && !IsChild(popUp, thread.hwndCapture) &&
+                   !OwnsWindow(popUp, thread.hwndActive)) {
             SetWindowPos(popUp, nullptr, 0, 0, 0, 0,
                          SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
             m_aside.push_back(popUp);

@@ -151,10 +151,13 @@ void CDeviceStateUI::Replace() {
         ShowMsgBox(GetHWND(), "请选择要更换的设备");
         return;
     }
+    // The list may be filled again while the user is asked, which unticks every row; what was ticked goes.
+    std::deque<PadToReplace> chosen = m_selected;
     const base::LifetimeToken open = Token();
     const std::optional<ReplacePadChoice> choice = ShowReplacePadConfirm(GetHWND());
     if (!choice || !open.Alive())
         return;
+    m_selected = std::move(chosen);
     m_replaceStarted = true;
     ShowWnd(false);
     PostMessageW(m_owner, WM_PC_RENEW_ABNORMAL, choice->keepAppIcons ? 1 : 0, 0);

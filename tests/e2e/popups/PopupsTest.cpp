@@ -297,6 +297,25 @@ TEST_F(Popups, DevicesAreReplacedOneAfterAnotherAndAFailureShowsOnItsRow) {
     EXPECT_EQ(sent[0]["migratingDesktopIcon"].asString(), "true");
 }
 
+// The list may be filled again while the user is asked, as when the main window's button is pressed once more.
+TEST_F(Popups, TheTickedDevicesAreReplacedThoughTheListIsFilledAgainWhileTheUserIsAsked) {
+    simulator.ChangeDevice("PAD0002", R"({"replaceable": true, "padStatus": 0})");
+    LogInAsDemo();
+    ui.Click("btn_exchange");
+    const driver::Driver states = ui.InWindow(ui.InWindow("DeviceStateUI").Wait("text=云手机02").window);
+    states.Click("label_select_all");
+    states.WaitSelected("checkbox_sel");
+    states.Click("btn_replace");
+    const driver::Driver box =
+        ui.InWindow(ui.InWindow("MsgBox").Wait("text=更换云手机，云手机里面的数据将被全部清除，是否更换？").window);
+    const size_t listed = simulator.Requests("/renewPadList").size();
+    ui.Click("btn_exchange");
+    ASSERT_TRUE(test::WaitFor([&] { return simulator.Requests("/renewPadList").size() > listed; }));
+    states.WaitSelected("checkbox_sel", false);
+    box.Click("yes_button");
+    EXPECT_EQ(simulator.WaitForRequest("/renewalPad.html")["padCode"], "PAD0002");
+}
+
 TEST_F(Popups, ClosingHidesToTheTrayAndTheBossKeyHidesAndRestoresEveryWindow) {
     using util::HotKeyKind;
     ActAsDemo();

@@ -4,7 +4,6 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Text.h"
-#include "driver/Sighting.h"
 #include "e2e/Client.h"
 #include "e2e/FileDialogs.h"
 #include "soak/Step.h"
@@ -189,12 +188,13 @@ void Transfers::Download(const driver::Driver& ui, std::mt19937_64& random) {
     ui.WaitText("select_total_label", "已选择1个文件");
     const std::string folder = Folder() + base::Format("download-%zu", m_downloads.size() + 1);
     base::EnsureFolder(folder);
-    // The list reloads when an upload to the disk ends, and a reload unticks every file: between the tick and the
-    // click, the page then asks for a tick instead of a folder.
-    const driver::Sighting untick(ui.InWindow("MsgTip"), "text=请勾选需要下载的文件");
+    // The list reloads when an upload to the disk ends, and a reload unticks every file and hides the button: one
+    // between the tick and the click leaves the click without a folder to ask for.
     ui.Click("download_file_btn");
-    if (test::WaitFor([&] { return test::FileDialogShows() || untick.Seen(); }))
-        Need(!untick.Seen(), "the list reloaded before the click");
+    const Target unticked = Target("select_total_label").Having("text=已选择0个文件");
+    const bool answered = test::WaitFor([&] { return test::FileDialogShows() || ui.Has(unticked); });
+    if (answered && !test::FileDialogShows() && !test::WaitFor(test::FileDialogShows, 3s))
+        Need(false, "the list reloaded before the click");
     test::FillFolderPicker(ui, folder);
     std::printf("           a file of the disk goes to %s\n", folder.substr(Folder().size()).c_str());
     m_downloads.push_back(folder);

@@ -1,6 +1,7 @@
 #include "commerce/codes/CodeRedeemer.h"
 
 #include "base/MessageWindow.h"
+#include "service/DataManager.h"
 
 CodeRedeemer::CodeRedeemer(api::ActivationType type, Sink sink, Sender sender, Delay delay)
     : m_type(type), m_sink(std::move(sink)), m_sender(std::move(sender)), m_delay(std::move(delay)) {
@@ -17,8 +18,9 @@ CodeRedeemer::CodeRedeemer(api::ActivationType type, Sink sink, Sender sender, D
 }
 
 bool CodeRedeemer::Commit(const std::vector<Entry>& entries, int groupId) {
-    if (m_running || entries.empty())
+    if (Running() || entries.empty())
         return false;
+    m_session = CDataManager::instance().GetUserInfo().sessionId;
     m_batches.clear();
     for (size_t first = 0; first < entries.size(); first += kBatchSize) {
         const auto end = entries.begin() + static_cast<ptrdiff_t>(std::min(first + kBatchSize, entries.size()));
@@ -27,11 +29,14 @@ bool CodeRedeemer::Commit(const std::vector<Entry>& entries, int groupId) {
     m_groupId = groupId;
     m_totals = {};
     m_running = true;
+    ++m_commit;
     SendFront();
     return true;
 }
 
 void CodeRedeemer::SendFront() {
+    if (SessionEnded())
+        return Abandon();
     api::ActivationBatch batch{.type = m_type, .groupId = m_groupId};
     for (const Entry& entry : m_batches.front()) {
         batch.codes.push_back(entry.code);
@@ -40,10 +45,16 @@ void CodeRedeemer::SendFront() {
     }
     if (m_sink.pictureCode)
         batch.pictureCode = m_sink.pictureCode();
-    m_sender(batch, [this](const Reply<ActivationResult>& reply) { OnBatchReply(reply); });
+    // What comes late for an abandoned commit is not the present one's.
+    m_sender(batch, [this, commit = m_commit](const Reply<ActivationResult>& reply) {
+        if (commit == m_commit)
+            OnBatchReply(reply);
+    });
 }
 
 void CodeRedeemer::OnBatchReply(const Reply<ActivationResult>& reply) {
+    if (SessionEnded())
+        return Abandon();
     if (!reply.Ok()) {
         if (m_sink.failed)
             m_sink.failed(reply);
@@ -56,11 +67,23 @@ void CodeRedeemer::OnBatchReply(const Reply<ActivationResult>& reply) {
     m_batches.pop_front();
     if (m_batches.empty())
         return Finish();
-    m_delay([this] { SendFront(); });
+    m_delay([this, commit = m_commit] {
+        if (commit == m_commit)
+            SendFront();
+    });
 }
 
 void CodeRedeemer::Finish() {
     m_running = false;
     if (m_sink.finished)
         m_sink.finished(m_totals);
+}
+
+bool CodeRedeemer::SessionEnded() const {
+    return CDataManager::instance().GetUserInfo().sessionId != m_session;
+}
+
+void CodeRedeemer::Abandon() {
+    m_running = false;
+    m_batches.clear();
 }

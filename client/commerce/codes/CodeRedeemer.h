@@ -1,6 +1,8 @@
 // Redeems activation codes: sends them to the service in batches of 50, one batch at a time and a second after the
 // last reply, each with the picture code that the page shows, and adds up what the service said of them. Both the
-// page that adds devices and the page that renews them commit through one. UI thread.
+// page that adds devices and the page that renews them commit through one. A commit belongs to the session that
+// made it: once another account has logged in, or the user has logged out, it sends nothing more and tells nothing.
+// UI thread.
 #pragma once
 
 #include "base/Lifetime.h"
@@ -40,7 +42,7 @@ public:
     // Without a sender the batches go to the service; without a delay the next one leaves after kPause.
     CodeRedeemer(api::ActivationType type, Sink sink, Sender sender = {}, Delay delay = {});
 
-    bool Running() const { return m_running; }
+    bool Running() const { return m_running && !SessionEnded(); }
     // False, sending nothing, while a commit runs or when there is nothing to send.
     bool Commit(const std::vector<Entry>& entries, int groupId = 0);
 
@@ -48,6 +50,8 @@ private:
     void SendFront();
     void OnBatchReply(const Reply<ActivationResult>& reply);
     void Finish();
+    bool SessionEnded() const;
+    void Abandon();
 
     const api::ActivationType m_type;
     const Sink m_sink;
@@ -57,5 +61,8 @@ private:
     int m_groupId = 0;
     Totals m_totals;
     bool m_running = false;
+    std::string m_session;
+    // Counts the commits.
+    unsigned m_commit = 0;
     base::Lifetime m_lifetime;
 };

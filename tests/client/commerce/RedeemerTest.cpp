@@ -1,4 +1,5 @@
 #include "commerce/codes/CodeRedeemer.h"
+#include "service/DataManager.h"
 #include "service/Endpoints.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +92,40 @@ TEST_F(Redeeming, AFailedBatchEndsTheCommitWithWhatSucceededBefore) {
     EXPECT_EQ(finished->succeeded, 50);
     EXPECT_FALSE(paused);
     EXPECT_TRUE(redeemer.Commit(Codes(1)));
+}
+
+// Another account logs in while a commit runs: the rest of the codes are not redeemed for it, nothing is told, and
+// the new account may commit its own, though the last batch's reply never came.
+TEST_F(Redeeming, ACommitEndsWithItsSession) {
+    const auto logIn = [](const std::string& session) {
+        CDataManager::instance().UpdateUserInfo([&](UserInfo& user) { user.sessionId = session; });
+    };
+    logIn("first");
+    ASSERT_TRUE(redeemer.Commit(Codes(120)));
+    Answer();
+    logIn("second");
+    EndPause();
+    EXPECT_EQ(batches.size(), 1u);
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(redeemer.Running());
+
+    ASSERT_TRUE(redeemer.Commit(Codes(60)));
+    EXPECT_EQ(batches.size(), 2u);
+    CodeRedeemer::OnReply late = std::exchange(pending, nullptr);
+    logIn("third");
+    EXPECT_TRUE(redeemer.Commit(Codes(1)));
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches.back().codes.size(), 1u);
+    // The second account's reply comes late: it is none of the third's commit.
+    const CodeRedeemer::OnReply own = std::exchange(pending, std::move(late));
+    Answer();
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(redeemer.Running());
+    pending = own;
+    Answer();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->succeeded, 1);
+    CDataManager::instance().ClearUserInfo();
 }
 
 TEST_F(Redeeming, NothingIsSentForNoCodes) {

@@ -71,6 +71,9 @@ bool PlayShots::ReqShotImages(const std::string& padCode, int windowType, int ro
     const auto pad = PadDataManager::instance().FindByPadCode(padCode);
     if (!pad)
         return false;
+    shot.user = CDataManager::instance().GetUserInfo().externalUserId;
+    for (const std::string& code : shot.padCodes)
+        shot.padNames[code] = PadDataManager::instance().FindByPadCode(code).value_or(PadInfo{}).padName;
     api::RequestPlayScreenshots(shot.padCodes, rotation, ShotQuality(*pad))
         .Send(m_lifetime,
               [this, shot](const Reply<std::vector<PadScreenshotInfo>>& reply) { OnShotReply(shot, reply); });
@@ -102,9 +105,10 @@ void PlayShots::GetShutcutImage(const Shot& shot, const std::vector<PadScreensho
         if (const int* code = std::get_if<int>(&picture))
             return ShowShotError(m_windows, shot.padCode, *code);
         std::string path;
-        if (!Save(entry, std::get<std::string>(picture), false, path))
+        if (!Save(shot, entry, std::get<std::string>(picture), path))
             return;
-        if (m_upload)
+        // The picture also goes back into its device, while its account is the one logged in.
+        if (m_upload && CDataManager::instance().GetUserInfo().externalUserId == shot.user)
             m_upload(shot.padCode, path);
         return AnimateFolderButton(shot.padCode);
     }
@@ -117,7 +121,7 @@ void PlayShots::GetShutcutImage(const Shot& shot, const std::vector<PadScreensho
         const auto picture = Download(entry);
         std::string path;
         const bool saved =
-            std::holds_alternative<std::string>(picture) && Save(entry, std::get<std::string>(picture), true, path);
+            std::holds_alternative<std::string>(picture) && Save(shot, entry, std::get<std::string>(picture), path);
         ++(saved ? succeeded : failed);
     }
     // Devices that the reply left out failed as well.
@@ -151,13 +155,15 @@ std::variant<int, std::string> PlayShots::Download(const PadScreenshotInfo& entr
     return std::move(*png);
 }
 
-bool PlayShots::Save(const PadScreenshotInfo& entry, const std::string& picture, bool batch, std::string& path) const {
+bool PlayShots::Save(const Shot& shot, const PadScreenshotInfo& entry, const std::string& picture, std::string& path) {
     if (entry.padCode.empty()) {
         TS_LOG_ERROR("Device Code is NULL");
         return false;
     }
-    const std::string padName = PadDataManager::instance().FindByPadCode(entry.padCode).value_or(PadInfo{}).padName;
-    const std::int64_t user = CDataManager::instance().GetUserInfo().externalUserId;
+    const bool batch = shot.batch;
+    const auto named = shot.padNames.find(entry.padCode);
+    const std::string padName = named != shot.padNames.end() ? named->second : std::string();
+    const std::int64_t user = shot.user;
     const std::string folder = batch ? base::BatchShotFolder(user) : base::ShotFolder(user, padName, entry.padCode);
     const std::string prefix = batch ? base::SafeFileName(base::FilterFileNameChars(padName) + "_") : std::string();
     if (folder.empty() || !base::EnsureFolder(folder))

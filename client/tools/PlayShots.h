@@ -12,6 +12,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <stop_token>
 #include <variant>
@@ -35,6 +36,10 @@ public:
         std::string padCode;
         std::vector<std::string> padCodes;
         bool batch = false;
+        // Whose shot it is, and the devices' names, as they were when it was asked for: the pictures may come after
+        // another account has logged in.
+        std::int64_t user = 0;
+        std::map<std::string, std::string> padNames;
     };
 
 private:
@@ -42,7 +47,7 @@ private:
     void GetShutcutImage(const Shot& shot, const std::vector<PadScreenshotInfo>& entries);
     // The error code of a download that gave no picture; the picture itself otherwise.
     std::variant<int, std::string> Download(const PadScreenshotInfo& entry);
-    bool Save(const PadScreenshotInfo& entry, const std::string& picture, bool batch, std::string& path) const;
+    static bool Save(const Shot& shot, const PadScreenshotInfo& entry, const std::string& picture, std::string& path);
     void AnimateFolderButton(const std::string& padCode);
 
     PlayWindowSink& m_windows;

@@ -153,6 +153,31 @@ TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     EXPECT_EQ(Shots(), std::vector{first});
 }
 
+// The picture may come after another account has logged in: it is still its own device's, in its own account's folder.
+TEST_F(DeviceTools, AScreenshotThatComesAfterAnAccountSwitchIsSavedForItsOwnAccount) {
+    const driver::Driver window = Play(1);
+    constexpr char kShot[] = "/tsr/pad/post/app/screenshot";
+    simulator.Override(kShot, R"({"hold": true, "delayMs": 60000, "times": -1})");
+    window.Click("btn_shutcut");
+    simulator.WaitForRequest(kShot);
+    // The switch closes the play window first.
+    OpenAccountSwitch();
+    ui.InWindow("SwitchAccountUI").Click("btn_add");
+    ui.Click("close_all_btn");
+    const driver::Driver login = ui.InWindow("SwithLoginUI");
+    login.Type("edit_account", "other");
+    login.Type("edit_pwd", "other1234");
+    // The reply comes once the new account has logged in, and before the switch has asked for its user.
+    const size_t logins = simulator.Requests("/checkLogin").size();
+    login.Click("btn_login");
+    ASSERT_TRUE(test::WaitFor([&] { return simulator.Requests("/checkLogin").size() > logins; }));
+    simulator.Override(kShot, R"({"times": 0})");
+    ui.WaitText("lab_user_name", "另一位用户");
+    const std::string first = "88010001\\云手机01_PAD0001\\" + Today() + "01.png";
+    EXPECT_TRUE(test::WaitFor([&] { return !Shots().empty(); })) << "no picture was saved";
+    EXPECT_EQ(Shots(), std::vector{first});
+}
+
 TEST_F(GroupTools, LinesGoOneToEachPhoneAndTheNoteTellsHowItWent) {
     const driver::Driver window = StartGroup();
     window.Click("btn_clipboard");

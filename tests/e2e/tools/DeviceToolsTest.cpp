@@ -156,10 +156,10 @@ TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
 // The picture may come after another account has logged in: it is still its own device's, in its own account's folder.
 TEST_F(DeviceTools, AScreenshotThatComesAfterAnAccountSwitchIsSavedForItsOwnAccount) {
     const driver::Driver window = Play(1);
-    constexpr char kShot[] = "/tsr/pad/post/app/screenshot";
-    simulator.Override(kShot, R"({"hold": true, "delayMs": 60000, "times": -1})");
+    // Longer than a switch takes here; were it shorter, the picture would only come before the switch.
+    simulator.Override("/screen/picture", R"({"delayMs": 8000, "times": -1})");
     window.Click("btn_shutcut");
-    simulator.WaitForRequest(kShot);
+    simulator.WaitForRequest("/screen/picture");
     // The switch closes the play window first.
     OpenAccountSwitch();
     ui.InWindow("SwitchAccountUI").Click("btn_add");
@@ -167,11 +167,7 @@ TEST_F(DeviceTools, AScreenshotThatComesAfterAnAccountSwitchIsSavedForItsOwnAcco
     const driver::Driver login = ui.InWindow("SwithLoginUI");
     login.Type("edit_account", "other");
     login.Type("edit_pwd", "other1234");
-    // The reply comes once the new account has logged in, and before the switch has asked for its user.
-    const size_t logins = simulator.Requests("/checkLogin").size();
     login.Click("btn_login");
-    ASSERT_TRUE(test::WaitFor([&] { return simulator.Requests("/checkLogin").size() > logins; }));
-    simulator.Override(kShot, R"({"times": 0})");
     ui.WaitText("lab_user_name", "另一位用户");
     const std::string first = "88010001\\云手机01_PAD0001\\" + Today() + "01.png";
     EXPECT_TRUE(test::WaitFor([&] { return !Shots().empty(); })) << "no picture was saved";

@@ -8,6 +8,7 @@
 #include "base/MessageWindow.h"
 #include "base/ThreadPool.h"
 #include "base/Time.h"
+#include "service/DataManager.h"
 #include "service/api/CloudDisk.h"
 #include "service/api/Config.h"
 #include "shell/MsgBoxes.h"
@@ -136,8 +137,10 @@ void CUpLoadUI::RequestCloudDiskEntrance() {
     if (now - m_lastEntranceMs <= kEntranceGapMs)
         return;
     m_lastEntranceMs = now;
-    api::RequestPanEntrance().Send(Token(), [this](const Reply<CloudDiskEntrance>& reply) {
-        if (reply.Ok()) {
+    // As on the cloud-disk page, an answer for a former session is not the present account's.
+    const std::string session = CDataManager::instance().GetUserInfo().sessionId;
+    api::RequestPanEntrance().Send(Token(), [this, session](const Reply<CloudDiskEntrance>& reply) {
+        if (reply.Ok() && CDataManager::instance().GetUserInfo().sessionId == session) {
             if (reply->signFlag)
                 CloudDiskProtoclUI::SetAgreed(true);
             m_disk.Apply(reply.value, CloudDiskProtoclUI::IsAgreed());

@@ -151,6 +151,26 @@ TEST_F(CloudDisk, TheFirstVisitAsksForTheTermsAndShowsTheSpaceUsed) {
     EXPECT_FALSE(ui.Has(Target("agree_btn")));
 }
 
+// The former account's answer may come after another account has logged in: the terms that it agreed to are its own.
+TEST_F(CloudDisk, TermsThatTheFormerAccountAgreedToAreAskedOfTheNext) {
+    SetDisk(R"({"display": true, "signFlag": true})");
+    simulator.ChangeAccount("other", R"({"cloudDisk": {"display": true}})");
+    OpenDisk();
+    constexpr char kEntrance[] = "/tsr/resource/post/panEntrance";
+    simulator.Override(kEntrance, R"({"hold": true, "delayMs": 60000, "times": -1})");
+    const size_t asked = simulator.Requests(kEntrance).size();
+    ui.Click("refresh_btn");
+    ASSERT_TRUE(test::WaitFor([&] { return simulator.Requests(kEntrance).size() > asked; }));
+    // The answer comes once the next account has logged in, and before the switch has asked for its user.
+    const size_t logins = simulator.Requests("/checkLogin").size();
+    FillFurtherAccount("other", "other1234").Click("btn_login");
+    ASSERT_TRUE(test::WaitFor([&] { return simulator.Requests("/checkLogin").size() > logins; }));
+    simulator.Override(kEntrance, R"({"times": 0})");
+    ui.WaitText("lab_user_name", "另一位用户");
+    ui.Click("opt_disk");
+    ui.InWindow("CloudDiskProtoclUI").Wait("agree_btn");
+}
+
 TEST_F(CloudDisk, ALockedDiskSaysOnEverySubPageHowManyDevicesUnlockIt) {
     SetDisk(R"({"display": true, "signFlag": true, "state": 3, "padCount": 5, "generatedFiles": 3})");
     OpenDisk();

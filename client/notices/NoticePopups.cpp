@@ -23,10 +23,10 @@ bool ShowNoticePopup(HWND owner, std::vector<SystemNoticeInfo> notices) {
 
 void RequestHomeAdverts(HWND mainWindow) {
     // An answer for a session that has ended would take the advert's turn from the next one's.
-    const std::string session = CDataManager::instance().GetUserInfo().sessionId;
+    const SessionMark asked;
     for (const AdPlace place : api::kAdPlaces) {
-        api::RequestHomeAd(place).Send(mainWindow, [mainWindow, place, session](const Reply<AdList>& reply) {
-            if (CDataManager::instance().GetUserInfo().sessionId != session)
+        api::RequestHomeAd(place).Send(mainWindow, [mainWindow, place, asked](const Reply<AdList>& reply) {
+            if (!asked.StillCurrent())
                 return;
             const bool stored = reply.Ok() && api::HasAdPicture(place);
             PostMessageW(mainWindow, WM_PC_AD_LOADED, static_cast<WPARAM>(place), stored ? 0 : -1);

@@ -57,3 +57,14 @@ private:
     SavedAccounts m_accounts;
     std::atomic<int64_t> m_serverTimeOffset = 0;
 };
+
+// The session when it was made. An answer that comes after another account has logged in, or the user has logged out,
+// belongs to that session, not to the one now current. Any thread.
+class SessionMark {
+public:
+    SessionMark() : m_session(CDataManager::instance().GetUserInfo().sessionId) {}
+    bool StillCurrent() const { return CDataManager::instance().GetUserInfo().sessionId == m_session; }
+
+private:
+    std::string m_session;
+};

@@ -1,7 +1,6 @@
 #include "commerce/codes/CodeRedeemer.h"
 
 #include "base/MessageWindow.h"
-#include "service/DataManager.h"
 
 CodeRedeemer::CodeRedeemer(api::ActivationType type, Sink sink, Sender sender, Delay delay)
     : m_type(type), m_sink(std::move(sink)), m_sender(std::move(sender)), m_delay(std::move(delay)) {
@@ -20,7 +19,7 @@ CodeRedeemer::CodeRedeemer(api::ActivationType type, Sink sink, Sender sender, D
 bool CodeRedeemer::Commit(const std::vector<Entry>& entries, int groupId) {
     if (Running() || entries.empty())
         return false;
-    m_session = CDataManager::instance().GetUserInfo().sessionId;
+    m_session = SessionMark();
     m_batches.clear();
     for (size_t first = 0; first < entries.size(); first += kBatchSize) {
         const auto end = entries.begin() + static_cast<ptrdiff_t>(std::min(first + kBatchSize, entries.size()));
@@ -80,7 +79,7 @@ void CodeRedeemer::Finish() {
 }
 
 bool CodeRedeemer::SessionEnded() const {
-    return CDataManager::instance().GetUserInfo().sessionId != m_session;
+    return !m_session.StillCurrent();
 }
 
 void CodeRedeemer::Abandon() {

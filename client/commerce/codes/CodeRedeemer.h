@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/Lifetime.h"
+#include "service/DataManager.h"
 #include "service/api/Shop.h"
 
 class CodeRedeemer {
@@ -61,7 +62,7 @@ private:
     int m_groupId = 0;
     Totals m_totals;
     bool m_running = false;
-    std::string m_session;
+    SessionMark m_session;
     // Counts the commits.
     unsigned m_commit = 0;
     base::Lifetime m_lifetime;

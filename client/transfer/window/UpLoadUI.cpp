@@ -138,9 +138,9 @@ void CUpLoadUI::RequestCloudDiskEntrance() {
         return;
     m_lastEntranceMs = now;
     // As on the cloud-disk page, an answer for a former session is not the present account's.
-    const std::string session = CDataManager::instance().GetUserInfo().sessionId;
-    api::RequestPanEntrance().Send(Token(), [this, session](const Reply<CloudDiskEntrance>& reply) {
-        if (reply.Ok() && CDataManager::instance().GetUserInfo().sessionId == session) {
+    const SessionMark asked;
+    api::RequestPanEntrance().Send(Token(), [this, asked](const Reply<CloudDiskEntrance>& reply) {
+        if (reply.Ok() && asked.StillCurrent()) {
             if (reply->signFlag)
                 CloudDiskProtoclUI::SetAgreed(true);
             m_disk.Apply(reply.value, CloudDiskProtoclUI::IsAgreed());

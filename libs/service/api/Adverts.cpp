@@ -90,14 +90,14 @@ std::string AdPicturePath(const std::string& pictureUrl) {
 Request<AdList> RequestHomeAd(AdPlace place) {
     // The pictures are downloaded on the same thread, which nobody else waits for. Meanwhile the user may leave, and
     // the next one must not find these adverts.
-    const std::string session = CDataManager::instance().GetUserInfo().sessionId;
+    const SessionMark asked;
     return Request<AdList>(endpoint::kHomeAd)
         .Param("moduleCode", AdModuleCode(place))
         .OnPool(ServicePool::Background)
-        .Store([place, session](const AdList& list) {
+        .Store([place, asked](const AdList& list) {
             std::vector<AdInfo> adverts = list.adverts;
             DownloadPictures(adverts);
-            if (CDataManager::instance().GetUserInfo().sessionId == session)
+            if (asked.StillCurrent())
                 CDataManager::instance().Data()->adverts[place] = std::move(adverts);
         });
 }

@@ -208,9 +208,9 @@ void CloudDiskManagerUI::RequestCloudDiskInfo() {
 void CloudDiskManagerUI::RequestCloudDiskEntrance() {
     // The answer may come after another account has logged in, before the page has been reset for it: the terms that
     // the former account agreed to are not the next one's.
-    const std::string session = CDataManager::instance().GetUserInfo().sessionId;
-    api::RequestPanEntrance().Send(Token(), [this, session](const Reply<CloudDiskEntrance>& reply) {
-        if (!reply.Ok() || CDataManager::instance().GetUserInfo().sessionId != session)
+    const SessionMark asked;
+    api::RequestPanEntrance().Send(Token(), [this, asked](const Reply<CloudDiskEntrance>& reply) {
+        if (!reply.Ok() || !asked.StillCurrent())
             return;
         const CloudDiskEntrance& entrance = reply.value;
         const bool offered = entrance.panDisplayFlag && entrance.panState >= 1 && entrance.panState <= 3;

@@ -41,7 +41,7 @@ void AddSessionFields(Form& form) {
 ServerReply PostForm(base::HttpClient& http, const std::string& url, const Form& form, const std::stop_token& stop) {
     const base::HttpReply reply = http.Send(
         {.method = base::HttpMethod::Post, .url = url, .form = form, .connectTimeout = std::chrono::seconds(15)}, stop);
-    ServerReply result{.result = ResultOf(reply), .errorText = reply.errorText, .text = reply.body};
+    ServerReply result{.result = ResultOf(reply), .errorText = reply.errorText, .text = reply.body, .sent = reply.sent};
     if (const auto json = base::ParseJson(reply.body))
         result.json = *json;
     return result;

@@ -22,8 +22,12 @@ struct ServerReply {
     // The reply; null when it was no JSON.
     Json::Value json;
     std::string text;
+    // The server may have seen the request, though its answer, if any, was lost or unreadable.
+    bool sent = false;
 
     bool Ok() const { return result == 0; }
+    // Sent, with no answer that tells what the server did: repeating the request may do it twice.
+    bool AnswerLost() const { return sent && (result < 0 || (result == 0 && !json.isObject())); }
     // "resultCode", or nothing when it is missing or no integer.
     std::optional<int> ResultCode() const;
     // "resultInfo" as text, or the whole reply when it is none.

@@ -99,32 +99,44 @@ void FileInstallThreadManager::SendPendingInstalls(const std::stop_token& stop) 
         books->pending.pop_front();
     }
     ++item->attempts;
-    const std::optional<InstallResult> result = RequestInstall(*item, stop);
-    if (result && result->success) {
-        Post(WM_INSTALL_RESULT, *result);
-        auto books = m_books.Lock();
-        if (const auto found = books->queued.find(item->id); found != books->queued.end())
-            found->second->MergePads(*item);
-        else
-            books->queued.emplace(item->id, std::move(item));
+    const Attempt attempt = RequestInstall(*item, stop);
+    if (attempt.mayHaveArrived) {
+        // Only the batch's progress can tell whether the server took it; a device it never reaches times out.
+        TS_LOG_WARNING("install %d sent without an answer; its progress tells", item->id);
+        const InstallResult taken{
+            .id = item->id, .padCount = static_cast<int>(item->pads.size()), .success = true, .message = kUploaded};
+        Queue(std::move(item), taken);
+        return;
+    }
+    if (attempt.answer && attempt.answer->success) {
+        Queue(std::move(item), *attempt.answer);
         return;
     }
     // An upload server that cannot be reached counts as a refusal, so that the attempts end.
     if (item->attempts >= kMostAttempts) {
         Post(WM_INSTALL_RESULT,
-             result.value_or(
+             attempt.answer.value_or(
                  InstallResult{.id = item->id, .padCount = static_cast<int>(item->pads.size()), .message = kRefused}));
         return;
     }
     m_books.Lock()->pending.push_back(std::move(item));
 }
 
-std::optional<InstallResult> FileInstallThreadManager::RequestInstall(const UploadFileInstallData& item,
-                                                                      const std::stop_token& stop) {
+void FileInstallThreadManager::Queue(Item item, const InstallResult& taken) {
+    Post(WM_INSTALL_RESULT, taken);
+    auto books = m_books.Lock();
+    if (const auto found = books->queued.find(item->id); found != books->queued.end())
+        found->second->MergePads(*item);
+    else
+        books->queued.emplace(item->id, std::move(item));
+}
+
+FileInstallThreadManager::Attempt FileInstallThreadManager::RequestInstall(const UploadFileInstallData& item,
+                                                                           const std::stop_token& stop) {
     const std::string padCodes = item.JoinPadCodes();
     if (item.serverUrl.empty() || padCodes.empty() || item.fileJson.empty() || item.batchNo.empty()) {
         TS_LOG_ERROR("error");
-        return std::nullopt;
+        return {};
     }
     upload::Form form{{"padCodeList", padCodes}, {"fileJson", item.fileJson},
                       {"autoInstall", "1"},      {"dupAppProcessType", item.dupFlag ? "0" : "1"},
@@ -134,7 +146,7 @@ std::optional<InstallResult> FileInstallThreadManager::RequestInstall(const Uplo
     const upload::ServerReply reply = upload::PostForm(m_http, item.serverUrl + "/pan/padInstall", form, stop);
     if (!reply.Ok() || !reply.json.isObject()) {
         TS_LOG_ERROR("%d, %s", reply.result, reply.errorText.c_str());
-        return std::nullopt;
+        return {.mayHaveArrived = reply.AnswerLost()};
     }
     InstallResult result{.id = item.id, .padCount = static_cast<int>(item.pads.size())};
     if (reply.ResultCode() == 0) {
@@ -144,7 +156,7 @@ std::optional<InstallResult> FileInstallThreadManager::RequestInstall(const Uplo
         const std::string info = base::JsonField<std::string>(reply.json, "resultInfo");
         result.message = info.empty() ? kRefused : info;
     }
-    return result;
+    return {.answer = result};
 }
 
 void FileInstallThreadManager::RequestQueue(const std::stop_token& stop) {

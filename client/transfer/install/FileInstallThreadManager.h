@@ -47,8 +47,16 @@ private:
     void DoRun(std::stop_token stop) override;
     void SendPendingInstalls(const std::stop_token& stop);
     void RequestQueue(const std::stop_token& stop);
-    // Nothing when the request could not be sent or its reply not read.
-    std::optional<InstallResult> RequestInstall(const UploadFileInstallData& item, const std::stop_token& stop);
+    // What came of one install request.
+    struct Attempt {
+        // The server's answer; nothing when the request could not be sent or its answer was lost.
+        std::optional<InstallResult> answer;
+        // Sent without an answer: the server may be installing, and a second request would install again.
+        bool mayHaveArrived = false;
+    };
+    Attempt RequestInstall(const UploadFileInstallData& item, const std::stop_token& stop);
+    // From now on the batch's progress is asked for.
+    void Queue(Item item, const InstallResult& taken);
     template <class Record>
     void Post(UINT message, Record record) const;
 

@@ -19,7 +19,7 @@ constexpr auto kTransferPatience = std::chrono::seconds(90);
 
 class Uploads : public test::ClientTest {
 protected:
-    Uploads() : ClientTest(2) { simulator.SetConfig(R"({"config_file_install_time": "200"})"); }
+    Uploads() : ClientTest(2) {}
 
     // The upload window for every device of the account.
     driver::Driver OpenUploads() {
@@ -97,6 +97,22 @@ TEST_F(Uploads, AFileReachesTwoDevicesOnTwoServersInPartsAndIsInstalledOnBoth) {
     window.Click("opt_record");
     EXPECT_THAT(window.WaitCount(Target("lab_state").Having("text=安装成功"), 2), testing::SizeIs(2));
     window.SaveShot("history");
+}
+
+TEST_F(Uploads, AnInstallWhoseAnswerIsLostIsNotAskedForAgain) {
+    MakeFile("once.bin", 1000);
+    // Both servers install, and each connection breaks before the answer is through; a device's install shows only
+    // once both servers have been asked, so that an install asked for again would be seen.
+    for (const char* path : {"/upload1/pan/padInstall", "/upload2/pan/padInstall"})
+        simulator.Override(path, R"({"cut": true})");
+    const driver::Driver window = OpenUploads();
+    PickFiles(window, {"once.bin"});
+    window.Click("btn_upload");
+
+    window.Within(kTransferPatience).WaitText("lab_cnt", "2/2");
+    EXPECT_EQ(simulator.Requests("/pan/padInstall").size(), 2u);
+    window.Click("opt_record");
+    EXPECT_THAT(window.WaitCount(Target("lab_state").Having("text=安装成功"), 2), testing::SizeIs(2));
 }
 
 TEST_F(Uploads, TheBarMovesWhileEachPartIsOnItsWay) {

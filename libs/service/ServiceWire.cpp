@@ -113,17 +113,23 @@ void ServiceWire::ForgetServerKey() {
 ServiceResult ServiceWire::RefreshKey(const KeyId& stale, const std::stop_token& stop, std::chrono::seconds limit) {
     {
         auto server = m_server.Lock();
-        const unsigned arrived = server->rounds;
-        if (!m_refreshed.wait(server.Lock(), stop, [&] { return !server->refreshing; })) {
-            ServiceResult aborted;
-            aborted.Fail(result_code::kAborted);
-            return aborted;
+        // Woken by the end of any request after its arrival, so that a thread that waits is not kept waiting by
+        // others that begin a request before it has the lock again.
+        for (unsigned arrived = server->rounds;; arrived = server->rounds) {
+            if (!m_refreshed.wait(server.Lock(), stop,
+                                  [&] { return !server->refreshing || server->rounds != arrived; })) {
+                ServiceResult aborted;
+                aborted.Fail(result_code::kAborted);
+                return aborted;
+            }
+            if (server->key && server->id != stale)
+                return {};
+            // Every thread that waited on a silent service would otherwise wait as long again, one after another.
+            if (server->rounds != arrived && server->last.code == result_code::kTransferFailed)
+                return server->last;
+            if (!server->refreshing)
+                break;
         }
-        if (server->key && server->id != stale)
-            return {};
-        // Every thread that waited on a silent service would otherwise wait as long again, one after another.
-        if (server->rounds != arrived && server->last.code == result_code::kTransferFailed)
-            return server->last;
         server->refreshing = true;
     }
     ServiceResult result;

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "service/DataManager.h"
 #include "service/Interface.h"
+#include "service/ServiceWire.h"
 #include "service/api/PadCommands.h"
 #include "service/api/Pads.h"
 #include "service/api/Play.h"
@@ -84,6 +85,28 @@ TEST_F(Pipeline, AStaleKeyCostsOneKeyRequestAndOneRetryForEachRequestInFlight) {
     m_sim.FailNext(endpoint::kFindUser.path, kStaleKey, "stale", 5);
     EXPECT_EQ(api::RequestFindUser().Run().code, kStaleKey);
     EXPECT_EQ(Count(endpoint::kFindUser), 2u);
+}
+
+TEST_F(Pipeline, AThreadThatWaitsForASilentKeyRequestIsNotKeptWaitingByOthersThatBeginAnew) {
+    m_sim.Override(endpoint::kGetKey.path, R"({"times": -1, "delayMs": 60000})");
+    std::atomic<bool> done = false;
+    // Each asks again as soon as its request has failed, as the start-up's threads do.
+    std::vector<std::jthread> others;
+    for (int i = 0; i < 4; ++i) {
+        others.emplace_back([&] {
+            while (!done)
+                (void)ServiceWire::instance().RefreshKey({}, {}, 1s);
+        });
+    }
+    ASSERT_FALSE(m_sim.WaitForRequest(endpoint::kGetKey.path).isNull());
+    // A thread that asks takes the failure of the request under way, or of its own: two more at most reach the
+    // service meanwhile, its own and one that another thread begins as that one ends.
+    for (int i = 0; i < 5; ++i) {
+        const size_t before = Count(endpoint::kGetKey);
+        EXPECT_EQ(ServiceWire::instance().RefreshKey({}, {}, 1s).code, kTransferFailed);
+        EXPECT_LE(Count(endpoint::kGetKey) - before, 2u) << "round " << i;
+    }
+    done = true;
 }
 
 TEST_F(Pipeline, ADeadBaseFailsOverToTheFirstSpareThatAnswers) {

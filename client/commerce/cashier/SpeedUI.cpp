@@ -67,11 +67,18 @@ bool SpeedUI::QueryFreePackage(bool askService, bool reload) {
     m_querying = true;
     Post(WM_PC_SHOW_WAITING, 1);
     api::RequestFindFreeAccelerator().Send(
-        Token(), [this, reload](const Reply<SpeedFreePackageInfo>& reply) { OnFreePackage(reply, reload); });
+        Token(), [this, reload, asked = SessionMark()](const Reply<SpeedFreePackageInfo>& reply) {
+            OnFreePackage(reply, asked, reload);
+        });
     return false;
 }
 
-void SpeedUI::OnFreePackage(const Reply<SpeedFreePackageInfo>& reply, bool reload) {
+void SpeedUI::OnFreePackage(const Reply<SpeedFreePackageInfo>& reply, const SessionMark& asked, bool reload) {
+    if (!asked.StillCurrent()) {
+        // The next account's page asks for its own package when it is shown.
+        m_lastQueryMs = 0;
+        return EndQuery(reload);
+    }
     if (!reply.Ok()) {
         PushMetric("speed_get_free_package", reply.code, reply.message);
         // The page shows all the same: the free package is only an extra.
@@ -82,12 +89,17 @@ void SpeedUI::OnFreePackage(const Reply<SpeedFreePackageInfo>& reply, bool reloa
         return EndQuery(reload);
     }
     api::RequestReceiveFreeAccelerator().Send(
-        Token(),
-        [this, reload, minutes = reply->acceleratorTime](const Reply<>& claim) { OnClaimed(claim, minutes, reload); });
+        Token(), [this, reload, asked, minutes = reply->acceleratorTime](const Reply<>& claim) {
+            OnClaimed(claim, asked, minutes, reload);
+        });
 }
 
-void SpeedUI::OnClaimed(const Reply<>& reply, int minutes, bool reload) {
+void SpeedUI::OnClaimed(const Reply<>& reply, const SessionMark& asked, int minutes, bool reload) {
     EndQuery(reload);
+    if (!asked.StillCurrent()) {
+        m_lastQueryMs = 0;
+        return;
+    }
     if (reply.Ok()) {
         m_freePackageDone = true;
         Post(WM_PC_FREE_SPEED_RECEIVED, static_cast<WPARAM>(minutes));

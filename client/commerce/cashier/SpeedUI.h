@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commerce/cashier/WebShopPage.h"
+#include "service/DataManager.h"
 #include "service/api/Home.h"
 #include "shell/UControlBase.h"
 
@@ -24,8 +25,10 @@ private:
     void InitPage() override;
     // False when a question has been sent, whose answer shows the page.
     bool QueryFreePackage(bool askService, bool reload);
-    void OnFreePackage(const Reply<SpeedFreePackageInfo>& reply, bool reload);
-    void OnClaimed(const Reply<>& reply, int minutes, bool reload);
+    // `asked`: the session whose page asked; an answer that comes after another account has logged in is not the
+    // next account's.
+    void OnFreePackage(const Reply<SpeedFreePackageInfo>& reply, const SessionMark& asked, bool reload);
+    void OnClaimed(const Reply<>& reply, const SessionMark& asked, int minutes, bool reload);
     void EndQuery(bool reload);
     void ShowPage(bool reload);
     void OnAdvert(const std::string& argument) const;

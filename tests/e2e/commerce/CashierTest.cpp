@@ -165,17 +165,7 @@ TEST_F(Speed, ARefusedClaimIsToldWithItsCode) {
 TEST_F(Speed, AFreePackageOfferedToTheFormerAccountIsNotClaimedForTheNext) {
     LogInAsDemo();
     simulator.SetKnobs(R"({"freeAccelerator": {"acceleratorTime": 90, "receiveStatus": 1}})");
-    constexpr char kOffer[] = "/tsr/resource/post/findFreeAccelerator";
-    simulator.Override(kOffer, R"({"hold": true, "delayMs": 60000, "times": -1})");
-    const size_t asked = simulator.Requests(kOffer).size();
-    ui.Click("opt_speed");
-    ASSERT_TRUE(test::WaitFor([&] { return simulator.Requests(kOffer).size() > asked; }));
-    // The offer comes once the next account has logged in.
-    const size_t logins = simulator.Requests("/checkLogin").size();
-    FillFurtherAccount("other", "other1234").Click("btn_login");
-    ASSERT_TRUE(test::WaitFor([&] { return simulator.Requests("/checkLogin").size() > logins; }));
-    simulator.Override(kOffer, R"({"times": 0})");
-    ui.WaitText("lab_user_name", "另一位用户");
+    SwitchAccountUnderAReply("/tsr/resource/post/findFreeAccelerator", [&] { ui.Click("opt_speed"); });
     // The next account is offered the package itself, and takes it or not.
     ui.InWindow("SpeedFreePopUI").Wait("get_btn");
     EXPECT_TRUE(simulator.Requests("/receiveFreeAcceleratorNotify").empty());

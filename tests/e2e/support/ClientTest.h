@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace test {
 
 class ClientTest : public testing::Test {
@@ -64,6 +66,20 @@ protected:
                                 const std::string& userName) const {
         FillFurtherAccount(account, password).Click("btn_login");
         ui.WaitText("lab_user_name", userName);
+    }
+
+    // Holds the replies of `path` while `ask` sends one, and lets them go once the account "other" has logged in from
+    // the main window, before the switch has asked for its user; returns when the header names that user.
+    void SwitchAccountUnderAReply(const std::string& path, const std::function<void()>& ask) const {
+        simulator.Override(path, R"({"hold": true, "delayMs": 60000, "times": -1})");
+        const size_t asked = simulator.Requests(path).size();
+        ask();
+        ASSERT_TRUE(WaitFor([&] { return simulator.Requests(path).size() > asked; })) << path << " was not asked for";
+        const size_t logins = simulator.Requests("/checkLogin").size();
+        FillFurtherAccount("other", "other1234").Click("btn_login");
+        ASSERT_TRUE(WaitFor([&] { return simulator.Requests("/checkLogin").size() > logins; }));
+        simulator.Override(path, R"({"times": 0})");
+        ui.WaitText("lab_user_name", "另一位用户");
     }
 
     // Ends the session from the service's side: the main window's next look at the user hears that the password has

@@ -156,17 +156,7 @@ TEST_F(CloudDisk, TermsThatTheFormerAccountAgreedToAreAskedOfTheNext) {
     SetDisk(R"({"display": true, "signFlag": true})");
     simulator.ChangeAccount("other", R"({"cloudDisk": {"display": true}})");
     OpenDisk();
-    constexpr char kEntrance[] = "/tsr/resource/post/panEntrance";
-    simulator.Override(kEntrance, R"({"hold": true, "delayMs": 60000, "times": -1})");
-    const size_t asked = simulator.Requests(kEntrance).size();
-    ui.Click("refresh_btn");
-    ASSERT_TRUE(test::WaitFor([&] { return simulator.Requests(kEntrance).size() > asked; }));
-    // The answer comes once the next account has logged in, and before the switch has asked for its user.
-    const size_t logins = simulator.Requests("/checkLogin").size();
-    FillFurtherAccount("other", "other1234").Click("btn_login");
-    ASSERT_TRUE(test::WaitFor([&] { return simulator.Requests("/checkLogin").size() > logins; }));
-    simulator.Override(kEntrance, R"({"times": 0})");
-    ui.WaitText("lab_user_name", "另一位用户");
+    SwitchAccountUnderAReply("/tsr/resource/post/panEntrance", [&] { ui.Click("refresh_btn"); });
     ui.Click("opt_disk");
     ui.InWindow("CloudDiskProtoclUI").Wait("agree_btn");
 }

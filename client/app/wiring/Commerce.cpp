@@ -15,6 +15,7 @@
 #include "main/MainFeatures.h"
 #include "play/PlayPeers.h"
 #include "popups/PopupFeatures.h"
+#include "service/DataManager.h"
 #include "shell/MainMask.h"
 #include "shell/PageManage.h"
 #include "shell/WindowMessages.h"
@@ -55,30 +56,37 @@ private:
     SpeedUI& m_page;
 };
 
-// The gift boxes that the service offered, by the ticket that WM_PC_GIFT_BOX_DATA carries. UI thread.
-std::map<WPARAM, BuyBoxActivityData>& GiftBoxes() {
-    static std::map<WPARAM, BuyBoxActivityData> offers;
+// The gift boxes that the service offered, by the ticket that WM_PC_GIFT_BOX_DATA carries, with the session that
+// asked: an offer that comes after another account has logged in is not that account's. UI thread.
+struct GiftBoxOffer {
+    SessionMark session;
+    BuyBoxActivityData activity;
+};
+std::map<WPARAM, GiftBoxOffer>& GiftBoxes() {
+    static std::map<WPARAM, GiftBoxOffer> offers;
     return offers;
 }
 
 void RequestGiftBox(HWND mainWindow) {
-    api::RequestTreasureActivityInfo().Send(mainWindow, [mainWindow](const Reply<BuyBoxActivityData>& reply) {
-        static WPARAM lastTicket = 0;
-        // The queue goes on at once when there is nothing to show.
-        if (!reply.Ok() || reply->popped || reply->coupons.empty())
-            return void(PostMessageW(mainWindow, WM_PC_GIFT_BOX_DATA, 0, 1));
-        GiftBoxes()[++lastTicket] = reply.value;
-        PostMessageW(mainWindow, WM_PC_GIFT_BOX_DATA, lastTicket, 0);
-    });
+    api::RequestTreasureActivityInfo().Send(
+        mainWindow, [mainWindow, asked = SessionMark()](const Reply<BuyBoxActivityData>& reply) {
+            static WPARAM lastTicket = 0;
+            // The queue goes on at once when there is nothing to show.
+            if (!reply.Ok() || reply->popped || reply->coupons.empty() || !asked.StillCurrent())
+                return void(PostMessageW(mainWindow, WM_PC_GIFT_BOX_DATA, 0, 1));
+            GiftBoxes()[++lastTicket] = {asked, reply.value};
+            PostMessageW(mainWindow, WM_PC_GIFT_BOX_DATA, lastTicket, 0);
+        });
 }
 
 std::optional<bool> ShowGiftBox(HWND owner, WPARAM ticket) {
     const auto found = GiftBoxes().find(ticket);
     if (found == GiftBoxes().end())
         return std::nullopt;
-    const BuyBoxActivityData activity = std::move(found->second);
+    const GiftBoxOffer offer = std::move(found->second);
     GiftBoxes().erase(found);
-    if (activity.popped || activity.coupons.empty())
+    const BuyBoxActivityData& activity = offer.activity;
+    if (activity.popped || activity.coupons.empty() || !offer.session.StillCurrent())
         return std::nullopt;
     const MainMask mask(owner);
     BuyPopUI box(owner, activity, [owner](std::string parameters, std::string strategyJson) {

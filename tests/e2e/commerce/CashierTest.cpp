@@ -109,6 +109,23 @@ TEST_F(Cashier, AGiftBoxCouponOpensTheCashierWithItAndItsStrategyOnceMounted) {
     EXPECT_EQ(simulator.Requests("/information/post/popRecord").size(), 1u);
 }
 
+TEST_F(Cashier, AGiftBoxOfferedToTheFormerAccountIsNotShownToTheNext) {
+    simulator.SetKnobs(base::WriteJson(GiftBox(1, "ANDROID")));
+    constexpr char kGiftBox[] = "/tsr/activity/post/treasureActivityInfo";
+    SwitchAccountUnderAReply(kGiftBox, [&] {
+        LogInAsDemo();
+        // The former account's offer is made; the next account has none.
+        simulator.WaitForRequest(kGiftBox);
+        simulator.SetKnobs(R"({"giftBox": null})");
+    });
+    simulator.WaitForRequest(kGiftBox, 2);
+    // The next account's queue of pop-ups has ended when its page of devices takes clicks.
+    ui.Click("opt_buy");
+    ui.Click("opt_pad");
+    EXPECT_FALSE(ui.InWindow("BuyPopUI").Has("buy_btn"));
+    EXPECT_TRUE(simulator.Requests("/information/post/popRecord").empty());
+}
+
 TEST_F(Cashier, ARenewalCouponWithoutARenewablePhoneOnlyTellsSo) {
     simulator.SetKnobs(base::WriteJson(GiftBox(4, "IOS")));
     LogInAsDemo();

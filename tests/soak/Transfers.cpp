@@ -29,6 +29,8 @@ constexpr int kMostDownloadsAtOnce = 5;
 // The longest that the upload servers stay away, once a part was dropped.
 constexpr int kMostServerOutageMs = 5000;
 constexpr const char* kPartPaths[] = {"/upload1/pan/resumeUpload", "/upload2/pan/resumeUpload"};
+// The cloud disk's list of files, which the disk's page asks for at each reload.
+constexpr char kDiskList[] = "/resource/post/panFileList";
 // Each kind of finished transfer in the account's finished list.
 constexpr int kFinishedUpload = 1;
 
@@ -184,12 +186,19 @@ void Transfers::Download(const driver::Driver& ui, std::mt19937_64& random) {
         if (all[index].selected)
             ui.Click(Target("list_item_select_opt#" + std::to_string(index)));
     }
+    // The list reloads when an upload to the disk ends, and a reload unticks every file: one just after the tick
+    // takes it back.
+    const size_t lists = m_simulator.Requests(kDiskList).size();
     ui.Click(tick);
-    ui.WaitText("select_total_label", "已选择1个文件");
+    const Target ticked = Target("select_total_label").Having("text=已选择1个文件");
+    if (!test::WaitFor([&] { return ui.Has(ticked); }, 10s)) {
+        Need(m_simulator.Requests(kDiskList).size() == lists, "the list reloaded under the tick");
+        ui.Wait(ticked);
+    }
     const std::string folder = Folder() + base::Format("download-%zu", m_downloads.size() + 1);
     base::EnsureFolder(folder);
-    // The list reloads when an upload to the disk ends, and a reload unticks every file and hides the button: one
-    // between the tick and the click leaves the click without a folder to ask for.
+    // A reload also hides the button: one between the tick and the click leaves the click without a folder to ask
+    // for.
     ui.Click("download_file_btn");
     const Target unticked = Target("select_total_label").Having("text=已选择0个文件");
     const bool answered = test::WaitFor([&] { return test::FileDialogShows() || ui.Has(unticked); });

@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "base/Process.h"
 #include "service/CommonDataHelper.h"
+#include "service/DataManager.h"
 #include "service/api/Kefu.h"
 
 namespace CommonDataHelper {
@@ -13,36 +14,44 @@ void Refuse(const ServiceResult& reply) {
     TS_LOG_ERROR("customer service refused the user: %d", reply.code);
 }
 
-void OpenPage() {
-    kefu::RequestAuthCode().Send(base::LifetimeToken::Forever(), [](const Reply<kefu::AuthCode>& reply) {
+// Each step goes on only while the account that asked is logged in: the next one never asked for customer service.
+void OpenPage(const SessionMark& asked) {
+    kefu::RequestAuthCode().Send(base::LifetimeToken::Forever(), [asked](const Reply<kefu::AuthCode>& reply) {
+        if (!asked.StillCurrent())
+            return;
         if (!reply.Ok())
             return Refuse(reply);
         base::OpenLink(GetKefuUrl());
     });
 }
 
-void Apply(bool renewed) {
-    kefu::RequestApply().Send(base::LifetimeToken::Forever(), [renewed](const Reply<kefu::Ticket>& reply) {
+void Apply(const SessionMark& asked, bool renewed) {
+    kefu::RequestApply().Send(base::LifetimeToken::Forever(), [asked, renewed](const Reply<kefu::Ticket>& reply) {
+        if (!asked.StillCurrent())
+            return;
         if (reply.code == kefu::kStaleTicket && !renewed) {
             kefu::ClearTicket();
-            return Apply(true);
+            return Apply(asked, true);
         }
         if (!reply.Ok())
             return Refuse(reply);
-        OpenPage();
+        OpenPage(asked);
     });
 }
 
 } // namespace
 
 void OpenKeFu() {
-    kefu::RequestCustomerVer().Send(base::LifetimeToken::Forever(), [](const Reply<kefu::CustomerVer>& reply) {
-        if (!reply.Ok())
-            return Refuse(reply);
-        if (reply->customerVer == 1)
-            return Apply(false);
-        OpenPage();
-    });
+    kefu::RequestCustomerVer().Send(base::LifetimeToken::Forever(),
+                                    [asked = SessionMark()](const Reply<kefu::CustomerVer>& reply) {
+                                        if (!asked.StillCurrent())
+                                            return;
+                                        if (!reply.Ok())
+                                            return Refuse(reply);
+                                        if (reply->customerVer == 1)
+                                            return Apply(asked, false);
+                                        OpenPage(asked);
+                                    });
 }
 
 } // namespace CommonDataHelper

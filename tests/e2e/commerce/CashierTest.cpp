@@ -77,6 +77,18 @@ TEST_F(Cashier, APurchasePaidAtTheGatewayEndsWithTheNewPhone) {
     EXPECT_THAT(ProfileFilesHolding(secrets), testing::IsEmpty());
 }
 
+TEST_F(Cashier, CustomerServiceAskedForByTheFormerAccountIsNotOpenedForTheNext) {
+    LogInAsDemo();
+    ui.Click("opt_buy");
+    WaitPageEvent("cashier", "made cashierOnMounted");
+    const size_t opened = OpenedLinks().size();
+    SwitchAccountUnderAReply("/tsr/kefu/post/customerVer",
+                             [&] { Call("cashier", "redirectToCustomerServe", base::JsonObject({})); });
+    EXPECT_TRUE(simulator.Requests("/kefu/post/apply").empty());
+    EXPECT_TRUE(simulator.Requests("/kefu/post/authCode").empty());
+    EXPECT_EQ(OpenedLinks().size(), opened);
+}
+
 TEST_F(Cashier, ATilesRenewalIsPaidForThatPhone) {
     LogInAsDemo();
     const int64_t before = simulator.Device("PAD0002")["expireTime"].asInt64();

@@ -25,7 +25,8 @@ private:
     template <class T>
     void Ask(const Request<T>& request, void (KefuCheck::*next)(const Reply<T>&)) {
         request.Send(m_window, [self = shared_from_this(), next](const Reply<T>& reply) {
-            if (reply.IsForPage())
+            // The account that asked has gone, or one has logged in since: the next one never asked.
+            if (reply.IsForPage() || !self->m_session.StillCurrent())
                 self->Finish(false);
             else
                 std::invoke(next, self, reply);
@@ -88,6 +89,7 @@ private:
 
     const HWND m_window;
     const std::function<void(bool)> m_done;
+    const SessionMark m_session;
     bool m_ticketRenewed = false;
 };
 

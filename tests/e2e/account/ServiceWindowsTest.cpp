@@ -1,6 +1,7 @@
 #include "LoginPageTest.h"
 #include "base/AppSettings.h"
 #include "base/Files.h"
+#include "support/HostFiles.h"
 
 #include <chrono>
 #include <ctime>
@@ -185,6 +186,14 @@ TEST_F(ServiceWindows, TheLogReportPutsTodaysLogsUnderTheUsersFolder) {
         EXPECT_TRUE(std::regex_match(object["key"].asString(), kReportKey)) << object["key"].asString();
     EXPECT_THAT(objects[0]["key"].asString(), testing::Not(testing::HasSubstr("sessionToken")));
     ExpectTip([&] { OpenContactMenu().Click("btn_log"); }, "日志上报间隔时间较短,请等待30秒");
+}
+
+TEST_F(ServiceWindows, CustomerServiceAskedForByTheFormerAccountIsNotOpenedForTheNext) {
+    LogInAsDemo();
+    const size_t opened = test::OpenedLinks().size();
+    SwitchAccountUnderAReply("/tsr/kefu/post/authCode", [&] { OpenContactMenu().Click("btn_kefu"); });
+    EXPECT_TRUE(simulator.Requests("/kefu/post/note").empty());
+    EXPECT_EQ(test::OpenedLinks().size(), opened);
 }
 
 TEST_F(ServiceWindows, AStoreThatRefusesMakesTheReportFail) {

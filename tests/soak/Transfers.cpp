@@ -178,6 +178,11 @@ void Transfers::Download(const driver::Driver& ui, std::mt19937_64& random) {
     OpenDisk(ui);
     ui.Click("opt_all_files");
     ui.Wait(Target("list_item_select_opt"));
+    // A step given up leaves the client as it found it, on the page of devices.
+    const auto giveUp = [&](const char* why) {
+        ui.Click("opt_pad");
+        Need(false, why);
+    };
     const std::vector<driver::Control> all = ui.FindAll("list_item_select_opt");
     const int file = Pick(random, 0, static_cast<int>(all.size()) - 1);
     const Target tick("list_item_select_opt#" + std::to_string(file));
@@ -192,7 +197,8 @@ void Transfers::Download(const driver::Driver& ui, std::mt19937_64& random) {
     ui.Click(tick);
     const Target ticked = Target("select_total_label").Having("text=已选择1个文件");
     if (!test::WaitFor([&] { return ui.Has(ticked); }, 10s)) {
-        Need(m_simulator.Requests(kDiskList).size() == lists, "the list reloaded under the tick");
+        if (m_simulator.Requests(kDiskList).size() != lists)
+            giveUp("the list reloaded under the tick");
         ui.Wait(ticked);
     }
     const std::string folder = Folder() + base::Format("download-%zu", m_downloads.size() + 1);
@@ -203,7 +209,7 @@ void Transfers::Download(const driver::Driver& ui, std::mt19937_64& random) {
     const Target unticked = Target("select_total_label").Having("text=已选择0个文件");
     const bool answered = test::WaitFor([&] { return test::FileDialogShows() || ui.Has(unticked); });
     if (answered && !test::FileDialogShows() && !test::WaitFor(test::FileDialogShows, 3s))
-        Need(false, "the list reloaded before the click");
+        giveUp("the list reloaded before the click");
     test::FillFolderPicker(ui, folder);
     std::printf("           a file of the disk goes to %s\n", folder.substr(Folder().size()).c_str());
     m_downloads.push_back(folder);

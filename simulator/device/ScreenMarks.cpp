@@ -27,7 +27,13 @@ std::optional<ScreenReading> ReadTurned(const PixelView& view, int quarterTurns)
 
     constexpr int kMarkerTolerance = 60;
     const Point marker = MarkerCentre(width, height);
-    const Color markerColor = colorAt(marker.x + kMarkerRadius / 2, marker.y + kMarkerRadius / 3); // beside the arrow
+    // Beside the arrow, on either side: the dot that a touch leaves may cover one of them, never both.
+    Color markerColor = 0;
+    for (const float side : {1.F, -1.F}) {
+        const Color seen = colorAt(marker.x + side * kMarkerRadius / 2, marker.y + kMarkerRadius / 3);
+        if (side > 0 || ColorDistance(seen, kMarkerColor) < ColorDistance(markerColor, kMarkerColor))
+            markerColor = seen;
+    }
     if (ColorDistance(markerColor, kMarkerColor) > kMarkerTolerance)
         return std::nullopt;
 

@@ -91,6 +91,32 @@ void CPageManage::CloseAllPopups(bool hideOnly) {
     }
 }
 
+std::vector<HWND> CPageManage::HoldPopups(HWND kept) const {
+    const auto ownedByKept = [kept](HWND popup) {
+        for (HWND window = popup; window; window = GetWindow(window, GW_OWNER)) {
+            if (window == kept)
+                return true;
+        }
+        return false;
+    };
+    std::vector<HWND> held;
+    for (const HWND popup : m_popups) {
+        // One that is disabled already waits for a box of its own, which gives it input back when it ends.
+        if (ownedByKept(popup) || !IsWindowEnabled(popup))
+            continue;
+        EnableWindow(popup, FALSE);
+        held.push_back(popup);
+    }
+    return held;
+}
+
+void CPageManage::ReleasePopups(const std::vector<HWND>& held) {
+    for (const HWND popup : held) {
+        if (IsWindow(popup))
+            EnableWindow(popup, TRUE);
+    }
+}
+
 void CPageManage::OnXmlLoad(bool success, const std::string& text) {
     if (success || text.empty())
         return;

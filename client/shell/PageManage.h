@@ -53,6 +53,10 @@ public:
     void RemovePopup(HWND popup) { std::erase(m_popups, popup); }
     // Those that are showing.
     void CloseAllPopups(bool hideOnly);
+    // Stops every pop-up but `kept` and those that it owns from taking input; returns those that it stopped.
+    std::vector<HWND> HoldPopups(HWND kept) const;
+    // Gives input back to those that are still there.
+    static void ReleasePopups(const std::vector<HWND>& held);
 
     void OnXmlLoad(bool success, const std::string& text) override;
     void OnViewShow(const std::string& eventName, const std::string& json) override;

@@ -195,7 +195,7 @@ bool SwitchAccountUI::StopPlaying() {
 }
 
 bool SwitchAccountUI::Prepare() {
-    if (m_stage != Stage::Idle || !m_host.PrepareSwitchAccount())
+    if (m_stage != Stage::Idle || !m_host.PrepareSwitchAccount(GetHWND()))
         return false;
     m_stage = Stage::Prepared;
     return true;

@@ -9,9 +9,10 @@ public:
     virtual bool ClosePlayWindows(HWND owner) = 0;
     virtual bool IsMacroRunning() const = 0;
 
-    // Pauses the present account's background work and shows the device page. False when some of it must go on.
-    // One of the two calls below follows each success.
-    virtual bool PrepareSwitchAccount() = 0;
+    // Pauses the present account's background work, shows the device page and keeps the account's windows, all but
+    // `switching` and its own, from taking input. False when some of the work must go on. One of the two calls below
+    // follows each success.
+    virtual bool PrepareSwitchAccount(HWND switching) = 0;
     virtual void ResumeAccount() = 0;
     virtual void ReloadForNewAccount() = 0;
 

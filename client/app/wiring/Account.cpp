@@ -1,5 +1,8 @@
 // The login page, and the account windows that the main window opens.
 
+#include <utility>
+#include <vector>
+
 #include "account/LoginUI.h"
 #include "account/binding/OldUserBindPhoneUI.h"
 #include "account/form/AccountRows.h"
@@ -11,6 +14,7 @@
 #include "devices/DeviceFeatures.h"
 #include "main/MainFeatures.h"
 #include "main/MainUI.h"
+#include "shell/PageManage.h"
 #include "wiring/Feature.h"
 
 namespace {
@@ -21,23 +25,36 @@ public:
     bool ClosePlayWindows(HWND owner) override { return DeviceFeatures::instance().closeAllPlayWindows(owner); }
     bool IsMacroRunning() const override { return !DeviceFeatures::instance().isMacroIdle(); }
 
-    bool PrepareSwitchAccount() override {
+    ~MainSwitchHost() { Release(); }
+
+    // The former account's windows could otherwise still send its replacements and deletions while the next
+    // account logs in, and after it, with the next account's session.
+    bool PrepareSwitchAccount(HWND switching) override {
         CMainUI* main = GetMainUI();
         if (!main || !main->PrepareSwitchAccount())
             return false;
         main->ResetToPadPage();
+        m_held = CPageManage::instance().HoldPopups(switching);
         return true;
     }
 
     void ResumeAccount() override {
+        Release();
         if (CMainUI* main = GetMainUI())
             main->StartTimers();
     }
 
+    // The former account's windows close with its session.
     void ReloadForNewAccount() override {
+        Release();
         if (CMainUI* main = GetMainUI())
             main->ReloadForNewAccount();
     }
+
+private:
+    void Release() { CPageManage::ReleasePopups(std::exchange(m_held, {})); }
+
+    std::vector<HWND> m_held;
 };
 
 void ShowSwitchAccount(HWND owner) {

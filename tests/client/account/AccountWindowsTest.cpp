@@ -11,7 +11,6 @@
 namespace {
 
 using driver::Driver;
-using driver::Target;
 using testing::ElementsAre;
 
 constexpr char kCheckLogin[] = "/tsr/oauth/post/checkLogin";
@@ -20,7 +19,7 @@ class RecordingHost : public ISwitchHost {
 public:
     bool ClosePlayWindows(HWND) override { return !keepsPlaying.exchange(false); }
     bool IsMacroRunning() const override { return macroRuns; }
-    bool PrepareSwitchAccount() override {
+    bool PrepareSwitchAccount(HWND) override {
         calls.push_back("prepare");
         return true;
     }

@@ -152,6 +152,28 @@ TEST_F(Account, ASwitchShowsOnlyTheNewAccountAndComesBackWithoutAPassword) {
     ui.WaitSelected("opt_list");
 }
 
+// A window of the former account would otherwise send its requests with the next account's session.
+TEST_F(Account, TheFormerAccountsWindowsTakeNoInputDuringASwitchAndCloseAfterIt) {
+    LogInAsDemo();
+    ui.Click("btn_exchange");
+    const driver::Driver states = ui.InWindow("DeviceStateUI");
+    const HWND former = states.WaitWindow().handle;
+
+    const driver::Driver login = FillFurtherAccount("other", "other1234");
+    EXPECT_FALSE(IsWindowEnabled(former));
+    login.Click("close_btn");
+    login.WaitNoWindow();
+    EXPECT_TRUE(test::WaitFor([&] { return IsWindowEnabled(former) != FALSE; }))
+        << "a switch given up gives input back";
+
+    const driver::Driver switching = ui.InWindow("SwitchAccountUI");
+    switching.Click("btn_cancer");
+    switching.WaitNoWindow();
+
+    SwitchToFurtherAccount("other", "other1234", "另一位用户");
+    states.WaitNoWindow();
+}
+
 TEST_F(Account, MaintenanceMetBySwitchingKeepsThePresentAccount) {
     LogInAsDemo();
     ui.WaitText("lab_user_name", "演示用户");

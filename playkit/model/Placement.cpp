@@ -16,6 +16,10 @@ SIZE Turned(SIZE size, bool turn) {
     return turn ? SIZE{size.cy, size.cx} : size;
 }
 
+SIZE ShapedFor(SIZE size, ScreenDirect direct) {
+    return Turned(size, direct == ScreenDirect::Landscape ? size.cx < size.cy : size.cx > size.cy);
+}
+
 // The one that holds most of the rectangle; the main one when none holds any.
 const RECT& AreaOf(const RECT& rect, const WorkAreas& areas) {
     return *std::ranges::max_element(areas, {}, [&rect](const RECT& area) {
@@ -29,6 +33,10 @@ SIZE NoHigherThan(SIZE size, const RECT& area) {
 }
 
 } // namespace
+
+RECT ShapedFor(const RECT& rect, ScreenDirect direct) {
+    return ui::CenteredIn(rect, ShapedFor(SizeOf(rect), direct));
+}
 
 bool IsOutOfReach(const RECT& rect, const WorkAreas& areas) {
     return std::ranges::none_of(areas, [&rect](const RECT& area) {
@@ -52,10 +60,8 @@ std::optional<RECT> PlaceWindow(const PlacementWish& wish, const WorkAreas& area
     } else if (goesBack && outOfReach) {
         return std::nullopt;
     } else if (wish.stored && !(outOfReach && areas.size() > 1)) {
-        // A place saved without its direction has the direction of its shape.
-        const SIZE stored = SizeOf(*wish.stored);
-        const ScreenDirect shaped = stored.cx > stored.cy ? ScreenDirect::Landscape : ScreenDirect::Portrait;
-        size = Turned(stored, wish.storedDirect.value_or(shaped) != wish.direct);
+        // The direction saved beside a place can be wrong, and its shape cannot.
+        size = ShapedFor(SizeOf(*wish.stored), wish.direct);
     }
     return ui::CenteredIn(goesBack && !outOfReach ? *wish.stored : area, size);
 }

@@ -17,7 +17,6 @@ struct PlacementWish {
     ScreenDirect direct = ScreenDirect::Portrait;
     bool useSavedPosition = true;
     std::optional<RECT> stored;
-    std::optional<ScreenDirect> storedDirect;
     // These two are in portrait. The shared size is the user's choice for all windows.
     std::optional<SIZE> sharedSize;
     SIZE defaultSize{};
@@ -25,6 +24,10 @@ struct PlacementWish {
 
 // Nothing when the stored place is out of reach and no shared size stands in.
 std::optional<RECT> PlaceWindow(const PlacementWish& wish, const WorkAreas& areas);
+
+// Turned about its centre unless it has the shape of `direct` already, as a square has of both. A window's shape is
+// what is seen, so it says which way the window lies, whatever direction it was last given.
+RECT ShapedFor(const RECT& rect, ScreenDirect direct);
 
 // True when too little of the title bar is left on any monitor to take hold of it.
 bool IsOutOfReach(const RECT& rect, const WorkAreas& areas);

@@ -24,12 +24,6 @@ std::optional<RECT> RectOf(const channel::StoredPlace& place, ui::CDPI dpi) {
     return ui::RectAt(origin.x, origin.y, dpi.Scale(place.width), dpi.Scale(place.height));
 }
 
-std::optional<ScreenDirect> DirectOf(const channel::StoredPlace& place) {
-    if (place.screen == channel::StoredScreen::Unknown)
-        return std::nullopt;
-    return place.screen == channel::StoredScreen::Landscape ? ScreenDirect::Landscape : ScreenDirect::Portrait;
-}
-
 BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, RECT*, LPARAM list) {
     auto& areas = *reinterpret_cast<WorkAreas*>(list);
     if (MONITORINFO info{.cbSize = sizeof info};
@@ -82,7 +76,6 @@ SavedPosition PlayerDataHelper::ReadPalyerUIPosition() {
     const PlacementWish wish{.direct = state.screenDirect,
                              .useSavedPosition = UseSavedPosition(),
                              .stored = RectOf(place, dpi),
-                             .storedDirect = DirectOf(place),
                              .sharedSize = ReadPlayerSize(dpi),
                              .defaultSize = dpi.Scale(kDefaultSize)};
     // A place that this store did not write says nothing about the other monitors.

@@ -98,7 +98,8 @@ void PlayFrame::FollowDevice(ScreenDirect direct) {
 void PlayFrame::ApplyScreenDirect() {
     if (!m_state.fullScreen) {
         const RECT before = WindowRect();
-        if (const auto fitted = m_store.FitRect(TurnedRect(before), m_store.OutOfWorkArea(before))) {
+        if (const auto fitted =
+                m_store.FitRect(ShapedFor(before, m_state.screenDirect), m_store.OutOfWorkArea(before))) {
             const SIZE least = m_root.Scale(MinimumSize(m_state.screenDirect));
             MoveTo(ui::Union(*fitted, ui::RectAt(fitted->left, fitted->top, least.cx, least.cy)));
         } else {

@@ -14,10 +14,6 @@ RECT DefaultWindowRect(ScreenDirect direct, const RECT& workArea, ui::CDPI dpi) 
     return ui::CenteredIn(workArea, size);
 }
 
-RECT TurnedRect(const RECT& rect) {
-    return ui::CenteredIn(rect, {ui::Height(rect), ui::Width(rect)});
-}
-
 RECT FullScreenPicture(const RECT& screen, ScreenDirect direct) {
     const int width = ui::Width(screen);
     const int height = ui::Height(screen);

@@ -12,9 +12,6 @@ SIZE MinimumSize(ScreenDirect direct);
 // In the middle of the work area, and no higher than it allows.
 RECT DefaultWindowRect(ScreenDirect direct, const RECT& workArea, ui::CDPI dpi);
 
-// Width and height swapped around the centre.
-RECT TurnedRect(const RECT& rect);
-
 // The 16:9 or 9:16 band that the picture fills in full screen.
 RECT FullScreenPicture(const RECT& screen, ScreenDirect direct);
 

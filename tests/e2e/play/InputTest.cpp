@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Path.h"
+#include "channel/StoredPlaces.h"
 
 using namespace test;
 using channel::to_client::ScreenDirectState;
@@ -90,6 +91,25 @@ TEST_F(PlayInput, TurnsWhileMinimisedShowOnceTheWindowIsBack) {
         ExpectTap(0.25, 0.1, x, y);
     }
     ui.SaveShot("play-turned-while-minimised");
+}
+
+// The window's shape, not the direction it last had, says whether a turn turns it: a place saved with the other
+// direction, or a window drawn by the user into the other shape, comes out with the device's shape.
+TEST_F(PlayInput, OnlyAWindowOfTheOtherShapeIsTurned) {
+    ActAsUser();
+    ASSERT_TRUE(channel::SaveWndPlace("PAD0001", {200, 100, 384, 704, channel::StoredScreen::Landscape}));
+    Play();
+    WaitForSize(384, 704);
+
+    const HWND viewer = client.ViewerWindow();
+    SetWindowPos(viewer, nullptr, 200, 100, 760, 420, SWP_NOZORDER);
+    WaitForSize(760, 420);
+    const size_t told = client.Heard<ScreenDirectState>().size();
+    Steer(phone, R"({"kind":"rotate","rotation":1})");
+    Require([&] { return client.Heard<ScreenDirectState>().size() > told; }, "the turn to be told");
+    WaitForSize(760, 420);
+    WaitForPicture();
+    ExpectTap(0.25, 0.1, 648, 320);
 }
 
 TEST_F(PlayInput, ATouchLandsUnderTheCursorAt150Percent) {

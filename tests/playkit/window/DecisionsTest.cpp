@@ -1,4 +1,5 @@
 #include "input/ClipboardText.h"
+#include "model/Placement.h"
 #include "stream/YuvColours.h"
 #include "window/PictureScaler.h"
 #include "window/PlayGeometry.h"
@@ -43,8 +44,10 @@ TEST(PlayGeometry, PlacesWindowAndPicture) {
         {DefaultWindowRect(Landscape, {0, 40, 1000, 1040}, {}), {168, 328, 832, 752}},
         {DefaultWindowRect(Portrait, {0, 0, 1000, 600}, {}), {308, 10, 692, 590}},
         {DefaultWindowRect(Portrait, {0, 0, 1000, 1200}, ui::CDPI(144)), {212, 72, 788, 1128}},
-        {TurnedRect({168, 188, 832, 612}), {288, 68, 712, 732}},
-        {TurnedRect(TurnedRect({10, 20, 395, 724})), {10, 20, 395, 724}},
+        {ShapedFor({168, 188, 832, 612}, Portrait), {288, 68, 712, 732}},
+        {ShapedFor({168, 188, 832, 612}, Landscape), {168, 188, 832, 612}},
+        {ShapedFor({288, 68, 712, 732}, Portrait), {288, 68, 712, 732}},
+        {ShapedFor({10, 20, 410, 420}, Landscape), {10, 20, 410, 420}},
         {FullScreenPicture({0, 0, 1920, 1200}, Landscape), {0, 60, 1920, 1140}},
         {FullScreenPicture({0, 0, 1920, 1080}, Portrait), {656, 0, 1263, 1080}},
         {FullScreenPicture({0, 0, 1080, 2400}, Portrait), {0, 0, 1080, 2400}},

@@ -415,11 +415,9 @@ void Soak::NextOrPreviousDevice() {
 }
 
 void Soak::Arrange() {
-    const auto [number, window] = AnyPlayWindow();
-    // The window offers it only when there is something to arrange.
-    const driver::Driver viewer = driver::Driver().InProcess(window.pid);
-    Need(viewer.Has("btn_rank"), "nothing to arrange");
-    viewer.Click("btn_rank");
+    Need(PlayWindows().size() >= 2, "nothing to arrange");
+    const driver::Driver viewer = driver::Driver().InProcess(AnyPlayWindow().second.pid);
+    ClickTool(viewer, "btn_rank");
 }
 
 void Soak::CloseWindow() {

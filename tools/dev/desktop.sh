@@ -71,7 +71,11 @@ idle_shell_runs() {
     return 1
 }
 
-desktop_running() { [[ -s $desktops/$1/display ]] && kill -0 "$(head -n 1 "$desktops/$1/pids")" 2>/dev/null; }
+# By its display server, whose number another process may have taken since a desktop of an earlier session ended.
+desktop_running() {
+    [[ -s $desktops/$1/display && -s $desktops/$1/pids ]] &&
+        [[ $(cat "/proc/$(head -n 1 "$desktops/$1/pids")/comm" 2>/dev/null) == Xvfb ]]
+}
 
 # await COMMAND...: polls for up to a minute.
 await() {

@@ -185,13 +185,34 @@ Window DescribeWindow(HWND handle) {
     return window;
 }
 
-bool IsOrOwnsTopMost(HWND window) {
+namespace {
+
+std::vector<HWND> TopMostOf(HWND window) {
+    std::vector<HWND> found;
     for (HWND other = GetTopWindow(nullptr); other; other = GetWindow(other, GW_HWNDNEXT)) {
         if ((other == window || GetWindow(other, GW_OWNER) == window) &&
             (GetWindowLongW(other, GWL_EXSTYLE) & WS_EX_TOPMOST))
-            return true;
+            found.push_back(other);
     }
-    return false;
+    return found;
+}
+
+} // namespace
+
+bool IsOrOwnsTopMost(HWND window) {
+    return !TopMostOf(window).empty();
+}
+
+std::string DescribeTopMost(HWND window) {
+    std::string text;
+    for (HWND other : TopMostOf(window)) {
+        const Window described = DescribeWindow(other);
+        const RECT& rect = described.rect;
+        text += "\n  " + Summarise(described) + (other == window ? " itself" : ", which it owns,") +
+                base::Format(" at [%ld,%ld,%ld,%ld]", rect.left, rect.top, rect.right, rect.bottom) +
+                (IsWindowVisible(other) ? "" : ", hidden");
+    }
+    return text.empty() ? "nothing of it lies on top" : "on top:" + text;
 }
 
 std::string DescribeFocus() {

@@ -34,6 +34,9 @@ Window DescribeWindow(HWND handle);
 // The window, or one that it owns such as its shadow or a side bar, lies on top of every program's windows.
 bool IsOrOwnsTopMost(HWND window);
 
+// Which of them lie on top, shown or not, with their places: for a failure's message.
+std::string DescribeTopMost(HWND window);
+
 // The window in front, and the windows that its thread has active, focused and capturing the mouse.
 std::string DescribeFocus();
 

@@ -273,7 +273,7 @@ TEST_F(Launch, EightPlayAtOnceAndAreArrangedAndClosedTogether) {
     for (size_t i = 0; i < windows.size(); ++i) {
         EXPECT_TRUE(WaitFor([&] { return PlaceOf(windows[i]) == places[i]; })) << i;
         EXPECT_TRUE(WaitFor([&] { return !driver::IsOrOwnsTopMost(windows[i]); }))
-            << i << driver::Driver().DescribeScreen();
+            << i << driver::DescribeTopMost(windows[i]) << driver::Driver().DescribeScreen();
     }
     driver::Driver().SaveShot("launch-arranged");
 

@@ -337,7 +337,8 @@ TEST_F(PlayToolbar, TheTitleBarCopiesPinsAndDrags) {
     ui.Click("tip=取消置顶");
     EXPECT_EQ(WaitForReport("padxfcdialog_fix_click", 2)["result"], "off");
     ui.Click("max_btn2");
-    EXPECT_TRUE(WaitFor([&] { return !driver::IsOrOwnsTopMost(client.ViewerWindow()); }));
+    EXPECT_TRUE(WaitFor([&] { return !driver::IsOrOwnsTopMost(client.ViewerWindow()); }))
+        << driver::DescribeTopMost(client.ViewerWindow());
     ui.Click("min_btn");
     Require([&] { return IsIconic(client.ViewerWindow()); }, "the window to be minimised");
 }

@@ -162,12 +162,14 @@ TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
     // While the first page is on its way the tab waits under the overlay, and the other tabs stay in reach.
     constexpr auto kList = "/tsr/resource/post/panFileList";
     LogInAsDemo();
-    // The cloud-disk page asks once as the main window opens.
-    simulator.WaitForRequest("/panFileList");
+    // Each of the cloud-disk page's three lists asks once as the main window opens. Held, one of them would keep the
+    // upload window's own requests waiting behind it.
+    constexpr size_t kAskedByThePage = 3;
+    simulator.WaitForRequest("/panFileList", kAskedByThePage);
     simulator.Override(kList, R"({"times": -1, "hold": true, "delayMs": 60000})");
     const driver::Driver window = OpenUploadWindow();
     window.Click("opt_add_cloud_file");
-    simulator.WaitForRequest("/panFileList", 2);
+    simulator.WaitForRequest("/panFileList", kAskedByThePage + 1);
     const driver::Driver waiting = ui.InWindow("Animation");
     waiting.WaitWindow();
     window.SaveShot("upload-disk-loading");
@@ -190,7 +192,7 @@ TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
     ASSERT_TRUE(test::WaitFor(
         [&] {
             window.Wheel("disk_exit_list", -30);
-            return simulator.Requests("/panFileList").size() >= 3 && window.Has("text=已全部加载，共250个");
+            return window.Has("text=已全部加载，共250个");
         },
         std::chrono::seconds(60)));
     window.Wait(Target("file_total_label").Having("text=已全部加载，共250个"));

@@ -1,10 +1,12 @@
 #include "soak/Soak.h"
 
+#include "base/CurrentUser.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Process.h"
 #include "base/Text.h"
+#include "base/UserSettings.h"
 #include "driver/Desktop.h"
 #include "driver/Report.h"
 #include "driver/Sighting.h"
@@ -86,6 +88,10 @@ Soak::Soak(uint64_t seed, std::chrono::minutes length)
     : m_seed(seed), m_length(length), m_random(seed), m_simulator{kDevices}, m_transfers(m_simulator) {
     m_simulator.SetKnobs(kKnobs);
     m_transfers.PrepareService();
+    // As a user who arranges the windows often has it: the arrangement's button first in the play window's bar. It
+    // has no place behind the bar's last button, and further down the bar it finds no room at the window's usual size.
+    base::SetCurrentUser({m_simulator.Device("PAD0001")["userId"].asInt64(), "demo"});
+    prefs::Set(prefs::kToolBar, "14");
     m_start = Clock::now();
     m_startFileTime = NowAsFileTime();
 }
@@ -417,7 +423,7 @@ void Soak::NextOrPreviousDevice() {
 void Soak::Arrange() {
     Need(PlayWindows().size() >= 2, "nothing to arrange");
     const driver::Driver viewer = driver::Driver().InProcess(AnyPlayWindow().second.pid);
-    ClickTool(viewer, "btn_rank");
+    viewer.Click("btn_rank");
 }
 
 void Soak::CloseWindow() {
@@ -532,6 +538,10 @@ void Soak::KillSimulator() {
     m_seen.Restarted();
     m_simulator.SetKnobs(kKnobs);
     m_transfers.PrepareService();
+    // As a user who arranges the windows often has it: the arrangement's button first in the play window's bar. It
+    // has no place behind the bar's last button, and further down the bar it finds no room at the window's usual size.
+    base::SetCurrentUser({m_simulator.Device("PAD0001")["userId"].asInt64(), "demo"});
+    prefs::Set(prefs::kToolBar, "14");
     SettleAfterOutage(loggedIn);
     m_transfers.AccountLeft();
 }

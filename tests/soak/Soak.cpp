@@ -90,8 +90,14 @@ Soak::Soak(uint64_t seed, std::chrono::minutes length)
     m_transfers.PrepareService();
     // As a user who arranges the windows often has it: the arrangement's button first in the play window's bar. It
     // has no place behind the bar's last button, and further down the bar it finds no room at the window's usual size.
-    base::SetCurrentUser({m_simulator.Device("PAD0001")["userId"].asInt64(), "demo"});
-    prefs::Set(prefs::kToolBar, "14");
+    // The user's folder is named by the account, or by the phone number where a login gave no account.
+    const int64_t demo = m_simulator.Device("PAD0001")["userId"].asInt64();
+    for (const base::UserIdentity& user :
+         {base::UserIdentity{demo, "demo"}, base::UserIdentity{demo, "", "13800000000"}}) {
+        base::SetCurrentUser(user);
+        prefs::Set(prefs::kToolBar, "14");
+    }
+    base::SetCurrentUser({});
     m_start = Clock::now();
     m_startFileTime = NowAsFileTime();
 }
@@ -540,8 +546,14 @@ void Soak::KillSimulator() {
     m_transfers.PrepareService();
     // As a user who arranges the windows often has it: the arrangement's button first in the play window's bar. It
     // has no place behind the bar's last button, and further down the bar it finds no room at the window's usual size.
-    base::SetCurrentUser({m_simulator.Device("PAD0001")["userId"].asInt64(), "demo"});
-    prefs::Set(prefs::kToolBar, "14");
+    // The user's folder is named by the account, or by the phone number where a login gave no account.
+    const int64_t demo = m_simulator.Device("PAD0001")["userId"].asInt64();
+    for (const base::UserIdentity& user :
+         {base::UserIdentity{demo, "demo"}, base::UserIdentity{demo, "", "13800000000"}}) {
+        base::SetCurrentUser(user);
+        prefs::Set(prefs::kToolBar, "14");
+    }
+    base::SetCurrentUser({});
     SettleAfterOutage(loggedIn);
     m_transfers.AccountLeft();
 }

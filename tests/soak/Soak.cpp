@@ -90,11 +90,11 @@ Soak::Soak(uint64_t seed, std::chrono::minutes length)
     m_transfers.PrepareService();
     // As a user who arranges the windows often has it: the arrangement's button first in the play window's bar. It
     // has no place behind the bar's last button, and further down the bar it finds no room at the window's usual size.
-    // The user's folder is named by the account, or by the phone number where a login gave no account.
+    // The user's folder is named by what the login went by: the account, the phone number, or for a login through the
+    // browser the user's number.
     const int64_t demo = m_simulator.Device("PAD0001")["userId"].asInt64();
-    for (const base::UserIdentity& user :
-         {base::UserIdentity{demo, "demo"}, base::UserIdentity{demo, "", "13800000000"}}) {
-        base::SetCurrentUser(user);
+    for (const std::string& name : {std::string("demo"), std::string("13800000000"), std::to_string(demo)}) {
+        base::SetCurrentUser({demo, name});
         prefs::Set(prefs::kToolBar, "14");
     }
     base::SetCurrentUser({});
@@ -546,11 +546,11 @@ void Soak::KillSimulator() {
     m_transfers.PrepareService();
     // As a user who arranges the windows often has it: the arrangement's button first in the play window's bar. It
     // has no place behind the bar's last button, and further down the bar it finds no room at the window's usual size.
-    // The user's folder is named by the account, or by the phone number where a login gave no account.
+    // The user's folder is named by what the login went by: the account, the phone number, or for a login through the
+    // browser the user's number.
     const int64_t demo = m_simulator.Device("PAD0001")["userId"].asInt64();
-    for (const base::UserIdentity& user :
-         {base::UserIdentity{demo, "demo"}, base::UserIdentity{demo, "", "13800000000"}}) {
-        base::SetCurrentUser(user);
+    for (const std::string& name : {std::string("demo"), std::string("13800000000"), std::to_string(demo)}) {
+        base::SetCurrentUser({demo, name});
         prefs::Set(prefs::kToolBar, "14");
     }
     base::SetCurrentUser({});

@@ -79,15 +79,20 @@ bool IsTopMost(HWND window) {
 }
 
 // Back among the windows that are not on top of all others, directly above its owner. Wine keeps an owned window
-// topmost whatever it is asked, so it leaves its owner for the step.
+// topmost whatever it is asked, so it leaves its owner for the steps.
 void PutBackAbove(HWND owner, HWND popUp) {
     constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
     SetWindowLongPtrW(popUp, GWLP_HWNDPARENT, 0);
     SetWindowPos(popUp, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
-    SetWindowLongPtrW(popUp, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
     const HWND above = GetWindow(owner, GW_HWNDPREV);
-    if (above && above != popUp && !IsTopMost(above))
+    if (above && above != popUp && !IsTopMost(above)) {
         SetWindowPos(popUp, above, 0, 0, 0, 0, kInPlace);
+        // The window above may have gone on top of all others since it was looked at, as another program's window
+        // does while windows are arranged, and taken the pop-up into that band.
+        if (IsTopMost(popUp))
+            SetWindowPos(popUp, HWND_NOTOPMOST, 0, 0, 0, 0, kInPlace);
+    }
+    SetWindowLongPtrW(popUp, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
 
 } // namespace

@@ -29,13 +29,16 @@ struct Options {
     std::string folder = base::ProgramFolder();
     // Back at the addresses and with the keys of the run before, as a service that restarts.
     bool again = false;
+    // The service offers the demo account its cloud disk, as it does to some accounts; a demo then shows all of it.
+    bool cloudDisk = false;
 };
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
     Options options;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--again") {
-            options.again = true;
+        if (arguments[i] == "--again" || arguments[i] == "--cloud-disk") {
+            bool& flag = arguments[i] == "--again" ? options.again : options.cloudDisk;
+            flag = true;
             continue;
         }
         const std::string value = i + 1 < arguments.size() ? arguments[i + 1] : "";
@@ -86,6 +89,8 @@ void Run(const Options& options) {
 
     sim::ServedPhones phones;
     sim::Service service(options.devices, phones, before ? std::optional(before->signingKey) : std::nullopt);
+    if (options.cloudDisk)
+        service.LockWorld()->FindAccount("demo")->cloudDisk.display = true;
     const sim::Certificate certificate = before ? std::move(before->certificate) : sim::Certificate::Make();
     httplib::SSLServer secure(certificate.x509.get(), certificate.key.get());
     httplib::Server plain;
@@ -116,7 +121,8 @@ void Run(const Options& options) {
 int wmain() {
     const std::optional<Options> options = ParseOptions(base::CommandLineArguments());
     if (!options) {
-        std::fputs("usage: TessaruneSim [--devices 0..9999] [--folder CLIENT_FOLDER] [--again]\n", stderr);
+        std::fputs("usage: TessaruneSim [--devices 0..9999] [--folder CLIENT_FOLDER] [--again] [--cloud-disk]\n",
+                   stderr);
         return 2;
     }
     try {

@@ -15,7 +15,7 @@ start_simulator() {
     stage "$1"
     cd "$1"
     rm -f Simulator.address
-    setsid wine TessaruneSim.exe --devices "$devices" </dev/null >"$build/logs/simulator.log" 2>&1 &
+    setsid wine TessaruneSim.exe --devices "$devices" --cloud-disk </dev/null >"$build/logs/simulator.log" 2>&1 &
     simulator=$!
     await simulator_settled
     [[ -s Simulator.address ]] || die "the simulator did not start; see $build/logs/simulator.log"

@@ -13,7 +13,7 @@ if not exist "Simulator.address" goto :read_only
 del "Simulator.address"
 
 echo Starting the simulator of the service...
-start "Tessarune simulator" /min "%~dp0TessaruneSim.exe"
+start "Tessarune simulator" /min "%~dp0TessaruneSim.exe" --cloud-disk
 set /a seconds=0
 :wait_for_simulator
 if exist "Simulator.address" goto :simulator_ready

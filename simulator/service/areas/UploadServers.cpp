@@ -103,7 +103,8 @@ Answer ResumeUpload(Call& call) {
     if (std::ssize(file.parts) < file.chunkCount)
         return Answer::Error(kPartStored, "分片上传成功", Json::nullValue);
     file.complete = true;
-    if (call.Param("isSyncPan") == "1") {
+    // A device's upload says whether it keeps a copy on the disk; the disk's own uploads say nothing, and go there.
+    if (call.Param("isSyncPan") != "0") {
         Json::Value onDisk = file.facts;
         onDisk["finishTime"] = static_cast<Json::Int64>(CommonUtil::GetTimeStampMs());
         onDisk["id"] = file.uploadId;

@@ -313,6 +313,9 @@ TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
     ui.Click("opt_file_complete");
     ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
     ui.SaveShot("disk-finished-full");
+    // And the file is on the disk, whose list has reloaded by itself.
+    ui.Click("opt_all_files");
+    ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
 
     const std::optional<Json::Value> list =
         base::ParseJson(base::ReadFileBytes(UserFolder() + "disk_list.txt").value_or(""));

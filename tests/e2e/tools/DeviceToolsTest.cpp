@@ -170,8 +170,8 @@ TEST_F(DeviceTools, AScreenshotThatComesAfterAnAccountSwitchIsSavedForItsOwnAcco
     login.Click("btn_login");
     ui.WaitText("lab_user_name", "另一位用户");
     const std::string first = "88010001\\云手机01_PAD0001\\" + Today() + "01.png";
-    EXPECT_TRUE(test::WaitFor([&] { return !Shots().empty(); })) << "no picture was saved";
-    EXPECT_EQ(Shots(), std::vector{first});
+    // Written under another name first, and then renamed.
+    EXPECT_TRUE(test::WaitFor([&] { return Shots() == std::vector{first}; })) << testing::PrintToString(Shots());
 }
 
 TEST_F(GroupTools, LinesGoOneToEachPhoneAndTheNoteTellsHowItWent) {

@@ -1,5 +1,6 @@
 #include "soak/Host.h"
 
+#include "base/Files.h"
 #include "base/Process.h"
 #include "base/Text.h"
 #include "support/HostFiles.h"
@@ -94,6 +95,18 @@ std::optional<Use> UseOf(HANDLE process, const std::string& program) {
         use.handlesFromHost = true;
     }
     return use;
+}
+
+bool SaveStacks(const std::string& path) {
+    if (path.size() < 3 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':')
+        return false;
+    std::string hostPath = path.substr(2);
+    std::ranges::replace(hostPath, '\\', '/');
+    // Written beside and then renamed, since a program of the host gives no handle to wait on.
+    const std::string script = "printf 'bt all\\nquit\\n' | winedbg > \"$1.part\" 2>&1; mv \"$1.part\" \"$1\"";
+    if (!base::StartProcess("/bin/sh", {"-c", script, "sh", hostPath}))
+        return false;
+    return test::WaitFor([&] { return base::FileExists(path); }, std::chrono::minutes(1));
 }
 
 bool KillHostProcess(const std::string& pid) {

@@ -26,6 +26,10 @@ struct Use {
 // Nothing when the process has ended.
 std::optional<Use> UseOf(HANDLE process, const std::string& program);
 
+// Writes every thread's stack of every program of this desktop into the file, which lies on the host's drive Z:, as
+// Wine's debugger tells them; false when it could not within a minute.
+bool SaveStacks(const std::string& path);
+
 // Ends a host process at once; false when it still runs a while later.
 bool KillHostProcess(const std::string& pid);
 

@@ -643,8 +643,13 @@ void Soak::CheckAnswering(const char* after) {
     };
     std::vector<std::string> names;
     const auto asked = Clock::now();
-    if (!test::WaitFor([&] { return (names = silent()).empty(); }, 60s))
-        throw driver::Failure("windows do not answer for a minute: " + base::Join(names, ", "));
+    if (!test::WaitFor([&] { return (names = silent()).empty(); }, 60s)) {
+        // What each thread of the silent programs waits on, while they still wait.
+        const std::string stacks = base::Format("soak-%llu-stacks.txt", static_cast<unsigned long long>(m_seed));
+        const bool saved = SaveStacks(base::EnvironmentVariable("TESSARUNE_SHOTS") + "/" + stacks);
+        throw driver::Failure("windows do not answer for a minute: " + base::Join(names, ", ") +
+                              (saved ? "\nthe programs' threads: build/shots/" + stacks : ""));
+    }
     if (const auto silence = Clock::now() - asked; silence > 5s) {
         ++m_slow;
         std::printf("slow: windows answered %.1f s late after %s: %s\n", std::chrono::duration<double>(silence).count(),

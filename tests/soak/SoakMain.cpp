@@ -7,6 +7,8 @@
 //
 //     soak [--minutes M] [--seed N]
 
+#include "base/Files.h"
+#include "base/Process.h"
 #include "base/Text.h"
 #include "soak/Soak.h"
 #include "support/Faults.h"
@@ -32,6 +34,10 @@ void Soak::PrintFailure(int step, const char* current, const std::exception& fai
     PrintWindows();
     const std::string shot = base::Format("soak-%llu-step-%d", static_cast<unsigned long long>(m_seed), step);
     SaveDesktopStacking(shot);
+    // The client's folder goes with the desktop.
+    const std::string log = base::EnvironmentVariable("TESSARUNE_SHOTS") + "/" + shot + "-client.log";
+    if (base::WriteFileSafe(log, test::Client::Log()))
+        std::printf("the client's log: build/shots/%s-client.log\n", shot.c_str());
     try {
         driver::Driver().Within(5s).SaveShot(shot);
         std::printf("screenshot: build/shots/%s.png\n", shot.c_str());

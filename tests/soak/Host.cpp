@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Process.h"
 #include "base/Text.h"
+#include "driver/Desktop.h"
 #include "support/HostFiles.h"
 #include "support/Processes.h"
 #include "support/Wait.h"
@@ -98,13 +99,12 @@ std::optional<Use> UseOf(HANDLE process, const std::string& program) {
 }
 
 bool SaveStacks(const std::string& path) {
-    if (path.size() < 3 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':')
+    const std::optional<std::string> hostPath = driver::HostPath(path);
+    if (!hostPath)
         return false;
-    std::string hostPath = path.substr(2);
-    std::ranges::replace(hostPath, '\\', '/');
     // Written beside and then renamed, since a program of the host gives no handle to wait on.
     const std::string script = "printf 'bt all\\nquit\\n' | winedbg > \"$1.part\" 2>&1; mv \"$1.part\" \"$1\"";
-    if (!base::StartProcess("/bin/sh", {"-c", script, "sh", hostPath}))
+    if (!base::StartProcess("/bin/sh", {"-c", script, "sh", *hostPath}))
         return false;
     return test::WaitFor([&] { return base::FileExists(path); }, std::chrono::minutes(1));
 }

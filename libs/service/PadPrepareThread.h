@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/BaseThread.h"
+#include "base/Guarded.h"
 #include "base/Singleton.h"
 
 #include <map>

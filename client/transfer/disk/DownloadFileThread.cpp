@@ -32,7 +32,7 @@ int64_t DownloadSpeedLimitFrom(const std::string& configValue) {
     return DownloadFileThread::kDefaultSpeedLimit;
 }
 
-bool IsFileComplete(DownloadTaskInfo& task) {
+bool IsFileComplete(DownloadTaskInfo& task, const std::stop_token& stop) {
     if (task.localPath.empty() || task.md5.empty() || task.size <= 0)
         return false;
     const int64_t local = CommonUtil::GetFileSize(task.localPath);
@@ -40,8 +40,13 @@ bool IsFileComplete(DownloadTaskInfo& task) {
         task.downloaded = 0;
         return false;
     }
-    if (local == task.size && util::algorithm::CalcFileMD5(task.localPath) == task.md5)
-        return true;
+    if (local == task.size) {
+        const std::string md5 = util::algorithm::CalcFileMD5(task.localPath, stop);
+        if (md5 == task.md5)
+            return true;
+        if (stop.stop_requested())
+            return false; // not known: the file stays for the next check
+    }
     base::RemoveFile(task.localPath);
     task.downloaded = 0;
     return false;
@@ -107,7 +112,7 @@ void DownloadFileThread::DoRun(std::stop_token stop) {
             base::SleepFor(stop, kPause);
             continue;
         }
-        if (IsFileComplete(*task)) {
+        if (IsFileComplete(*task, stop)) {
             FinishTask(std::move(task));
             base::SleepFor(stop, kPause);
             continue;
@@ -148,7 +153,7 @@ int DownloadFileThread::DownloadTask(DownloadTaskInfo& task, const std::stop_tok
         const bool wanted = request.IsRunning();
         m_current.Lock()->request = nullptr;
 
-        if (result.code == 0 && IsFileComplete(task))
+        if (result.code == 0 && IsFileComplete(task, stop))
             return 0;
         if (workersStopped) {
             task.state = DownloadState::Waiting;

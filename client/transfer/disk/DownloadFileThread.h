@@ -10,6 +10,7 @@
 #include "transfer/disk/DownloadTask.h"
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 
 class DownloadManager;
@@ -59,5 +60,6 @@ private:
 int64_t DownloadSpeedLimitFrom(const std::string& configValue);
 
 // Whether the local file of a task is the cloud file: its size and MD5 match. A larger or different file is deleted
-// (downloaded becomes 0), so that the next transfer starts again from byte 0.
-bool IsFileComplete(DownloadTaskInfo& task);
+// (downloaded becomes 0), so that the next transfer starts again from byte 0. A stop ends the digest: the file is then
+// not complete, and stays.
+bool IsFileComplete(DownloadTaskInfo& task, const std::stop_token& stop = {});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/BaseThread.h"
+#include "base/Guarded.h"
 #include "base/HttpClient.h"
 #include "service/HttpUploadRequest.h"
 #include "transfer/engine/FileHandleObserver.h"

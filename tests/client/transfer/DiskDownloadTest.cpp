@@ -241,6 +241,27 @@ TEST(DownloadFiles, AFinishedFileTakesAFreeNameAndIsNeverLost) {
     EXPECT_EQ(*base::ReadFileBytes(folder.File("a.txt")), "old");
 }
 
+// A stop cuts the digest short: what the file is stays unknown, and the file stays for the next look.
+TEST(DownloadFiles, OnlyAFileKnownToDifferIsDeleted) {
+    test::TempFolder folder;
+    const std::string path = folder.File("f.bin.tessarune");
+    const std::string bytes = "0123456789";
+    const DownloadTaskPtr task = Task(path, util::algorithm::CalcStringMD5(bytes));
+    std::stop_source stopped;
+    stopped.request_stop();
+
+    WriteFile(path, bytes);
+    EXPECT_FALSE(IsFileComplete(*task, stopped.get_token()));
+    EXPECT_TRUE(base::FileExists(path));
+    EXPECT_TRUE(IsFileComplete(*task));
+
+    WriteFile(path, "9876543210");
+    task->downloaded = 10;
+    EXPECT_FALSE(IsFileComplete(*task));
+    EXPECT_FALSE(base::FileExists(path));
+    EXPECT_EQ(task->downloaded, 0);
+}
+
 TEST(DownloadManagerTest, QueuesAFileOnceAndFreesTheDuplicate) {
     test::TempFolder folder;
     FakeList list;

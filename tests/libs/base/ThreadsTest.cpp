@@ -1,5 +1,6 @@
 #include "base/Threads.h"
 #include "base/BaseThread.h"
+#include "base/Guarded.h"
 #include "base/ThreadPool.h"
 #include "support/Faults.h"
 #include "support/ResourceUse.h"
@@ -8,9 +9,11 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 #include <semaphore>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -34,6 +37,21 @@ private:
         base::SleepFor(stop, 1h);
         --inside;
     }
+};
+
+// Runs the test's body for each run, handing it the thread so that a body can start, stop or join itself.
+class Scripted : public BaseThread {
+public:
+    using Body = std::function<void(Scripted& self, int run, const std::stop_token& stop)>;
+    explicit Scripted(Body body) : BaseThread("scripted"), m_body(std::move(body)) {}
+    ~Scripted() override { Join(); }
+
+    std::atomic<int> runs = 0;
+
+private:
+    void DoRun(std::stop_token stop) override { m_body(*this, ++runs, stop); }
+
+    const Body m_body;
 };
 
 // Occupies a worker until it is opened.
@@ -64,10 +82,92 @@ TEST(BaseThread, ARestartNeverRunsTwoBodies) {
         thread.Stop();
         EXPECT_FALSE(thread.IsRunning());
     }
+    // Starts and stops that all came while one body was ending go on as one run.
+    thread.Start();
+    ASSERT_TRUE(test::WaitFor([&] { return thread.inside == 1; }));
     thread.Join();
-    EXPECT_EQ(thread.runs, 100);
+    EXPECT_LE(thread.runs, 101);
     EXPECT_EQ(thread.inside, 0);
     EXPECT_FALSE(thread.overlapped);
+}
+
+// Workers are started by the interface and by other workers at once; a lost stop would leave the join waiting for an
+// hour.
+TEST(BaseThread, StartsAndStopsFromManyThreadsLoseNoStop) {
+    Sleeper thread;
+    {
+        std::vector<std::jthread> callers;
+        for (int caller = 0; caller < 4; ++caller)
+            callers.emplace_back([&thread, caller] {
+                for (int i = 0; i < 300; ++i) {
+                    (i + caller) % 3 == 0 ? thread.Stop() : thread.Start();
+                    if (i % 50 == 0)
+                        thread.Join();
+                }
+            });
+    }
+    std::atomic<bool> joined = false;
+    std::jthread joiner([&] {
+        thread.Join();
+        joined = true;
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return joined.load(); }));
+    EXPECT_FALSE(thread.overlapped);
+    EXPECT_EQ(thread.inside, 0);
+
+    const int runs = thread.runs;
+    thread.Start();
+    EXPECT_TRUE(thread.IsRunning());
+    ASSERT_TRUE(test::WaitFor([&] { return thread.runs == runs + 1 && thread.inside == 1; }));
+}
+
+TEST(BaseThread, ABodyMayStopStartAndJoinItself) {
+    std::atomic<bool> ended = false;
+    Scripted thread([&](Scripted& self, int run, const std::stop_token& stop) {
+        if (run == 1) {
+            self.Stop();
+            self.Start(); // the same thread runs the body again
+            EXPECT_TRUE(stop.stop_requested());
+        } else if (run == 2) {
+            self.Join(); // only stops
+            EXPECT_TRUE(stop.stop_requested());
+            EXPECT_FALSE(self.IsRunning());
+            ended = true;
+        }
+    });
+    thread.Start();
+    ASSERT_TRUE(test::WaitFor([&] { return ended.load(); }));
+    thread.Join();
+    EXPECT_EQ(thread.runs, 2);
+    EXPECT_FALSE(thread.IsRunning());
+}
+
+// A start from elsewhere while a join waits comes after the join; one from the body itself is refused.
+TEST(BaseThread, AStartDuringAJoinWaitsForItAndABodysOwnIsRefused) {
+    Gate gate;
+    Scripted thread([&](Scripted& self, int run, const std::stop_token&) {
+        if (run == 1) {
+            gate.Task()(); // deaf to the stop until the gate opens
+            self.Start();
+        }
+    });
+    thread.Start();
+    gate.WaitUntilEntered();
+
+    std::atomic<bool> joined = false;
+    std::jthread joiner([&] {
+        thread.Join();
+        joined = true;
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return !thread.IsRunning(); }));
+    std::atomic<bool> started = false;
+    std::jthread starter([&] {
+        thread.Start();
+        started = true;
+    });
+    gate.Open();
+    ASSERT_TRUE(test::WaitFor([&] { return joined && started; }));
+    ASSERT_TRUE(test::WaitFor([&] { return thread.runs == 2; }));
 }
 
 TEST(ThreadPool, KeepsOrderAndSurvivesAFailingTask) {

@@ -62,15 +62,6 @@ RECT OnScreen(RECT rect) {
                std::max<int>(top - rect.top, 0) + std::min<int>(bottom - rect.bottom, 0));
     return rect;
 }
-// The window that lies over the picture at its middle or near one of its corners, where its marks are; none when
-// it lies open.
-HWND CoverOf(HWND window, const RECT& video) {
-    for (const auto& [x, y] : {std::pair{0.5, 0.5}, {0.1, 0.1}, {0.9, 0.1}, {0.1, 0.9}, {0.9, 0.9}}) {
-        if (const HWND over = GetAncestor(WindowFromPoint(driver::PointIn(video, x, y)), GA_ROOT); over != window)
-            return over;
-    }
-    return nullptr;
-}
 bool StaysOnTop(HWND window) {
     return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
@@ -802,7 +793,7 @@ void Soak::SeeVideo(int number, const std::function<bool()>& settledOtherwise) c
         if (settledOtherwise && settledOtherwise())
             return otherwise = true;
         const RECT video = viewer.Wait("video").rect;
-        if (const HWND over = CoverOf(window, video)) {
+        if (const HWND over = test::CoverOf(window, video)) {
             onTop = StaysOnTop(over) && !StaysOnTop(window);
             const std::string named = driver::Summarise(driver::DescribeWindow(over));
             if (std::exchange(cover, named) != named && !onTop) {
@@ -811,8 +802,7 @@ void Soak::SeeVideo(int number, const std::function<bool()>& settledOtherwise) c
             }
             firstSeen.reset();
             if (!onTop) {
-                SetWindowPos(window, HWND_TOP, 0, 0, 0, 0,
-                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+                test::BringForward(window);
                 SetForegroundWindow(window);
             }
             return onTop;
@@ -834,7 +824,7 @@ void Soak::SeeVideo(int number, const std::function<bool()>& settledOtherwise) c
         // enough clicks its device's tile, which brings its window forward.
         if (!seen && GetTickCount64() - raisedAt > 1000) {
             raisedAt = GetTickCount64();
-            SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+            test::BringForward(window);
             if (++unseen % kTileClickEvery == 0 && m_ui.Has(test::OnTile(number))) {
                 std::printf("the window of %s is not to be seen; its tile brings it forward\n",
                             PadCode(number).c_str());

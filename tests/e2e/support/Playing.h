@@ -8,6 +8,7 @@
 #include "support/Wait.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace test {
 
@@ -25,12 +26,36 @@ inline driver::Driver PlayWindowOf(int number) {
     return driver::Driver().InWindow(PadName(number));
 }
 
+// The window that Wine holds to lie over a picture at its middle or near one of its corners, where its marks are;
+// none when it lies open.
+inline HWND CoverOf(HWND window, const RECT& area) {
+    for (const auto& [x, y] : {std::pair{0.5, 0.5}, {0.1, 0.1}, {0.9, 0.1}, {0.1, 0.9}, {0.9, 0.9}}) {
+        if (const HWND over = GetAncestor(WindowFromPoint(driver::PointIn(area, x, y)), GA_ROOT); over != window)
+            return over;
+    }
+    return nullptr;
+}
+
+// Brings the window to the front as its user would, without taking the keyboard.
+inline void BringForward(HWND window) {
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+}
+
 // Until the device's window is uncovered and shows a moving picture.
 inline driver::Window WaitForVideo(int number) {
     const driver::Driver window = PlayWindowOf(number);
+    const HWND handle = window.WaitWindow().handle;
     std::optional<int> firstSeen;
+    ULONGLONG broughtAt = GetTickCount64();
     const bool moves = WaitFor([&] {
-        const auto seen = ReadPhoneOnScreen(window.Wait("video").rect);
+        const RECT video = window.Wait("video").rect;
+        const auto seen = ReadPhoneOnScreen(video);
+        // The window manager may have raised another window behind Wine's back, and covers the one that Wine holds to
+        // be in front: its user brings it forward.
+        if (!seen && !CoverOf(handle, video) && GetTickCount64() - broughtAt > 1000) {
+            broughtAt = GetTickCount64();
+            BringForward(handle);
+        }
         if (seen && !firstSeen)
             firstSeen = seen->frameNumber;
         return seen && seen->frameNumber != firstSeen;

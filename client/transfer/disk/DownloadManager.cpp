@@ -192,7 +192,8 @@ void DownloadManager::StartFile(const std::string& localPath, bool force) {
         }
         worker = WorkerFor(*state, localPath);
     }
-    // Outside the lock: starting a worker joins its stopped run, which may be handing its task back through it.
+    // Outside the lock: a start waits for a join that is under way, and the ending run may hand its task back through
+    // it.
     // Workers live as long as the manager.
     if (worker)
         worker->StartFile(localPath);

@@ -323,7 +323,8 @@ int UploadEngine::DeleteTask(int taskId) {
 
 void UploadEngine::RunAllThreads(bool run) {
     const std::vector<UploadFileThread*> workers = Workers();
-    // Outside the lock: a start joins a stopped run, which may be handing its task back through it.
+    // Outside the lock: a start waits for a join that is under way, and the ending run may hand its task back through
+    // it.
     for (UploadFileThread* worker : workers)
         run ? worker->Start() : worker->Stop();
     run ? Start() : Stop();

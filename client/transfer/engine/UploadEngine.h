@@ -101,8 +101,8 @@ protected:
     // it was so.
     static bool ResumedWhileEnding(UploadTask& task);
     // Hands a new task to the engine's thread, which prepares it and then queues it. Never with the observer held:
-    // the start joins a stopped run of the thread first, which may be waiting for the observer. Likewise a worker is
-    // started without it.
+    // a start waits for a join of the thread that is under way, and the ending run may be waiting for the observer.
+    // Likewise a worker is started without it.
     void QueueForPreparation(TaskPtr task);
     // Stops the engine's thread and every worker (a transfer under way ends at once) and drops every queued task;
     // with `keepUnprepared`, those that wait for their preparation stay, to be prepared when the thread next runs.

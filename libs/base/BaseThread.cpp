@@ -23,11 +23,13 @@ void BaseThread::Start() {
     // The loop has ended; its thread only returns, and holds nobody.
     if (m_thread.joinable())
         m_thread.join();
-    m_stop = std::stop_source();
+    // The state changes only once the thread exists; the body takes the lock only after this start has let it go.
+    std::stop_source run;
+    m_thread = base::StartThread(m_name, [this, run](const std::stop_token&) { Run(run); });
+    m_stop = run;
     m_alive = true;
     ++m_threads;
     m_changed.notify_all();
-    m_thread = base::StartThread(m_name, [this, run = m_stop](const std::stop_token&) { Run(run); });
 }
 
 void BaseThread::Run(std::stop_source run) {

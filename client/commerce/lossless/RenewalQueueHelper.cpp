@@ -38,7 +38,7 @@ void RenewalQueueHelper::AddLosslessRenewal(int userPadId, int padId, int groupI
     }
     m_hooks.stopPlayers(padId);
     if (start) {
-        // A run that has just decided to end may not have returned yet; it is joined before the new one begins.
+        // A run that has just decided to end may not have returned yet; it then runs again once it has.
         Stop();
         Start();
     }

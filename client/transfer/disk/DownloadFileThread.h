@@ -1,7 +1,7 @@
 // One download worker of the cloud disk: takes the download manager's next task, checks whether the local file is
 // already complete, transfers it under the configured speed limit with up to three attempts, and tells the task's
-// owner how it ended. Its own thread runs every step; StartFile, StopFile, CurrentPath and IsIdle come from the
-// manager, under the manager's lock.
+// owner how it ended. Its own thread runs every step; StopFile, CurrentPath and IsIdle come from the manager under its
+// lock, and StartFile from the manager outside it.
 #pragma once
 
 #include "base/BaseThread.h"

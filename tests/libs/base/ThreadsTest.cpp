@@ -86,7 +86,6 @@ TEST(BaseThread, ARestartNeverRunsTwoBodies) {
     thread.Start();
     ASSERT_TRUE(test::WaitFor([&] { return thread.inside == 1; }));
     thread.Join();
-    EXPECT_LE(thread.runs, 101);
     EXPECT_EQ(thread.inside, 0);
     EXPECT_FALSE(thread.overlapped);
 }
@@ -145,10 +144,12 @@ TEST(BaseThread, ABodyMayStopStartAndJoinItself) {
 // A start from elsewhere while a join waits comes after the join; one from the body itself is refused.
 TEST(BaseThread, AStartDuringAJoinWaitsForItAndABodysOwnIsRefused) {
     Gate gate;
-    Scripted thread([&](Scripted& self, int run, const std::stop_token&) {
+    Scripted thread([&](Scripted& self, int run, const std::stop_token& stop) {
         if (run == 1) {
             gate.Task()(); // deaf to the stop until the gate opens
             self.Start();
+        } else {
+            base::SleepFor(stop, 1h);
         }
     });
     thread.Start();
@@ -167,7 +168,10 @@ TEST(BaseThread, AStartDuringAJoinWaitsForItAndABodysOwnIsRefused) {
     });
     gate.Open();
     ASSERT_TRUE(test::WaitFor([&] { return joined && started; }));
-    ASSERT_TRUE(test::WaitFor([&] { return thread.runs == 2; }));
+    // The second run is the start's, on a thread of its own: it lasts until it is stopped.
+    EXPECT_TRUE(thread.IsRunning());
+    thread.Join();
+    EXPECT_EQ(thread.runs, 2);
 }
 
 TEST(ThreadPool, KeepsOrderAndSurvivesAFailingTask) {

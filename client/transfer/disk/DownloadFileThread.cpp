@@ -106,7 +106,7 @@ void DownloadFileThread::DoRun(std::stop_token stop) {
     if (!m_speedLimitFixed && m_speedLimit <= 0)
         RequestSpeedConfig(stop);
     for (int idle = kIdlePolls; !stop.stop_requested() && idle > 0;) {
-        DownloadTaskPtr task = m_manager.NextTask();
+        DownloadTaskPtr task = m_manager.NextTask(idle > 1 ? nullptr : this);
         if (!task) {
             --idle;
             base::SleepFor(stop, kPause);

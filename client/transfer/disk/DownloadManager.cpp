@@ -322,15 +322,18 @@ void DownloadManager::ClearObserver(const DownloadListObserver* list) {
         state->list = nullptr;
 }
 
-DownloadTaskPtr DownloadManager::NextTask() {
+DownloadTaskPtr DownloadManager::NextTask(BaseThread* stopWhenNone) {
     DownloadTaskPtr task;
     {
         auto state = m_state.Lock();
         const auto found = std::ranges::find_if(state->queue, [](const DownloadTaskPtr& queued) {
             return !queued->localPath.empty() && queued->size > 0 && IsTakeableState(queued->state);
         });
-        if (found == state->queue.end())
+        if (found == state->queue.end()) {
+            if (stopWhenNone)
+                stopWhenNone->Stop();
             return nullptr;
+        }
         task = std::move(*found);
         state->queue.erase(found);
     }

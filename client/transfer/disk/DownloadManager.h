@@ -21,6 +21,8 @@
 
 class DownloadFileThread;
 
+class BaseThread;
+
 class DownloadManager {
 public:
     static DownloadManager& instance();
@@ -69,8 +71,10 @@ public:
     // The list forgets itself when it is destroyed; another list stays bound.
     void ClearObserver(const DownloadListObserver* list);
 
-    // For workers: the next task to transfer, or null. Its state becomes Downloading.
-    DownloadTaskPtr NextTask();
+    // For workers: the next task to transfer, or null. Its state becomes Downloading. For a worker's last look before
+    // it ends, `stopWhenNone` is that worker: without a task it is stopped under the lock that a new task is queued
+    // under, so that a start for that task finds it stopped and runs it again.
+    DownloadTaskPtr NextTask(BaseThread* stopWhenNone = nullptr);
     void ReleaseTask(DownloadTaskPtr task);
     // Set by ClearAll until the next Init: a worker that ends then only saves its task.
 

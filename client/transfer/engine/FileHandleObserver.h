@@ -8,6 +8,8 @@
 
 #include <string>
 
+class BaseThread;
+
 // What an engine tells the window that shows its uploads.
 class FileHandleObserver {
 public:
@@ -42,6 +44,9 @@ public:
     virtual int AddTask(TaskPtr task, bool resume) = 0;
     // For a worker: the next task to send, or null.
     virtual TaskPtr TakeNextTask() = 0;
+    // For a worker's last look before it ends: without a task the worker is stopped, under the lock that a new task
+    // is queued under, so that a start for that task finds it stopped and runs it again.
+    virtual TaskPtr TakeNextTaskOrStop(BaseThread& worker) = 0;
     virtual int StartTask(int taskId, bool now) = 0;
     virtual int StopTask(int taskId) = 0;
     virtual int ResumeTask(int taskId) = 0;

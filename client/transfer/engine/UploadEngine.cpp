@@ -202,6 +202,14 @@ bool UploadEngine::StillWanted(const UploadTask& task) const {
 }
 
 TaskPtr UploadEngine::TakeNextTask() {
+    return TakeNext(nullptr);
+}
+
+TaskPtr UploadEngine::TakeNextTaskOrStop(BaseThread& worker) {
+    return TakeNext(&worker);
+}
+
+TaskPtr UploadEngine::TakeNext(BaseThread* stopWhenNone) {
     const HeldObserver observer = HoldObserver();
     auto queues = m_queues.Lock();
     std::erase_if(queues->waiting, [](const TaskPtr& task) { return !Cache().HasFile(task->taskId); });
@@ -220,8 +228,11 @@ TaskPtr UploadEngine::TakeNextTask() {
         return Cache().IsRunning(task->taskId) && task->fileStatus == TaskState::Waiting &&
                !(observer && observer->IsUploadLimitReached(task->taskId));
     });
-    if (waiting == queues->waiting.end())
+    if (waiting == queues->waiting.end()) {
+        if (stopWhenNone)
+            stopWhenNone->Stop();
         return nullptr;
+    }
     (*waiting)->fileStatus = TaskState::Running;
     return take(waiting);
 }

@@ -46,6 +46,7 @@ public:
     void DetachObserver(const FileHandleObserver* observer);
     int AddTask(TaskPtr task, bool resume) override;
     TaskPtr TakeNextTask() override;
+    TaskPtr TakeNextTaskOrStop(BaseThread& worker) override;
     int StartTask(int taskId, bool now) override;
     int StopTask(int taskId) override;
     int ResumeTask(int taskId) override;
@@ -68,6 +69,7 @@ private:
     };
 
     void DoRun(std::stop_token stop) override;
+    TaskPtr TakeNext(BaseThread* stopWhenNone);
     // What becomes of a task once its preparation ended: false drops it. The base queues every prepared task.
     virtual bool OnPrepared(UploadTask& task, bool prepared);
     // Whether a task handed to AddTask still belongs in the queue. Asked under the queues' lock, so that a task checked

@@ -94,7 +94,7 @@ void UploadFileThread::DoRun(std::stop_token stop) {
     }
     for (int idle = kIdlePasses; !stop.stop_requested() && idle > 0;) {
         m_currentTaskId = -1;
-        TaskPtr task = m_engine.TakeNextTask();
+        TaskPtr task = idle > 1 ? m_engine.TakeNextTask() : m_engine.TakeNextTaskOrStop(*this);
         if (!task) {
             --idle;
             base::SleepFor(stop, kIdlePause);

@@ -82,6 +82,9 @@ void FileInstallThreadManager::DoRun(std::stop_token stop) {
             const auto books = m_books.Lock();
             queued = !books->queued.empty();
             idle = books->pending.empty() && !queued ? idle - 1 : kIdleCycles;
+            // Under the lock that new installs come under, so that the start of one finds the thread stopped.
+            if (idle == 0)
+                Stop();
         }
         if (queued)
             RequestQueue(stop);

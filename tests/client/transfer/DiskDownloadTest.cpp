@@ -7,6 +7,7 @@
 #include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "support/IdleWorker.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -275,10 +276,15 @@ TEST(DownloadManagerTest, QueuesAFileOnceAndFreesTheDuplicate) {
     EXPECT_FALSE(manager.HasMd5(""));
     EXPECT_TRUE(manager.NextTask() == nullptr); // paused tasks are not taken
     manager.SetWaiting(path);
-    auto taken = manager.NextTask();
+    // A worker's last look: a task keeps it running, none stops it, so that the next task's start runs it again.
+    test::IdleWorker worker;
+    worker.Start();
+    auto taken = manager.NextTask(&worker);
     ASSERT_TRUE(taken);
+    EXPECT_TRUE(worker.IsRunning());
     EXPECT_EQ(taken->state, DownloadState::Downloading);
-    EXPECT_TRUE(manager.NextTask() == nullptr);
+    EXPECT_TRUE(manager.NextTask(&worker) == nullptr);
+    EXPECT_FALSE(worker.IsRunning());
 
     EXPECT_EQ(DownloadRecordStore(folder.Path() + "download").List().size(), 1u);
     EXPECT_EQ(manager.SetRecordState(path, DownloadState::Paused), 0);

@@ -1,6 +1,7 @@
 #include "transfer/engine/UploadEngine.h"
 #include "transfer/engine/UploadCacheFileManager.h"
 
+#include "support/IdleWorker.h"
 #include "support/TempFolder.h"
 #include "support/Wait.h"
 #include "telemetry/Report.h"
@@ -72,6 +73,15 @@ TEST(UploadEngine, ServesResumedTasksFirstAndHoldsBackLimitedOnes) {
     window.limited.clear();
     EXPECT_EQ(engine.TakeNextTask()->taskId, 11);
     EXPECT_FALSE(engine.TakeNextTask());
+
+    // A worker's last look: a task keeps it running, none stops it, so that the next task's start runs it again.
+    test::IdleWorker worker;
+    worker.Start();
+    ASSERT_EQ(engine.AddTask(Prepared(16, TaskState::Waiting), false), 0);
+    EXPECT_EQ(engine.TakeNextTaskOrStop(worker)->taskId, 16);
+    EXPECT_TRUE(worker.IsRunning());
+    EXPECT_FALSE(engine.TakeNextTaskOrStop(worker));
+    EXPECT_FALSE(worker.IsRunning());
 }
 
 TEST(UploadEngine, StopsResumesAndDeletesQueuedTasks) {

@@ -785,9 +785,9 @@ void Soak::SeeVideo(int number, const std::function<bool()>& settledOtherwise) c
     std::optional<int> firstSeen;
     std::string cover;
     bool onTop = false;
-    ULONGLONG raisedAt = GetTickCount64();
+    test::Unseen unseen(window);
     constexpr int kTileClickEvery = 5;
-    int unseen = 0;
+    int unseenSteps = 0;
     bool otherwise = false;
     const bool moves = test::WaitFor([&] {
         if (settledOtherwise && settledOtherwise())
@@ -818,18 +818,17 @@ void Soak::SeeVideo(int number, const std::function<bool()>& settledOtherwise) c
             return false;
         }
         const auto seen = test::ReadPhoneOnScreen(video);
-        // The window manager may have raised another window behind Wine's back, as when a viewer ends and it
-        // passes the focus on, or a window of the main window closes and gives it back: Wine then holds this one
-        // to be in front while another covers it. The user brings it to the front again, and when that is not
-        // enough clicks its device's tile, which brings its window forward.
-        if (!seen && GetTickCount64() - raisedAt > 1000) {
-            raisedAt = GetTickCount64();
-            test::BringForward(window);
-            if (++unseen % kTileClickEvery == 0 && m_ui.Has(test::OnTile(number))) {
-                std::printf("the window of %s is not to be seen; its tile brings it forward\n",
-                            PadCode(number).c_str());
-                m_ui.Click(test::OnTile(number));
-            }
+        // Wine holds this window to be in front while the screen does not show it. The window manager may have raised
+        // another window behind Wine's back, as when a viewer ends and it passes the focus on, or a window of the main
+        // window closes and gives it back; or the compositor lost the window's place. The user brings it to the front
+        // again, and when that is not enough clicks its device's tile, which brings its window forward.
+        const test::Unseen::Step step = seen ? test::Unseen::Step::kNone : unseen.Mend();
+        if (step == test::Unseen::Step::kRestacked)
+            std::printf("the window of %s is not to be seen; the display restacks it\n", PadCode(number).c_str());
+        if (step != test::Unseen::Step::kNone && ++unseenSteps % kTileClickEvery == 0 &&
+            m_ui.Has(test::OnTile(number))) {
+            std::printf("the window of %s is not to be seen; its tile brings it forward\n", PadCode(number).c_str());
+            m_ui.Click(test::OnTile(number));
         }
         if (seen && !firstSeen)
             firstSeen = seen->frameNumber;

@@ -250,4 +250,23 @@ bool SaveDesktopStacking(const std::string& path) {
     return base::FileExists(path);
 }
 
+bool RestackOnDisplay(HWND window) {
+    // Wine keeps the X window of each of its top-level windows in this property.
+    const auto xid = reinterpret_cast<uintptr_t>(GetPropW(window, L"__wine_x11_whole_window"));
+    if (!xid)
+        return false;
+    // A managed window's requests to be restacked go to the window manager, which moves its frame.
+    const std::string script = "python3 -c '"
+                               "import ctypes, sys\n"
+                               "x = ctypes.CDLL(\"libX11.so.6\")\n"
+                               "x.XOpenDisplay.restype = ctypes.c_void_p\n"
+                               "display = ctypes.c_void_p(x.XOpenDisplay(None))\n"
+                               "window = ctypes.c_ulong(int(sys.argv[1]))\n"
+                               "x.XLowerWindow(display, window)\n"
+                               "x.XRaiseWindow(display, window)\n"
+                               "x.XCloseDisplay(display)\n"
+                               "' \"$1\"";
+    return base::StartProcess("/bin/sh", {"-c", script, "sh", std::to_string(xid)}).has_value();
+}
+
 } // namespace driver

@@ -48,4 +48,11 @@ std::optional<std::string> HostPath(const std::string& path);
 // or false after a few seconds.
 bool SaveDesktopStacking(const std::string& path);
 
+// Has the X desktop's window manager put the window at the bottom of the stacking and back on top, which moves nothing
+// that Wine knows of. The display's compositor loses a window's place when the window is put directly above another
+// that lives only a moment, as the window manager's frames of pop-ups do while they hide and show again: X then holds
+// the window to be in front while the screen shows it beneath the others, until a restacking places it again. Returns
+// at once; false if the window has no X window or the host's program could not start.
+bool RestackOnDisplay(HWND window);
+
 } // namespace driver

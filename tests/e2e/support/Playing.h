@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Text.h"
+#include "driver/Desktop.h"
 #include "driver/Driver.h"
 #include "play/StandInClient.h"
 #include "support/Wait.h"
@@ -41,21 +42,44 @@ inline void BringForward(HWND window) {
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
 }
 
+// What the display does behind Wine's back, so that a window that Wine holds to be in front is not seen: the window
+// manager may have raised another window, which bringing this one forward mends; or the compositor lost the window's
+// place, which only restacking it on the display mends (driver::RestackOnDisplay). Once a second while the window goes
+// unseen it brings the window forward, and every third time restacks it as well.
+class Unseen {
+public:
+    enum class Step { kNone, kBroughtForward, kRestacked };
+
+    explicit Unseen(HWND window) : m_window(window) {}
+
+    Step Mend() {
+        if (GetTickCount64() - m_lastAt < kEveryMs)
+            return Step::kNone;
+        m_lastAt = GetTickCount64();
+        BringForward(m_window);
+        return ++m_times % kRestackEvery == 0 && driver::RestackOnDisplay(m_window) ? Step::kRestacked
+                                                                                    : Step::kBroughtForward;
+    }
+
+private:
+    static constexpr ULONGLONG kEveryMs = 1000;
+    static constexpr int kRestackEvery = 3;
+    HWND m_window;
+    ULONGLONG m_lastAt = GetTickCount64();
+    int m_times = 0;
+};
+
 // Until the device's window is uncovered and shows a moving picture.
 inline driver::Window WaitForVideo(int number) {
     const driver::Driver window = PlayWindowOf(number);
     const HWND handle = window.WaitWindow().handle;
     std::optional<int> firstSeen;
-    ULONGLONG broughtAt = GetTickCount64();
+    Unseen unseen(handle);
     const bool moves = WaitFor([&] {
         const RECT video = window.Wait("video").rect;
         const auto seen = ReadPhoneOnScreen(video);
-        // The window manager may have raised another window behind Wine's back, and covers the one that Wine holds to
-        // be in front: its user brings it forward.
-        if (!seen && !CoverOf(handle, video) && GetTickCount64() - broughtAt > 1000) {
-            broughtAt = GetTickCount64();
-            BringForward(handle);
-        }
+        if (!seen && !CoverOf(handle, video))
+            unseen.Mend();
         if (seen && !firstSeen)
             firstSeen = seen->frameNumber;
         return seen && seen->frameNumber != firstSeen;

@@ -60,16 +60,17 @@ int UploadFileThread::StartFile(int taskId, bool now) {
         return 0;
     if (!now)
         return -1;
-    if (HttpUploadRequest* part = *m_currentPart.Lock())
-        part->ClearActive();
+    // Under the lock: the part's request lives on the worker's stack only while the lock names it.
+    if (const auto part = m_currentPart.Lock(); *part)
+        (*part)->ClearActive();
     return 0;
 }
 
 int UploadFileThread::StopFile(int taskId) {
     Cache().SetRunning(taskId, false);
     if (taskId == m_currentTaskId)
-        if (HttpUploadRequest* part = *m_currentPart.Lock())
-            part->ClearActive();
+        if (const auto part = m_currentPart.Lock(); *part)
+            (*part)->ClearActive();
     return 0;
 }
 
@@ -146,9 +147,7 @@ void UploadFileThread::Send(TaskPtr task, const std::stop_token& stop) {
     if (outcome.deleted) {
         TS_LOG_WARNING("delete %d", id);
     } else if (stop.stop_requested()) {
-        if (task->fileStatus == TaskState::Running)
-            task->retryFlag = true;
-        m_engine.AddTask(std::move(task), false);
+        HandBackStopped(std::move(task));
     } else if (outcome.stopped) {
         task->fileStatus = TaskState::Stopped;
         TS_LOG_INFO("upload stop, %d", id);
@@ -173,20 +172,40 @@ bool UploadFileThread::CheckTaskAlive(TaskPtr& task) {
     }
     if (Cache().IsRunning(id))
         return true;
-    if (Cache().HasFile(id))
+    if (Cache().HasFile(id)) {
+        // Paused while the worker held it: it goes back paused, and its record says so (a resume meanwhile is seen
+        // as the task is queued).
+        task->fileStatus = TaskState::Stopped;
+        task->retryFlag = false;
         m_engine.AddTask(std::move(task), false);
-    else
+    } else {
         task.reset();
+    }
     return false;
 }
 
 void UploadFileThread::FailTask(TaskPtr task, UploadStatus status) {
     const int id = task->taskId;
     task->retryFlag = false;
-    if (status != UploadStatus::NoUploadServer)
+    if (status == UploadStatus::NoUploadServer)
+        // It keeps its state for a retry, but no longer runs: queued running, it would be taken again at once.
+        Cache().SetRunning(id, false);
+    else
         task->fileStatus = TaskState::Failed;
     m_engine.AddTask(std::move(task), false);
     Post(WM_UPLOAD_STATE, id, static_cast<LPARAM>(status));
+}
+
+void UploadFileThread::HandBackStopped(TaskPtr task) {
+    task->retryFlag = task->fileStatus == TaskState::Running;
+    m_engine.AddTask(std::move(task), false);
+}
+
+void UploadFileThread::GiveUpStep(TaskPtr task, const std::stop_token& stop) {
+    if (stop.stop_requested())
+        HandBackStopped(std::move(task));
+    else
+        FailTask(std::move(task), UploadStatus::NetworkError);
 }
 
 bool UploadFileThread::FindUploadServer(TaskPtr& task, const std::stop_token& stop) {
@@ -206,7 +225,7 @@ bool UploadFileThread::FindUploadServer(TaskPtr& task, const std::stop_token& st
         TS_LOG_WARNING("upload server, %d, %s", reply.code, reply.message.c_str());
         base::SleepFor(stop, kRetryPause);
     }
-    FailTask(std::move(task), UploadStatus::NetworkError);
+    GiveUpStep(std::move(task), stop);
     return false;
 }
 
@@ -223,7 +242,7 @@ bool UploadFileThread::CheckUploadSpace(TaskPtr& task, const std::stop_token& st
         TS_LOG_ERROR("error, code = %d", reply.code);
         base::SleepFor(stop, kRetryPause);
     }
-    FailTask(std::move(task), UploadStatus::NetworkError);
+    GiveUpStep(std::move(task), stop);
     return false;
 }
 
@@ -243,7 +262,7 @@ bool UploadFileThread::CheckInstantUpload(TaskPtr& task, const std::stop_token& 
         TS_LOG_WARNING("data error, %d, %s", reply.result, reply.ResultInfo().c_str());
         base::SleepFor(stop, kRetryPause);
     }
-    FailTask(std::move(task), UploadStatus::NetworkError);
+    GiveUpStep(std::move(task), stop);
     return false;
 }
 

@@ -42,6 +42,10 @@ private:
     PartsOutcome UploadParts(UploadTask& task, const std::stop_token& stop);
     int UploadPart(UploadTask& task, int part, const std::stop_token& stop, bool& finished, bool& aborted);
     void FailTask(TaskPtr task, UploadStatus status);
+    // A stop of the worker (a logout, an account switch, the end) is no failure: the task resumes at the next start.
+    void HandBackStopped(TaskPtr task);
+    // A step before the parts whose tries ran out, or whose worker was stopped.
+    void GiveUpStep(TaskPtr task, const std::stop_token& stop);
     void NotifyFinished(const UploadTask& task);
     void Post(UINT message, WPARAM wParam, LPARAM lParam) const;
     void Report(const char* event, int taskId) const;

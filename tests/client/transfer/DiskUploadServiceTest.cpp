@@ -1,5 +1,6 @@
 // Uploads to the cloud disk through the simulator's upload servers, where the test can hold a part open.
 #include "transfer/disk/UploadFileManager.h"
+#include "transfer/engine/UploadCacheFileManager.h"
 
 #include "base/Files.h"
 #include "service/ConfigThread.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -57,6 +59,25 @@ protected:
     UploadFileManager m_engine;
 };
 
+constexpr const char* kUploadServer = "/tsr/resource/post/getPanUploadServer";
+
+// Starts the upload of a new file of the test's, whose content its name makes its own, and returns its task id.
+int Upload(UploadFileManager& engine, UploadList& list, const std::string& path) {
+    std::ofstream(base::FsPath(path), std::ios::binary) << path << std::string(70000 - path.size(), 'u');
+    if (engine.UploadLocalFile(path, 70000, true) != 0)
+        return 0;
+    return list.added.Lock()->back();
+}
+
+bool Queued(const UploadFileManager& engine, int id) {
+    return std::ranges::count(engine.QueuedTaskIds(), id) == 1;
+}
+
+TaskState RecordedState(UploadFileManager& engine, int id) {
+    UploadTask record;
+    return engine.ReadRecordFile(record, engine.GetRecordFilePath(id)) == 0 ? record.fileStatus : TaskState::Waiting;
+}
+
 } // namespace
 
 TEST_F(DiskUploadService, AResumeWhileAPausedPartIsStillEndingRunsTheUploadAgain) {
@@ -80,4 +101,43 @@ TEST_F(DiskUploadService, AResumeWhileAPausedPartIsStillEndingRunsTheUploadAgain
     // The upload is asked for again, and goes on from the parts that the server holds.
     EXPECT_FALSE(m_sim.WaitForRequest("/pan/speedUpload", 2).isNull());
     EXPECT_TRUE(test::WaitFor([&] { return m_engine.QueuedTaskIds().empty() && m_engine.HasTask(id); }));
+}
+
+TEST_F(DiskUploadService, AnUploadServerLeftUnnamedIsAskedForOnceAndTheUploadWaitsForARetry) {
+    m_sim.Override(kUploadServer, R"({"times": -1, "body": {"code": 0, "msg": "",
+                                      "response": {"uploadServer": "", "idcId": 1}}})");
+    const int id = Upload(m_engine, m_list, m_files.File("unnamed.bin"));
+    ASSERT_GT(id, 0);
+    // Handed back and no longer running, so that no worker takes it again at once.
+    ASSERT_TRUE(
+        test::WaitFor([&] { return Queued(m_engine, id) && !UploadCacheFileManager::instance().IsRunning(id); }));
+    EXPECT_EQ(m_sim.Requests("/getPanUploadServer").size(), 1u);
+
+    m_sim.Override(kUploadServer, R"({"times": 0})");
+    m_engine.StartTask(id, true);
+    EXPECT_FALSE(m_sim.WaitForRequest("/pan/speedUpload").isNull());
+}
+
+TEST_F(DiskUploadService, AStopOfTheWorkersBeforeThePartsIsNoFailureAndAPauseThenIsKept) {
+    // The workers stop (as for an account switch) while the upload server is asked: the upload goes on when they run
+    // again.
+    m_sim.Override(kUploadServer, R"({"delayMs": 8000})");
+    const int stopped = Upload(m_engine, m_list, m_files.File("stopped.bin"));
+    ASSERT_GT(stopped, 0);
+    ASSERT_FALSE(m_sim.WaitForRequest("/getPanUploadServer").isNull());
+    m_engine.RunAllThreads(false);
+    ASSERT_TRUE(test::WaitFor([&] { return Queued(m_engine, stopped); }));
+    EXPECT_EQ(RecordedState(m_engine, stopped), TaskState::Running);
+    m_engine.RunAllThreads(true);
+    EXPECT_FALSE(m_sim.WaitForRequest("/pan/speedUpload").isNull());
+
+    // The user pauses an upload while its upload server is asked: it comes back paused, and its record says so.
+    const size_t asked = m_sim.Requests("/getPanUploadServer").size();
+    m_sim.Override(kUploadServer, R"({"delayMs": 1000})");
+    const int paused = Upload(m_engine, m_list, m_files.File("paused.bin"));
+    ASSERT_GT(paused, 0);
+    ASSERT_FALSE(m_sim.WaitForRequest("/getPanUploadServer", asked + 1).isNull());
+    m_engine.StopTask(paused);
+    ASSERT_TRUE(test::WaitFor([&] { return Queued(m_engine, paused); }));
+    EXPECT_EQ(RecordedState(m_engine, paused), TaskState::Stopped);
 }

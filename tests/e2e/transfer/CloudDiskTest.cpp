@@ -1,6 +1,7 @@
 #include "base/Crypto.h"
 #include "base/FileFacts.h"
 #include "base/Files.h"
+#include "base/Handles.h"
 #include "base/IniFile.h"
 #include "base/Json.h"
 #include "base/Text.h"
@@ -330,6 +331,17 @@ TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
     ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
 }
 
+TEST_F(CloudDisk, AnUploadWhoseDeleteIsRefusedStaysPausedAndGoesOnWhenResumed) {
+    StartSlowUpload("refused.bin", 40'000'000);
+    simulator.FailNext("/tsr/resource/post/removeUserPanFileList", 1100500, "服务繁忙，请稍后再试");
+    const driver::Sighting refused(ui.InWindow("MsgTip"), "text=服务繁忙，请稍后再试");
+    ui.Click("item_delete_btn");
+    refused.Wait();
+    ui.WaitText("status_label", "暂停上传");
+    ui.Click("item_click_btn");
+    ui.WaitText("status_label", "上传中...");
+}
+
 TEST_F(CloudDisk, AnUnfinishedUploadKeepsItsRecordThroughAnAccountSwitchAndComesBack) {
     StartSlowUpload("kept.bin", 40'000'000);
     std::string recordPath;
@@ -504,6 +516,33 @@ TEST_F(CloudDisk, ADownloadThatKeepsBringingWrongBytesFailsOnItsRow) {
     EXPECT_FALSE(base::FileExists(Folder() + "spoilt.bin"));
     EXPECT_FALSE(ui.Has(Target("complete_count_label").Having("text=1")));
     simulator.SetKnobs(R"({"downloadWrongBytes": false})");
+}
+
+TEST_F(CloudDisk, AFinishedDownloadThatCouldNotTakeItsNameTakesItOnRetry) {
+    // Three seconds at one mebibyte a second: time to hold the partial file open, as a scanner of new files does.
+    simulator.SetConfig(R"({"config_pan_pc_download_speed_limit": "1"})");
+    Json::Value files(Json::arrayValue);
+    files.append(DiskFile(1, "scanned.bin", 3'000'000));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    OpenDisk();
+    DownloadFirstFile(Folder());
+    ui.Click("opt_file_download");
+    const std::string partial = Folder() + "scanned.bin.tessarune";
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(partial); }));
+    base::UniqueHandle scanner =
+        base::AdoptFile(CreateFileW(base::FsPath(partial).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(scanner);
+    ui.Within(std::chrono::seconds(45)).WaitText("status_label", "下载失败");
+    EXPECT_FALSE(base::FileExists(Folder() + "scanned.bin"));
+
+    scanner.reset();
+    ui.Click("item_click_btn");
+    ui.Wait("text=暂无下载任务");
+    EXPECT_TRUE(base::FileExists(Folder() + "scanned.bin"));
+    EXPECT_FALSE(base::FileExists(partial));
+    // Its bytes came once.
+    EXPECT_THAT(simulator.Requests("/pan/downloadFileSlice"), testing::SizeIs(1));
 }
 
 TEST_F(CloudDisk, AFileLargerThanTheLocalRoomIsListedWithoutRoom) {

@@ -145,8 +145,9 @@ void CloudDiskDownloadUI::OnFinished(const std::string& path) {
         return;
     }
     if (!RenameFinishedDownload(path)) {
-        // The data stays in the partial file, and the task with it; nothing claims it is done.
+        // The data stays in the partial file, and its record with it; nothing claims it is done.
         TS_LOG_WARNING("a finished download could not take its final name");
+        m_unnamed.insert(path);
         SetRowState(path, RowState::Failed, "下载失败", true);
         return;
     }
@@ -166,6 +167,7 @@ void CloudDiskDownloadUI::TakeOut(const std::string& path, bool finished) {
         return;
     if (finished && FinishedList())
         FinishedList()->AddRecord(path, row->name, row->size, CommonUtil::GetTimeStampMs(), false);
+    m_unnamed.erase(path);
     RemoveRow(path);
     Manager().DeleteTask(path);
 }
@@ -175,6 +177,10 @@ void CloudDiskDownloadUI::StartFiles() {
         const TransferRow* row = m_rows.Find(id);
         if (!row || row->state == RowState::Running || row->state == RowState::Waiting)
             continue;
+        if (m_unnamed.contains(id)) {
+            OnFinished(id);
+            continue;
+        }
         if (LimitReached())
             SetRowState(id, RowState::Waiting, "等待下载");
         else
@@ -197,9 +203,16 @@ void CloudDiskDownloadUI::StopFiles() {
 
 void CloudDiskDownloadUI::DeleteFiles() {
     for (const std::string& id : m_rows.SelectedIds()) {
+        m_unnamed.erase(id);
         Manager().DeleteTask(id);
         RemoveRow(id);
     }
+}
+
+void CloudDiskDownloadUI::RetryItem(const std::string& id) {
+    if (m_unnamed.contains(id))
+        return OnFinished(id);
+    StartItem(id);
 }
 
 void CloudDiskDownloadUI::StartItem(const std::string& id) {
@@ -218,6 +231,7 @@ void CloudDiskDownloadUI::WaitItem(const std::string& id) {
 }
 
 void CloudDiskDownloadUI::DeleteItem(const std::string& id) {
+    m_unnamed.erase(id);
     Manager().DeleteTask(id);
     RemoveRow(id);
 }

@@ -7,6 +7,9 @@
 #include "transfer/disk/DownloadTask.h"
 #include "transfer/disk/page/CloudDiskTransportUI.h"
 
+#include <set>
+#include <string>
+
 class CloudDiskDownloadUI final : public CloudDiskTransportUI, public DownloadListObserver {
 public:
     CloudDiskDownloadUI();
@@ -38,6 +41,9 @@ private:
     void StartItem(const std::string& id) override;
     void StopItem(const std::string& id) override;
     void WaitItem(const std::string& id) override;
-    void RetryItem(const std::string& id) override { StartItem(id); }
+    void RetryItem(const std::string& id) override;
     void DeleteItem(const std::string& id) override;
+
+    // Finished downloads that could not take their final name: a retry tries the name again.
+    std::set<std::string> m_unnamed;
 };

@@ -345,6 +345,13 @@ void CloudDiskUploadUI::Delete(const std::vector<std::string>& ids) {
             return;
         if (reply.code != kRemovedAlready && !(reply.Ok() && reply->successFlag)) {
             ShowTip(NotifyWindow(), reply.message.empty() ? "删除失败，请重试" : reply.message, 1);
+            // Their uploads were stopped for the delete: they stay, paused, and their records say so.
+            for (const std::string& id : waiting)
+                if (const TransferRow* row = m_rows.Find(id);
+                    row && (row->state == RowState::Running || row->state == RowState::Waiting)) {
+                    SetRowState(id, RowState::Paused, "暂停上传");
+                    Engine().UpdateRecord(TaskIdOf(id), TaskState::Stopped, row->done);
+                }
             return;
         }
         for (const std::string& id : waiting)

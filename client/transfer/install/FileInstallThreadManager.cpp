@@ -63,6 +63,7 @@ void FileInstallThreadManager::ClearAll() {
     auto books = m_books.Lock();
     books->pending.clear();
     books->queued.clear();
+    books->padNames.clear();
 }
 
 template <class Record>
@@ -103,6 +104,9 @@ void FileInstallThreadManager::SendPendingInstalls(const std::stop_token& stop) 
     }
     ++item->attempts;
     const Attempt attempt = RequestInstall(*item, stop);
+    // Stopped with its account, whose books are emptied: the next account must not poll or hear of it.
+    if (stop.stop_requested())
+        return;
     if (attempt.mayHaveArrived) {
         // Only the batch's progress can tell whether the server took it; a device it never reaches times out.
         TS_LOG_WARNING("install %d sent without an answer; its progress tells", item->id);

@@ -1,6 +1,8 @@
-// Uploads to the cloud disk through the simulator's upload servers, where the test can hold a part open.
+// Uploads to the cloud disk, and the installs on phones that follow them, through the simulator's upload servers, where
+// the test can hold a request open.
 #include "transfer/disk/UploadFileManager.h"
 #include "transfer/engine/UploadCacheFileManager.h"
+#include "transfer/install/FileInstallThreadManager.h"
 
 #include "base/Files.h"
 #include "service/ConfigThread.h"
@@ -140,4 +142,37 @@ TEST_F(DiskUploadService, AStopOfTheWorkersBeforeThePartsIsNoFailureAndAPauseThe
     m_engine.StopTask(paused);
     ASSERT_TRUE(test::WaitFor([&] { return Queued(m_engine, paused); }));
     EXPECT_EQ(RecordedState(m_engine, paused), TaskState::Stopped);
+}
+
+// The file that a finished upload leaves on the disk goes on to the phones; such an install may be under way as its
+// account is left.
+TEST_F(DiskUploadService, AnInstallSentAsItsAccountIsLeftIsNeitherSentAgainNorPolledForTheNext) {
+    m_sim.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true,
+                                    "files": [{"id": 1, "fileName": "a.apk", "md5": "apkdigest", "fileStatus": 1}]}})");
+    const auto server = api::RequestPanUploadServer(false, "PAD0001").Run();
+    ASSERT_TRUE(server.Ok());
+    const auto install = [&](int id, const std::string& batchNo) {
+        auto item = std::make_unique<UploadFileInstallData>(id, true);
+        item->serverUrl = server->uploadServer;
+        item->AddPad("PAD0001", "云手机01");
+        item->SetFileJson(R"({"bachNo": ")" + batchNo + R"(", "fileName": "a.apk", "md5": "apkdigest"})");
+        return item;
+    };
+    FileInstallThreadManager& installs = FileInstallThreadManager::instance();
+    const std::string path = server->uploadServer.substr(server->uploadServer.rfind('/')) + "/pan/padInstall";
+    m_sim.Override(path, R"({"delayMs": 5000})");
+    ASSERT_EQ(installs.AddUploadFileInstallData(install(1, "left")), 0);
+    ASSERT_FALSE(m_sim.WaitForRequest("/pan/padInstall").isNull());
+    installs.ClearAll();
+    installs.Join();
+
+    ASSERT_EQ(installs.AddUploadFileInstallData(install(2, "next")), 0);
+    const Json::Value query = m_sim.WaitForRequest("/installationQuery");
+    ASSERT_FALSE(query.isNull());
+    EXPECT_EQ(query["batchNoList"].asString(), "next");
+    const std::vector<Json::Value> sent = m_sim.Requests("/pan/padInstall");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]["batchNo"].asString(), "next");
+    installs.ClearAll();
+    installs.Join();
 }

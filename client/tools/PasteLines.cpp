@@ -150,8 +150,11 @@ JoinedText JoinLines(const std::vector<std::string>& lines, std::size_t limit) {
             continue;
         const bool last = index + 1 == lines.size();
         if (joined.text.size() + content.size() > limit) {
-            joined.text += base::CutText(content, limit - joined.text.size());
-            joined.text += '\n';
+            // The breaks between lines may already have taken the text to the limit: then nothing of this line goes.
+            if (const std::size_t room = limit - std::min(limit, joined.text.size()); room > 0) {
+                joined.text += base::CutText(content, room);
+                joined.text += '\n';
+            }
             joined.cut = true;
             break;
         }

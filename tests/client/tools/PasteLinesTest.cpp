@@ -90,6 +90,15 @@ TEST(PasteLines, DirectPasteJoinsTheContentsUpToSixThousandBytes) {
     // A character is never cut in two.
     const paste::JoinedText wide = paste::JoinLines({"1、" + std::string(5999, 'b') + "汉", ""});
     EXPECT_EQ(wide.text, std::string(5999, 'b') + "\n");
+    // Lines that fill the limit to its last byte, with their breaks: the next line is left out whole.
+    std::vector<std::string> full;
+    for (int line = 1; line <= 5; ++line)
+        full.push_back(std::to_string(line) + "、" + std::string(1000, 'a'));
+    full.push_back("6、" + std::string(995, 'a'));
+    full.push_back("7、" + std::string(1000, 'c'));
+    const paste::JoinedText filled = paste::JoinLines(full);
+    EXPECT_TRUE(filled.cut);
+    EXPECT_EQ(filled.text.find('c'), std::string::npos);
 }
 
 TEST(PasteLines, OrderedPasteGivesEachDeviceItsLineAndDropsTheRest) {

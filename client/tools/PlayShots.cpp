@@ -97,16 +97,17 @@ void PlayShots::OnShotReply(const Shot& shot, const Reply<std::vector<PadScreens
 }
 
 void PlayShots::GetShutcutImage(const Shot& shot, const std::vector<PadScreenshotInfo>& entries) {
-    if (entries.empty())
-        return;
     if (!shot.batch) {
+        // A reply without the device's picture, or a picture that cannot be kept, fails as a download does.
+        if (entries.empty())
+            return ShowShotError(m_windows, shot.padCode, -1);
         const PadScreenshotInfo& entry = entries.front();
         const auto picture = Download(entry);
         if (const int* code = std::get_if<int>(&picture))
             return ShowShotError(m_windows, shot.padCode, *code);
         std::string path;
         if (!Save(shot, entry, std::get<std::string>(picture), path))
-            return;
+            return ShowShotError(m_windows, shot.padCode, -1);
         // The picture also goes back into its device, while its account is the one logged in.
         if (m_upload && CDataManager::instance().GetUserInfo().externalUserId == shot.user)
             m_upload(shot.padCode, path);
@@ -126,7 +127,8 @@ void PlayShots::GetShutcutImage(const Shot& shot, const std::vector<PadScreensho
     }
     // Devices that the reply left out failed as well.
     failed += static_cast<int>(shot.padCodes.size() - std::min(shot.padCodes.size(), entries.size()));
-    AnimateFolderButton(shot.padCode);
+    if (succeeded > 0)
+        AnimateFolderButton(shot.padCode);
     ShowShotResult(m_windows, shot.padCode, succeeded, failed);
 }
 

@@ -151,6 +151,14 @@ TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     window.Click("btn_shutcut");
     ConfirmBox("设备繁忙 错误码：1003");
     EXPECT_EQ(Shots(), std::vector{first});
+
+    // A reply that holds no picture of the device fails too, rather than leave the user waiting.
+    simulator.Override("/tsr/pad/post/app/screenshot", R"({"times": 0})");
+    simulator.Override("/tsr/pad/post/app/screenshot",
+                       R"({"times": -1, "body": {"code": 0, "msg": "", "response": []}})");
+    window.Click("btn_shutcut");
+    ConfirmBox("截图失败，错误码-1，请稍后重试");
+    EXPECT_EQ(Shots(), std::vector{first});
 }
 
 // The picture may come after another account has logged in: it is still its own device's, in its own account's folder.

@@ -1,5 +1,6 @@
 #include "main/MainComponents.h"
 
+#include "base/ClipBoard.h"
 #include "base/MessagePayload.h"
 #include "service/ConfigThread.h"
 #include "service/DataManager.h"
@@ -124,7 +125,12 @@ constexpr Route kRoutes[] = {
     {WM_SIZE, Pass, OnSize},
     {WM_TIMER, Pass, [](auto& m) { m->jobs.OnTimer(m.wParam); }},
     {WM_DESTROY, Pass, [](auto& m) { m->session.Finish(); }},
-    {WM_ENDSESSION, Pass, [](auto& m) { m->settings.SaveWindowPos(); }},
+    // Windows may end the process once this returns: what is kept only at the end of a session is kept now.
+    {WM_ENDSESSION, Pass,
+     [](auto& m) {
+         m->settings.SaveWindowPos();
+         util::ClipBoard::instance().WriteClipBoardData();
+     }},
 
     // The account
     {WM_PC_USER_CHANGED, Pass, OnUserChanged},

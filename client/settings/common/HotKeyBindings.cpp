@@ -3,6 +3,10 @@
 #include "base/SysInfo.h"
 #include "telemetry/Report.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace settings {
 namespace {
 
@@ -83,24 +87,36 @@ void ReportHotKey(const HotKeyRow& row, util::HotKeyBinding binding) {
 std::optional<HotKeyRefusal> ApplyHotKeys(HWND window, std::span<const ui::HotKey> keys, bool remind,
                                           const HotKeyChosen& chosen) {
     util::HotKeyManger& manager = util::HotKeyManger::instance();
-    for (std::size_t row = 0; row < kHotKeyRows.size() && row < keys.size(); ++row) {
+    const std::size_t rows = std::min(kHotKeyRows.size(), keys.size());
+    // Every row lets go of its key first, so that a key may move to another row, or two rows swap theirs.
+    std::array<std::optional<util::HotKeyBinding>, kHotKeyRows.size()> formers;
+    for (std::size_t row = 0; row < rows; ++row) {
+        formers[row] = util::HotKeyManger::ReadUserHotKey(kHotKeyRows[row].kind);
+        manager.UnregisterHotKeyOfType(window, kHotKeyRows[row].kind);
+    }
+    // The rows from the one that stopped the save on keep their former keys.
+    const auto keepFormer = [&](std::size_t first) {
+        for (std::size_t row = first; row < rows; ++row)
+            if (formers[row] && !IsEmpty(*formers[row]))
+                (void)manager.RegisterHotKey(window, kHotKeyRows[row].kind, *formers[row]);
+    };
+    for (std::size_t row = 0; row < rows; ++row) {
         const util::HotKeyKind kind = kHotKeyRows[row].kind;
         const util::HotKeyBinding binding =
             IsEmpty(ToBinding(keys[row])) ? util::HotKeyBinding{} : ToBinding(keys[row]);
-        const std::optional<util::HotKeyBinding> former = util::HotKeyManger::ReadUserHotKey(kind);
-        manager.UnregisterHotKeyOfType(window, kind);
         if (!IsEmpty(binding)) {
             if (chosen)
                 chosen(kHotKeyRows[row], binding);
             if (!manager.RegisterHotKey(window, kind, binding) && remind) {
                 HotKeyRefusal refusal = RefusalOf(row);
-                if (former)
-                    (void)manager.RegisterHotKey(window, kind, *former);
+                keepFormer(row);
                 return refusal;
             }
         }
-        if (!util::HotKeyManger::SaveUserHotKey(kind, binding))
+        if (!util::HotKeyManger::SaveUserHotKey(kind, binding)) {
+            keepFormer(row + 1);
             return HotKeyRefusal{row, false, "保存热键失败"};
+        }
     }
     return std::nullopt;
 }

@@ -179,3 +179,21 @@ TEST_F(HotKeyFields, AKeyHeldElsewhereStopsTheSaveAndKeepsTheFormerBinding) {
     EXPECT_EQ(settings::LoadHotKeys()[3], HotKey{});
     util::HotKeyManger::instance().UnregisterAll(m_window.get());
 }
+
+TEST_F(HotKeyFields, TwoRowsSwapTheirKeysAndAKeyMovesToAnEarlierRow) {
+    using ui::HotKey;
+    util::HotKeyManger::instance().LoadUserHotKeys(m_window.get());
+    const HotKey up = settings::LoadHotKeys()[2];
+    ASSERT_NE(up, HotKey{});
+    const std::array<HotKey, 4> moved{up, HotKey{'A', HotKey::kCtrl}, HotKey{'P', HotKey::kCtrl}, HotKey{}};
+    EXPECT_FALSE(settings::ApplyHotKeys(m_window.get(), moved, true));
+    const std::array<HotKey, 4> swapped{HotKey{'P', HotKey::kCtrl}, HotKey{'A', HotKey::kCtrl}, up, HotKey{}};
+    EXPECT_FALSE(settings::ApplyHotKeys(m_window.get(), swapped, true));
+    EXPECT_EQ(settings::LoadHotKeys()[0], (HotKey{'P', HotKey::kCtrl}));
+    EXPECT_EQ(settings::LoadHotKeys()[2], up);
+    // Each is held by the client, as registered.
+    const base::UniqueWindow rival = NewWindow();
+    EXPECT_FALSE(RegisterHotKey(rival.get(), 1, MOD_CONTROL, 'P'));
+    EXPECT_FALSE(RegisterHotKey(rival.get(), 2, settings::ToBinding(up).modifiers, settings::ToBinding(up).key));
+    util::HotKeyManger::instance().UnregisterAll(m_window.get());
+}

@@ -137,6 +137,11 @@ constexpr Route kRoutes[] = {
     {WM_PC_CONFIRM_LOGOUT, Stop, [](auto& m) { m->session.ConfirmLogout(); }},
     {WM_PC_RELOGIN, Stop, [](auto& m) { m->session.ReturnToLogin(); }},
     {WM_PC_EXIT_PROGRAM, Pass, OnExitProgram},
+    {WM_PC_END_SESSION_THEN, Pass,
+     [](auto& m) {
+         if (auto then = base::TakeOwned<std::function<void()>>(m.wParam))
+             m->session.ReturnToLoginThen(std::move(*then));
+     }},
     {WM_PC_CLOSE_MAIN, Pass, [](auto& m) { PostMessageW(m.Window(), WM_CLOSE, 0, 0); }},
 
     // The devices

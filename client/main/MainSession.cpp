@@ -126,6 +126,12 @@ void MainSession::ReturnToLogin() {
     CloseWindow(true);
 }
 
+void MainSession::ReturnToLoginThen(std::function<void()> then) {
+    if (then)
+        m_afterSession.push_back(std::move(then));
+    ReturnToLogin();
+}
+
 void MainSession::Expire() {
     m_state = State::Expired;
     SetRunning(false);
@@ -195,10 +201,13 @@ bool MainSession::OnClose() {
         // The user knows why the login page is back.
         TakeSessionExpiredNotice();
         CDataManager::instance().ClearUserInfo();
-        CPageManage::instance().ShowPage(PageId::Login, ShowReason::LoggedOut);
-    } else {
-        QuitProgram();
     }
+    for (const std::function<void()>& task : std::exchange(m_afterSession, {}))
+        task();
+    if (m_toLogin)
+        CPageManage::instance().ShowPage(PageId::Login, ShowReason::LoggedOut);
+    else
+        QuitProgram();
     return true;
 }
 

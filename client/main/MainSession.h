@@ -5,6 +5,9 @@
 #include "main/PageNavigator.h"
 #include "main/WindowSettings.h"
 
+#include <functional>
+#include <vector>
+
 class MainSession {
 public:
     MainSession(MainParts& parts, WindowSettings& settings, MainChrome& chrome, PageNavigator& navigator,
@@ -28,6 +31,8 @@ public:
     void OnCloseButton();
     void Quit();
     void ReturnToLogin();
+    // As ReturnToLogin; the task runs once the session has let go of the account's files.
+    void ReturnToLoginThen(std::function<void()> then);
     void OnSessionRevoked();
     // True when the result was one that concerns the whole session.
     bool HandleFatalCode(const ServiceResult& result);
@@ -56,4 +61,5 @@ private:
     // Closing leads to the login page, and not to the program's end.
     bool m_toLogin = false;
     bool m_showsMaintenance = false;
+    std::vector<std::function<void()>> m_afterSession;
 };

@@ -108,3 +108,6 @@ inline constexpr unsigned WM_INSTALL_RESULT = 21131;     // owns InstallResult
 inline constexpr unsigned WM_INSTALL_PROGRESS = 21132;   // owns InstallProgress
 inline constexpr unsigned WM_PC_DISK_FILE_DELETED = 21133; // wParam the task id, lParam 1 when the disk's copy went
 inline constexpr unsigned WM_PC_UPLOAD_LOCAL_TAB = 21160;  // the upload window goes back to its local files
+// Ends the session for the login page, as WM_PC_EXIT_PROGRAM does, and then runs the task that it owns
+// (std::function<void()>), once the session has let go of the account's files.
+inline constexpr unsigned WM_PC_END_SESSION_THEN = 21161;

@@ -4,6 +4,8 @@
 #include "service/Request.h"
 #include "uikit/UiKit.h"
 
+#include <functional>
+
 class CentreHost {
 public:
     virtual HWND Window() const = 0;
@@ -11,8 +13,9 @@ public:
     virtual void CloseCentre(UINT code) = 0;
     // The e-mail binding tab, refreshed.
     virtual void ShowMailTab() = 0;
-    // The session ends once the window has closed: after a new password or a new number.
-    virtual void EndSession() = 0;
+    // The session ends once the window has closed: after a new password or a new number. Then, if given, runs once
+    // the session has let go of the account's files.
+    virtual void EndSession(std::function<void()> then = {}) = 0;
     // The main window reads the user record again.
     virtual void UserDataChanged() = 0;
 

@@ -4,6 +4,7 @@
 #include "account/centre/PasswordPage.h"
 #include "account/centre/PhonePage.h"
 #include "account/centre/ProfilePage.h"
+#include "base/MessagePayload.h"
 #include "service/DataManager.h"
 #include "service/api/User.h"
 #include "shell/MsgBoxes.h"
@@ -95,8 +96,13 @@ void CPensonalCenter::ShowMailTab() {
     m_bindMail->Refresh();
 }
 
-void CPensonalCenter::EndSession() {
-    if (HWND parent = GetParentWnd(); IsWindow(parent))
+void CPensonalCenter::EndSession(std::function<void()> then) {
+    const HWND parent = GetParentWnd();
+    if (!IsWindow(parent))
+        return;
+    if (then)
+        base::PostOwned(parent, WM_PC_END_SESSION_THEN, std::make_unique<std::function<void()>>(std::move(then)));
+    else
         PostMessageW(parent, WM_PC_EXIT_PROGRAM, 0, 0);
 }
 

@@ -31,7 +31,7 @@ private:
     void Wait(bool show) override { ShowWaiting(show); }
     void CloseCentre(UINT code) override { Close(code); }
     void ShowMailTab() override;
-    void EndSession() override;
+    void EndSession(std::function<void()> then) override;
     void UserDataChanged() override;
 
     ui::CTabLayoutUI* m_tabs = nullptr;

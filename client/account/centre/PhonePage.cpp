@@ -202,11 +202,8 @@ void CPersonalCenter_TableBindPhone::OnRebound(const std::string& oldPhone, cons
     ShowMsgBox(m_host.Window(), {.text = "换绑成功！请重新登录！", .width = 300, .height = 180});
     if (!open.Alive())
         return;
-    m_host.EndSession();
-    // Once the session has ended, nothing holds the account's files open.
-    CMessageWindow::instance().PostTask(base::LifetimeToken::Forever(), [oldPhone, newPhone] {
-        MoveUserFiles(util::Path::GetAppCachePath(), oldPhone, newPhone);
-    });
+    // Once the session has ended, nothing holds the account's files open or writes to them.
+    m_host.EndSession([oldPhone, newPhone] { MoveUserFiles(util::Path::GetAppCachePath(), oldPhone, newPhone); });
     m_host.CloseCentre(IDOK);
 }
 

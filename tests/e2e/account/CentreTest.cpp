@@ -7,8 +7,6 @@
 
 namespace {
 
-using driver::Target;
-
 class Centre : public LoginPageTest {
 protected:
     driver::Driver OpenMenu() const {
@@ -188,7 +186,10 @@ TEST_F(Centre, ANumberMovesInTwoStepsAndTheSessionEnds) {
     const std::string cache = util::Path::GetAppCachePath();
     ASSERT_TRUE(base::EnsureFolder(cache + "13800000000"));
     ASSERT_TRUE(base::WriteFileSafe(cache + "13800000000/kept.txt", "kept"));
-    LogInAsDemo();
+    // Logged in by the number, whose folder is the account's: the session's last writes go with it.
+    StartClient();
+    client->SubmitLogin("13800000000", "demo1234");
+    client->WaitLoggedIn();
     const driver::Driver centre = OpenCentre();
     centre.Click("opt_bind_phone");
     centre.WaitText("label_phone_num_show", "已绑定手机号：13800000000");
@@ -206,6 +207,7 @@ TEST_F(Centre, ANumberMovesInTwoStepsAndTheSessionEnds) {
     ui.Wait("tab_login_type");
     EXPECT_EQ(simulator.Requests("/rebindMobilePhone").at(1)["afterMobilePhone"].asString(), "13811112222");
     EXPECT_TRUE(test::WaitFor([&] { return std::filesystem::exists(base::FsPath(cache + "13811112222/kept.txt")); }));
+    EXPECT_TRUE(std::filesystem::exists(base::FsPath(cache + "13811112222/System.ini")));
     EXPECT_FALSE(std::filesystem::exists(base::FsPath(cache + "13800000000")));
 }
 

@@ -33,5 +33,7 @@ private:
     std::vector<ui::CControlUI*> m_tabs;
     PictureCodeRow m_picture;
     codes::RenewRowModel m_model;
+    // The tab whose rows the running commit sent.
+    std::optional<size_t> m_committing;
     CodeRedeemer m_redeemer;
 };

@@ -145,8 +145,17 @@ TEST_F(Codes, RenewalCodesFillTheRowsOfAGradeAndTheAnswersMarkThem) {
     ui.Click("option_vip");
     ui.WaitText("label_code_cout", "激活码(3)");
 
+    // The answer comes while another tab shows, and marks the rows that were sent.
     const int64_t before = simulator.Device("PAD0001")["expireTime"].asInt64();
+    simulator.Override(kActivatePath, R"({"hold": true, "delayMs": 60000})");
     ui.Click("btn_commit");
+    simulator.WaitForRequest("/assets/post/activatePad");
+    ui.Click("option_gvip");
+    ui.WaitText("label_code_cout", "激活码(0)");
+    simulator.Override(kActivatePath, R"({"times": 0})");
+    ui.WaitEnabled("btn_commit");
+    ui.WaitText("label_item_state", "激活状态(成功：0，失败：0)");
+    ui.Click("option_vip");
     ui.WaitText("label_item_state", "激活状态(成功：3，失败：0)");
     const Json::Value sent = Activations().back();
     EXPECT_EQ(sent["activationType"].asString(), "2");

@@ -25,6 +25,10 @@ private:
     void ShowRenewing();
     // Asks for the first grade and carries the rest along.
     void RequestGradeDevices(std::vector<int> grades);
+    // The main window's overlay while devices load.
+    void ShowLoading(bool loading);
+    // Drops the replies of the chain under way, and the wait that they would have ended.
+    void RenewChain();
 
     HWND m_owner = nullptr;
     ui::CTabLayoutUI* const m_tabs;
@@ -35,4 +39,5 @@ private:
     codes::RenewRowModel::DevicesByGrade m_devices;
     // Each choice of renewing starts a new chain of requests and drops the replies of the one before.
     base::Lifetime m_chain;
+    bool m_loading = false;
 };

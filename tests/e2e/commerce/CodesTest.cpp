@@ -184,6 +184,25 @@ TEST_F(Codes, RenewalCodesFillTheRowsOfAGradeAndTheAnswersMarkThem) {
     ASSERT_TRUE(WaitFor([&] { return simulator.Requests("/pad/post/allPadList").size() > lists; }));
 }
 
+// Turning back to adding while the devices to renew load drops their answers, and the wait for them ends with it.
+TEST_F(Codes, TurningBackWhileTheDevicesToRenewLoadEndsTheWaiting) {
+    constexpr char kPadList[] = "/tsr/pad/post/allPadList";
+    const auto gradeLists = [&] {
+        return std::ranges::count_if(simulator.Requests("/pad/post/allPadList"),
+                                     [](const Json::Value& list) { return list.isMember("padGrades"); });
+    };
+    LogInAsDemo();
+    OpenActivationPage();
+    simulator.Override(kPadList, R"({"hold": true, "delayMs": 60000, "times": -1})");
+    ui.Click("ac_opt_renew_device");
+    ASSERT_TRUE(WaitFor([&] { return gradeLists() == 1; }));
+    const driver::Driver waiting = ui.InWindow("Animation");
+    waiting.WaitWindow();
+    OpenActivationPage();
+    simulator.Override(kPadList, R"({"times": 0})");
+    waiting.WaitNoWindow();
+}
+
 class Orders : public ShopTest {
 protected:
     driver::Driver OpenOrders() const {

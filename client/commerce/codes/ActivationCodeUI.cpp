@@ -69,6 +69,13 @@ void CActivationCodeUI::MesssageHandle(UINT message, WPARAM, LPARAM) {
         m_buyOption->SetSelected(true);
 }
 
+void CActivationCodeUI::LeaveAccount() {
+    RenewChain();
+    m_devices.clear();
+    m_addPage->Clear();
+    m_renewPage->Clear();
+}
+
 void CActivationCodeUI::ShowAdding() {
     RenewChain();
     m_tabs->SelectPage(m_addPage);

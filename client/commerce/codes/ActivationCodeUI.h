@@ -18,6 +18,8 @@ public:
 
     // WM_PC_ACTIVATION_BACK returns to adding by codes.
     void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // After a switch of accounts: nothing of the account that left stays on the sub-pages, nor waits for it.
+    void LeaveAccount();
 
 private:
     void InitPage() override;

@@ -84,6 +84,14 @@ void CDevicesIncreaseTimeUI::ShowDevices(codes::RenewRowModel::DevicesByGrade de
     Draw();
 }
 
+void CDevicesIncreaseTimeUI::Clear() {
+    m_model = {};
+    m_committing.reset();
+    m_picture.Hide();
+    m_commit->SetEnabled(true);
+    ShowDevices({}, false);
+}
+
 void CDevicesIncreaseTimeUI::SelectTab(size_t tab, bool reload) {
     m_model.Select(tab, reload);
     Draw();

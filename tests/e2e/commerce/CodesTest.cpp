@@ -184,6 +184,24 @@ TEST_F(Codes, RenewalCodesFillTheRowsOfAGradeAndTheAnswersMarkThem) {
     ASSERT_TRUE(WaitFor([&] { return simulator.Requests("/pad/post/allPadList").size() > lists; }));
 }
 
+// Another account logs in while a commit waits for its answer, which then tells the page nothing: the next account
+// finds neither the former one's codes nor a commit that cannot end, and commits its own.
+TEST_F(Codes, TheNextAccountFindsAnEmptyListThatItCanCommit) {
+    AddCodes({"OLD1", "OLD2", "NEW1"}, 1);
+    LogInAsDemo();
+    OpenActivationPage();
+    EnterCodes({"OLD1", "OLD2"});
+    ui.WaitText("label_item_cout", "激活码(2)");
+    SwitchAccountUnderAReply(kActivatePath, [&] { ui.Click("btn_commit"); });
+
+    OpenActivationPage();
+    ui.WaitText("label_item_cout", "激活码(0)");
+    EnterCodes({"NEW1"});
+    ui.Click("btn_commit");
+    ui.WaitText("label_item_state", "激活状态(成功：1，失败：0)");
+    EXPECT_EQ(Activations().back()["activationCodes"].asString(), "NEW1");
+}
+
 // Turning back to adding while the devices to renew load drops their answers, and the wait for them ends with it.
 TEST_F(Codes, TurningBackWhileTheDevicesToRenewLoadEndsTheWaiting) {
     constexpr char kPadList[] = "/tsr/pad/post/allPadList";

@@ -40,6 +40,15 @@ public:
     virtual void ResetState() = 0;
 };
 
+// Holds the option "ac_systemtype_android".
+class ActivationPage : public UControlBase {
+public:
+    using UControlBase::UControlBase;
+
+    // After a switch of accounts: the codes, devices and requests of the account that left are dropped.
+    virtual void LeaveAccount() = 0;
+};
+
 class CloudDiskPage : public UControlBase {
 public:
     using UControlBase::UControlBase;

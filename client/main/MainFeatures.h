@@ -16,8 +16,7 @@ struct MainFeatures : vokt::singleton<MainFeatures> {
     PageFactory<PadCenterPage> padCenter;
     PageFactory<SpeedPage> speed;
     PageFactory<BuyPage> buy;
-    // Holds the option "ac_systemtype_android".
-    PageFactory<UControlBase> activation;
+    PageFactory<ActivationPage> activation;
     PageFactory<CloudDiskPage> cloudDisk;
 
     CompanionFactory<PlayCompanion> play;

@@ -22,7 +22,7 @@ struct MainParts {
     PadCenterPage* padCenter = nullptr;
     SpeedPage* speed = nullptr;
     BuyPage* buy = nullptr;
-    UControlBase* activation = nullptr;
+    ActivationPage* activation = nullptr;
     CloudDiskPage* cloudDisk = nullptr;
 
     // Never null.

@@ -56,6 +56,19 @@ private:
     SpeedUI& m_page;
 };
 
+class MainActivationPage final : public ActivationPage {
+public:
+    MainActivationPage() : m_page(*Add(ui::Make<CActivationCodeUI>())) {}
+
+    void LeaveAccount() override { m_page.LeaveAccount(); }
+    void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override {
+        m_page.MesssageHandle(message, wParam, lParam);
+    }
+
+private:
+    CActivationCodeUI& m_page;
+};
+
 // The gift boxes that the service offered, by the ticket that WM_PC_GIFT_BOX_DATA carries, with the session that
 // asked: an offer that comes after another account has logged in is not that account's. UI thread.
 struct GiftBoxOffer {
@@ -151,7 +164,7 @@ const app::Feature kCommerce({.wire = [] {
     MainFeatures& main = MainFeatures::instance();
     main.buy = [] { return std::make_unique<MainBuyPage>(); };
     main.speed = [] { return std::make_unique<MainSpeedPage>(); };
-    main.activation = [] { return std::make_unique<CActivationCodeUI>(); };
+    main.activation = [] { return std::make_unique<MainActivationPage>(); };
     main.showOrders = [](HWND owner) { COrderListUI(owner).DoModal(); };
 
     PopupFeatures& popups = PopupFeatures::instance();

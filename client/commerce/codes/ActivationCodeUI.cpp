@@ -69,16 +69,34 @@ void CActivationCodeUI::MesssageHandle(UINT message, WPARAM, LPARAM) {
         m_buyOption->SetSelected(true);
 }
 
+void CActivationCodeUI::LeaveAccount() {
+    RenewChain();
+    m_devices.clear();
+    m_addPage->Clear();
+    m_renewPage->Clear();
+}
+
 void CActivationCodeUI::ShowAdding() {
-    m_chain.Renew();
+    RenewChain();
     m_tabs->SelectPage(m_addPage);
     m_addPage->ResetGroups();
 }
 
 void CActivationCodeUI::ShowRenewing() {
     m_tabs->SelectPage(m_renewPage);
-    m_chain.Renew();
+    RenewChain();
     RequestGradeDevices(GradesOf(GetSystemType()));
+}
+
+void CActivationCodeUI::ShowLoading(bool loading) {
+    m_loading = loading;
+    PostMessageW(m_owner, WM_PC_SHOW_WAITING, loading ? 1 : 0, 0);
+}
+
+void CActivationCodeUI::RenewChain() {
+    m_chain.Renew();
+    if (m_loading)
+        ShowLoading(false);
 }
 
 void CActivationCodeUI::RequestGradeDevices(std::vector<int> grades) {
@@ -87,11 +105,11 @@ void CActivationCodeUI::RequestGradeDevices(std::vector<int> grades) {
         return;
     const int grade = grades.front();
     grades.erase(grades.begin());
-    PostMessageW(m_owner, WM_PC_SHOW_WAITING, 1, 0);
+    ShowLoading(true);
     api::RequestGradePads(platform, std::to_string(grade))
         .Send(m_chain, [this, platform, grade, rest = std::move(grades)](const Reply<PadPage>& reply) {
             if (!reply.Ok()) {
-                PostMessageW(m_owner, WM_PC_SHOW_WAITING, 0, 0);
+                ShowLoading(false);
                 // Not the other platform's devices under this choice.
                 m_renewPage->ShowDevices({}, platform == kIos);
                 if (!reply.IsForPage())
@@ -101,7 +119,7 @@ void CActivationCodeUI::RequestGradeDevices(std::vector<int> grades) {
             m_devices[grade] = reply->padList;
             if (!rest.empty())
                 return RequestGradeDevices(rest);
-            PostMessageW(m_owner, WM_PC_SHOW_WAITING, 0, 0);
+            ShowLoading(false);
             m_renewPage->ShowDevices(m_devices, platform == kIos);
         });
 }

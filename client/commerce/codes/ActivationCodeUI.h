@@ -18,6 +18,8 @@ public:
 
     // WM_PC_ACTIVATION_BACK returns to adding by codes.
     void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // After a switch of accounts: nothing of the account that left stays on the sub-pages, nor waits for it.
+    void LeaveAccount();
 
 private:
     void InitPage() override;
@@ -25,6 +27,10 @@ private:
     void ShowRenewing();
     // Asks for the first grade and carries the rest along.
     void RequestGradeDevices(std::vector<int> grades);
+    // The main window's overlay while devices load.
+    void ShowLoading(bool loading);
+    // Drops the replies of the chain under way, and the wait that they would have ended.
+    void RenewChain();
 
     HWND m_owner = nullptr;
     ui::CTabLayoutUI* const m_tabs;
@@ -35,4 +41,5 @@ private:
     codes::RenewRowModel::DevicesByGrade m_devices;
     // Each choice of renewing starts a new chain of requests and drops the replies of the one before.
     base::Lifetime m_chain;
+    bool m_loading = false;
 };

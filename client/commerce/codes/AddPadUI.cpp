@@ -50,6 +50,13 @@ void CAddPadUI::ResetGroups() {
     groups->SelectItemQuietly(0);
 }
 
+void CAddPadUI::Clear() {
+    m_rows.clear();
+    m_picture.Hide();
+    m_commit->SetEnabled(true);
+    Draw();
+}
+
 void CAddPadUI::AddCodes() {
     CAuthorizationInputUI input(m_owner);
     if (input.DoModal() != CAuthorizationInputUI::kConfirmed || input.GetCodes().empty())

@@ -13,6 +13,9 @@ public:
 
     // The group that new devices join.
     void ResetGroups();
+    // After a switch of accounts: drops the codes with their results, and gives the commit button back from a commit
+    // of the account that left, which tells nothing more.
+    void Clear();
 
 private:
     void InitPage() override;

@@ -56,6 +56,8 @@ public:
 
     std::vector<CodeRow>& Rows() { return m_rows; }
     const std::vector<CodeRow>& Rows() const { return m_rows; }
+    // The rows shown for the current tab, or those left in another, which its next visit shows.
+    std::vector<CodeRow>& RowsOf(size_t tab) { return m_current == tab ? m_rows : m_saved[tab]; }
     // The devices of the tab, also those without a name, which get no row: until the rows change.
     int ShownDevices() const { return m_shownDevices; }
     void RowsChanged() { m_shownDevices = static_cast<int>(m_rows.size()); }

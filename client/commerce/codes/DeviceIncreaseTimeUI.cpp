@@ -28,7 +28,9 @@ CDevicesIncreaseTimeUI::CDevicesIncreaseTimeUI()
                   .answered =
                       [this](const ActivationResult& result, CodeRedeemer::Totals) {
                           m_picture.Hide();
-                          codes::MarkOutcomes(m_model.Rows(), result);
+                          // The user may have gone to another tab meanwhile.
+                          if (m_committing)
+                              codes::MarkOutcomes(m_model.RowsOf(*m_committing), result);
                           Draw();
                       },
                   .failed = [this](const ServiceResult& reply) { OnFailed(reply); },
@@ -80,6 +82,14 @@ void CDevicesIncreaseTimeUI::ShowDevices(codes::RenewRowModel::DevicesByGrade de
     for (size_t tab = 0; tab < m_tabs.size(); ++tab)
         m_tabs[tab]->SetSelected(first == tab);
     Draw();
+}
+
+void CDevicesIncreaseTimeUI::Clear() {
+    m_model = {};
+    m_committing.reset();
+    m_picture.Hide();
+    m_commit->SetEnabled(true);
+    ShowDevices({}, false);
 }
 
 void CDevicesIncreaseTimeUI::SelectTab(size_t tab, bool reload) {
@@ -145,6 +155,7 @@ void CDevicesIncreaseTimeUI::Commit() {
     for (const auto& [userPadId, code] : pairs)
         entries.push_back({.code = code, .userPadId = userPadId});
     m_commit->SetEnabled(false);
+    m_committing = m_model.Current();
     m_redeemer.Commit(entries);
 }
 

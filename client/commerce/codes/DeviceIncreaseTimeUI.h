@@ -14,6 +14,9 @@ public:
     // Shows the first grade tab of the platform that has devices; the rows left in the tabs before stay for the
     // tabs' next visits.
     void ShowDevices(codes::RenewRowModel::DevicesByGrade devices, bool ios);
+    // After a switch of accounts: drops the devices and every tab's rows, and gives the commit button back from a
+    // commit of the account that left, which tells nothing more.
+    void Clear();
 
 private:
     void InitPage() override;
@@ -33,5 +36,7 @@ private:
     std::vector<ui::CControlUI*> m_tabs;
     PictureCodeRow m_picture;
     codes::RenewRowModel m_model;
+    // The tab whose rows the running commit sent.
+    std::optional<size_t> m_committing;
     CodeRedeemer m_redeemer;
 };

@@ -11,7 +11,8 @@ namespace {
 
 // The states in which a device was not bought.
 constexpr std::array kDeviceFailures{1, 4, 6, 7, 8, 12, 14, 18, 19, 22, 25};
-constexpr int kSpeedPaid = 24;
+// Of a paid order, and of each of its items once the device or package is the user's.
+constexpr int kPaid = 24;
 
 } // namespace
 
@@ -24,11 +25,13 @@ std::string OrderTime(int64_t milliseconds) {
 }
 
 const char* DeviceStateImage(int orderStatus) {
-    return std::ranges::count(kDeviceFailures, orderStatus) > 0 ? "Order/buy_failed.png" : "Order/buy_success.png";
+    if (orderStatus == kPaid)
+        return "Order/buy_success.png";
+    return std::ranges::count(kDeviceFailures, orderStatus) > 0 ? "Order/buy_failed.png" : "";
 }
 
 const char* SpeedStateImage(int orderStatus) {
-    return orderStatus == kSpeedPaid ? "Order/order_success.png" : "Order/order_failed.png";
+    return orderStatus == kPaid ? "Order/order_success.png" : "Order/order_failed.png";
 }
 
 } // namespace orders

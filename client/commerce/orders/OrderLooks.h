@@ -11,7 +11,8 @@ std::string Money(int64_t cents);
 // Milliseconds since 1970 in China time, whatever the computer's zone: 0 is "1970/01/01 08:00:00".
 std::string OrderTime(int64_t milliseconds);
 
-// The state images: of a device order or a device item, and of a speed-up order or item.
+// The state images: of a device order or a device item, empty in a state that is neither bought nor failed, such as
+// waiting to be paid; and of a speed-up order or item.
 const char* DeviceStateImage(int orderStatus);
 const char* SpeedStateImage(int orderStatus);
 

@@ -35,6 +35,7 @@ void RbcRecordUI::InitWnd() {
 void RbcRecordUI::Refresh() {
     m_requests.Renew();
     m_recordsBusy = false;
+    m_receiving = false;
     m_cursor.clear();
     m_list->RemoveAll();
     api::RequestFindUserAssets().PostTo(m_main);
@@ -101,13 +102,18 @@ ui::CControlUI& RbcRecordUI::AddRow(const std::string& name, const std::string& 
 }
 
 void RbcRecordUI::ReceiveRbc() {
+    // One receive takes all the waiting beans: a second one before its answer would only be refused.
+    if (std::exchange(m_receiving, true))
+        return;
     api::RequestReceiveRbc().Send(m_requests, [this](const Reply<>& reply) {
+        m_receiving = false;
         ShowWaiting(false);
         const base::LifetimeToken open = Token();
         if (!reply.IsForPage())
-            ShowMsgBox(
-                GetHWND(),
-                {.text = reply.message.empty() ? "领取失败" : reply.message, .width = kBoxWidth, .height = kBoxHeight});
+            ShowMsgBox(GetHWND(),
+                       {.text = reply.message.empty() ? (reply.Ok() ? "领取成功" : "领取失败") : reply.message,
+                        .width = kBoxWidth,
+                        .height = kBoxHeight});
         if (open.Alive() && reply.Ok())
             Refresh();
     });

@@ -33,6 +33,7 @@ private:
     // Empty: no further page.
     std::string m_cursor;
     bool m_recordsBusy = false;
+    bool m_receiving = false;
     bool m_shownMarked = false;
     base::Lifetime m_requests;
 };

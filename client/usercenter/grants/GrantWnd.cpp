@@ -132,8 +132,8 @@ void GrantWnd::Grant() {
     if (const auto refusal = CheckGrantForm(form))
         return ShowTip(GetHWND(), *refusal, kTipSeconds);
     const base::LifetimeToken open = Token();
-    const HWND boxOwner = byCode && IsWindow(GetParentWnd()) ? GetParentWnd() : GetHWND();
-    if (!ShowMsgBox(boxOwner, Confirmation("授权可能会影响您的信息安全,您确定授权吗?")) || !open.Alive())
+    // Owned by this window, which so takes no second click while it asks.
+    if (!ShowMsgBox(GetHWND(), Confirmation("授权可能会影响您的信息安全,您确定授权吗?")) || !open.Alive())
         return;
     const api::GrantTerms terms{.userPadId = m_userPadId,
                                 .controllable = m_page->Find("opt_controllable")->IsSelected(),

@@ -90,6 +90,21 @@ TEST(RenewRows, ATabKeepsItsCodesAndResultsUntilItIsLoadedAgain) {
     EXPECT_EQ(model.Rows()[0].code, "");
 }
 
+TEST(RenewRows, ATabThatIsNotShownTakesTheOutcomesOfItsCodes) {
+    codes::RenewRowModel model;
+    model.SetDevices({{1, {Pad(1, "a")}}, {5, {Pad(2, "b")}}}, false);
+    model.Select(0, true);
+    model.PlaceCodes({"C"});
+    EXPECT_EQ(&model.RowsOf(0), &model.Rows());
+    model.Select(1);
+    model.PlaceCodes({"C"});
+    codes::MarkOutcomes(model.RowsOf(0), {.activateSuccess = {{"C", "续费成功"}}});
+    EXPECT_EQ(model.Rows()[0].result, CodeResult::None);
+    model.Select(0);
+    EXPECT_EQ(model.Rows()[0].result, CodeResult::Succeeded);
+    EXPECT_EQ(model.Rows()[0].state, "续费成功");
+}
+
 TEST(CodeRows, OutcomesMarkTheFirstRowOfTheirCode) {
     std::vector<CodeRow> rows{{.code = "A"}, {.code = "A"}, {.code = "B"}, {.code = "C"}};
     codes::MarkOutcomes(rows, {.activateSuccess = {{"A", "ok"}}, .activateFailed = {{"B", "bad"}, {"Z", "?"}}});

@@ -78,6 +78,9 @@ TEST(OrderLooks, StatesHaveTheirImages) {
     for (const int failed : {1, 4, 6, 7, 8, 12, 14, 18, 19, 22, 25})
         EXPECT_STREQ(orders::DeviceStateImage(failed), "Order/buy_failed.png") << failed;
     EXPECT_STREQ(orders::DeviceStateImage(24), "Order/buy_success.png");
+    // An order waiting to be paid, or in a state of no known outcome, is not shown as bought.
+    for (const int open : {0, 2})
+        EXPECT_STREQ(orders::DeviceStateImage(open), "") << open;
     EXPECT_STREQ(orders::SpeedStateImage(24), "Order/order_success.png");
     EXPECT_STREQ(orders::SpeedStateImage(1), "Order/order_failed.png");
 }

@@ -99,7 +99,11 @@ TEST_F(ServiceWindows, ADeviceIsGrantedToAnAccountAndByACodeThatAnotherRedeems) 
     grant.Type("edit_grant_day", "2");
     grant.Click("opt_agreement_account");
     const auto asked = std::chrono::system_clock::now() - std::chrono::seconds(1);
+    const HWND grantWindow = grant.Wait("btn_confirm").window;
     grant.Click("btn_confirm");
+    // The grant window takes no second click while it asks.
+    ui.InWindow("MsgBox").Wait("text=授权可能会影响您的信息安全,您确定授权吗?");
+    EXPECT_TRUE(test::WaitFor([&] { return !IsWindowEnabled(grantWindow); }));
     ConfirmBox("授权可能会影响您的信息安全,您确定授权吗?");
     grant.WaitText("label_grant_mode", "授权码授权");
     const auto answered = std::chrono::system_clock::now() + std::chrono::seconds(1);

@@ -196,8 +196,15 @@ TEST_F(Speed, AFreePackageOfferedToTheFormerAccountIsNotClaimedForTheNext) {
     simulator.SetKnobs(R"({"freeAccelerator": {"acceleratorTime": 90, "receiveStatus": 1}})");
     SwitchAccountUnderAReply("/tsr/resource/post/findFreeAccelerator", [&] { ui.Click("opt_speed"); });
     // The next account is offered the package itself, and takes it or not.
-    ui.InWindow("SpeedFreePopUI").Wait("get_btn");
+    const driver::Driver offer = ui.InWindow(ui.InWindow("SpeedFreePopUI").Wait("get_btn").window);
     EXPECT_TRUE(simulator.Requests("/receiveFreeAcceleratorNotify").empty());
+    const driver::Driver note = ui.InWindow("SpeedFreeSuccessUI");
+    const driver::Sighting claimed(note, "label");
+    offer.Click("get_btn");
+    claimed.Wait();
+    note.WaitNoWindow();
+    EXPECT_EQ(simulator.Requests("/receiveFreeAcceleratorNotify").size(), 1u);
+    ui.InWindow("Animation").WaitNoWindow();
 }
 
 TEST_F(Speed, AnAdvertLeadsToTheDeviceListAndAFileLinkNowhere) {

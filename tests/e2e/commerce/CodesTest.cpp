@@ -145,8 +145,17 @@ TEST_F(Codes, RenewalCodesFillTheRowsOfAGradeAndTheAnswersMarkThem) {
     ui.Click("option_vip");
     ui.WaitText("label_code_cout", "激活码(3)");
 
+    // The answer comes while another tab shows, and marks the rows that were sent.
     const int64_t before = simulator.Device("PAD0001")["expireTime"].asInt64();
+    simulator.Override(kActivatePath, R"({"hold": true, "delayMs": 60000})");
     ui.Click("btn_commit");
+    simulator.WaitForRequest("/assets/post/activatePad");
+    ui.Click("option_gvip");
+    ui.WaitText("label_code_cout", "激活码(0)");
+    simulator.Override(kActivatePath, R"({"times": 0})");
+    ui.WaitEnabled("btn_commit");
+    ui.WaitText("label_item_state", "激活状态(成功：0，失败：0)");
+    ui.Click("option_vip");
     ui.WaitText("label_item_state", "激活状态(成功：3，失败：0)");
     const Json::Value sent = Activations().back();
     EXPECT_EQ(sent["activationType"].asString(), "2");
@@ -173,6 +182,43 @@ TEST_F(Codes, RenewalCodesFillTheRowsOfAGradeAndTheAnswersMarkThem) {
     ui.Click("btn_commit");
     ConfirmBox("未知原因，请稍后再试.");
     ASSERT_TRUE(WaitFor([&] { return simulator.Requests("/pad/post/allPadList").size() > lists; }));
+}
+
+// Another account logs in while a commit waits for its answer, which then tells the page nothing: the next account
+// finds neither the former one's codes nor a commit that cannot end, and commits its own.
+TEST_F(Codes, TheNextAccountFindsAnEmptyListThatItCanCommit) {
+    AddCodes({"OLD1", "OLD2", "NEW1"}, 1);
+    LogInAsDemo();
+    OpenActivationPage();
+    EnterCodes({"OLD1", "OLD2"});
+    ui.WaitText("label_item_cout", "激活码(2)");
+    SwitchAccountUnderAReply(kActivatePath, [&] { ui.Click("btn_commit"); });
+
+    OpenActivationPage();
+    ui.WaitText("label_item_cout", "激活码(0)");
+    EnterCodes({"NEW1"});
+    ui.Click("btn_commit");
+    ui.WaitText("label_item_state", "激活状态(成功：1，失败：0)");
+    EXPECT_EQ(Activations().back()["activationCodes"].asString(), "NEW1");
+}
+
+// Turning back to adding while the devices to renew load drops their answers, and the wait for them ends with it.
+TEST_F(Codes, TurningBackWhileTheDevicesToRenewLoadEndsTheWaiting) {
+    constexpr char kPadList[] = "/tsr/pad/post/allPadList";
+    const auto gradeLists = [&] {
+        return std::ranges::count_if(simulator.Requests("/pad/post/allPadList"),
+                                     [](const Json::Value& list) { return list.isMember("padGrades"); });
+    };
+    LogInAsDemo();
+    OpenActivationPage();
+    simulator.Override(kPadList, R"({"hold": true, "delayMs": 60000, "times": -1})");
+    ui.Click("ac_opt_renew_device");
+    ASSERT_TRUE(WaitFor([&] { return gradeLists() == 1; }));
+    const driver::Driver waiting = ui.InWindow("Animation");
+    waiting.WaitWindow();
+    OpenActivationPage();
+    simulator.Override(kPadList, R"({"times": 0})");
+    waiting.WaitNoWindow();
 }
 
 class Orders : public ShopTest {

@@ -296,6 +296,25 @@ TEST_F(Rewards, RedBeansAreListedReceivedAndExchangedForDays) {
     EXPECT_TRUE(WaitFor([&] { return ui.Wait(tileTime).text == "剩余：" + timeLeft; })) << tileBefore;
 }
 
+// However often its button is pressed, a receive is asked for once; an answer without a text tells its outcome.
+TEST_F(Rewards, ARedBeanReceiveIsAskedForOnceAndToldByItsOutcome) {
+    constexpr char kReceive[] = "/tsr/assets/post/receiveRbc";
+    simulator.SetKnobs(R"({"waitingRewards": {"waitReceives": [{"recordId": 1, "rbcNum": 5, "reasons": "活动奖励",
+                                                                 "giveTime": 1767100000000}]}})");
+    LogInAsDemo();
+    const driver::Driver records = OpenFromMenu("btn_rbc_record", "RbcRecordUI");
+    records.Wait("text=+5");
+    simulator.Override(kReceive, R"({"hold": true, "delayMs": 60000, "body": {"code": 0, "msg": ""}})");
+    records.Click("btn_rbc_receive");
+    simulator.WaitForRequest("/assets/post/receiveRbc");
+    records.Click("btn_rbc_receive");
+    simulator.Override(kReceive, R"({"times": 0})");
+    ConfirmBox("领取成功");
+    // The requests go one after another: a second receive would have come before the list is asked for again.
+    simulator.WaitForRequest("/information/post/rbcWaitReceiveList", 2);
+    EXPECT_EQ(simulator.Requests("/assets/post/receiveRbc").size(), 1u);
+}
+
 TEST_F(Rewards, RedBeanRecordsComeByCursorAsTheListIsWheeledAtItsEnd) {
     Json::Value movements(Json::arrayValue);
     for (int i = 1; i <= 130; ++i)

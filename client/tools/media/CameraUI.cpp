@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kTileColumns = 5;
 
+constexpr char kNotOpened[] = "检测到摄像头断开连接，请重新连接";
+
 void Tell(HWND owner, const char* text) {
     ShowMsgBox(owner, MsgBoxParam{.text = text, .width = 300, .height = 180});
 }
@@ -32,7 +34,11 @@ void OpenCamera(HWND owner, const CameraRequest& request, camera::CCamera& camer
         Tell(owner, "检测到摄像头权限未开启，可在系统设置-常用设置-管理云手机权限中开启。");
         return;
     case StartRemembered:
-        camera.Start(request.padCode, choice.index, request.selector, request.width, request.height);
+        if (!camera.Start(request.padCode, choice.index, request.selector, request.width, request.height)) {
+            // Forgotten, so that the next request lets the user choose another.
+            prefs::Set(prefs::kCameraId, std::string());
+            Tell(owner, kNotOpened);
+        }
         return;
     case ShowList:
         prefs::Set(prefs::kCameraAskAgain, false);
@@ -72,8 +78,9 @@ void CameraUI::Choose() {
     if (chosen == m_options.end())
         return;
     const int index = static_cast<int>((*chosen)->GetTag());
-    if (Find("opt_save")->IsSelected())
+    if (!m_camera.Start(m_request.padCode, index, m_request.selector, m_request.width, m_request.height))
+        Tell(GetHWND(), kNotOpened);
+    else if (Find("opt_save")->IsSelected())
         prefs::Set(prefs::kCameraId, (*chosen)->GetUserData());
-    m_camera.Start(m_request.padCode, index, m_request.selector, m_request.width, m_request.height);
     Close(IDOK);
 }

@@ -136,6 +136,28 @@ TEST_F(CameraChooser, StartsTheChosenCameraAndRemembersIt) {
     EXPECT_EQ(driver.opened, 2);
 }
 
+TEST_F(CameraChooser, ACameraThatDoesNotOpenIsToldAndNotRemembered) {
+    ASSERT_TRUE(prefs::Set(prefs::kCameraOpen, true));
+    ASSERT_TRUE(prefs::Set(prefs::kCameraAskAgain, true));
+    ASSERT_TRUE(prefs::Set(prefs::kCameraId, std::string()));
+    driver.opens = false;
+    Open([](const Driver& ui) {
+        const Driver chooser = ui.InWindow("CameraUI");
+        chooser.Click("opt_save");
+        chooser.Click("btn_ok");
+        Telling("检测到摄像头断开连接，请重新连接")(ui);
+        chooser.WaitNoWindow();
+    });
+    EXPECT_EQ(camera.GetPadCode(), "");
+    EXPECT_EQ(prefs::Get(prefs::kCameraId), "");
+
+    // A remembered camera that no longer opens is forgotten, so that the chooser comes back.
+    ASSERT_TRUE(prefs::Set(prefs::kCameraId, "usb#stand-in}"));
+    Open(Telling("检测到摄像头断开连接，请重新连接"));
+    EXPECT_EQ(prefs::Get(prefs::kCameraId), "");
+    Open([](const Driver& ui) { ui.InWindow("CameraUI").Click("btn_cancer"); });
+}
+
 TEST_F(CameraChooser, CancellingStartsNothing) {
     ASSERT_TRUE(prefs::Set(prefs::kCameraOpen, true));
     Open([](const Driver& ui) { ui.InWindow("CameraUI").Click("btn_cancer"); });

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -44,12 +45,13 @@ std::string UnixPath(const std::string& path) {
     return result;
 }
 
+// Of this call alone: a tool that outlived an earlier call's wait may still put its output in that call's place.
 std::string OutputPath() {
+    static std::atomic<unsigned> calls = 0;
     wchar_t folder[MAX_PATH + 1] = {};
     if (!GetTempPathW(MAX_PATH, folder))
         return {};
-    return W2U(folder) + "apk_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetCurrentThreadId()) +
-           ".txt";
+    return W2U(folder) + "apk_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++calls) + ".txt";
 }
 
 bool WaitForFile(const std::string& path, const std::stop_token& stop) {

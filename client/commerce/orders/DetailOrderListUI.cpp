@@ -12,7 +12,9 @@ void AddItem(ui::CContainerUI& list, size_t number, const std::string& name, con
     ui::CControlUI* row = list.AddLayout("Order/OrderBatchListItem.xml");
     row->Find("lab_index")->SetText(std::to_string(number));
     row->Find("lab_pad_name")->SetText(name);
-    row->Find("ctr_state")->SetBkImage(image);
+    ui::CControlUI* icon = row->Find("ctr_state");
+    icon->SetBkImage(image);
+    icon->SetVisible(*image != '\0');
     row->Find("lab_pad_state")->SetText(state);
 }
 

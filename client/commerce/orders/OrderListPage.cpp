@@ -82,7 +82,11 @@ void PadOrderListUI::AddRow(ui::CContainerUI& list, const OrderInfo& order) {
         card->Find("lab_phone")->SetText(order.orderItems.front().padCode);
         card->Find("lab_phone")->SetToolTip(order.orderItems.front().padCode);
     }
-    card->Find("ctr_state")->SetBkImage(orders::DeviceStateImage(order.orderStatus));
+    // A state without an image gives its text the place of the other values.
+    const char* image = orders::DeviceStateImage(order.orderStatus);
+    ui::CControlUI* state = card->Find("ctr_state");
+    state->SetBkImage(image);
+    state->SetVisible(*image != '\0');
     card->Find("btn_delete_record")->OnClick([this, id = order.orderId] { GetActions().deleteOrder(id); });
     ui::CControlUI* detail = card->Find("btn_detail");
     detail->SetVisible(order.goodsSum > 0 || order.goodsSumAcc > 0);

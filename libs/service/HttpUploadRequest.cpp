@@ -90,6 +90,11 @@ bool HttpUploadRequest::OnProgress(int64_t sent, int64_t total) {
 HttpUploadRequest::Result HttpUploadRequest::UploadFile(base::HttpClient& http, const std::string& url,
                                                         const upload::Form& form, int64_t sendLimit,
                                                         const std::stop_token& stop) {
+    // A pause between two parts ends the next one before it connects.
+    if (m_stillWanted && !m_stillWanted())
+        ClearActive();
+    // The transfer ends with its worker's stop or with ClearActive, whichever comes first.
+    const std::stop_callback forwardStop(stop, [this] { m_ended.request_stop(); });
     const base::HttpReply reply =
         http.Send({.method = base::HttpMethod::Post,
                    .url = url,
@@ -98,7 +103,7 @@ HttpUploadRequest::Result HttpUploadRequest::UploadFile(base::HttpClient& http, 
                    .connectTimeout = upload::kConnectLimit,
                    .maxSendBytesPerSecond = sendLimit,
                    .onSendProgress = [this](int64_t sent, int64_t total) { return OnProgress(sent, total); }},
-                  stop);
+                  m_ended.get_token());
     if (reply.error != base::HttpError::None)
         return {.code = reply.curlCode ? reply.curlCode : result_code::kTransferFailed, .text = reply.errorText};
     if (reply.status != 200)

@@ -47,14 +47,18 @@ void AddSessionFields(Form& form);
 
 } // namespace upload
 
-// One part of a file. Active from its creation until ClearActive, which ends the transfer at its next report.
+// One part of a file. Active from its creation until ClearActive, which ends the transfer at once, also while its
+// connection is still being made.
 class HttpUploadRequest {
 public:
     // `onProgress` hears the bytes of this part sent so far, at most once a second; `stillWanted` is asked at every
-    // report, and false ends the transfer.
+    // report and before the part is sent, and false ends the transfer.
     HttpUploadRequest(std::function<void(int64_t sent)> onProgress, std::function<bool()> stillWanted);
 
-    void ClearActive() { m_active = false; }
+    void ClearActive() {
+        m_active = false;
+        m_ended.request_stop();
+    }
     bool IsActive() const { return m_active; }
 
     struct Result {
@@ -74,5 +78,6 @@ private:
     const std::function<void(int64_t)> m_onProgress;
     const std::function<bool()> m_stillWanted;
     std::atomic<bool> m_active{true};
+    std::stop_source m_ended;
     int64_t m_lastReportMs = 0;
 };

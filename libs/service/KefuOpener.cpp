@@ -35,6 +35,11 @@ void Apply(const SessionMark& asked, bool renewed) {
         }
         if (!reply.Ok())
             return Refuse(reply);
+        // Users still wait in front: the page would serve nobody yet.
+        if (reply->count > 0) {
+            TS_LOG_INFO("customer service has %d users waiting in front", reply->count);
+            return;
+        }
         OpenPage(asked);
     });
 }

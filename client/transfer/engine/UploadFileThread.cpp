@@ -285,7 +285,7 @@ UploadFileThread::PartsOutcome UploadFileThread::UploadParts(UploadTask& task, c
             ++part;
             tries = kTries;
         } else if (aborted && !stop.stop_requested()) {
-            // Also a stop between two parts, which ends the next part at its first report: no failed try.
+            // Also a stop between two parts, which ends the next part before it connects: no failed try.
             return {.stopped = true};
         } else {
             --tries;

@@ -60,10 +60,15 @@ Request<JsonArrayText> RequestKeyMappingList(int userPadId) {
 }
 
 Request<> RequestSaveKeyMapping(const std::vector<int>& userPadIds, const std::string& keysJson) {
+    // A list that does not parse must not go as a save without keys, which would clear every device's mapping.
+    const std::optional<Json::Value> keys = base::ParseJson(keysJson);
     Json::Value body = base::JsonObject({{"userPadIds", base::ToJson(userPadIds)}});
-    if (auto keys = base::ParseJson(keysJson))
-        body["keys"] = std::move(*keys);
-    return Request<>(endpoint::kSaveKeyMapping).JsonBody(std::move(body)).OnPool(ServicePool::Second);
+    if (keys)
+        body["keys"] = *keys;
+    return Request<>(endpoint::kSaveKeyMapping)
+        .Require(keys.has_value())
+        .JsonBody(std::move(body))
+        .OnPool(ServicePool::Second);
 }
 
 } // namespace api

@@ -48,7 +48,7 @@ std::optional<PayChargeInfo> PayChargeInfo::Parse(const Json::Value& response) {
 
 std::optional<OrderPayStatus> OrderPayStatus::Parse(const Json::Value& response) {
     const Json::Value& status = base::JsonMember(response, "orderPayStatus");
-    if (!status.isIntegral())
+    if (!status.isInt())
         return std::nullopt;
     return OrderPayStatus{base::JsonField<std::string>(response, "orderId"), status.asInt()};
 }

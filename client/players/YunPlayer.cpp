@@ -111,8 +111,7 @@ void YunPlayer::SetCapturePlayInfo(const CaptureEndpoint& endpoint) {
         bitRates[index] = CfgDtMgr::instance().GetCaptureBitrate(index + 1);
 
     CVideoQualityProvider provider(m_pad.Grade(), CVideoQualityProvider::Mode::Full);
-    const CaptureSettings settings{static_cast<std::uint16_t>(endpoint.fps), static_cast<std::uint16_t>(endpoint.gop),
-                                   endpoint.resolution};
+    const CaptureSettings settings{endpoint.fps, endpoint.gop, endpoint.resolution};
     int level = kLowestLevel;
     if (provider.SetCaptureLevel(settings, bitRates))
         level = base::ParseNumber(settings.level).value_or(kLowestLevel);

@@ -137,7 +137,8 @@ void YunPlayer::Start() {
             ? StartCapture(login)
             : Connect(PadDataManager::instance().GetEndpoints(m_pad), login, m_cancel.get_token()))
         m_startedMs = CommonUtil::GetTimeStampMs();
-    else
+    // A cancel is the client's own choice, and says nothing of the device.
+    else if (!m_cancel.stop_requested())
         OnEnded();
 }
 
@@ -180,5 +181,5 @@ void YunPlayer::OnConnected() {
 void YunPlayer::OnEnded() {
     m_ended = true;
     SetConnected(false);
-    PostToMain(WM_PC_PLAYER_DISCONNECTED, static_cast<WPARAM>(m_type), m_pad.padId);
+    PostToMain(WM_PC_PLAYER_DISCONNECTED, getId(), m_pad.padId);
 }

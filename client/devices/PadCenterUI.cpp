@@ -436,13 +436,10 @@ void PadCenterUI::HandlePlayerMessage(UINT message, WPARAM wParam, LPARAM lParam
             setPlayState(padId, PadPlayState::Stopped);
         break;
     case WM_PC_PLAYER_DISCONNECTED:
-        // A follower that failed only marks its tile; its preview, if it has one, goes on. A preview that failed
-        // leaves its tile to screenshots, for which it needs no capture code.
-        if (static_cast<UIType>(wParam) == UIType::Capture) {
+        // A preview that failed leaves its tile to screenshots, for which it needs no capture code. A follower that
+        // failed, or a preview that another has replaced since, only marks its tile; a present preview goes on.
+        if (source && source->RemoveEndedPlayer(padId, static_cast<unsigned>(wParam)))
             store.ChangeByPadId(padId, [](PadInfo& pad) { pad.userCaptureControlCode.clear(); });
-            if (source)
-                source->RemovePlayer(padId);
-        }
         RefreshTileFromStore(padId);
         break;
     case WM_PC_GROUP_REPLAY_RESET:

@@ -17,6 +17,9 @@ public:
     // The player of a tile in view has connected.
     virtual void StartPadPreview(int padId) = 0;
     virtual void RemovePlayer(int padId) = 0;
+    // The player of that id has ended: removed while it is still the device's preview, and true then. False for a
+    // player that is not a preview, or one whose place another has taken.
+    virtual bool RemoveEndedPlayer(int padId, unsigned playerId) = 0;
     // The list is about to be loaded anew.
     virtual void CloseAllPlayers() = 0;
 };

@@ -25,6 +25,20 @@ void PlayerRegistry::RemovePlayer(int padId) {
         Stop(padId, std::move(entry.mapped()));
 }
 
+bool PlayerRegistry::RemovePlayer(int padId, unsigned playerId) {
+    std::shared_ptr<YunPlayer> player;
+    {
+        auto players = m_players.Lock();
+        const auto found = players->find(padId);
+        if (found == players->end() || found->second->getId() != playerId)
+            return false;
+        player = std::move(found->second);
+        players->erase(found);
+    }
+    Stop(padId, std::move(player));
+    return true;
+}
+
 void PlayerRegistry::CloseAllPlayers() {
     for (auto& [padId, player] : m_players.Exchange({}))
         Stop(padId, std::move(player));

@@ -18,6 +18,8 @@ public:
     // A device that has a player keeps it.
     void AddPlayer(const PadInfo& pad);
     void RemovePlayer(int padId);
+    // Only while the device's player is the one of that id; false when it has none or another.
+    bool RemovePlayer(int padId, unsigned playerId);
     void CloseAllPlayers();
 
     // Null without one.

@@ -165,6 +165,13 @@ void ScreenShotAdapter::RemovePlayer(int padId) {
     m_shownFrames.erase(padId);
 }
 
+bool ScreenShotAdapter::RemoveEndedPlayer(int padId, unsigned playerId) {
+    if (!m_previews.RemovePlayer(padId, playerId))
+        return false;
+    m_shownFrames.erase(padId);
+    return true;
+}
+
 void ScreenShotAdapter::CloseAllPlayers() {
     m_previews.CloseAllPlayers();
     m_shownFrames.clear();

@@ -21,6 +21,8 @@ public:
     // The player of a tile in view has connected.
     void StartPadPreview(int padId);
     void RemovePlayer(int padId);
+    // The player of that id has ended: removed while it is still the device's preview, and true then.
+    bool RemoveEndedPlayer(int padId, unsigned playerId);
     // The list is about to be loaded anew.
     void CloseAllPlayers();
 

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kWorkers = 10;
+// A device's download that still waits gives way to its next one.
+constexpr char kPurpose[] = "thumbnail";
 constexpr std::chrono::seconds kTimeout{3};
 // With these the paas service says that it has no picture just now.
 constexpr int kPassingStatuses[] = {402, 403, 404, 500};
@@ -32,7 +34,7 @@ base::HttpReply Fetch(const ThumbnailTask& task, const std::stop_token& stop) {
 void ThumbnailDownloads::AddTask(ThumbnailTask task) {
     m_workers.init(kWorkers);
     const int padId = task.padId;
-    m_workers.add_task(padId,
+    m_workers.add_task(padId, kPurpose,
                        [this, task = std::move(task), now = CommonUtil::GetTimeStampMs()] { Download(task, now); });
 }
 

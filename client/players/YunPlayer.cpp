@@ -111,8 +111,7 @@ void YunPlayer::SetCapturePlayInfo(const CaptureEndpoint& endpoint) {
         bitRates[index] = CfgDtMgr::instance().GetCaptureBitrate(index + 1);
 
     CVideoQualityProvider provider(m_pad.Grade(), CVideoQualityProvider::Mode::Full);
-    const CaptureSettings settings{static_cast<std::uint16_t>(endpoint.fps), static_cast<std::uint16_t>(endpoint.gop),
-                                   endpoint.resolution};
+    const CaptureSettings settings{endpoint.fps, endpoint.gop, endpoint.resolution};
     int level = kLowestLevel;
     if (provider.SetCaptureLevel(settings, bitRates))
         level = base::ParseNumber(settings.level).value_or(kLowestLevel);
@@ -138,7 +137,8 @@ void YunPlayer::Start() {
             ? StartCapture(login)
             : Connect(PadDataManager::instance().GetEndpoints(m_pad), login, m_cancel.get_token()))
         m_startedMs = CommonUtil::GetTimeStampMs();
-    else
+    // A cancel is the client's own choice, and says nothing of the device.
+    else if (!m_cancel.stop_requested())
         OnEnded();
 }
 
@@ -181,5 +181,5 @@ void YunPlayer::OnConnected() {
 void YunPlayer::OnEnded() {
     m_ended = true;
     SetConnected(false);
-    PostToMain(WM_PC_PLAYER_DISCONNECTED, static_cast<WPARAM>(m_type), m_pad.padId);
+    PostToMain(WM_PC_PLAYER_DISCONNECTED, getId(), m_pad.padId);
 }

@@ -15,7 +15,7 @@ public:
 
     // Tries the device's endpoints in turn, and waits for each. For a worker thread.
     void Start();
-    // Ends a `Start` that waits for the network, at once. Any thread.
+    // Ends a `Start` that waits for the network, at once; a start so ended tells the main window nothing. Any thread.
     void Cancel() { m_cancel.request_stop(); }
     // Gives up a connection whose login takes too long.
     void CheckConnectTimeout();

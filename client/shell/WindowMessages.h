@@ -30,7 +30,7 @@ inline constexpr unsigned WM_PC_RENEW_ABNORMAL = 9729; // wParam 1: the apps mov
 enum class UIType { Capture = 2, Follower = 3 };
 
 inline constexpr unsigned WM_PC_PLAYER_STOPPED = 11025;      // wParam the pad id, lParam the player's kind
-inline constexpr unsigned WM_PC_PLAYER_DISCONNECTED = 11026; // wParam the player's kind, lParam the pad id
+inline constexpr unsigned WM_PC_PLAYER_DISCONNECTED = 11026; // wParam the player's id, lParam the pad id
 inline constexpr unsigned WM_PC_GROUP_REPLAY_RESET = 11030;
 inline constexpr unsigned WM_PC_CLIPBOARD_SENT = 11031; // to the clipboard note; wParam the pad id
 inline constexpr unsigned WM_PC_COPY_TO_REMOTE = 11032; // to the clipboard note; wParam the result, lParam the pad id

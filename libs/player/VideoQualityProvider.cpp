@@ -59,8 +59,11 @@ bool CVideoQualityProvider::SetCaptureLevel(const CaptureSettings& settings, std
     }
     const std::size_t index = number - 1;
     VideoLevel& level = m_levels[index];
-    level.frameRate = level.minFrameRate = settings.frameRate;
-    level.keyFrameInterval = settings.keyFrameInterval;
+    // A stream without a frame rate is refused, and one without a key-frame interval never repeats its key frame.
+    if (settings.frameRate > 0)
+        level.frameRate = level.minFrameRate = settings.frameRate;
+    if (settings.keyFrameInterval > 0)
+        level.keyFrameInterval = settings.keyFrameInterval;
     level.resolutionMode = number;
     level.bitRate =
         captureBitRates.size() == std::size(kFullLevels) ? captureBitRates[index] : kFullLevels[index].bitRate;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// How the service wants a device's preview to be streamed.
+// How the service wants a device's preview to be streamed. A rate or interval that is not positive counts as not given.
 struct CaptureSettings {
-    std::uint16_t frameRate = 0;
-    std::uint16_t keyFrameInterval = 0;
+    int frameRate = 0;
+    int keyFrameInterval = 0;
     std::string level; // Decimal, from 1.
 };
 
@@ -31,8 +31,9 @@ public:
     // Sets the bit rates (kbit/s) of the two follower levels; does nothing to the four full ones.
     void ChangeBitrate(int max, int min, bool h265);
 
-    // Applies the settings to the level that they name; false when there is no such level. `captureBitRates` is the
-    // service's list for the four levels, and is ignored unless it holds four.
+    // Applies the settings to the level that they name; false when there is no such level. The level keeps its own
+    // frame rate and key-frame interval where the settings give none. `captureBitRates` is the service's list for the
+    // four levels, and is ignored unless it holds four.
     bool SetCaptureLevel(const CaptureSettings& settings, std::span<const int> captureBitRates);
 
 private:

@@ -14,6 +14,9 @@ public:
     void SetVisiblePads(std::vector<int> padIds) override { m_pictures.SetVisiblePads(std::move(padIds)); }
     void StartPadPreview(int padId) override { m_pictures.StartPadPreview(padId); }
     void RemovePlayer(int padId) override { m_pictures.RemovePlayer(padId); }
+    bool RemoveEndedPlayer(int padId, unsigned playerId) override {
+        return m_pictures.RemoveEndedPlayer(padId, playerId);
+    }
     void CloseAllPlayers() override { m_pictures.CloseAllPlayers(); }
 
 private:

@@ -12,6 +12,8 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
 
 constexpr int kPad1 = 500001;
 constexpr int kPad2 = 500002;
@@ -19,6 +21,8 @@ constexpr int kPad2 = 500002;
 struct Wishes {
     std::vector<PadThumbItem> screenshots;
     std::vector<int> previews;
+    // The id of each device's preview player.
+    std::map<int, unsigned> players;
 };
 
 class RecordingSource : public PadPictureSource {
@@ -29,6 +33,13 @@ public:
     void SetVisiblePads(std::vector<int> padIds) override { m_wishes.previews = std::move(padIds); }
     void StartPadPreview(int) override {}
     void RemovePlayer(int) override {}
+    bool RemoveEndedPlayer(int padId, unsigned playerId) override {
+        const auto found = m_wishes.players.find(padId);
+        if (found == m_wishes.players.end() || found->second != playerId)
+            return false;
+        m_wishes.players.erase(found);
+        return true;
+    }
     void CloseAllPlayers() override {}
 
 private:
@@ -112,7 +123,17 @@ TEST_F(PadCenter, PicturesAreWantedForTilesInViewOnly) {
     EXPECT_THAT(wishes.previews, ElementsAre(kPad1, kPad2));
     EXPECT_TRUE(wishes.screenshots.empty());
 
-    SendMessageW(window.GetHWND(), WM_PC_PLAYER_DISCONNECTED, static_cast<WPARAM>(UIType::Capture), kPad2);
+    // The end of a player that no longer previews the device leaves it its capture code and its present preview.
+    constexpr unsigned kFormer = 7;
+    constexpr unsigned kPresent = 8;
+    wishes.players = {{kPad2, kPresent}};
+    SendMessageW(window.GetHWND(), WM_PC_PLAYER_DISCONNECTED, kFormer, kPad2);
+    EXPECT_FALSE(Pad(kPad2).userCaptureControlCode.empty());
+    EXPECT_THAT(wishes.players, ElementsAre(Pair(kPad2, kPresent)));
+
+    SendMessageW(window.GetHWND(), WM_PC_PLAYER_DISCONNECTED, kPresent, kPad2);
+    EXPECT_TRUE(Pad(kPad2).userCaptureControlCode.empty());
+    EXPECT_THAT(wishes.players, IsEmpty());
     ASSERT_TRUE(test::WaitFor([&] { return wishes.screenshots.size() == 1; }));
     EXPECT_EQ(wishes.screenshots[0].padCode, "PAD0002");
     EXPECT_THAT(wishes.previews, ElementsAre(kPad1));

@@ -76,4 +76,11 @@ TEST(VideoQuality, CaptureSettingsChangeTheLevelThatTheyName) {
     EXPECT_TRUE(provider.SetCaptureLevel({1, 10, "3"}, std::vector{40, 30, 20}));
     EXPECT_EQ(*provider.GetLevel(1), (VideoLevel{wire::VideoCodec::H264, 720, 1280, 1, 1, 30, 10, 2, 2}));
     EXPECT_EQ(provider.GetLevel(2)->bitRate, 1024);
+
+    // A record without a usable frame rate or key-frame interval keeps those of the level.
+    for (const CaptureSettings& settings : {CaptureSettings{0, 0, "4"}, CaptureSettings{-1, -25, "4"}}) {
+        EXPECT_TRUE(provider.SetCaptureLevel(settings, std::vector{40, 30, 20, 10}));
+        EXPECT_EQ(*provider.GetLevel(3), (VideoLevel{wire::VideoCodec::H264, 720, 1280, 5, 5, 10, 60, 4, 4}))
+            << settings.frameRate;
+    }
 }

@@ -25,7 +25,9 @@ void DeviceStates::StartAccount() {
 void DeviceStates::LeaveAccount() {
     if (m_windowAlive.Alive())
         m_window->Close();
+    // The close is only posted: what is queued before it must find no window.
     m_window = nullptr;
+    m_windowAlive = {};
 }
 
 void DeviceStates::ShowAndRefresh() {

@@ -58,6 +58,7 @@ void PlayerManger::PlayPlayer(const std::vector<PadInfo>& pads) {
         if (pad.IsPaas()) {
             sessions.emplace(pad.padId, pad.sessionId);
             paasPads.push_back(pad);
+            m_awaitingSession.insert(pad.padId);
         } else {
             m_players->AddPlayer(pad);
         }
@@ -66,18 +67,23 @@ void PlayerManger::PlayPlayer(const std::vector<PadInfo>& pads) {
         return;
     // When this fails, the old sessions may still do.
     api::RequestRefreshPaasSessionId(sessions).Send(m_group, [this, paasPads](const ServiceResult&) {
-        for (const PadInfo& pad : paasPads)
-            m_players->AddPlayer(pad);
+        for (const PadInfo& pad : paasPads) {
+            // One that has left the group meanwhile, for a window of its own, follows no more.
+            if (m_awaitingSession.erase(pad.padId) > 0)
+                m_players->AddPlayer(pad);
+        }
     });
 }
 
 void PlayerManger::RemovePlayer(int padId) {
+    m_awaitingSession.erase(padId);
     m_replay.RemoveSyncPad(padId);
     m_players->RemovePlayer(padId);
 }
 
 void PlayerManger::CloseAllPlayers() {
     m_group.Renew();
+    m_awaitingSession.clear();
     m_players->CloseAllPlayers();
 }
 

@@ -7,6 +7,8 @@
 #include "group/FollowerPlayers.h"
 #include "group/SyncRecord.h"
 
+#include <set>
+
 class PlayerManger final : private ReplayTarget {
 public:
     explicit PlayerManger(std::unique_ptr<FollowerPlayers> players) : m_players(std::move(players)) {}
@@ -53,6 +55,8 @@ private:
     SyncRecord m_record{m_replay};
     SyncSettings m_settings;
     bool m_exitWarning = false;
+    // Platform devices whose players wait for their sessions to be renewed.
+    std::set<int> m_awaitingSession;
     // Ends the wait for new sessions.
     base::Lifetime m_group;
     base::Lifetime m_lifetime;

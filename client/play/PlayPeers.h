@@ -22,7 +22,8 @@ public:
     virtual void MarkPlaying(int /*padId*/, bool /*playing*/) {}
     // While a play start waits for the service.
     virtual void SetBusy(bool /*busy*/) {}
-    // Answers true when the service says that none of the devices is restarting.
+    // Answers false when the service says that one of the devices is restarting. When the service cannot be asked,
+    // play goes on: the play window tells of a restart itself. No answer when the reply is the page's to handle.
     virtual void CheckRestarting(const std::set<std::string>& /*padCodes*/,
                                  const std::function<void(bool mayPlay)>& /*answer*/) {}
 

@@ -58,7 +58,8 @@ public:
 
     void CheckRestarting(const std::set<std::string>& padCodes, const std::function<void(bool)>& answer) override {
         if (PadRestarts* restarts = Restarts())
-            restarts->RequestRebootStatus(padCodes, [answer](auto state) { answer(state == RestartState::Running); });
+            restarts->RequestRebootStatus(padCodes,
+                                          [answer](auto state) { answer(state != RestartState::Restarting); });
     }
     void RequestRebootOptions(const PadInfo& pad, const std::function<void(const std::string&)>& answer) override {
         if (PadRestarts* restarts = Restarts())

@@ -115,15 +115,17 @@ void PadRestarts::RequestRebootStatus(const std::set<std::string>& padCodes, std
     for (const std::string& padCode : padCodes)
         CDataManager::instance().AddRebootingPad(padCode);
     m_owner.SetWaiting(true);
-    Poll([this, padCodes, answer = std::move(answer)](bool answered) {
+    Poll([this, padCodes, answer = std::move(answer)](const ServiceResult& reply) {
         m_owner.SetWaiting(false);
+        if (reply.IsForPage())
+            return;
         const bool restarting = std::ranges::any_of(
             padCodes, [](const std::string& padCode) { return CDataManager::instance().IsRebootingPad(padCode); });
-        answer(!answered ? RestartState::Unknown : restarting ? RestartState::Restarting : RestartState::Running);
+        answer(!reply.Ok() ? RestartState::Unknown : restarting ? RestartState::Restarting : RestartState::Running);
     });
 }
 
-void PadRestarts::Poll(std::function<void(bool)> done) {
+void PadRestarts::Poll(std::function<void(const ServiceResult&)> done) {
     m_pollTimer.Stop();
     const std::set<std::string> asked = CDataManager::instance().GetRebootingPads();
     api::RequestRebootStatus(asked).Send(
@@ -135,13 +137,13 @@ void PadRestarts::Poll(std::function<void(bool)> done) {
             }
             m_owner.ScheduleDraw();
             PollAfter(kPollPeriod);
-            done(reply.Ok());
+            done(reply);
         });
 }
 
 void PadRestarts::PollAfter(std::chrono::seconds delay) {
     if (!CDataManager::instance().GetRebootingPads().empty())
-        m_pollTimer.Start(delay, [this] { Poll([](bool) {}); });
+        m_pollTimer.Start(delay, [this] { Poll([](const ServiceResult&) {}); });
 }
 
 void PadRestarts::Reset() {

@@ -31,15 +31,16 @@ public:
     // With that text a deep restart, with an empty one an ordinary restart.
     void RebootWithOptions(const PadInfo& pad, const std::string& options);
 
-    // Asks whether any of these devices is restarting; Unknown when the service does not say. Until it has said that
-    // they are up, they are marked and asked about again.
+    // Asks whether any of these devices is restarting; Unknown when the service does not say, and no answer when the
+    // reply is the page's to handle, such as an expired login. Until the service has said that they are up, they are
+    // marked and asked about again.
     void RequestRebootStatus(const std::set<std::string>& padCodes, std::function<void(RestartState)> answer);
 
     void Reset();
 
 private:
     void ShowOutcome(const ServiceResult& result);
-    void Poll(std::function<void(bool answered)> done);
+    void Poll(std::function<void(const ServiceResult& reply)> done);
     void PollAfter(std::chrono::seconds delay);
 
     PadListOwner& m_owner;

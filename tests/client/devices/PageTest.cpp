@@ -184,6 +184,10 @@ TEST_F(PadCenter, ADeviceIsMarkedUntilTheServiceSaysItIsUp) {
     m_sim.ChangeDevice("PAD0001", R"({"rebootStatus": 0})");
     EXPECT_TRUE(test::WaitFor([&] { return !Shows("reboot_ctrl"); }));
     EXPECT_TRUE(CDataManager::instance().GetRebootingPads().empty());
+
+    // The page tells of an expired login itself.
+    m_sim.FailNext(endpoint::kRebootStatus.path, result_code::kSessionExpired, "expired");
+    EXPECT_EQ(ask(), std::nullopt);
 }
 
 TEST_F(PadCenter, ALosslessRenewalShowsItsProgressAndCanBeRetriedAndCancelled) {

@@ -1,4 +1,5 @@
 #include "group/PlayerManger.h"
+#include "../../libs/service/ServiceTest.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,47 @@ TEST(GroupRestart, AReconnectedGroupKeepsTheControlItBeganWith) {
         players.RestartSyncControl();
         EXPECT_EQ(players.IsRecording(), each.delayed);
     }
+}
+
+// Followers whose players are only counted.
+class CountedFollowers final : public FollowerPlayers {
+public:
+    explicit CountedFollowers(std::vector<int>& added) : m_added(added) {}
+
+    bool CanPlay(const PadInfo&) const override { return true; }
+    void AddPlayer(const PadInfo& pad) override { m_added.push_back(pad.padId); }
+    void RemovePlayer(int) override {}
+    void CloseAllPlayers() override {}
+    std::shared_ptr<FollowerPlayer> GetPlayer(int) const override { return nullptr; }
+    Players GetPlayers() const override { return {}; }
+    bool IsClosing() const override { return false; }
+
+private:
+    std::vector<int>& m_added;
+};
+
+class GroupSessions : public ServiceTest {
+protected:
+    GroupSessions() { LogIn(); }
+
+    static PadInfo Paas(int padId) {
+        PadInfo pad;
+        pad.padId = padId;
+        pad.controlSource = kPaasSource;
+        pad.sessionId = "S" + std::to_string(padId);
+        return pad;
+    }
+};
+
+// A platform device gets its player once its session is renewed; one that left the group meanwhile gets none.
+TEST_F(GroupSessions, ADeviceThatLeftWhileItsSessionWasRenewedGetsNoPlayer) {
+    std::vector<int> added;
+    PlayerManger players{std::make_unique<CountedFollowers>(added)};
+    players.PlayPlayer({Paas(1), Paas(2)});
+    players.RemovePlayer(2);
+    Drain();
+    EXPECT_EQ(m_sim.Requests(endpoint::kRefreshPaasSession.path).size(), 1u);
+    EXPECT_THAT(added, testing::ElementsAre(1));
 }
 
 } // namespace

@@ -469,11 +469,14 @@ TEST_F(Launch, DevicesThatCannotPlayAreRefused) {
     AskToPlay(1);
     ConfirmBox("您的云手机已到期，请续费后使用！");
 
-    simulator.FailNext("/tsr/pad/post/rebootStatus", 1, "忙");
+    simulator.ChangeDevice("PAD0002", R"({"rebootStatus":1})");
     ui.Click(OnTile(2));
     ConfirmBox("设备正在重启中,请稍后重试");
     EXPECT_EQ(CountViewers(), 0);
 
+    // When the service cannot say whether it restarts, it plays: its window would tell of a restart.
+    simulator.ChangeDevice("PAD0002", R"({"rebootStatus":0})");
+    simulator.FailNext("/tsr/pad/post/rebootStatus", 1, "忙");
     // Without quality levels from the service the window has its own.
     simulator.FailNext("/tsr/pad/post/getPictureQualityStrategy", 1, "忙");
     Play(2);

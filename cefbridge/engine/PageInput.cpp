@@ -97,9 +97,10 @@ std::optional<InputCommand> PageInput::Translate(HWND window, UINT message, WPAR
     switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        return Key(window, true, static_cast<UINT>(wParam));
+        return KeyDown(window, static_cast<UINT>(wParam));
     case WM_KEYUP:
     case WM_SYSKEYUP:
+        m_heldKeys.erase(static_cast<UINT>(wParam));
         return Key(window, false, static_cast<UINT>(wParam));
     case WM_CHAR:
         return Character(static_cast<wchar_t>(wParam));
@@ -123,11 +124,43 @@ std::optional<InputCommand> PageInput::Translate(HWND window, UINT message, WPAR
         if (message != button.down && message != button.up)
             continue;
         InputCommand click = Mouse(message == button.down ? "mousePressed" : "mouseReleased", point, wParam);
+        m_pressed = message == button.down ? m_pressed | button.held : m_pressed & ~button.held;
         click.params["button"] = button.name;
         click.params["clickCount"] = message == button.down ? CountClick(message, point) : m_clicks;
         return click;
     }
     return std::nullopt;
+}
+
+std::vector<InputCommand> PageInput::ReleaseButtons() {
+    std::vector<InputCommand> releases;
+    for (const MouseButton& button : kButtons) {
+        if (!(m_pressed & button.held))
+            continue;
+        m_pressed &= ~button.held;
+        InputCommand release = Mouse("mouseReleased", m_lastPress, m_pressed);
+        release.params["button"] = button.name;
+        release.params["clickCount"] = m_clicks;
+        releases.push_back(std::move(release));
+    }
+    return releases;
+}
+
+std::vector<InputCommand> PageInput::ReleaseKeys(HWND window) {
+    std::vector<InputCommand> releases;
+    for (const UINT key : std::exchange(m_heldKeys, {})) {
+        if (std::optional<InputCommand> up = Key(window, false, key))
+            releases.push_back(std::move(*up));
+    }
+    return releases;
+}
+
+std::optional<InputCommand> PageInput::KeyDown(HWND window, UINT key) {
+    std::optional<InputCommand> down = Key(window, true, key);
+    // A paste reaches the page as text, without its key.
+    if (down && std::string_view(down->method) == "Input.dispatchKeyEvent")
+        m_heldKeys.insert(key);
+    return down;
 }
 
 // Windows counts only to two, and a page selects a paragraph at three.

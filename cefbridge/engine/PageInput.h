@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <set>
+#include <vector>
+
 namespace engine {
 
 struct InputCommand {
@@ -20,10 +23,20 @@ public:
     // In the client area.
     POINT LastPress() const { return m_lastPress; }
 
+    // The release of each button that the page still holds down, at the last press, for a window that has lost the
+    // capture before the button came up.
+    std::vector<InputCommand> ReleaseButtons();
+    // The release of each key that the page still holds down, for a window that has lost the focus.
+    std::vector<InputCommand> ReleaseKeys(HWND window);
+
 private:
     int CountClick(UINT message, POINT point);
+    std::optional<InputCommand> KeyDown(HWND window, UINT key);
     std::optional<InputCommand> Character(wchar_t unit);
 
+    // MK_LBUTTON and its kin, of the buttons that went down here and not up yet.
+    WPARAM m_pressed = 0;
+    std::set<UINT> m_heldKeys;
     POINT m_lastPress{};
     UINT m_lastPressMessage = 0;
     DWORD m_lastPressTime = 0;

@@ -192,9 +192,13 @@ LRESULT CALLBACK PageWindow::WindowProc(HWND window, UINT message, WPARAM wParam
 }
 
 LRESULT PageWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TrackPointer(message, wParam);
+    TrackPointer(message);
     if (auto input = m_input.Translate(window, message, wParam, lParam, GetViewport().scale)) {
-        WithPage([input = std::move(*input)](Page& page) { page.Send(input.method, input.params); });
+        SendToPage(std::move(*input));
+        // Only once the page has the release, which the end of the capture would otherwise give it once more.
+        if ((message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP) &&
+            !(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
+            ReleaseCapture();
         // Alt+F4 and its kin are the system's as well.
         if (message != WM_SYSKEYDOWN)
             return 0;
@@ -218,6 +222,17 @@ LRESULT PageWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_SETFOCUS:
         WithPage([](const Page& page) { page.Listener().OnFocus(); });
         break;
+    // A box, a menu or another program took the capture or the focus mid-press: the page must not go on holding.
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != window) {
+            for (InputCommand& release : m_input.ReleaseButtons())
+                SendToPage(std::move(release));
+        }
+        break;
+    case WM_KILLFOCUS:
+        for (InputCommand& release : m_input.ReleaseKeys(window))
+            SendToPage(std::move(release));
+        break;
     case WM_IME_STARTCOMPOSITION:
         PlaceInputMethod();
         break;
@@ -230,14 +245,15 @@ LRESULT PageWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void PageWindow::TrackPointer(UINT message, WPARAM wParam) {
+void PageWindow::SendToPage(InputCommand input) const {
+    WithPage([input = std::move(input)](Page& page) { page.Send(input.method, input.params); });
+}
+
+void PageWindow::TrackPointer(UINT message) {
     if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) {
         SetFocus(m_handle);
         SetCapture(m_handle);
         WithPage(&Page::Revive);
-    } else if (message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP) {
-        if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
-            ReleaseCapture();
     } else if (message == WM_MOUSEMOVE) {
         TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, m_handle};
         TrackMouseEvent(&leave);

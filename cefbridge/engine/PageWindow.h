@@ -62,7 +62,8 @@ private:
     void Post(std::function<void()> task);
     void RunNextTask();
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void TrackPointer(UINT message, WPARAM wParam);
+    void SendToPage(InputCommand input) const;
+    void TrackPointer(UINT message);
     void OnResized();
     void OnEnded();
     void Paint() const;

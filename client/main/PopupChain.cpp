@@ -5,9 +5,11 @@
 #include "service/api/User.h"
 
 void PopupChain::OnUserProtocols(const UserProtocolList& agreements) {
-    if (!m_parts.popups->ShowUserProtocol(agreements))
+    // The main window may end under either window, and its parts with it.
+    const base::LifetimeToken open = m_parts.window.Token();
+    if (!m_parts.popups->ShowUserProtocol(agreements) || !open.Alive())
         return;
-    if (m_parts.Hwnd() && RemindToBindPhone() && m_parts.Hwnd())
+    if (RemindToBindPhone() && open.Alive())
         m_parts.popups->RequestHomeAd();
 }
 

@@ -7,7 +7,7 @@
 #include "uikit/text/Markup.h"
 
 #include <algorithm>
-#include <regex>
+#include <optional>
 
 namespace {
 
@@ -29,22 +29,38 @@ std::string Escape(std::string_view text) {
     return ui::EscapeMarkup(text);
 }
 
+// The first web address at or after `from`: a scheme that a browser may be given, and at least one character after it.
+// A plain scan, since the service's links can be many thousand characters long.
+std::optional<std::string_view> FindAddress(std::string_view text, size_t from) {
+    constexpr std::string_view kAddressCharacters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/#~$:&_%?.=-";
+    for (size_t start = text.find("http", from); start != text.npos; start = text.find("http", start + 1)) {
+        for (const std::string_view scheme : {"http://", "https://"}) {
+            if (!text.substr(start).starts_with(scheme))
+                continue;
+            const size_t end = std::min(text.find_first_not_of(kAddressCharacters, start + scheme.size()), text.size());
+            if (end > start + scheme.size())
+                return text.substr(start, end - start);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string LinkifyNoticeText(std::string_view text) {
-    // Only addresses that a browser may be given become links.
-    static const std::regex kAddress("(http|https)://[a-zA-Z0-9/#~$:&_%?.=-]+");
     std::string markup;
-    const std::string whole(text);
-    auto rest = whole.cbegin();
-    for (std::sregex_iterator match(whole.cbegin(), whole.cend(), kAddress), end; match != end; ++match) {
-        const std::string url = match->str();
-        const std::string caption = url.size() > kLongestCaption ? url.substr(0, kLongestCaption) + "..." : url;
-        markup += Escape(std::string_view(&*rest, match->position() - (rest - whole.cbegin())));
-        markup += "<c accent><a \"" + url + "\">" + Escape(caption) + "</a></c>";
-        rest = whole.cbegin() + match->position() + match->length();
+    size_t rest = 0;
+    while (const std::optional<std::string_view> url = FindAddress(text, rest)) {
+        const auto start = static_cast<size_t>(url->data() - text.data());
+        std::string caption(url->substr(0, kLongestCaption));
+        if (url->size() > kLongestCaption)
+            caption += "...";
+        markup += Escape(text.substr(rest, start - rest));
+        markup += "<c accent><a \"" + std::string(*url) + "\">" + Escape(caption) + "</a></c>";
+        rest = start + url->size();
     }
-    return markup + Escape(std::string_view(whole).substr(rest - whole.cbegin()));
+    return markup + Escape(text.substr(rest));
 }
 
 std::string SplitPopupTitle(std::string_view title) {

@@ -17,10 +17,6 @@ CPopupDialogUI::CPopupDialogUI(std::vector<SystemNoticeInfo> notices, HWND owner
     SetWindowTitle(kUntitled);
 }
 
-CPopupDialogUI::~CPopupDialogUI() {
-    EnableWindow(GetParentWnd(), TRUE);
-}
-
 void CPopupDialogUI::InitWnd() {
     Find("btn_close")->OnClick([this] {
         ReportNoticeEvent("sysmtdialog_close_click");
@@ -67,7 +63,6 @@ void CPopupDialogUI::ShowCurrent() {
     Find<ui::CContainerUI>("pop_text_scroll")->HomeUp();
     Find("current_label")->SetText(std::to_string(m_index + 1));
     Find("total_label")->SetText(std::to_string(m_notices.size()));
-    EnableWindow(GetParentWnd(), FALSE);
     MarkRead(notice);
 }
 

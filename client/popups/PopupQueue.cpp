@@ -2,12 +2,16 @@
 
 bool PopupQueue::OnAgreements(const UserProtocolList& agreements) {
     Raise(PopupStage::Agreements);
-    return agreements.empty() || (m_presenter->HasOwner() && m_presenter->ShowAgreements(agreements));
+    if (agreements.empty())
+        return true;
+    const base::LifetimeToken alive = m_presenter->OwnerToken();
+    return m_presenter->HasOwner() && m_presenter->ShowAgreements(agreements) && alive.Alive();
 }
 
 bool PopupQueue::ShowHomeAd(const AdInfo& advert, bool forced) {
     Raise(PopupStage::Advert);
-    return m_presenter->HasOwner() && m_presenter->ShowHomeAd(advert, forced);
+    const base::LifetimeToken alive = m_presenter->OwnerToken();
+    return m_presenter->HasOwner() && m_presenter->ShowHomeAd(advert, forced) && alive.Alive();
 }
 
 bool PopupQueue::TakeAdvertTurn() {
@@ -27,8 +31,13 @@ bool PopupQueue::QueueNoticePopups(bool afterLogin) {
     m_noticesDue = false;
     if (!m_presenter->HasOwner())
         return false;
-    if (!m_noticesShown)
-        m_noticesShown = m_presenter->ShowNoticePopup();
+    if (!m_noticesShown) {
+        const base::LifetimeToken alive = m_presenter->OwnerToken();
+        const bool shown = m_presenter->ShowNoticePopup();
+        if (!alive.Alive())
+            return false;
+        m_noticesShown = shown;
+    }
     return inTurn && m_presenter->HasOwner();
 }
 
@@ -41,8 +50,9 @@ void PopupQueue::OnGiftBoxOffer() {
 void PopupQueue::RunGiftBox() {
     m_giftWaits = false;
     Raise(PopupStage::GiftBox);
+    const base::LifetimeToken alive = m_presenter->OwnerToken();
     const std::optional<bool> bought = m_presenter->HasOwner() ? m_presenter->ShowGiftBox() : std::nullopt;
-    if (!bought.value_or(false) && m_presenter->HasOwner())
+    if (alive.Alive() && !bought.value_or(false) && m_presenter->HasOwner())
         m_presenter->RequestFreeSpeed();
 }
 
@@ -57,8 +67,12 @@ void PopupQueue::ShowFreeSpeed(int minutes, bool granted) {
 
 void PopupQueue::RunFreeSpeed() {
     m_freeSpeedWaits = false;
-    if (m_freeMinutes > 0 && m_freeGranted && m_speedSwitch && m_presenter->HasOwner())
+    if (m_freeMinutes > 0 && m_freeGranted && m_speedSwitch && m_presenter->HasOwner()) {
+        const base::LifetimeToken alive = m_presenter->OwnerToken();
         m_presenter->ShowFreeSpeed(m_freeMinutes);
+        if (!alive.Alive())
+            return;
+    }
     ShowCloudDiskNotice(m_cloudDiskCount, m_cloudDiskText);
 }
 
@@ -67,8 +81,12 @@ void PopupQueue::ShowCloudDiskNotice(int padCount, std::string text) {
     m_cloudDiskText = std::move(text);
     if (m_stage != PopupStage::FreeSpeed)
         return;
-    if (m_cloudDiskCount > 0 && !m_cloudDiskText.empty() && m_presenter->HasOwner())
+    if (m_cloudDiskCount > 0 && !m_cloudDiskText.empty() && m_presenter->HasOwner()) {
+        const base::LifetimeToken alive = m_presenter->OwnerToken();
         m_presenter->ShowCloudDiskNotice(m_cloudDiskCount, m_cloudDiskText);
+        if (!alive.Alive())
+            return;
+    }
     m_stage = PopupStage::CloudDisk;
     ShowKeyConflict();
 }
@@ -79,7 +97,10 @@ void PopupQueue::ShowKeyConflict() {
     m_stage = PopupStage::KeyConflict;
     if (!m_presenter->HasOwner())
         return;
+    const base::LifetimeToken alive = m_presenter->OwnerToken();
     m_presenter->ShowKeyConflict();
+    if (!alive.Alive())
+        return;
     if (m_expiry.padNum < 0)
         RequestExpiringPads();
     else
@@ -103,7 +124,10 @@ bool PopupQueue::ShowExpiringPads(const PadExpireData& data) {
     m_expiry = data;
     if (m_presenter->CanShowExpiringToday()) {
         m_stage = PopupStage::ExpiringOpen;
+        const base::LifetimeToken alive = m_presenter->OwnerToken();
         m_presenter->ShowExpiringPads(m_expiry);
+        if (!alive.Alive())
+            return true;
     }
     m_stage = PopupStage::Complete;
     return true;

@@ -3,6 +3,7 @@
 // no two stand at once. UI thread.
 #pragma once
 
+#include "base/Lifetime.h"
 #include "service/api/Home.h"
 #include "service/api/Reminders.h"
 
@@ -34,6 +35,9 @@ public:
 
     // False once the main window has gone: no window is shown then.
     virtual bool HasOwner() const = 0;
+    // Dead once the presenter and its queue are: the main window may end inside the loop of one of their windows,
+    // and takes both along.
+    virtual base::LifetimeToken OwnerToken() const = 0;
     // False when the user refused.
     virtual bool ShowAgreements(const UserProtocolList& agreements) = 0;
     // False when nothing was shown.

@@ -19,6 +19,7 @@ public:
     void SetGiftTicket(WPARAM ticket) { m_giftTicket = ticket; }
 
     bool HasOwner() const override { return IsWindow(m_main); }
+    base::LifetimeToken OwnerToken() const override { return m_lifetime.Token(); }
     bool ShowAgreements(const UserProtocolList& agreements) override;
     bool ShowHomeAd(const AdInfo& advert, bool forced) override;
     bool ShowNoticePopup() override;

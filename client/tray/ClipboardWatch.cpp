@@ -5,11 +5,9 @@
 #include "base/ScopeExit.h"
 #include "tray/ClipboardText.h"
 
+#include <algorithm>
 #include <optional>
 
-namespace {
-
-// Unicode text if there is any, else 8-bit text, which is read as UTF-8.
 std::optional<std::string> ReadClipboardText(HWND owner) {
     const bool wide = IsClipboardFormatAvailable(CF_UNICODETEXT);
     if ((!wide && !IsClipboardFormatAvailable(CF_TEXT)) || !OpenClipboard(owner))
@@ -20,16 +18,18 @@ std::optional<std::string> ReadClipboardText(HWND owner) {
     if (!locked)
         return std::nullopt;
     const base::ScopeExit unlock([data] { GlobalUnlock(data); });
+    // A large copy in another program is not copied whole, only to be cut.
     const size_t bytes = GlobalSize(data);
     if (wide) {
         const auto* text = static_cast<const wchar_t*>(locked);
-        return W2U(std::wstring(text, wcsnlen(text, bytes / sizeof(wchar_t))));
+        size_t length = wcsnlen(text, std::min(bytes / sizeof(wchar_t), kMostClipboardCharacters));
+        if (length == kMostClipboardCharacters && IS_HIGH_SURROGATE(text[length - 1]))
+            --length;
+        return W2U(std::wstring(text, length));
     }
     const auto* text = static_cast<const char*>(locked);
-    return std::string(text, strnlen(text, bytes));
+    return std::string(text, strnlen(text, std::min(bytes, kMostClipboardCharacters)));
 }
-
-} // namespace
 
 void ClipboardWatch::Start() {
     if (!m_listening)

@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class ClipboardWatch {
 public:
@@ -24,3 +26,7 @@ private:
     const std::function<void()> m_changed;
     bool m_listening = false;
 };
+
+// The text on the Windows clipboard: Unicode text if there is any, else 8-bit text, which is read as UTF-8. Of a long
+// text only its first kMostClipboardCharacters. Nothing when it holds no text.
+std::optional<std::string> ReadClipboardText(HWND owner);

@@ -21,17 +21,19 @@ TrayIcon::TrayIcon(HWND owner, UINT callbackMessage) {
 }
 
 bool TrayIcon::Add() {
+    m_wanted = true;
     if (!m_shown)
         m_shown = Shell_NotifyIconW(NIM_ADD, &m_data) != FALSE;
     return m_shown;
 }
 
 void TrayIcon::AddAgain() {
-    if (m_shown)
+    if (m_wanted)
         m_shown = Shell_NotifyIconW(NIM_ADD, &m_data) != FALSE;
 }
 
 void TrayIcon::Remove() {
+    m_wanted = false;
     if (std::exchange(m_shown, false))
         Shell_NotifyIconW(NIM_DELETE, &m_data);
 }

@@ -13,14 +13,15 @@ public:
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
 
-    // False when the shell refused it.
+    // False when the shell refused it, as one that has not started yet does. It is still wanted then.
     bool Add();
     void Remove();
-    // A restarted shell has forgotten every icon: this one comes back if it was there.
+    // A shell that has started, or started again, holds no icon: this one comes if it is wanted.
     void AddAgain();
     bool IsShown() const { return m_shown; }
 
 private:
     NOTIFYICONDATAW m_data{};
+    bool m_wanted = false;
     bool m_shown = false;
 };

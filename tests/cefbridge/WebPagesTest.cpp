@@ -29,11 +29,14 @@ const note = what => CefWebInstance.call('note', what, () => {});
 CefWebInstance.register('double', ({n}) => ({n: 2 * n}));
 onresize = () => note(['size', innerWidth, innerHeight]);
 onscroll = () => note(['scroll', Math.round(scrollY)]);
+onkeyup = event => note(['keyup', event.key]);
+let releases = 0;
 </script>
 <input style="top: 0" oninput="note(this.value)">
 <select style="top: 50px" onchange="note(this.value)"><option>one<option>two</select>
 <a style="top: 100px" href="/popup" target="_blank">link</a>
 <button style="top: 150px" onclick="note(['confirmed', confirm('sure?')])">ask</button>
+<div style="top: 200px" onmousedown="note('pressed')" onmouseup="note(['released', ++releases])"></div>
 <div style="top: 2000px; background: #C02060"></div>)html";
 
 // Keeps the session that its address names as the service's pages would: a cookie from the server, and a copy in
@@ -210,6 +213,20 @@ TEST_F(WebPages, APageShowsAndTakesInput) {
     }));
     Click(50, 120);
     EXPECT_TRUE(Heard(id, "window " + site + "/popup"));
+
+    // A press that loses the capture to another window is released where it began, and a key held while the focus
+    // goes is let go; a plain click is released once.
+    PostMessageW(PageWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 220));
+    EXPECT_TRUE(Heard(id, R"(note "pressed")"));
+    SetCapture(parent.get());
+    EXPECT_TRUE(Heard(id, R"(note ["released",1])"));
+    ReleaseCapture();
+    Click(50, 220);
+    EXPECT_TRUE(Heard(id, R"(note ["released",2])"));
+    SendMessageW(PageWindow(), WM_KEYDOWN, 'A', 0);
+    SetFocus(parent.get());
+    EXPECT_TRUE(Heard(id, R"(note ["keyup","a"])"));
+    EXPECT_THAT(AllHeard(), testing::Not(testing::Contains(testing::Pair(id, testing::HasSubstr("released")))));
     PostMessageW(PageWindow(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-20 * WHEEL_DELTA)),
                  MAKELPARAM(300, 300));
     EXPECT_TRUE(Heard(id, R"(note ["scroll",2000])"));

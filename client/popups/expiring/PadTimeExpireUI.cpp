@@ -27,6 +27,15 @@ ShowingCount ReadCount(const base::IniFile& file) {
     return {file.GetText(kSection, "Time", "00000000"), file.GetInt(kSection, "Number", 0)};
 }
 
+void RecordShowing() {
+    if (const std::string path = util::Path::GetUserSystemIniPath(); !path.empty()) {
+        const base::IniFile file(path);
+        const ShowingCount counted = CountShowing(ReadCount(file), Today());
+        file.SetText(kSection, "Time", counted.day);
+        file.SetInt(kSection, "Number", counted.count);
+    }
+}
+
 } // namespace
 
 PadTimeExpireUI::PadTimeExpireUI(HWND owner, PadExpireData data, bool canRenew, DoneCallback done)
@@ -50,6 +59,8 @@ void PadTimeExpireUI::SetMaxShowTimes(int times) {
 }
 
 void PadTimeExpireUI::InitWnd() {
+    // Counted as it shows, since it may also end by Alt+F4 or with the account.
+    RecordShowing();
     Find("content_text")->SetText(base::Format(kSentence, std::max(m_data.padNum, 0), m_data.surplusHours));
     const ExpiryLayout layout = ChooseExpiryLayout(m_data.list.size());
     Find("content_layout")->SetFixedHeight(layout.contentHeight);
@@ -89,12 +100,6 @@ void PadTimeExpireUI::CloseDialog(bool renew) {
     if (std::exchange(m_closed, true))
         return;
     Close();
-    if (const std::string path = util::Path::GetUserSystemIniPath(); !path.empty()) {
-        const base::IniFile file(path);
-        const ShowingCount counted = CountShowing(ReadCount(file), Today());
-        file.SetText(kSection, "Time", counted.day);
-        file.SetInt(kSection, "Number", counted.count);
-    }
     if (m_done)
         m_done(renew, m_renewParameters);
 }

@@ -21,9 +21,17 @@ TEST(NoticeText, WebAddressesBecomeLinksAndTheRestStaysText) {
         {longAddress, "<c accent><a \"" + longAddress + "\">" + longAddress.substr(0, 300) + "...</a></c>"},
         // A browser is given web addresses only.
         {"ftp://a.test/f", "ftp://a.test/f"},
+        {"http:// 与 xhttps://b.test/", "http:// 与 x<c accent><a \"https://b.test/\">https://b.test/</a></c>"},
     };
     for (const auto& [text, markup] : cases)
         EXPECT_EQ(LinkifyNoticeText(text), markup) << text;
+}
+
+TEST(NoticeText, AnAddressOfAnyLengthBecomesALink) {
+    // A tracking link with a long query, far longer than any caption.
+    const std::string address = "https://a.test/r?u=" + std::string(20000, '%');
+    EXPECT_EQ(LinkifyNoticeText("见" + address + "。"),
+              "见<c accent><a \"" + address + "\">" + address.substr(0, 300) + "...</a></c>。");
 }
 
 TEST(NoticeText, LongTitlesBreakAfterTheNinthCharacter) {

@@ -247,6 +247,39 @@ TEST_F(Notices, ClosingThePopupMarksTheRestRead) {
     EXPECT_THAT(ReadMarks(), ElementsAre("1:70", "1:80"));
 }
 
+TEST_F(Notices, ThePopupGivesTheMainWindowBackOnlyWhenNothingElseHoldsIt) {
+    const HWND main = m_main.GetHWND();
+    const test::User user([main](const driver::Driver& ui) {
+        // Alone, over another box, and over the notice centre.
+        for (int shown = 0; shown < 3; ++shown) {
+            const driver::Driver popup = ui.InWindow(ui.InWindow("PopupDialogUI").Wait("btn_close").window);
+            EXPECT_FALSE(IsWindowEnabled(main));
+            popup.Click("btn_close");
+            popup.WaitNoWindow();
+        }
+    });
+    notices::ShowNoticePopup(main, {{.noticeId = 7, .userNoticeId = 70}});
+    EXPECT_TRUE(IsWindowEnabled(main));
+
+    test::Plain<XBaseUI> box(main, "", "Box");
+    std::optional<bool> enabledUnderTheBox;
+    CMessageWindow::instance().PostTask(base::LifetimeToken::Forever(), [&] {
+        EXPECT_TRUE(IsWindowVisible(box.GetHWND()));
+        notices::ShowNoticePopup(main, {{.noticeId = 8, .userNoticeId = 80}});
+        enabledUnderTheBox = IsWindowEnabled(main);
+        box.Close();
+    });
+    box.DoModal();
+    EXPECT_EQ(enabledUnderTheBox, false);
+    EXPECT_TRUE(IsWindowEnabled(main));
+
+    Open("{}").ShowNotice();
+    notices::ShowNoticePopup(main, {{.noticeId = 9, .userNoticeId = 90}});
+    EXPECT_FALSE(IsWindowEnabled(main));
+    m_centre->Hide();
+    EXPECT_TRUE(IsWindowEnabled(main));
+}
+
 TEST_F(Notices, AnActivityTellsOnlyTheServicesOwnPagesWhoTheUserIs) {
     const std::string own = util::Interface::GetBaseUrl(ServiceBase::Api) + "/activity?id=1";
     const std::string link = InfoCenterLink(own);

@@ -1,6 +1,11 @@
 #include "popups/PopupQueue.h"
+#include "base/Lifetime.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -10,7 +15,12 @@ using testing::IsEmpty;
 // Writes down what the queue asks for, and answers as the test has set it up.
 class Recorder final : public PopupPresenter {
 public:
-    bool HasOwner() const override { return owner; }
+    bool HasOwner() const override {
+        if (!lifetime.Token().Alive())
+            calls.emplace_back("asked after the end");
+        return owner;
+    }
+    base::LifetimeToken OwnerToken() const override { return lifetime.Token(); }
     bool ShowAgreements(const UserProtocolList&) override { return Note("agreements", !refuses); }
     bool ShowHomeAd(const AdInfo&, bool) override { return Note("advert", true); }
     bool ShowNoticePopup() override { return Note("notices", hasNotices); }
@@ -28,7 +38,11 @@ public:
     void RequestExpiringPads() override { Note("request 207"); }
 
     bool Note(std::string what, bool answer = true) {
-        calls.push_back(std::move(what));
+        if (!lifetime.Token().Alive())
+            what += " after the end";
+        calls.push_back(what);
+        if (during)
+            during(what);
         return answer;
     }
 
@@ -38,7 +52,10 @@ public:
     bool expiringAllowed = true;
     bool hasNotices = true;
     bool freeSpeedWindow = true;
-    std::vector<std::string> calls;
+    mutable std::vector<std::string> calls;
+    // Runs inside each call, with its name.
+    std::function<void(const std::string&)> during;
+    base::Lifetime lifetime;
 };
 
 PadExpireData Expiring(int kinds = 1) {
@@ -246,6 +263,72 @@ TEST_F(PopupQueueTest, ANewAccountKeepsNothingOfTheLastOne) {
     RunToFreeSpeed(true);
     EXPECT_THAT(windows.calls,
                 ElementsAre("agreements", "advert", "notices", "gift", "request 179", "key conflict", "request 207"));
+}
+
+// The main window may end inside the loop of a window that the queue opened, which then returns to a queue and a
+// presenter that are gone. This queue lives in storage that outlasts it, so that whatever it touches later shows.
+class QueueEndingUnder {
+public:
+    explicit QueueEndingUnder(std::string window) {
+        m_windows.during = [this, window = std::move(window)](const std::string& shown) {
+            if (shown == window)
+                End();
+        };
+        m_queue = std::construct_at(reinterpret_cast<PopupQueue*>(m_storage.data()), m_windows);
+    }
+    ~QueueEndingUnder() {
+        if (m_queue)
+            std::destroy_at(m_queue);
+    }
+    QueueEndingUnder(const QueueEndingUnder&) = delete;
+    QueueEndingUnder& operator=(const QueueEndingUnder&) = delete;
+
+    // The whole series, step by step, until the queue has ended. The result of the step under which it ended.
+    bool RunSeries() {
+        m_queue->SetSpeedSwitch(true);
+        m_queue->ShowCloudDiskNotice(1, "云盘");
+        const std::function<bool(PopupQueue&)> steps[] = {
+            [](PopupQueue& queue) { return queue.OnAgreements({{.messageId = 1}}); },
+            [](PopupQueue& queue) { return queue.ShowHomeAd({.sixSixPictureUrl = "https://x/ad.png"}, false); },
+            [](PopupQueue& queue) { return queue.QueueNoticePopups(true) || queue.QueueNoticePopups(false); },
+            [](PopupQueue& queue) { return queue.OnGiftBoxOffer(), false; },
+            [](PopupQueue& queue) { return queue.ShowFreeSpeed(30, true), false; },
+            [](PopupQueue& queue) { return queue.ShowExpiringPads(Expiring()), false; },
+        };
+        for (const auto& step : steps) {
+            const bool goesOn = step(*m_queue);
+            if (!m_queue)
+                return goesOn;
+        }
+        ADD_FAILURE() << "the series never ended";
+        return false;
+    }
+
+    const std::vector<std::string>& Calls() const { return m_windows.calls; }
+    // Nothing was written to the queue once it had ended.
+    bool Untouched() const { return m_storage == m_left; }
+
+private:
+    void End() {
+        std::destroy_at(std::exchange(m_queue, nullptr));
+        m_windows.lifetime.End();
+        m_left = m_storage;
+    }
+
+    Recorder m_windows;
+    alignas(PopupQueue) std::array<std::byte, sizeof(PopupQueue)> m_storage{};
+    std::array<std::byte, sizeof(PopupQueue)> m_left{};
+    PopupQueue* m_queue = nullptr;
+};
+
+TEST(PopupQueueEnding, AQueueThatEndedUnderOneOfItsWindowsIsNotTouchedAgain) {
+    for (const char* window :
+         {"agreements", "advert", "notices", "gift", "free speed", "cloud disk", "key conflict", "expiring"}) {
+        QueueEndingUnder queue(window);
+        EXPECT_FALSE(queue.RunSeries()) << window;
+        EXPECT_EQ(queue.Calls().back(), window);
+        EXPECT_TRUE(queue.Untouched()) << window;
+    }
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "tray/ClipboardText.h"
+#include "base/ClipBoard.h"
+#include "base/Handles.h"
+#include "tray/ClipboardWatch.h"
 
 #include <gmock/gmock.h>
 
@@ -23,6 +26,17 @@ TEST(ClipboardText, KeepsACopiedTextWithoutTheBlanksAroundItAndAtMost4096Bytes) 
     };
     for (const auto& each : cases)
         EXPECT_EQ(PrepareClipboardText(each.copied), each.kept) << each.copied.substr(0, 20);
+}
+
+TEST(ClipboardText, OfAHugeCopyOnlyTheStartIsRead) {
+    const base::UniqueWindow owner(
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+    // As a log of some hundred megabytes would be, copied in an editor.
+    ASSERT_TRUE(util::ClipBoard::SetClipBoardText(owner.get(), "  " + std::string(4000000, 'x')));
+    const std::optional<std::string> read = ReadClipboardText(owner.get());
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->size(), kMostClipboardCharacters);
+    EXPECT_EQ(PrepareClipboardText(*read), std::string(kMostClipboardBytes, 'x'));
 }
 
 } // namespace

@@ -38,4 +38,19 @@ TEST(MainTray, AddsItsIconAgainWhenTheShellRestartsButOnlyIfItWasThere) {
     EXPECT_FALSE(ShellHasIcon(main.handle));
 }
 
+TEST(MainTray, AnIconThatTheShellRefusedComesWhenTheShellStarts) {
+    const Window main;
+    MainTray tray(main.handle, {}, {});
+    // The shell refuses an icon that it holds already, as one that has not started yet refuses every icon.
+    NOTIFYICONDATAW held{.cbSize = sizeof(held), .hWnd = main.handle, .uID = 102};
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &held));
+    EXPECT_FALSE(tray.ShowTrayIcon(true));
+    ForgetIcon(main.handle);
+
+    tray.OnMessage(RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(ShellHasIcon(main.handle));
+    tray.ShowTrayIcon(false);
+    EXPECT_FALSE(ShellHasIcon(main.handle));
+}
+
 } // namespace

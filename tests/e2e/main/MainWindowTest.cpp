@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr UINT_PTR kUserTimer = 21024;
-
 class MainWindow : public test::ClientTest {
 protected:
     void LogInAndSettle() {

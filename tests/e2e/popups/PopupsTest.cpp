@@ -29,6 +29,9 @@ constexpr char kExpiring[] = R"({"expiringPads": {"padNum": 4, "surplusHours": 2
     "expirePadInfos": [{"expirePadNum": 3, "goodsType": 1, "padGrade": "12", "padGradeName": "安卓12"}],
     "iosExpirePadInfos": {"expirePadNum": 1, "goodsType": 3, "padGrade": "9"}}})";
 
+constexpr char kNotice[] = R"({"notices": {"notices": [
+    {"noticeId": 31, "noticeTitle": "维护公告", "noticeContent": "今晚两点维护一小时。", "popStatus": "1"}]}})";
+
 class Popups : public ClientTest {
 protected:
     // For the files and registry values of the demo account, before the client starts.
@@ -52,10 +55,10 @@ protected:
         expiring.WaitNoWindow();
     }
 
-    // The session ends while a pop-up of the series stands over the main window: the login page comes back, and the
-    // client serves the next login.
-    void EndTheSessionUnder(const driver::Driver& popUp) {
-        EndTheSession();
+    // The session ends while a pop-up of the series stands over the main window, by a changed password or because it
+    // expired: the login page comes back, and the client serves the next login.
+    void EndTheSessionUnder(const driver::Driver& popUp, bool expired = false) {
+        expired ? ExpireTheSession() : EndTheSession();
         popUp.WaitNoWindow();
         ui.Wait("tab_login_type");
         client->SubmitLogin("demo", "demo1234");
@@ -202,8 +205,7 @@ TEST_F(Popups, TheSeriesGoesOnWhenItsRequestsFail) {
 
 TEST_F(Popups, DueNoticesPopUpInTheirTurnOnceEvenWhenTheirListComesLate) {
     simulator.SetKnobs(kExpiring);
-    simulator.SetKnobs(R"({"notices": {"notices": [
-        {"noticeId": 31, "noticeTitle": "维护公告", "noticeContent": "今晚两点维护一小时。", "popStatus": "1"}]}})");
+    simulator.SetKnobs(kNotice);
     // The list comes well after the advert step is over.
     simulator.Override("/tsr/resource/post/findUserNoticePage", R"({"delayMs": 2000})");
     LogInAsDemo();
@@ -231,11 +233,18 @@ TEST_F(Popups, TheSessionMayEndUnderTheExpiringDevices) {
 }
 
 TEST_F(Popups, TheSessionMayEndUnderANoticeWhoseListCameLate) {
-    simulator.SetKnobs(R"({"notices": {"notices": [
-        {"noticeId": 31, "noticeTitle": "维护公告", "noticeContent": "今晚两点维护一小时。", "popStatus": "1"}]}})");
+    simulator.SetKnobs(kNotice);
     simulator.Override("/tsr/resource/post/findUserNoticePage", R"({"delayMs": 2000})");
     LogInAsDemo();
     EndTheSessionUnder(ui.InWindow(ui.InWindow("PopupDialogUI").Wait("label_title").window));
+}
+
+// The main window itself tells of an expired session, and ends inside the loop of the pop-up, which it only hid.
+TEST_F(Popups, TheSessionMayExpireUnderANoticeWhoseListCameLate) {
+    simulator.SetKnobs(kNotice);
+    simulator.Override("/tsr/resource/post/findUserNoticePage", R"({"delayMs": 2000})");
+    LogInAsDemo();
+    EndTheSessionUnder(ui.InWindow(ui.InWindow("PopupDialogUI").Wait("label_title").window), true);
 }
 
 TEST_F(Popups, TheKeyConflictBoxGrowsWithEveryKeyHeldElsewhere) {

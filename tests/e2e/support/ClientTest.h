@@ -85,10 +85,16 @@ protected:
     // Ends the session from the service's side: the main window's next look at the user hears that the password has
     // changed, and the box that tells so is confirmed.
     void EndTheSession() const {
-        constexpr UINT_PTR kUserTimer = 21024;
         simulator.FailNext("/tsr/user/post/findUser", 1100001, "密码已修改");
         PostMessageW(client->WaitForPage(), WM_TIMER, kUserTimer, 0);
         ConfirmBox("账号密码已失效，请重新登录");
+    }
+
+    // As EndTheSession, but the service no longer knows the session, which the main window hears in the reply itself.
+    void ExpireTheSession() const {
+        simulator.FailNext("/tsr/user/post/findUser", -9999, "登录状态已失效，请重新登录");
+        PostMessageW(client->WaitForPage(), WM_TIMER, kUserTimer, 0);
+        ConfirmBox("登录状态已失效，请重新登录");
     }
 
     // Waits for the client's message box with that text, and confirms it.
@@ -129,6 +135,8 @@ protected:
     Simulator simulator;
     std::optional<Client> client;
     driver::Driver ui;
+    // The main window's timer that looks at the user.
+    static constexpr UINT_PTR kUserTimer = 21024;
 };
 
 } // namespace test

@@ -45,6 +45,7 @@ void Connection::Take(std::shared_ptr<YunPlayer> player) {
 }
 
 void Connection::StopPlay() {
+    m_asked = Question::None;
     m_dialer.Cancel();
     m_nextAttempt.Stop();
     m_cover.Hide(LoadingCover::Reason::Session);
@@ -89,7 +90,19 @@ void Connection::RecoverWithoutOtherTransport(const std::string& message) {
 
 void Connection::RequestSession() {
     m_cover.Show(LoadingCover::Reason::Session);
+    Ask(Question::Session);
     m_window.Host().RequestSession();
+}
+
+void Connection::Ask(Question question) {
+    m_asked = question;
+}
+
+bool Connection::Answered(Question question) {
+    if (m_asked != question)
+        return false;
+    m_asked = Question::None;
+    return true;
 }
 
 void Connection::ReconnectLater() {
@@ -131,6 +144,7 @@ bool Connection::RefreshPadInfo() {
     m_cover.Show(LoadingCover::Reason::Session);
     m_nextAttempt.Start(RefreshDelay(), [this] {
         const auto player = m_window.Session().Get();
+        Ask(Question::PadInfo);
         m_window.Host().RequestPadInfo(!player || player->GetTransportType() == TransportType::ControlTcp);
     });
     return true;
@@ -169,7 +183,7 @@ void Connection::ShowAndClose(const std::string& text) {
 void Connection::OnRecvPadInfo(const std::string& json) {
     TS_LOG_DEBUG("收到刷新设备信息");
     const auto answer = base::ParseJson(json);
-    if (!answer)
+    if (!answer || !Answered(Question::PadInfo))
         return;
     const auto result = base::JsonField<std::string>(*answer, "result");
     const auto giveUp = [this] {
@@ -206,7 +220,7 @@ void Connection::OnRecvPadInfo(const std::string& json) {
 }
 
 void Connection::OnRecvApassSessionIdInfo(const std::string& json) {
-    if (json.empty())
+    if (json.empty() || !Answered(Question::Session))
         return;
     m_retries.paasReady = true;
     if (const auto answer = base::ParseJson(json); answer && answer->isObject()) {

@@ -38,9 +38,19 @@ public:
     void StopPlay();
     void OnControlGranted();
     // For another device.
-    void ForgetRetries() { m_retries = {}; }
+    void ForgetRetries() {
+        m_retries = {};
+        m_asked = Question::None;
+    }
 
 private:
+    // What the window has asked its host and waits for. An answer to anything else is one that the window has
+    // moved on from.
+    enum class Question { None, PadInfo, Session };
+
+    void Ask(Question question);
+    // False, and the question stays, when the answer is not to it.
+    bool Answered(Question question);
     void Take(std::shared_ptr<YunPlayer> player);
     void RecoverWithoutOtherTransport(const std::string& message);
     void RequestSession();
@@ -56,6 +66,7 @@ private:
     LoadingCover& m_cover;
     RetryState m_retries;
     int m_lastError = 0;
+    Question m_asked = Question::None;
     base::UiTimer m_nextAttempt;
     Dialer m_dialer;
 };

@@ -244,6 +244,32 @@ TEST_F(PlayConnection, APlatformDeviceThatTheClientHasNoSessionForFailsToPlay) {
     ExpectBoxThenExit("播放失败");
 }
 
+TEST_F(PlayConnection, ASessionThatCameUnaskedLeavesTheStreamAlone) {
+    const sim::Phone platform("PAD0002",
+                              [](const auto&, const std::string& session) { return session == "new" ? 0 : 0x3000D; });
+    OpenAsking(platform, "stale");
+    AnswerSession(platform, "new");
+    WaitForPicture();
+    AnswerSession(platform, "new");
+    RequireSameConnection(platform);
+}
+
+TEST_F(PlayConnection, AnAnswerOnTheFormerDeviceLeavesASwitchAlone) {
+    sim::Phone next("PAD0002");
+    Play();
+    Disconnect(0x30014);
+    WaitForMessage<to_client::ReqPadInfo>();
+    PostMessageW(client.ViewerWindow(), WM_PW_SWITCH_DEV, 0, 0);
+    WaitForMessage<to_client::ReqNextPadInfo>();
+    client.Send(to_viewer::NextPadInfo{"PAD0002"});
+    client.Send(PadInfoAnswer(0, *params.controlList));
+    client.SwitchTo(client.ParamsFor(next));
+    ui.WaitText("lab_padCode", "(PAD0002)");
+    WaitForPicture();
+    EXPECT_FALSE(ui.Has("text=播放失败.对象已销毁"));
+    RequireSameConnection(next);
+}
+
 TEST_F(PlayConnection, AnExpiredLoginAndADisabledDeviceAreTheClientsBusiness) {
     Play();
     Disconnect(0x3000D);

@@ -19,7 +19,7 @@ std::chrono::milliseconds RefreshDelay() {
 
 } // namespace
 
-void Connection::BeginPlay() {
+void Connection::Play(Attempt attempt) {
     StopPlay();
     const PlayState& state = m_window.State();
     const PlayPadInfo& pad = state.pad;
@@ -31,9 +31,11 @@ void Connection::BeginPlay() {
     VideoDisplay& display = m_screen.OnConnecting();
     m_window.Host().OnPlayStage(PlayStage::Connecting);
     m_dialer.Dial(PlayControl::instance().PlanConnect(pad, state.uType, &display),
-                  [this](std::shared_ptr<YunPlayer> player) {
+                  [this, attempt](std::shared_ptr<YunPlayer> player) {
                       if (player)
                           return Take(std::move(player));
+                      if (attempt == Attempt::Retry)
+                          return RecoverWithoutOtherTransport(m_lastMessage);
                       StopPlay();
                       ShowAndClose("播放失败");
                   });
@@ -61,6 +63,7 @@ void Connection::OnControlGranted() {
 
 void Connection::PopupErrorMsg(int code, const std::string& message) {
     m_lastError = code;
+    m_lastMessage = message;
     TS_LOG_ERROR("播放失败：%d", code);
 
     const Loss loss{code, m_window.State().pad.IsPaas(), HasOtherTransport()};
@@ -109,7 +112,7 @@ void Connection::ReconnectLater() {
     const auto delay = ReconnectDelay(++m_retries.reconnects);
     TS_LOG_ERROR("断开连接错误码:%d 延时%d毫秒进行重连", m_lastError, static_cast<int>(delay.count()));
     m_cover.Show(LoadingCover::Reason::Session);
-    m_nextAttempt.Start(delay, [this] { BeginPlay(); });
+    m_nextAttempt.Start(delay, [this] { Play(Attempt::Retry); });
 }
 
 bool Connection::HasOtherTransport() const {
@@ -203,14 +206,11 @@ void Connection::OnRecvPadInfo(const std::string& json) {
     PlayControl& control = PlayControl::instance();
     const std::string& padCode = m_window.State().pad.padCode;
     control.InitControlList(padCode, result);
+    // Without a session, the last attempt was at an address that could not be reached yet.
     const auto player = m_window.Session().Get();
-    if (!player) {
-        giveUp();
-        return ShowAndClose("播放失败.对象已销毁");
-    }
-    if (!control.HasControlAddr(padCode, player->GetControlIp(), player->GetTransportType())) {
+    if (!player || !control.HasControlAddr(padCode, player->GetControlIp(), player->GetTransportType())) {
         TS_LOG_DEBUG("设备域名不同开始重新连接");
-        return BeginPlay();
+        return Play(Attempt::Retry);
     }
     TS_LOG_DEBUG("设备域名相同重新获取设备信息");
     if (!RefreshPadInfo()) {

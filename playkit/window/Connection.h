@@ -29,7 +29,7 @@ public:
         : m_window(window), m_screen(screen), m_cover(cover) {}
 
     // Each of these may show a box, and the window may have ended when they return.
-    void BeginPlay();
+    void BeginPlay() { Play(Attempt::First); }
     void PopupErrorMsg(int code, const std::string& message);
     void OnRecvPadInfo(const std::string& json);
     void OnRecvApassSessionIdInfo(const std::string& json);
@@ -51,6 +51,11 @@ private:
     void Ask(Question question);
     // False, and the question stays, when the answer is not to it.
     bool Answered(Question question);
+
+    // A retry that cannot reach the device goes on as the loss that it follows, within the same tries.
+    enum class Attempt { First, Retry };
+
+    void Play(Attempt attempt);
     void Take(std::shared_ptr<YunPlayer> player);
     void RecoverWithoutOtherTransport(const std::string& message);
     void RequestSession();
@@ -66,6 +71,7 @@ private:
     LoadingCover& m_cover;
     RetryState m_retries;
     int m_lastError = 0;
+    std::string m_lastMessage;
     Question m_asked = Question::None;
     base::UiTimer m_nextAttempt;
     Dialer m_dialer;

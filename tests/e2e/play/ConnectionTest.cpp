@@ -204,6 +204,35 @@ TEST_F(PlayConnection, ReconnectsFirstAfterFourSecondsThenAfterHalfASecondFourTi
     EXPECT_EQ(phone.Input("login").size(), 1u);
 }
 
+TEST_F(PlayConnection, AReconnectThatCannotReachTheDeviceUsesTheTriesLeft) {
+    const int64_t since = LocalNowMs();
+    Play();
+    Disconnect(0x30004);
+    ui.Wait("lab_load");
+    TakeDown(1);
+    ExpectBoxThenExit("连接云手机失败，请重连或联系客服。错误码:196612");
+    EXPECT_EQ(ReconnectWaits(since).size(), 4u);
+}
+
+TEST_F(PlayConnection, ANewAddressThatCannotBeReachedYetIsAskedForAgain) {
+    params.isSupportP2p = 1;
+    Play();
+    TakeDown(3);
+    Disconnect(0x30014);
+    WaitForMessage<to_client::ReqPadInfo>();
+
+    sim::Phone moved("PAD0001");
+    const auto movedInfo =
+        PadInfoAnswer(0, base::WriteJson(base::ToJson(DeviceEndpoints{moved.Endpoints().controlList})));
+    Steer(moved, R"({"kind":"transport","transport":1,"up":false})");
+    client.Send(movedInfo);
+    WaitForMessage<to_client::ReqPadInfo>(2);
+    Steer(moved, R"({"kind":"transport","transport":1,"up":true})");
+    client.Send(movedInfo);
+    WaitForInput(moved, "login");
+    WaitForPicture();
+}
+
 TEST_F(PlayConnection, AFailedOtherTransportLeadsOnToTheDevicesNewAddress) {
     params.isSupportP2p = 1;
     Play();

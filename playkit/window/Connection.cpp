@@ -11,6 +11,8 @@
 namespace playkit {
 namespace {
 
+constexpr std::chrono::seconds kAnswerPatience{15};
+
 // Spread out, since a data centre's fault makes all its windows ask at once.
 std::chrono::milliseconds RefreshDelay() {
     std::random_device random;
@@ -47,7 +49,7 @@ void Connection::Take(std::shared_ptr<YunPlayer> player) {
 }
 
 void Connection::StopPlay() {
-    m_asked = Question::None;
+    Forget();
     m_dialer.Cancel();
     m_nextAttempt.Stop();
     m_cover.Hide(LoadingCover::Reason::Session);
@@ -97,15 +99,34 @@ void Connection::RequestSession() {
     m_window.Host().RequestSession();
 }
 
+void Connection::ForgetRetries() {
+    m_retries = {};
+    Forget();
+}
+
 void Connection::Ask(Question question) {
     m_asked = question;
+    m_patience.Start(kAnswerPatience, [this] { OnUnanswered(); });
 }
 
 bool Connection::Answered(Question question) {
     if (m_asked != question)
         return false;
-    m_asked = Question::None;
+    Forget();
     return true;
+}
+
+void Connection::Forget() {
+    m_asked = Question::None;
+    m_patience.Stop();
+}
+
+void Connection::OnUnanswered() {
+    const Question question = std::exchange(m_asked, Question::None);
+    TS_LOG_WARNING("no answer from the host for %s", m_window.State().pad.padCode.c_str());
+    if (question == Question::Session)
+        return EndPlay(Recovery::GiveUp, "播放失败");
+    EndPlay(Recovery::GiveUp, base::Format("播放失败.错误码：%d", m_lastError));
 }
 
 void Connection::ReconnectLater() {
@@ -220,8 +241,11 @@ void Connection::OnRecvPadInfo(const std::string& json) {
 }
 
 void Connection::OnRecvApassSessionIdInfo(const std::string& json) {
-    if (json.empty() || !Answered(Question::Session))
+    if (!Answered(Question::Session))
         return;
+    // The host has no device of that code.
+    if (json.empty())
+        return EndPlay(Recovery::GiveUp, "播放失败");
     m_retries.paasReady = true;
     if (const auto answer = base::ParseJson(json); answer && answer->isObject()) {
         PlayPadInfo& pad = m_window.State().pad;

@@ -38,10 +38,7 @@ public:
     void StopPlay();
     void OnControlGranted();
     // For another device.
-    void ForgetRetries() {
-        m_retries = {};
-        m_asked = Question::None;
-    }
+    void ForgetRetries();
 
 private:
     // What the window has asked its host and waits for. An answer to anything else is one that the window has
@@ -51,6 +48,8 @@ private:
     void Ask(Question question);
     // False, and the question stays, when the answer is not to it.
     bool Answered(Question question);
+    void Forget();
+    void OnUnanswered();
 
     // A retry that cannot reach the device goes on as the loss that it follows, within the same tries.
     enum class Attempt { First, Retry };
@@ -73,6 +72,8 @@ private:
     int m_lastError = 0;
     std::string m_lastMessage;
     Question m_asked = Question::None;
+    // A host that cannot find the device does not answer.
+    base::UiTimer m_patience;
     base::UiTimer m_nextAttempt;
     Dialer m_dialer;
 };

@@ -73,6 +73,9 @@ std::vector<ReconnectWait> ReconnectWaits(int64_t sinceMs) {
 
 class PlayConnection : public ViewerTest {
 protected:
+    // Longer than the window waits for an answer of the client's.
+    static constexpr std::chrono::seconds kUnanswered{25};
+
     void Disconnect(int code) { Steer(phone, base::Format(R"({"kind":"disconnect","code":%d})", code)); }
 
     void TakeDown(int transport) {
@@ -137,7 +140,7 @@ TEST_F(PlayConnection, ShowsTheCoverUntilThePictureComesAndTellsTheClient) {
 }
 
 TEST_F(PlayConnection, AQuestionWhileConnectingShowsAboveTheCoverWhichComesBackAfterIt) {
-    // The window waits for the client's session as long as it takes, under its cover.
+    // The window waits for the client's session under its cover.
     const sim::Phone platform("PAD0002",
                               [](const auto&, const std::string& session) { return session == "new" ? 0 : 0x3000D; });
     OpenAsking(platform, "stale");
@@ -297,6 +300,28 @@ TEST_F(PlayConnection, AnAnswerOnTheFormerDeviceLeavesASwitchAlone) {
     WaitForPicture();
     EXPECT_FALSE(ui.Has("text=播放失败.对象已销毁"));
     RequireSameConnection(next);
+}
+
+TEST_F(PlayConnection, AClientThatNeverAnswersEndsTheWaitWithABox) {
+    Play();
+    Disconnect(0x30014);
+    WaitForMessage<to_client::ReqPadInfo>();
+    ui.Within(kUnanswered).Wait("text=播放失败.错误码：196628");
+    ExpectBoxThenExit("播放失败.错误码：196628");
+
+    const sim::Phone platform("PAD0002");
+    OpenAsking(platform, "");
+    ui.Within(kUnanswered).Wait("text=播放失败");
+    ExpectBoxThenExit("播放失败");
+}
+
+TEST_F(PlayConnection, AClientWithoutTheDeviceEndsTheWaitForASessionAtOnce) {
+    const sim::Phone platform("PAD0002");
+    OpenAsking(platform, "");
+    client.Send(to_viewer::ApassSessionIdInfo{""});
+    // Well before the window would stop waiting for an answer.
+    ui.Within(std::chrono::seconds(5)).Wait("text=播放失败");
+    ExpectBoxThenExit("播放失败");
 }
 
 TEST_F(PlayConnection, AnExpiredLoginAndADisabledDeviceAreTheClientsBusiness) {

@@ -10,6 +10,8 @@
 #include "driver/Sighting.h"
 #include "e2e/Keyboard.h"
 
+#include <algorithm>
+
 using namespace test;
 using driver::Target;
 

@@ -10,12 +10,24 @@ namespace to_viewer = channel::to_viewer;
 
 namespace {
 
+HWND WindowOf(const PlayWndRegistry& windows, const std::string& padCode) {
+    const auto entry = windows.Find(padCode);
+    return entry ? entry->window : nullptr;
+}
+
 std::string ResponseText(const std::string& replyText) {
     const auto reply = base::ParseJson(replyText);
     return reply ? base::WriteJson(base::JsonMember(*reply, "response")) : replyText;
 }
 
 } // namespace
+
+std::function<void(const to_viewer::Any&)> PlayRequestAdapter::ReplyTo(const std::string& padCode) const {
+    return [this, padCode, asking = WindowOf(m_windows, padCode)](const to_viewer::Any& message) {
+        if (WindowOf(m_windows, padCode) == asking)
+            m_windows.Send(padCode, message);
+    };
+}
 
 void PlayRequestAdapter::ReqKeyMappingList(const PadInfo& pad) {
     api::RequestKeyMappingList(pad.userPadId).Send(m_lifetime, [this, pad](const ServiceResult& reply) {
@@ -33,12 +45,12 @@ void PlayRequestAdapter::ReqSaveKeyMapping(const PadInfo& pad, const std::vector
 }
 
 void PlayRequestAdapter::ReqGetPadInfo(const PadInfo& pad, bool controlList) {
-    const auto answer = [this, pad](const ServiceResult& reply) {
+    const auto answer = [pad, send = ReplyTo(pad.padCode)](const ServiceResult& reply) {
         if (!reply.Ok())
             TS_LOG_ERROR("ERROR :%s", reply.message.c_str());
         const Json::Value info = base::JsonObject(
             {{"code", reply.code}, {"result", reply.Ok() ? GetConnectInfoJson(pad.padId) : reply.message}});
-        m_windows.Send(pad.padCode, to_viewer::PadInfo{base::WriteJson(info)});
+        send(to_viewer::PadInfo{base::WriteJson(info)});
     };
     if (controlList)
         api::RequestFindPadInfo(pad.userPadId).OnPool(ServicePool::Second).Send(m_lifetime, answer);
@@ -47,8 +59,8 @@ void PlayRequestAdapter::ReqGetPadInfo(const PadInfo& pad, bool controlList) {
 }
 
 void PlayRequestAdapter::ReqRefreshSession(const PadInfo& pad) {
-    const auto answer = [this, pad] {
-        m_windows.Send(pad.padCode, to_viewer::ApassSessionIdInfo{GetConnectInfoJson(pad.padId)});
+    const auto answer = [pad, send = ReplyTo(pad.padCode)] {
+        send(to_viewer::ApassSessionIdInfo{GetConnectInfoJson(pad.padId)});
     };
     if (!pad.IsPaas()) {
         TS_LOG_ERROR("no session to refresh: %s comes from \"%s\"", pad.padCode.c_str(), pad.controlSource.c_str());

@@ -19,6 +19,9 @@ public:
     void ReqRefreshSession(const PadInfo& pad);
 
 private:
+    // Sends to the device's window if it is still the one that asks now. A device's next window, opened before the
+    // service has answered, asks questions of its own, and would take the former's answer for its own.
+    std::function<void(const channel::to_viewer::Any&)> ReplyTo(const std::string& padCode) const;
     void ShowFailure(const std::string& padCode, const ServiceResult& result) const;
 
     const PlayWndRegistry& m_windows;

@@ -13,10 +13,12 @@ wire::TouchPoint InFrame(const VideoView& view, player::Point point) {
 } // namespace
 
 void InputSink::SendKey(DeviceKey key) {
-    if (const auto player = Receiver()) {
+    const auto player = Receiver();
+    if (player)
         player->SendKeyEvent(static_cast<int>(key.action), key.code);
+    // The group had the press, and its own connections may be well.
+    if (player || (key.action == KeyAction::Up && !m_state.macroMode))
         m_host.MirrorKey(static_cast<int>(key.action), key.code);
-    }
 }
 
 void InputSink::SendText(std::string_view text) {

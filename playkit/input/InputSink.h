@@ -1,5 +1,6 @@
 // The one way from the user to the device and to the rest of its group. It drops everything while a macro runs.
-// While this device is offline it drops keys and texts, but the group still gets touches and shakes. UI thread only.
+// While this device is offline it drops keys and texts, but the group still gets touches, shakes and key releases.
+// UI thread only.
 #pragma once
 
 #include "input/DeviceKey.h"

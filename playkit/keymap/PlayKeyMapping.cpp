@@ -96,8 +96,11 @@ void PlayKeyMapping::ApplyKeyMappingList(const std::string& json) {
     for (const MappedKey& key : keys)
         m_data.Add(key);
     m_listLoaded = true;
-    if (m_editing)
+    // Each list is the device's whole mapping, and an earlier request's may come after the editor has shown one.
+    if (m_editing) {
+        m_cover->CloseMarkers();
         m_cover->InitCloudKeys(keys);
+    }
 }
 
 void PlayKeyMapping::OnKeyMappingSaved(int result) {

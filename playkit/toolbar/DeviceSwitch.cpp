@@ -43,6 +43,9 @@ void DeviceSwitch::SwitchPlayNextDev(SwitchDirection direction) {
 
 void DeviceSwitch::OnRecvGetNextPadInfo(const std::string& padCode) {
     TS_LOG_INFO("OnRecvGetNextPadInfo:%s", padCode.c_str());
+    // A late answer: the window has given up waiting and plays on.
+    if (m_step != Step::AwaitingAnswer)
+        return;
     if (padCode != kNoDevice) {
         Enter(Step::AwaitingDevice);
         return m_window.StopPlay();

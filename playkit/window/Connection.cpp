@@ -11,6 +11,8 @@
 namespace playkit {
 namespace {
 
+constexpr std::chrono::seconds kAnswerPatience{15};
+
 // Spread out, since a data centre's fault makes all its windows ask at once.
 std::chrono::milliseconds RefreshDelay() {
     std::random_device random;
@@ -19,7 +21,7 @@ std::chrono::milliseconds RefreshDelay() {
 
 } // namespace
 
-void Connection::BeginPlay() {
+void Connection::Play(Attempt attempt) {
     StopPlay();
     const PlayState& state = m_window.State();
     const PlayPadInfo& pad = state.pad;
@@ -31,9 +33,11 @@ void Connection::BeginPlay() {
     VideoDisplay& display = m_screen.OnConnecting();
     m_window.Host().OnPlayStage(PlayStage::Connecting);
     m_dialer.Dial(PlayControl::instance().PlanConnect(pad, state.uType, &display),
-                  [this](std::shared_ptr<YunPlayer> player) {
+                  [this, attempt](std::shared_ptr<YunPlayer> player) {
                       if (player)
                           return Take(std::move(player));
+                      if (attempt == Attempt::Retry)
+                          return RecoverWithoutOtherTransport(m_lastMessage);
                       StopPlay();
                       ShowAndClose("播放失败");
                   });
@@ -45,6 +49,7 @@ void Connection::Take(std::shared_ptr<YunPlayer> player) {
 }
 
 void Connection::StopPlay() {
+    Forget();
     m_dialer.Cancel();
     m_nextAttempt.Stop();
     m_cover.Hide(LoadingCover::Reason::Session);
@@ -60,6 +65,7 @@ void Connection::OnControlGranted() {
 
 void Connection::PopupErrorMsg(int code, const std::string& message) {
     m_lastError = code;
+    m_lastMessage = message;
     TS_LOG_ERROR("播放失败：%d", code);
 
     const Loss loss{code, m_window.State().pad.IsPaas(), HasOtherTransport()};
@@ -89,14 +95,45 @@ void Connection::RecoverWithoutOtherTransport(const std::string& message) {
 
 void Connection::RequestSession() {
     m_cover.Show(LoadingCover::Reason::Session);
+    Ask(Question::Session);
     m_window.Host().RequestSession();
+}
+
+void Connection::ForgetRetries() {
+    m_retries = {};
+    Forget();
+}
+
+void Connection::Ask(Question question) {
+    m_asked = question;
+    m_patience.Start(kAnswerPatience, [this] { OnUnanswered(); });
+}
+
+bool Connection::Answered(Question question) {
+    if (m_asked != question)
+        return false;
+    Forget();
+    return true;
+}
+
+void Connection::Forget() {
+    m_asked = Question::None;
+    m_patience.Stop();
+}
+
+void Connection::OnUnanswered() {
+    const Question question = std::exchange(m_asked, Question::None);
+    TS_LOG_WARNING("no answer from the host for %s", m_window.State().pad.padCode.c_str());
+    if (question == Question::Session)
+        return EndPlay(Recovery::GiveUp, "播放失败");
+    EndPlay(Recovery::GiveUp, base::Format("播放失败.错误码：%d", m_lastError));
 }
 
 void Connection::ReconnectLater() {
     const auto delay = ReconnectDelay(++m_retries.reconnects);
     TS_LOG_ERROR("断开连接错误码:%d 延时%d毫秒进行重连", m_lastError, static_cast<int>(delay.count()));
     m_cover.Show(LoadingCover::Reason::Session);
-    m_nextAttempt.Start(delay, [this] { BeginPlay(); });
+    m_nextAttempt.Start(delay, [this] { Play(Attempt::Retry); });
 }
 
 bool Connection::HasOtherTransport() const {
@@ -131,6 +168,7 @@ bool Connection::RefreshPadInfo() {
     m_cover.Show(LoadingCover::Reason::Session);
     m_nextAttempt.Start(RefreshDelay(), [this] {
         const auto player = m_window.Session().Get();
+        Ask(Question::PadInfo);
         m_window.Host().RequestPadInfo(!player || player->GetTransportType() == TransportType::ControlTcp);
     });
     return true;
@@ -169,7 +207,7 @@ void Connection::ShowAndClose(const std::string& text) {
 void Connection::OnRecvPadInfo(const std::string& json) {
     TS_LOG_DEBUG("收到刷新设备信息");
     const auto answer = base::ParseJson(json);
-    if (!answer)
+    if (!answer || !Answered(Question::PadInfo))
         return;
     const auto result = base::JsonField<std::string>(*answer, "result");
     const auto giveUp = [this] {
@@ -189,14 +227,11 @@ void Connection::OnRecvPadInfo(const std::string& json) {
     PlayControl& control = PlayControl::instance();
     const std::string& padCode = m_window.State().pad.padCode;
     control.InitControlList(padCode, result);
+    // Without a session, the last attempt was at an address that could not be reached yet.
     const auto player = m_window.Session().Get();
-    if (!player) {
-        giveUp();
-        return ShowAndClose("播放失败.对象已销毁");
-    }
-    if (!control.HasControlAddr(padCode, player->GetControlIp(), player->GetTransportType())) {
+    if (!player || !control.HasControlAddr(padCode, player->GetControlIp(), player->GetTransportType())) {
         TS_LOG_DEBUG("设备域名不同开始重新连接");
-        return BeginPlay();
+        return Play(Attempt::Retry);
     }
     TS_LOG_DEBUG("设备域名相同重新获取设备信息");
     if (!RefreshPadInfo()) {
@@ -206,8 +241,11 @@ void Connection::OnRecvPadInfo(const std::string& json) {
 }
 
 void Connection::OnRecvApassSessionIdInfo(const std::string& json) {
-    if (json.empty())
+    if (!Answered(Question::Session))
         return;
+    // The host has no device of that code.
+    if (json.empty())
+        return EndPlay(Recovery::GiveUp, "播放失败");
     m_retries.paasReady = true;
     if (const auto answer = base::ParseJson(json); answer && answer->isObject()) {
         PlayPadInfo& pad = m_window.State().pad;

@@ -29,7 +29,7 @@ public:
         : m_window(window), m_screen(screen), m_cover(cover) {}
 
     // Each of these may show a box, and the window may have ended when they return.
-    void BeginPlay();
+    void BeginPlay() { Play(Attempt::First); }
     void PopupErrorMsg(int code, const std::string& message);
     void OnRecvPadInfo(const std::string& json);
     void OnRecvApassSessionIdInfo(const std::string& json);
@@ -38,9 +38,23 @@ public:
     void StopPlay();
     void OnControlGranted();
     // For another device.
-    void ForgetRetries() { m_retries = {}; }
+    void ForgetRetries();
 
 private:
+    // What the window has asked its host and waits for. An answer to anything else is one that the window has
+    // moved on from.
+    enum class Question { None, PadInfo, Session };
+
+    void Ask(Question question);
+    // False, and the question stays, when the answer is not to it.
+    bool Answered(Question question);
+    void Forget();
+    void OnUnanswered();
+
+    // A retry that cannot reach the device goes on as the loss that it follows, within the same tries.
+    enum class Attempt { First, Retry };
+
+    void Play(Attempt attempt);
     void Take(std::shared_ptr<YunPlayer> player);
     void RecoverWithoutOtherTransport(const std::string& message);
     void RequestSession();
@@ -56,6 +70,10 @@ private:
     LoadingCover& m_cover;
     RetryState m_retries;
     int m_lastError = 0;
+    std::string m_lastMessage;
+    Question m_asked = Question::None;
+    // A host that cannot find the device does not answer.
+    base::UiTimer m_patience;
     base::UiTimer m_nextAttempt;
     Dialer m_dialer;
 };

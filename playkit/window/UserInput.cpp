@@ -51,7 +51,8 @@ void UserInput::ReleaseAll() {
 
 void UserInput::KeyInput(int virtualKey, bool down) {
     InputSink& input = m_window.Input();
-    if (!input.IsOnline())
+    // A release still ends a press that the device and the group have had.
+    if (down && !input.IsOnline())
         return;
     const KeyStroke stroke{virtualKey, down, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0,
                            (GetKeyState(VK_CAPITAL) & 1) != 0};
@@ -67,7 +68,7 @@ void UserInput::KeyInput(int virtualKey, bool down) {
                                    base::JsonObject({{"ctrl", m_window.State().syncMode ? "sync" : "one"}}));
         m_mapping.OnMappedKey(*outcome.mappedKey, down);
     }
-    if (outcome.paste)
+    if (outcome.paste && input.IsOnline())
         Paste();
 }
 

@@ -63,6 +63,17 @@ protected:
         return std::get<Answer>(m_target->sent.at(0)).body;
     }
 
+    // The bodies of the messages of one kind sent so far.
+    template <class Answer>
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> bodies;
+        for (const to_viewer::Any& sent : m_target->sent) {
+            if (const auto* answer = std::get_if<Answer>(&sent))
+                bodies.push_back(answer->body);
+        }
+        return bodies;
+    }
+
     PlayWndMgr& m_manager = PlayWndMgr::instance();
     RecordingTarget* m_target;
 };
@@ -141,4 +152,28 @@ TEST_F(PlayEventsTest, OneWindowsSizeGoesToTheOthersAroundTheirOwnCentres) {
     EXPECT_EQ(channel::ReadWndPlace("PAD0001"), (StoredPlace{30, 40, 600, 400, kLandscape}));
     EXPECT_EQ(channel::ReadWndPlace("PAD0002"), (StoredPlace{250, 200, 600, 400, kLandscape}));
     EXPECT_EQ(channel::ReadWndPlace("PAD0003").x, GetSystemMetrics(SM_CXSCREEN) / 2 - 300);
+}
+
+TEST_F(PlayEventsTest, AnAnswerReachesOnlyTheWindowThatAsked) {
+    const auto window = [] {
+        return base::UniqueWindow(
+            CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
+    };
+    const base::UniqueWindow former = window();
+    const base::UniqueWindow next = window();
+    m_manager.OnWndCreated("PAD0001", former.get());
+    m_manager.OnRecvWndData("PAD0001", to_client::RefreshApassSessionId{});
+    m_manager.OnRecvWndData("PAD0001", to_client::ReqPadInfo{1});
+    // The device's next window, opened before the service has answered the former's questions, which go first.
+    m_manager.OnWndCreated("PAD0001", next.get());
+    m_manager.OnRecvWndData("PAD0001", to_client::RefreshApassSessionId{});
+
+    ASSERT_TRUE(test::WaitFor([&] { return m_sim.Requests(endpoint::kRefreshPaasSession.path).size() == 2; }));
+    const Json::Value latest = m_sim.Device("PAD0001")["sessionId"];
+    ASSERT_TRUE(test::WaitFor([&] {
+        const auto sessions = Sent<to_viewer::ApassSessionIdInfo>();
+        return !sessions.empty() && base::ParseJson(sessions.back()).value()["sessionId"] == latest;
+    }));
+    EXPECT_EQ(Sent<to_viewer::ApassSessionIdInfo>().size(), 1u);
+    EXPECT_TRUE(Sent<to_viewer::PadInfo>().empty());
 }

@@ -73,6 +73,9 @@ std::vector<ReconnectWait> ReconnectWaits(int64_t sinceMs) {
 
 class PlayConnection : public ViewerTest {
 protected:
+    // Longer than the window waits for an answer of the client's.
+    static constexpr std::chrono::seconds kUnanswered{25};
+
     void Disconnect(int code) { Steer(phone, base::Format(R"({"kind":"disconnect","code":%d})", code)); }
 
     void TakeDown(int transport) {
@@ -137,7 +140,7 @@ TEST_F(PlayConnection, ShowsTheCoverUntilThePictureComesAndTellsTheClient) {
 }
 
 TEST_F(PlayConnection, AQuestionWhileConnectingShowsAboveTheCoverWhichComesBackAfterIt) {
-    // The window waits for the client's session as long as it takes, under its cover.
+    // The window waits for the client's session under its cover.
     const sim::Phone platform("PAD0002",
                               [](const auto&, const std::string& session) { return session == "new" ? 0 : 0x3000D; });
     OpenAsking(platform, "stale");
@@ -204,6 +207,35 @@ TEST_F(PlayConnection, ReconnectsFirstAfterFourSecondsThenAfterHalfASecondFourTi
     EXPECT_EQ(phone.Input("login").size(), 1u);
 }
 
+TEST_F(PlayConnection, AReconnectThatCannotReachTheDeviceUsesTheTriesLeft) {
+    const int64_t since = LocalNowMs();
+    Play();
+    Disconnect(0x30004);
+    ui.Wait("lab_load");
+    TakeDown(1);
+    ExpectBoxThenExit("连接云手机失败，请重连或联系客服。错误码:196612");
+    EXPECT_EQ(ReconnectWaits(since).size(), 4u);
+}
+
+TEST_F(PlayConnection, ANewAddressThatCannotBeReachedYetIsAskedForAgain) {
+    params.isSupportP2p = 1;
+    Play();
+    TakeDown(3);
+    Disconnect(0x30014);
+    WaitForMessage<to_client::ReqPadInfo>();
+
+    sim::Phone moved("PAD0001");
+    const auto movedInfo =
+        PadInfoAnswer(0, base::WriteJson(base::ToJson(DeviceEndpoints{moved.Endpoints().controlList})));
+    Steer(moved, R"({"kind":"transport","transport":1,"up":false})");
+    client.Send(movedInfo);
+    WaitForMessage<to_client::ReqPadInfo>(2);
+    Steer(moved, R"({"kind":"transport","transport":1,"up":true})");
+    client.Send(movedInfo);
+    WaitForInput(moved, "login");
+    WaitForPicture();
+}
+
 TEST_F(PlayConnection, AFailedOtherTransportLeadsOnToTheDevicesNewAddress) {
     params.isSupportP2p = 1;
     Play();
@@ -241,6 +273,54 @@ TEST_F(PlayConnection, APlatformDeviceThatTheClientHasNoSessionForFailsToPlay) {
     const sim::Phone platform("PAD0002");
     OpenAsking(platform, "");
     AnswerSession(platform, "");
+    ExpectBoxThenExit("播放失败");
+}
+
+TEST_F(PlayConnection, ASessionThatCameUnaskedLeavesTheStreamAlone) {
+    const sim::Phone platform("PAD0002",
+                              [](const auto&, const std::string& session) { return session == "new" ? 0 : 0x3000D; });
+    OpenAsking(platform, "stale");
+    AnswerSession(platform, "new");
+    WaitForPicture();
+    AnswerSession(platform, "new");
+    RequireSameConnection(platform);
+}
+
+TEST_F(PlayConnection, AnAnswerOnTheFormerDeviceLeavesASwitchAlone) {
+    sim::Phone next("PAD0002");
+    Play();
+    Disconnect(0x30014);
+    WaitForMessage<to_client::ReqPadInfo>();
+    PostMessageW(client.ViewerWindow(), WM_PW_SWITCH_DEV, 0, 0);
+    WaitForMessage<to_client::ReqNextPadInfo>();
+    client.Send(to_viewer::NextPadInfo{"PAD0002"});
+    client.Send(PadInfoAnswer(0, *params.controlList));
+    client.SwitchTo(client.ParamsFor(next));
+    ui.WaitText("lab_padCode", "(PAD0002)");
+    WaitForPicture();
+    EXPECT_FALSE(ui.Has("text=播放失败.对象已销毁"));
+    RequireSameConnection(next);
+}
+
+TEST_F(PlayConnection, AClientThatNeverAnswersEndsTheWaitWithABox) {
+    Play();
+    Disconnect(0x30014);
+    WaitForMessage<to_client::ReqPadInfo>();
+    ui.Within(kUnanswered).Wait("text=播放失败.错误码：196628");
+    ExpectBoxThenExit("播放失败.错误码：196628");
+
+    const sim::Phone platform("PAD0002");
+    OpenAsking(platform, "");
+    ui.Within(kUnanswered).Wait("text=播放失败");
+    ExpectBoxThenExit("播放失败");
+}
+
+TEST_F(PlayConnection, AClientWithoutTheDeviceEndsTheWaitForASessionAtOnce) {
+    const sim::Phone platform("PAD0002");
+    OpenAsking(platform, "");
+    client.Send(to_viewer::ApassSessionIdInfo{""});
+    // Well before the window would stop waiting for an answer.
+    ui.Within(std::chrono::seconds(5)).Wait("text=播放失败");
     ExpectBoxThenExit("播放失败");
 }
 

@@ -10,6 +10,8 @@
 #include "driver/Sighting.h"
 #include "e2e/Keyboard.h"
 
+#include <algorithm>
+
 using namespace test;
 using driver::Target;
 
@@ -303,6 +305,19 @@ TEST_F(KeyMapping, AnEditThatClashesLeavesTheKeysInUse) {
     EXPECT_NEAR(q[0].asInt(), 540, 8);
     EXPECT_NEAR(q[1].asInt(), 640, 8);
     EXPECT_TRUE(client.Heard<to_client::ReqSaveKeyMapping>().empty());
+}
+
+TEST_F(KeyMapping, ALateListWhileEditingShowsEachKeyOnce) {
+    SwitchMappingOnBeforeStart(phone.PadCode());
+    const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
+    Play();
+    WaitForMessage<to_client::ReqListKeyMapping>();
+    OpenEditor(list);
+    // The answer to the window's first request, which the editor overtook.
+    GiveList(list);
+    ui.InWindow("SingleKeyWnd Q").Wait("vlay_main");
+    EXPECT_EQ(std::ranges::count(ui.Windows(), std::string("SingleKeyWnd Q"), &driver::Window::title), 1);
+    Bar().WaitEnabled("btn_save");
 }
 
 TEST_F(KeyMapping, AWindowThatRecordsKeepsMappingOffAndTheDevicesSettingAsItWas) {

@@ -175,6 +175,14 @@ TEST_F(PlayToolbar, SwitchesDevicesAndRecoversFromEveryRefusal) {
     EXPECT_EQ(prefs::Get(prefs::kPlaceWritten, "PAD0002"), "true");
 }
 
+TEST_F(PlayToolbar, ANeighbourThatIsNoLongerAwaitedStopsNothing) {
+    Play();
+    // As one that comes after the window has given up waiting.
+    client.Send(to_viewer::NextPadInfo{"PAD0002"});
+    RequireSameConnection(phone);
+    ui.WaitEnabled("btn_next_dev");
+}
+
 TEST_F(PlayToolbar, AWindowThatRecordsDoesNotSwitch) {
     params.bShowRecord = 1;
     Play();

@@ -78,6 +78,19 @@ TEST_F(PlayHosted, TheGroupGetsTheUsersInputButNothingDuringAMacro) {
     EXPECT_EQ(m_group.heard, "key1:30 touch0:10,20 key2:30 touch1:10,20 ");
 }
 
+TEST_F(PlayHosted, KeysHeldWhenTheConnectionDropsAreLetGoOnTheGroup) {
+    PlayWnd& window = Open();
+    SendMessageW(m_handle, WM_KEYDOWN, 'A', 0);
+    SendMessageW(m_handle, WM_KEYDOWN, 'B', 0);
+    test::Steer(m_phone, R"({"kind":"disconnect","code":196612})");
+    ASSERT_TRUE(test::WaitFor([&] { return !window.Input().IsOnline(); }));
+
+    SendMessageW(m_handle, WM_KEYUP, 'A', 0);
+    EXPECT_TRUE(WaitForHeard("key2:30 "));
+    SendMessageW(m_handle, WM_KILLFOCUS, 0, 0);
+    EXPECT_EQ(m_group.heard, "key1:30 key1:48 key2:30 key2:48 ");
+}
+
 TEST_F(PlayHosted, TheModeButtonOfAnIosDeviceTellsTheGroupAndTouchesNothing) {
     m_params.padType = "IOS";
     m_params.padGrade = "5";

@@ -34,6 +34,8 @@ WindowImplBase::~WindowImplBase() {
 }
 
 bool WindowImplBase::OnCreated(bool hasSize) {
+    // A former window's scroller goes with its root, and whether this one is cut is settled anew.
+    m_scrolled = nullptr;
     try {
         WindowLayout layout = BuildLayout();
         m_manager.Open(GetHWND(), layout.attributes.layered);

@@ -274,5 +274,20 @@ TEST_F(KitTallWindow, WithASizeBoxYieldsByItsLayout) {
     EXPECT_EQ(m_window.Find("last")->GetPos().bottom, client.bottom);
 }
 
+// What cut the window ended with it: made again, the window fits and measures its own layout.
+TEST_F(KitTallWindow, MadeAgainWhereItFitsIsNoLongerCut) {
+    OpenTall();
+    DestroyWindow(m_window.GetHWND());
+    // Another folder, since a layout file is read once.
+    const test::TempFolder skin;
+    ASSERT_TRUE(base::WriteFileSafe(skin.File("Test.xml"), "<Window size='300,200'><VerticalLayout name='body'>"
+                                                           "<Control height='120'/></VerticalLayout></Window>"));
+    CPaintManagerUI::SetResourcePath(skin.Path());
+    ASSERT_TRUE(m_window.Create(nullptr, "fits", 0x81, 0x100));
+    EXPECT_EQ(m_window.GetManager().GetRoot(), m_window.Find("body"));
+    m_window.FitHeightToContent();
+    EXPECT_EQ(Height(m_window.GetWindowRect()), 120);
+}
+
 } // namespace
 } // namespace ui

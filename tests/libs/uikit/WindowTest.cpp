@@ -274,6 +274,18 @@ TEST_F(KitTallWindow, WithASizeBoxYieldsByItsLayout) {
     EXPECT_EQ(m_window.Find("last")->GetPos().bottom, client.bottom);
 }
 
+// One that fitted at its creation and later asks for more keeps to the work area all the same, its layout yielding.
+TEST_F(KitWindow, AskingLaterForMoreThanTheScreenKeepsItOnTheScreen) {
+    Open("<VerticalLayout><Control name='block' height='100'/></VerticalLayout>");
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    m_window.Find("block")->SetFixedHeight(Height(area) + 100);
+    EXPECT_EQ(m_window.FitHeightToContent(), Height(area) + 100);
+    EXPECT_EQ(Height(m_window.GetWindowRect()), Height(area));
+    m_window.ResizeClient({300, Height(area) + 50});
+    EXPECT_EQ(Height(m_window.GetWindowRect()), Height(area));
+}
+
 // What cut the window ended with it: made again, the window fits and measures its own layout.
 TEST_F(KitTallWindow, MadeAgainWhereItFitsIsNoLongerCut) {
     OpenTall();

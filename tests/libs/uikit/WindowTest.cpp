@@ -193,6 +193,26 @@ TEST_F(KitWindow, ItsShadowAndPopUpsGoBackWithItFromTheTopmostBand) {
     }
 }
 
+// A restack that changes nothing brings no WM_WINDOWPOSCHANGED, and the pop-ups come back with the window's next round
+// of work; one that its own code hid meanwhile stays hidden.
+TEST_F(KitWindow, APopUpHiddenWhileItStandsAsideStaysHidden) {
+    Open("<Control/>");
+    const HWND window = m_window.GetHWND();
+    TestWindow kept;
+    TestWindow ended;
+    for (TestWindow* popUp : {&kept, &ended}) {
+        ASSERT_TRUE(popUp->Create(window, "pop-up", 0, WS_EX_NOACTIVATE));
+        popUp->ShowWindow(true, false);
+    }
+    test::PumpMessages();
+    WINDOWPOS raised{.hwnd = window, .hwndInsertAfter = HWND_TOP, .flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE};
+    m_window.Send(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&raised));
+    ASSERT_FALSE(IsWindowVisible(kept.GetHWND()) || IsWindowVisible(ended.GetHWND()));
+    ended.ShowWindow(false);
+    EXPECT_TRUE(test::WaitFor([&] { return IsWindowVisible(kept.GetHWND()); }));
+    EXPECT_FALSE(IsWindowVisible(ended.GetHWND()));
+}
+
 // A paint covers each invalid area where it lies in the window, wherever the window stands, and what lies between
 // them stays as it was.
 TEST_F(KitWindow, APaintCoversTheInvalidAreasAndNothingBetweenThem) {

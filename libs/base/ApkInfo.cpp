@@ -21,11 +21,14 @@ using namespace std::chrono_literals;
 
 constexpr auto kToolLimit = 15s;
 constexpr auto kPollStep = 20ms;
+// A killed tool lets go of its output soon after.
+constexpr auto kKilledToolEnd = 1s;
 constexpr char kHostShell[] = "/bin/sh";
 // Under Wine the host's tool has no process handle and a pipe for its output stays empty, so the shell writes the
 // output beside and renames it when the tool is done; a failure leaves an empty file, which ends the wait as well.
+// Nobody waits any more for an output whose mark is there, and the shell removes both.
 constexpr char kHostScript[] = "aapt dump badging \"$1\" > \"$2.part\" 2>/dev/null && mv \"$2.part\" \"$2\" || "
-                               "{ rm -f \"$2.part\"; : > \"$2\"; }";
+                               "{ rm -f \"$2.part\"; : > \"$2\"; }; [ -e \"$2.gone\" ] && rm -f \"$2\" \"$2.gone\"";
 
 bool IsWine() {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
@@ -49,9 +52,21 @@ std::string UnixPath(const std::string& path) {
 std::string OutputPath() {
     static std::atomic<unsigned> calls = 0;
     wchar_t folder[MAX_PATH + 1] = {};
-    if (!GetTempPathW(MAX_PATH, folder))
+    // A folder too long for the buffer is told by the length that it would need.
+    const DWORD length = GetTempPathW(std::size(folder), folder);
+    if (length == 0 || length >= std::size(folder))
         return {};
     return W2U(folder) + "apk_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++calls) + ".txt";
+}
+
+// The host's tool cannot be stopped and writes its output whenever it is done: the mark tells it to remove it, unless
+// it is done already. It writes before it looks for the mark, and the mark is made before the output is looked for.
+void LeaveToTheHostTool(const std::string& output) {
+    const std::string mark = output + ".gone";
+    if (WriteFileSafe(mark, {}) && FileExists(output)) {
+        RemoveFile(output);
+        RemoveFile(mark);
+    }
 }
 
 bool WaitForFile(const std::string& path, const std::stop_token& stop) {
@@ -72,8 +87,10 @@ std::optional<std::string> RunHostTool(const std::string& apk, const std::string
         TS_LOG_WARNING("appt is null");
         return std::nullopt;
     }
-    if (!WaitForFile(output, stop))
+    if (!WaitForFile(output, stop)) {
+        LeaveToTheHostTool(output);
         return std::nullopt;
+    }
     return ReadFileBytes(output);
 }
 
@@ -85,8 +102,9 @@ std::optional<std::string> RunWindowsTool(const std::string& apk, const std::str
         return std::nullopt;
     }
     SECURITY_ATTRIBUTES inherit{.nLength = sizeof inherit, .bInheritHandle = TRUE};
-    UniqueHandle file(CreateFileW(U2W(output).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_TEMPORARY, nullptr));
+    // Shared for deleting, so that the file can be removed while a killed tool still holds it, and goes with it.
+    UniqueHandle file(CreateFileW(U2W(output).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, &inherit,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE)
         return std::nullopt;
     std::wstring commandLine = U2W(QuoteArgument(tool) + " dump badging " + QuoteArgument(apk));
@@ -104,6 +122,7 @@ std::optional<std::string> RunWindowsTool(const std::string& apk, const std::str
         exit = process.Wait(kPollStep);
     if (!exit) {
         process.Kill();
+        process.Wait(kKilledToolEnd);
         return std::nullopt;
     }
     return *exit == 0 ? ReadFileBytes(output) : std::nullopt;

@@ -41,9 +41,9 @@ void LayoutWindow::SetAnswers(std::initializer_list<Answer> answers) {
 
 bool LayoutWindow::GrowToFit(int limit) {
     const RECT before = GetWindowRect();
-    FitHeightToContent();
-    const int needed = ui::Height(GetWindowRect());
-    const bool fits = needed <= Scale(limit);
+    const int needed = FitHeightToContent();
+    // Beyond the work area the window was cut short, and its lower buttons would lie out of sight.
+    const bool fits = needed <= Scale(limit) && needed <= ui::Height(GetWindowRect());
     if (!fits || needed < ui::Height(before)) {
         SetWindowPos(GetHWND(), nullptr, 0, 0, ui::Width(before), ui::Height(before),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

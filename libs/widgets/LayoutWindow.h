@@ -41,7 +41,7 @@ protected:
     // The first button takes the focus, so that Enter presses it; Escape stands for the last.
     void SetAnswers(std::initializer_list<Answer> answers);
     // Takes the height that the content needs, but no less than the window has. False, with the height as it was,
-    // when that would be more than `limit` unscaled pixels.
+    // when that would be more than `limit` unscaled pixels or than the work area.
     bool GrowToFit(int limit = 560);
 
     std::string GetSkinFile() const override { return m_layout; }

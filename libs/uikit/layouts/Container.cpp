@@ -66,7 +66,7 @@ void CContainerUI::Insert(std::unique_ptr<CControlUI> child, int index) {
 
 void CContainerUI::SetPinned(std::unique_ptr<CControlUI> control) {
     if (m_pinned) {
-        Disown(*m_pinned);
+        EndPress(Disown(*m_pinned));
         Bury(std::move(m_pinned));
     }
     m_pinned = std::move(control);
@@ -83,15 +83,22 @@ void CContainerUI::Adopt(CControlUI& child) {
     }
 }
 
-void CContainerUI::Disown(CControlUI& child) {
+CControlUI* CContainerUI::Disown(CControlUI& child) {
     child.Invalidate();
-    if (m_manager)
-        m_manager->Forget(child);
+    CControlUI* pressed = m_manager ? m_manager->Forget(child) : nullptr;
     child.Detach();
     child.m_parent = nullptr;
     std::erase(m_inView, &child);
     m_slots.clear();
     NeedParentUpdate();
+    return pressed;
+}
+
+// The window routes no release to a control that left it, even for a moment, so its press ends here: a drag lets go,
+// a touch lifts.
+void CContainerUI::EndPress(CControlUI* pressed) const {
+    if (pressed)
+        pressed->Event({EventType::CaptureLost, m_manager ? m_manager->GetMousePos() : POINT{}});
 }
 
 void CContainerUI::Bury(std::unique_ptr<CControlUI> child) {
@@ -109,8 +116,9 @@ std::unique_ptr<CControlUI> CContainerUI::Take(const CControlUI* child) {
     std::unique_ptr<CControlUI> taken = std::move(*found);
     const auto next = m_children.erase(std::prev(found.base()));
     const auto index = static_cast<int>(next - m_children.begin());
-    Disown(*taken);
+    CControlUI* pressed = Disown(*taken);
     OnChildRemoved(*taken, index);
+    EndPress(pressed);
     return taken;
 }
 

@@ -131,7 +131,9 @@ private:
 
     void Insert(std::unique_ptr<CControlUI> child, int index);
     void Adopt(CControlUI& child);
-    void Disown(CControlUI& child);
+    // Returns the press that the child held, or one in it, for a CaptureLost once it is out.
+    CControlUI* Disown(CControlUI& child);
+    void EndPress(CControlUI* pressed) const;
     void Bury(std::unique_ptr<CControlUI> child);
     std::vector<CControlUI*> FlowChildren() const;
     SIZE ExtentOf(Children children, const std::vector<RECT>& rects) const;

@@ -318,13 +318,14 @@ void InputRouter::OnFocusLost(HWND to) {
     Send(std::exchange(m_focus, nullptr), EventType::KillFocus);
 }
 
-void InputRouter::Forget(const CControlUI& control) {
+CControlUI* InputRouter::Forget(const CControlUI& control) {
     if (control.Holds(m_hot)) {
         m_hot = control.GetParent();
         HideToolTip();
     }
-    if (control.Holds(m_pressed))
-        m_pressed = nullptr;
+    CControlUI* pressed = control.Holds(m_pressed) ? std::exchange(m_pressed, nullptr) : nullptr;
+    if (pressed && Window() && GetCapture() == Window())
+        ReleaseCapture();
     if (control.Holds(m_focusToResume))
         m_focusToResume = nullptr;
     if (control.Holds(m_focus)) {
@@ -332,6 +333,7 @@ void InputRouter::Forget(const CControlUI& control) {
         if (native && native == GetFocus() && Window())
             ::SetFocus(Window());
     }
+    return pressed;
 }
 
 } // namespace ui

@@ -17,8 +17,9 @@ public:
     ~InputRouter();
 
     std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // The control, with all in it, is leaving the window.
-    void Forget(const CControlUI& control);
+    // The control, with all in it, is leaving the window. Returns the press that this ended, held by it or by one in
+    // it, which is then owed a CaptureLost.
+    CControlUI* Forget(const CControlUI& control);
     // Controls may have moved under a resting pointer.
     void RefreshHover();
     void ShowToolTip();

@@ -111,8 +111,8 @@ bool CPaintManagerUI::IsFocusVisible() const {
 void CPaintManagerUI::OnNativeFocusLost(HWND to) {
     m_input->OnFocusLost(to);
 }
-void CPaintManagerUI::Forget(const CControlUI& control) {
-    m_input->Forget(control);
+CControlUI* CPaintManagerUI::Forget(const CControlUI& control) {
+    return m_input->Forget(control);
 }
 
 void CPaintManagerUI::Deliver(const TNotifyUI& notification) {

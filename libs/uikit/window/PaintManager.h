@@ -103,7 +103,7 @@ private:
     void RequestWork();
     void RequestLayout();
     void Deliver(const TNotifyUI& notification);
-    void Forget(const CControlUI& control);
+    CControlUI* Forget(const CControlUI& control);
     std::shared_ptr<Graveyard> HoldRemoved() const { return m_graveyard; }
     void DestroyRemoved();
     void RetireRoot();

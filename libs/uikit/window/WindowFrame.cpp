@@ -236,6 +236,7 @@ void WindowFrame::StepAside() {
                    !OwnsWindow(popUp, thread.hwndActive)) {
             SetWindowPos(popUp, nullptr, 0, 0, 0, 0,
                          SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+            SetPropW(popUp, kSteppedAside, popUp);
             m_aside.push_back(popUp);
         }
     }
@@ -274,9 +275,10 @@ void WindowFrame::KeepPopUpsInBand() {
     }
 }
 
+// Only those that nobody hid meanwhile, lest a waiting overlay that has ended come back over its owner.
 void WindowFrame::ComeBack() {
     for (const HWND popUp : std::exchange(m_aside, {})) {
-        if (IsWindow(popUp))
+        if (IsWindow(popUp) && RemovePropW(popUp, kSteppedAside))
             SetWindowPos(popUp, nullptr, 0, 0, 0, 0,
                          SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     }

@@ -34,13 +34,17 @@ WindowImplBase::~WindowImplBase() {
 }
 
 bool WindowImplBase::OnCreated(bool hasSize) {
+    // A former window's scroller goes with its root, and whether this one is cut is settled anew.
+    m_scrolled = nullptr;
     try {
         WindowLayout layout = BuildLayout();
         m_manager.Open(GetHWND(), layout.attributes.layered);
         m_frame->Open(layout.attributes);
+        // What the layout asks for, since the window itself is kept to the work area.
+        const SIZE asked = hasSize ? SizeOf(GetWindowRect()) : Scale(layout.attributes.size);
         if (!hasSize)
             ResizeClient(layout.attributes.size);
-        m_manager.SetRoot(ScrolledIfLarge(std::move(layout.root), SizeOf(GetWindowRect())));
+        m_manager.SetRoot(ScrolledIfLarge(std::move(layout.root), asked));
         InitWindow();
     } catch (const LayoutError&) {
         MarkXMLErrorEvent(false);
@@ -104,10 +108,12 @@ void WindowImplBase::ResizeClient(SIZE size) {
     SizeWithin(Scale(size));
 }
 
-void WindowImplBase::FitHeightToContent() {
+int WindowImplBase::FitHeightToContent() {
     const int width = Width(GetWindowRect());
     const Claim claim = (m_scrolled ? *m_scrolled : RequireRoot()).HeightClaim(width, true);
-    SizeWithin({width, Distribute({&claim, 1}, 0).front()});
+    const int needed = Distribute({&claim, 1}, 0).front();
+    SizeWithin({width, needed});
+    return needed;
 }
 
 RECT WindowImplBase::WorkArea() const {
@@ -120,9 +126,7 @@ RECT WindowImplBase::WorkArea() const {
 
 void WindowImplBase::SizeWithin(SIZE size) {
     const RECT area = WorkArea();
-    const bool yields = IsSizable(GetAttributes());
-    const SIZE shown =
-        yields || m_scrolled ? SIZE{std::min<LONG>(size.cx, Width(area)), std::min<LONG>(size.cy, Height(area))} : size;
+    const SIZE shown{std::min<LONG>(size.cx, Width(area)), std::min<LONG>(size.cy, Height(area))};
     SetWindowPos(GetHWND(), nullptr, 0, 0, shown.cx, shown.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (m_scrolled) {
         m_scrolled->SetMinWidth(DivScale(size).cx);
@@ -132,7 +136,8 @@ void WindowImplBase::SizeWithin(SIZE size) {
 
 // At a high scale on a small screen a window can be larger than the screen, and its lower controls out of reach.
 // Its layout then lies in a container that scrolls both ways and keeps it at its own size. Which windows are cut is
-// settled once, at their creation; later sizes only move that limit.
+// settled once, at their creation; later sizes only move that limit. A window that was not cut is still kept to the
+// work area later, and its layout yields.
 std::unique_ptr<CControlUI> WindowImplBase::ScrolledIfLarge(std::unique_ptr<CControlUI> root, SIZE size) {
     const RECT area = WorkArea();
     if (IsSizable(GetAttributes()) || (size.cx <= Width(area) && size.cy <= Height(area)))

@@ -37,11 +37,12 @@ public:
 
     // These take unscaled pixels and replace what the layout said.
     const WindowAttributes& GetAttributes() const;
-    // A window without a size box never grows beyond the work area of its screen: what does not fit scrolls, at the
-    // size asked for. One with a size box yields by its own layout.
+    // No window grows beyond the work area of its screen. In one that was cut to it at its creation, what does not fit
+    // scrolls, at the size asked for; any other yields by its own layout.
     void ResizeClient(SIZE size);
-    // Keeps the width and takes the height that the root's content needs, as far as the work area allows.
-    void FitHeightToContent();
+    // Keeps the width and takes the height that the root's content needs, as far as the work area allows. Returns
+    // that height in device pixels, which may be more than the window got.
+    int FitHeightToContent();
     void SetMinInfo(SIZE size);
     void SetCaptionRect(const RECT& caption);
     void SetSizeBox(const RECT& sizeBox);

@@ -195,6 +195,7 @@ LRESULT CALLBACK CWindowWnd::Procedure(HWND window, UINT message, WPARAM wParam,
         RemovePropW(window, kOwnWindow);
         RemovePropW(window, kWasActive);
         RemovePropW(window, kBandFromOwner);
+        RemovePropW(window, kSteppedAside);
     }
     if (IsButtonDown(message) || message == WM_MOUSEACTIVATE)
         ComeForward(window, message);
@@ -238,8 +239,11 @@ LRESULT CWindowWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CWindowWnd::ShowWindow(bool show, bool takeFocus) {
-    if (m_window)
-        ::ShowWindow(m_window, !show ? SW_HIDE : !takeFocus ? SW_SHOWNA : IsIconic(m_window) ? SW_RESTORE : SW_SHOW);
+    if (!m_window)
+        return;
+    if (!show)
+        RemovePropW(m_window, kSteppedAside);
+    ::ShowWindow(m_window, !show ? SW_HIDE : !takeFocus ? SW_SHOWNA : IsIconic(m_window) ? SW_RESTORE : SW_SHOW);
 }
 
 UINT CWindowWnd::ShowModal() {

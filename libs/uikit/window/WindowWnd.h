@@ -22,6 +22,9 @@ inline constexpr UINT kDismissed = ~0u;
 
 // Marks an owned window that is on top of all others only because its owner was, and goes back with it.
 inline constexpr wchar_t kBandFromOwner[] = L"TessaruneBandFromOwner";
+// Marks an owned window that its owner's frame hid while the owner moves. Hiding it by its own code takes the mark, so
+// that it stays hidden when the others come back.
+inline constexpr wchar_t kSteppedAside[] = L"TessaruneSteppedAside";
 
 class UIKIT_API CWindowWnd {
 public:

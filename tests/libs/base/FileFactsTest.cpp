@@ -1,7 +1,13 @@
 #include "base/FileFacts.h"
 #include "base/ApkInfo.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "support/TempFolder.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 TEST(FileFacts, TellAppsByTheirLowerCaseExtension) {
     const std::pair<const char*, int> cases[] = {{"game.apk", CommonUtil::kFileTypeApp},
@@ -41,4 +47,22 @@ TEST(ApkInfo, ReadsTheBadgingAndPrefersTheChineseLabel) {
     EXPECT_EQ(plain->packageName, "it's.odd");
     EXPECT_EQ(plain->label, "A");
     EXPECT_FALSE(base::ParseBadging("ERROR: dump failed because no AndroidManifest.xml found"));
+}
+
+// The tool runs on after a reading that was stopped, and its output goes when it is done.
+TEST(ApkInfo, AStoppedReadingLeavesNoFileInTheTemporaryFolder) {
+    const test::TempFolder folder;
+    const std::string path = folder.File("x.apk");
+    ASSERT_TRUE(base::WriteFileSafe(path, "no app"));
+    wchar_t former[MAX_PATH] = {};
+    const bool hadTemp = GetEnvironmentVariableW(L"TMP", former, MAX_PATH) > 0;
+    SetEnvironmentVariableW(L"TMP", U2W(folder.Path()).c_str());
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(base::ReadApkInfo(path, stop.get_token()));
+    // A whole reading after it, by which time the stopped one's tool has ended too.
+    EXPECT_FALSE(base::ReadApkInfo(path));
+    SetEnvironmentVariableW(L"TMP", hadTemp ? former : nullptr);
+    EXPECT_TRUE(test::WaitFor([&] { return base::ListFiles(folder.Path()) == std::vector<std::string>{"x.apk"}; }))
+        << testing::PrintToString(base::ListFiles(folder.Path()));
 }

@@ -76,6 +76,28 @@ TEST_F(KitInput, ARowSeesThePointerOverItsChildrenAndEveryPressEnds) {
                                     number(EventType::CaptureLost)));
 }
 
+// Moving a control elsewhere in its window, as full screen moves the picture, ends a press that it holds.
+TEST_F(KitInput, APressEndsWhenItsControlIsTakenOutEvenToComeBack) {
+    Open(R"(<VerticalLayout name="page"><Slider name="slider" step="10"/></VerticalLayout>)");
+    auto* page = m_window.Find<CContainerUI>("page");
+    auto* slider = m_window.Find<CSliderUI>("slider");
+    std::vector<EventType> ends;
+    slider->OnEvent([&](const TEventUI& event) {
+        if (event.type == EventType::ButtonUp || event.type == EventType::CaptureLost)
+            ends.push_back(event.type);
+        return false;
+    });
+    const POINT middle = m_window.CenterOf("slider");
+    m_window.Mouse(WM_LBUTTONDOWN, middle);
+    ASSERT_EQ(GetCapture(), m_window.GetHWND());
+    page->Add(page->Take(slider));
+    EXPECT_NE(GetCapture(), m_window.GetHWND());
+    m_window.Mouse(WM_LBUTTONUP, middle);
+    EXPECT_THAT(ends, ElementsAre(EventType::CaptureLost));
+    slider->SetValue(30);
+    EXPECT_EQ(slider->GetValue(), 30);
+}
+
 TEST_F(KitInput, TheWindowSeesTheWheelBeforeTheListScrolls) {
     Open(R"(<List name="list" scrollstep="40"><Label height="900"/></List>)");
     auto* list = m_window.Find<CListUI>("list");

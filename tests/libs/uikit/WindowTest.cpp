@@ -193,6 +193,26 @@ TEST_F(KitWindow, ItsShadowAndPopUpsGoBackWithItFromTheTopmostBand) {
     }
 }
 
+// A restack that changes nothing brings no WM_WINDOWPOSCHANGED, and the pop-ups come back with the window's next round
+// of work; one that its own code hid meanwhile stays hidden.
+TEST_F(KitWindow, APopUpHiddenWhileItStandsAsideStaysHidden) {
+    Open("<Control/>");
+    const HWND window = m_window.GetHWND();
+    TestWindow kept;
+    TestWindow ended;
+    for (TestWindow* popUp : {&kept, &ended}) {
+        ASSERT_TRUE(popUp->Create(window, "pop-up", 0, WS_EX_NOACTIVATE));
+        popUp->ShowWindow(true, false);
+    }
+    test::PumpMessages();
+    WINDOWPOS raised{.hwnd = window, .hwndInsertAfter = HWND_TOP, .flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE};
+    m_window.Send(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&raised));
+    ASSERT_FALSE(IsWindowVisible(kept.GetHWND()) || IsWindowVisible(ended.GetHWND()));
+    ended.ShowWindow(false);
+    EXPECT_TRUE(test::WaitFor([&] { return IsWindowVisible(kept.GetHWND()); }));
+    EXPECT_FALSE(IsWindowVisible(ended.GetHWND()));
+}
+
 // A paint covers each invalid area where it lies in the window, wherever the window stands, and what lies between
 // them stays as it was.
 TEST_F(KitWindow, APaintCoversTheInvalidAreasAndNothingBetweenThem) {
@@ -272,6 +292,33 @@ TEST_F(KitTallWindow, WithASizeBoxYieldsByItsLayout) {
     EXPECT_EQ(Height(client), height);
     EXPECT_EQ(m_window.GetManager().GetRoot(), m_window.Find("body"));
     EXPECT_EQ(m_window.Find("last")->GetPos().bottom, client.bottom);
+}
+
+// One that fitted at its creation and later asks for more keeps to the work area all the same, its layout yielding.
+TEST_F(KitWindow, AskingLaterForMoreThanTheScreenKeepsItOnTheScreen) {
+    Open("<VerticalLayout><Control name='block' height='100'/></VerticalLayout>");
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    m_window.Find("block")->SetFixedHeight(Height(area) + 100);
+    EXPECT_EQ(m_window.FitHeightToContent(), Height(area) + 100);
+    EXPECT_EQ(Height(m_window.GetWindowRect()), Height(area));
+    m_window.ResizeClient({300, Height(area) + 50});
+    EXPECT_EQ(Height(m_window.GetWindowRect()), Height(area));
+}
+
+// What cut the window ended with it: made again, the window fits and measures its own layout.
+TEST_F(KitTallWindow, MadeAgainWhereItFitsIsNoLongerCut) {
+    OpenTall();
+    DestroyWindow(m_window.GetHWND());
+    // Another folder, since a layout file is read once.
+    const test::TempFolder skin;
+    ASSERT_TRUE(base::WriteFileSafe(skin.File("Test.xml"), "<Window size='300,200'><VerticalLayout name='body'>"
+                                                           "<Control height='120'/></VerticalLayout></Window>"));
+    CPaintManagerUI::SetResourcePath(skin.Path());
+    ASSERT_TRUE(m_window.Create(nullptr, "fits", 0x81, 0x100));
+    EXPECT_EQ(m_window.GetManager().GetRoot(), m_window.Find("body"));
+    m_window.FitHeightToContent();
+    EXPECT_EQ(Height(m_window.GetWindowRect()), 120);
 }
 
 } // namespace

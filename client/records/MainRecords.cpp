@@ -69,11 +69,12 @@ void ReportLastCrash() {
     const std::string text = last_crash::EventText(base::ReadTextFile(textPath).value_or(""));
     if (!text.empty()) {
         const base::IniFile times(timePath);
-        util::Report::instance().ReportCrashInfo(text, dumpPath, times.GetText("CrashInfo", "crashTime"),
-                                                 times.GetText("CrashInfo", "funcType"),
-                                                 util::CSysInfo::GetMemoryInfo());
+        if (!util::Report::instance().ReportCrashInfo(text, dumpPath, times.GetText("CrashInfo", "crashTime"),
+                                                      times.GetText("CrashInfo", "funcType"),
+                                                      util::CSysInfo::GetMemoryInfo()))
+            return; // the next start tries again
     }
-    // The event holds a copy of the dump by now.
-    for (const std::string& path : {textPath, dumpPath, timePath, dumpPath + ".back"})
+    // The dump's copy stays for the log report, which also carries a dump too large for the event.
+    for (const std::string& path : {textPath, dumpPath, timePath})
         base::RemoveFile(path);
 }

@@ -18,5 +18,6 @@ private:
     base::Lifetime m_lifetime;
 };
 
-// Queues the crash event from the crash handler's files, then deletes them, so that it comes once.
+// Queues the crash event from the crash handler's files, then deletes them once the event is in the cache, so that it
+// comes once. The dump's copy stays for the log report.
 void ReportLastCrash();

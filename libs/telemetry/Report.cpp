@@ -105,7 +105,7 @@ void Report::ReportCtlNetwork(const std::string& type, const std::string& messag
     Queue(std::move(event));
 }
 
-void Report::ReportCrashInfo(const std::string& text, const std::string& dumpPath, const std::string& crashTime,
+bool Report::ReportCrashInfo(const std::string& text, const std::string& dumpPath, const std::string& crashTime,
                              const std::string& funcType, const std::string& memory) {
     Json::Value event = NewEvent("CRASH_INFO");
     // However often one crash is reported, it arrives at one id and one cache file.
@@ -119,10 +119,13 @@ void Report::ReportCrashInfo(const std::string& text, const std::string& dumpPat
         event["dump"] = CommonUtil::Base64Encode(*dump);
 
     std::string file = telemetry::StoreInCache("crash-" + id, BodyOf(event));
-    if (file.empty())
+    if (file.empty()) {
         Queue(std::move(event));
-    else if (!m_stopped)
+        return false;
+    }
+    if (!m_stopped)
         m_outbox.Push({.file = std::move(file)});
+    return true;
 }
 
 void Report::ResendCache() {

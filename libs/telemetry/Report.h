@@ -20,8 +20,9 @@ public:
     void ReportStatInfo(const std::string& keyword, const std::string& params = {});
     void ReportCtlNetwork(const std::string& type, const std::string& message, const std::string& code,
                           const std::string& padCode);
-    // The event and its dump are in the cache on return, so the process may end or the files be deleted.
-    void ReportCrashInfo(const std::string& text, const std::string& dumpPath, const std::string& crashTime,
+    // True when the event is in the cache on return, so that the process may end or the files be deleted. The event
+    // carries the dump only when that has at most 4 MiB.
+    bool ReportCrashInfo(const std::string& text, const std::string& dumpPath, const std::string& crashTime,
                          const std::string& funcType, const std::string& memory);
 
     // Queues what earlier runs left in the cache.

@@ -20,15 +20,6 @@ std::string Today() {
     return base::Format("%d%02d%02d", now.wYear, now.wMonth, now.wDay);
 }
 
-void WriteOrders(const std::string& path, const std::vector<std::string>& ids) {
-    if (!base::RemoveFile(path) && base::FileExists(path)) {
-        TS_LOG_ERROR("删除文件失败：%lu", GetLastError());
-        return;
-    }
-    if (!ids.empty() && !base::WriteFileSafe(path, hidden_orders::Format(ids)))
-        TS_LOG_ERROR("the hidden orders could not be kept");
-}
-
 } // namespace
 
 MainRecords::MainRecords() {
@@ -47,7 +38,7 @@ void MainRecords::DeleteHiddenOrders() {
         return;
     api::RequestDeleteOrders(ids, false).Send(m_lifetime, [path, ids](const Reply<>& reply) {
         if (const auto left = hidden_orders::LeftAfterReply(ids, reply.code, reply.message))
-            WriteOrders(path, *left);
+            KeepHiddenOrders(path, *left);
     });
 }
 
@@ -58,6 +49,16 @@ void MainRecords::StampExpireReminderDate() {
     const std::string today = Today();
     if (util::StringU::ReplaceAll(file.GetText("ExpireTime", "Time"), " ", "") != today)
         file.SetText("ExpireTime", "Time", today);
+}
+
+// The file is replaced in one step, so that a failed write leaves the orders that it held.
+void KeepHiddenOrders(const std::string& path, const std::vector<std::string>& ids) {
+    if (ids.empty()) {
+        if (!base::RemoveFile(path))
+            TS_LOG_ERROR("删除文件失败：%lu", GetLastError());
+    } else if (!base::WriteFileSafe(path, hidden_orders::Format(ids))) {
+        TS_LOG_ERROR("the hidden orders could not be kept");
+    }
 }
 
 void ReportLastCrash() {

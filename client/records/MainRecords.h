@@ -4,6 +4,9 @@
 
 #include "base/Lifetime.h"
 
+#include <string>
+#include <vector>
+
 class MainRecords final {
 public:
     // Reports the last crash, once.
@@ -17,6 +20,9 @@ private:
 
     base::Lifetime m_lifetime;
 };
+
+// Makes `ids` the hidden-order file at `path`, one a line; none deletes the file.
+void KeepHiddenOrders(const std::string& path, const std::vector<std::string>& ids);
 
 // Queues the crash event from the crash handler's files, then deletes them once the event is in the cache, so that it
 // comes once. The dump's copy stays for the log report.

@@ -1,9 +1,12 @@
 #include "records/MainRecords.h"
 
+#include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/Handles.h"
 #include "base/IniFile.h"
 #include "base/Json.h"
 #include "base/Path.h"
+#include "records/HiddenOrders.h"
 #include "telemetry/Report.h"
 #include "telemetry/ReportCache.h"
 
@@ -71,4 +74,21 @@ TEST(LastCrash, ACrashThatCannotBeCachedKeepsItsFilesForTheNextStart) {
 
     for (const std::string& kept : {files.text, files.time, files.dump, files.copy})
         EXPECT_TRUE(base::FileExists(kept)) << kept;
+}
+
+TEST(HiddenOrderFile, AFailedWriteKeepsTheOrdersThatWereThere) {
+    const std::string path = util::Path::GetAdPath() + "42_NoShowRecord.txt";
+    ASSERT_TRUE(base::WriteFileSafe(path, "A1\r\nB2\r\n"));
+    {
+        // As a virus scanner holds it: it lets the file be deleted, but not replaced.
+        const auto scanner = base::AdoptFile(CreateFileW(
+            U2W(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr));
+        KeepHiddenOrders(path, {"B2"});
+    }
+    EXPECT_EQ(base::ReadFileBytes(path), "A1\r\nB2\r\n");
+
+    KeepHiddenOrders(path, {"B2"});
+    EXPECT_EQ(base::ReadTextFile(path).value_or(""), hidden_orders::Format({"B2"}));
+    KeepHiddenOrders(path, {});
+    EXPECT_FALSE(base::FileExists(path));
 }

@@ -19,7 +19,8 @@ enum class StopStep {
     Pools,
     // What was not sent goes to the offline cache.
     Reports,
-    // The camera and the microphone end before any play window closes, so that none tells of a capture.
+    // The camera and the microphone end before any play window closes, so that none tells of a capture; the
+    // screenshots on their way into their devices end with them.
     Captures,
     Group,
     // Every viewer is told to close, and joined as the one wait for all of them.

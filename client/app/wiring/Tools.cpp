@@ -12,16 +12,18 @@
 #include "service/HttpUploadRequest.h"
 #include "service/PadDataManager.h"
 
+#include <stop_token>
+
 namespace {
 
 // A play window's screenshot goes back into its device, through the device's upload server, on a pool thread.
-void PushShotToDevice(const std::string& padCode, const std::string& path) {
+void PushShotToDevice(const std::string& padCode, const std::string& path, const std::stop_token& stop) {
     const std::optional<PadInfo> pad = PadDataManager::instance().FindByPadCode(padCode);
     if (!pad)
         return;
-    CThreadPool::instance().add_task([server = pad->uploadServer, padCode, path] {
+    CThreadPool::instance().add_task([server = pad->uploadServer, padCode, path, stop] {
         base::HttpClient http;
-        std::ignore = upload::PushFileToDevice(http, server, padCode, path);
+        std::ignore = upload::PushFileToDevice(http, server, padCode, path, stop);
     });
 }
 
@@ -64,6 +66,8 @@ public:
 class PlayWindowTools : public PlayTools {
 public:
     DeviceTools& Tools() { return m_tools; }
+    // Aborts the screenshots on their way into their devices.
+    void StopPushes() { m_pushes.request_stop(); }
 
     bool IsAvailable() const override { return true; }
     bool IsGpsAvailable() const override { return true; }
@@ -83,8 +87,11 @@ public:
     }
 
 private:
+    std::stop_source m_pushes;
     ManagedPlayWindows m_windows;
-    DeviceTools m_tools{m_windows, PushShotToDevice};
+    DeviceTools m_tools{m_windows, [this](const std::string& padCode, const std::string& path) {
+                            PushShotToDevice(padCode, path, m_pushes.get_token());
+                        }};
 };
 
 class PlayWindowMedia : public PlayMedia {
@@ -114,8 +121,13 @@ const app::Feature kTools({
         },
     .stop = app::Stopper{
         .step = app::StopStep::Captures,
-        // Both captures end, and the windows that still close tell no capture.
-        .ask = [] { PlayPeers::instance().media = std::make_unique<PlayMedia>(); },
+        // Both captures end, and the windows that still close tell no capture. The screenshots' pushes end too, so
+        // that the pools' join waits for no upload server.
+        .ask =
+            [] {
+                PlayPeers::instance().media = std::make_unique<PlayMedia>();
+                static_cast<PlayWindowTools&>(*PlayPeers::instance().tools).StopPushes();
+            },
         .join = [] { static_cast<PlayWindowTools&>(*PlayPeers::instance().tools).Tools().Stop(); },
     },
 });

@@ -161,6 +161,17 @@ TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     EXPECT_EQ(Shots(), std::vector{first});
 }
 
+TEST_F(DeviceTools, AScreenshotStillGoingIntoItsDeviceDoesNotHoldTheExit) {
+    const driver::Driver window = Play(1);
+    // Longer than the client's patience with the exit, so that only an abort lets it end in time.
+    simulator.Override("/upload2/upload/resumeUpload.html", R"({"hold": true, "delayMs": 60000})");
+    window.Click("btn_shutcut");
+    simulator.WaitForRequest("/upload2/upload/resumeUpload.html");
+    window.Click("close_btn");
+    ui.WaitGone(test::OnTile(1, "lab_play_ico"));
+    EXPECT_EQ(client->Close(), 0u);
+}
+
 // The picture may come after another account has logged in: it is still its own device's, in its own account's folder.
 TEST_F(DeviceTools, AScreenshotThatComesAfterAnAccountSwitchIsSavedForItsOwnAccount) {
     const driver::Driver window = Play(1);

@@ -4,8 +4,10 @@
 
 namespace telemetry {
 
-void Outbox::Push(Parcel parcel) {
-    const auto thread = m_thread.Lock();
+std::optional<Parcel> Outbox::Push(Parcel parcel) {
+    const auto worker = m_worker.Lock();
+    if (worker->closed)
+        return parcel;
     {
         const auto queue = m_queue.Lock();
         if (queue->size() >= m_policy.capacity)
@@ -13,13 +15,15 @@ void Outbox::Push(Parcel parcel) {
         queue->push_back(std::move(parcel));
     }
     m_pushed.notify_one();
-    if (!thread->joinable())
-        *thread = base::StartThread(m_policy.threadName, [this](const std::stop_token& stop) { Run(stop); });
+    if (!worker->thread.joinable())
+        worker->thread = base::StartThread(m_policy.threadName, [this](const std::stop_token& stop) { Run(stop); });
+    return std::nullopt;
 }
 
 std::deque<Parcel> Outbox::Stop() {
-    const auto thread = m_thread.Lock();
-    *thread = std::jthread();
+    const auto worker = m_worker.Lock();
+    worker->thread = std::jthread();
+    worker->closed = m_policy.closesAtStop;
     return m_queue.Exchange({});
 }
 

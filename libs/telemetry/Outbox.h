@@ -29,14 +29,16 @@ public:
         std::size_t capacity; // beyond it the oldest parcel is dropped
         int maxAttempts;
         std::chrono::milliseconds retryDelay;
+        // A push after the stop is refused, rather than start the thread again.
+        bool closesAtStop = false;
     };
     // Runs on the outbox's thread. False asks for another attempt.
     using Courier = std::function<bool(const Parcel&, base::HttpClient&, const std::stop_token&)>;
 
     Outbox(Policy policy, Courier courier) : m_policy(policy), m_courier(std::move(courier)) {}
 
-    // Starts the thread when it is not running.
-    void Push(Parcel parcel);
+    // Starts the thread when it is not running. Hands the parcel back when the stop has closed the outbox.
+    std::optional<Parcel> Push(Parcel parcel);
     // Aborts the running transfer, joins the thread and hands back what was not delivered.
     std::deque<Parcel> Stop();
 
@@ -50,7 +52,11 @@ private:
     const Courier m_courier;
     base::Guarded<std::deque<Parcel>> m_queue;
     std::condition_variable_any m_pushed;
-    base::Guarded<std::jthread> m_thread;
+    struct Worker {
+        std::jthread thread;
+        bool closed = false;
+    };
+    base::Guarded<Worker> m_worker;
 };
 
 // Telemetry is plain JSON, unsigned, and harmless when it arrives twice.

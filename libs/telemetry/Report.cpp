@@ -19,8 +19,11 @@
 namespace util {
 namespace {
 
-constexpr telemetry::Outbox::Policy kPolicy{
-    .threadName = "report", .capacity = 1000, .maxAttempts = INT_MAX, .retryDelay = std::chrono::seconds(30)};
+constexpr telemetry::Outbox::Policy kPolicy{.threadName = "report",
+                                            .capacity = 1000,
+                                            .maxAttempts = INT_MAX,
+                                            .retryDelay = std::chrono::seconds(30),
+                                            .closesAtStop = true};
 constexpr std::size_t kMaxDumpBytes = std::size_t{4} << 20;
 
 Json::Value NewEvent(const char* type) {
@@ -123,20 +126,16 @@ bool Report::ReportCrashInfo(const std::string& text, const std::string& dumpPat
         Queue(std::move(event));
         return false;
     }
-    if (!m_stopped)
-        m_outbox.Push({.file = std::move(file)});
+    m_outbox.Push({.file = std::move(file)});
     return true;
 }
 
 void Report::ResendCache() {
-    if (m_stopped)
-        return;
     for (std::string& file : telemetry::ListCache())
         m_outbox.Push({.file = std::move(file)});
 }
 
 void Report::Stop() {
-    m_stopped = true;
     Json::Value unsent;
     for (const telemetry::Parcel& parcel : m_outbox.Stop()) {
         for (const Json::Value& event : parcel.content["events"])
@@ -147,10 +146,9 @@ void Report::Stop() {
 }
 
 void Report::Queue(Json::Value event) {
-    if (m_stopped)
-        telemetry::StoreInCache("events-" + base::NewUuid(), BodyOf(std::move(event)));
-    else
-        m_outbox.Push({.content = BodyOf(std::move(event))});
+    // Refused from the stop on, which has taken what was queued before to the cache.
+    if (const std::optional<telemetry::Parcel> refused = m_outbox.Push({.content = BodyOf(std::move(event))}))
+        telemetry::StoreInCache("events-" + base::NewUuid(), refused->content);
 }
 
 std::string Report::MakeParam(const std::string& key, const std::string& value) {

@@ -5,7 +5,6 @@
 #include "base/Singleton.h"
 #include "telemetry/Outbox.h"
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -37,7 +36,6 @@ public:
 private:
     void Queue(Json::Value event);
 
-    std::atomic<bool> m_stopped = false;
     telemetry::Outbox m_outbox;
 };
 

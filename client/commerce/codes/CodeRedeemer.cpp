@@ -55,9 +55,13 @@ void CodeRedeemer::OnBatchReply(const Reply<ActivationResult>& reply) {
     if (SessionEnded())
         return Abandon();
     if (!reply.Ok()) {
+        // The failure may be told in a box, and the page that owns this may end under it.
+        const base::LifetimeToken alive = m_lifetime.Token();
         if (m_sink.failed)
             m_sink.failed(reply);
-        return Finish();
+        if (alive.Alive())
+            Finish();
+        return;
     }
     m_totals.succeeded += static_cast<int>(reply->activateSuccess.size());
     m_totals.failed += static_cast<int>(reply->activateFailed.size());

@@ -10,8 +10,10 @@ CodeRedeemer::CodeRedeemer(api::ActivationType type, Sink sink, Sender sender, D
         };
     }
     if (!m_delay) {
+        // Keyed by the commit: the pause of an abandoned one may still be pending, and would keep this one's out.
         m_delay = [this](std::function<void()> next) {
-            CMessageWindow::instance().PostDelayTask(m_lifetime, kPause, base::TaskKey(this), std::move(next));
+            CMessageWindow::instance().PostDelayTask(m_lifetime, kPause, base::TaskKey(this, m_commit),
+                                                     std::move(next));
         };
     }
 }

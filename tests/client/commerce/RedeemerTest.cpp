@@ -1,6 +1,7 @@
 #include "commerce/codes/CodeRedeemer.h"
 #include "service/DataManager.h"
 #include "service/Endpoints.h"
+#include "support/Wait.h"
 
 #include <gmock/gmock.h>
 
@@ -153,6 +154,21 @@ TEST_F(Redeeming, ItsOwnerMayEndWhileAFailureIsTold) {
     Answer(1102057);
     EXPECT_FALSE(owned);
     EXPECT_THAT(told, ElementsAre("failed"));
+}
+
+// The former account's commit still waits in its pause when the next account commits: the new one goes on all the
+// same.
+TEST_F(Redeeming, ACommitGoesOnThoughTheCommitBeforeItsSessionEndedWasPausing) {
+    CodeRedeemer paced(api::ActivationType::Renew, {}, Service());
+    LogIn("first");
+    ASSERT_TRUE(paced.Commit(Codes(60)));
+    Answer();
+    LogIn("second");
+    ASSERT_TRUE(paced.Commit(Codes(60)));
+    Answer();
+    EXPECT_TRUE(test::WaitFor([&] { return batches.size() == 3; }));
+    EXPECT_EQ(batches.back().codes.size(), 10u);
+    CDataManager::instance().ClearUserInfo();
 }
 
 TEST_F(Redeeming, NothingIsSentForNoCodes) {

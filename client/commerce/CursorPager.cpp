@@ -19,8 +19,10 @@ bool CursorPager::Take(uint64_t ticket, bool ok, bool hasNext, int64_t nextCurso
     if (!m_requests.Finish(ticket))
         return false;
     if (ok) {
-        m_more = hasNext;
-        m_cursor = nextCursor;
+        // Without a cursor the next request would bring the first page again.
+        m_more = hasNext && nextCursor > 0;
+        if (m_more)
+            m_cursor = nextCursor;
     }
     return true;
 }

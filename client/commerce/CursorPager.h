@@ -21,7 +21,7 @@ public:
     // Nothing while a request is on its way or when the service has no more.
     std::optional<Ask> Next();
     // False for the reply of a request that a reload has dropped. A failure keeps the cursor, so the same page is
-    // asked for again.
+    // asked for again; a success without a positive cursor is the last page.
     bool Take(uint64_t ticket, bool ok, bool hasNext = false, int64_t nextCursor = 0);
     // The list was wheeled while at its end: whether to ask for the next page now.
     bool OnWheelAtEnd();

@@ -10,8 +10,10 @@ CodeRedeemer::CodeRedeemer(api::ActivationType type, Sink sink, Sender sender, D
         };
     }
     if (!m_delay) {
+        // Keyed by the commit: the pause of an abandoned one may still be pending, and would keep this one's out.
         m_delay = [this](std::function<void()> next) {
-            CMessageWindow::instance().PostDelayTask(m_lifetime, kPause, base::TaskKey(this), std::move(next));
+            CMessageWindow::instance().PostDelayTask(m_lifetime, kPause, base::TaskKey(this, m_commit),
+                                                     std::move(next));
         };
     }
 }
@@ -55,9 +57,13 @@ void CodeRedeemer::OnBatchReply(const Reply<ActivationResult>& reply) {
     if (SessionEnded())
         return Abandon();
     if (!reply.Ok()) {
+        // The failure may be told in a box, and the page that owns this may end under it.
+        const base::LifetimeToken alive = m_lifetime.Token();
         if (m_sink.failed)
             m_sink.failed(reply);
-        return Finish();
+        if (alive.Alive())
+            Finish();
+        return;
     }
     m_totals.succeeded += static_cast<int>(reply->activateSuccess.size());
     m_totals.failed += static_cast<int>(reply->activateFailed.size());

@@ -30,7 +30,7 @@ public:
         std::function<std::string()> pictureCode;
         // After each batch that the service answered; the totals are those of the commit so far.
         std::function<void(const ActivationResult&, Totals)> answered;
-        // The commit stops at a batch that failed.
+        // The commit stops at a batch that failed. May end the redeemer's owner.
         std::function<void(const ServiceResult&)> failed;
         // The commit has ended, with the last batch or with a failure.
         std::function<void(Totals)> finished;

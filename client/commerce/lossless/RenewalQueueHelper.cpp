@@ -1,5 +1,6 @@
 #include "commerce/lossless/RenewalQueueHelper.h"
 
+#include "base/ScopeExit.h"
 #include "base/Threads.h"
 
 #include <array>
@@ -66,11 +67,20 @@ int RenewalQueueHelper::GetJobGroupId(int userPadId) const {
 }
 
 void RenewalQueueHelper::DoRun(std::stop_token stop) {
+    // Also when a failure ends the run, so that the next registration starts another. An idle end has cleared it
+    // already, and a registration since may have set it again.
+    bool idled = false;
+    const base::ScopeExit ended([&] {
+        if (!idled)
+            m_state.Lock()->polling = false;
+    });
     int idleBudget = kIdleCycles;
     while (!stop.stop_requested()) {
         const std::vector<int> ids = PolledIds(idleBudget);
-        if (ids.empty() && idleBudget <= 0)
+        if (ids.empty() && idleBudget <= 0) {
+            idled = true;
             return;
+        }
         // Idle cycles ask the service nothing, so that nothing is asked once the account has left.
         if (!ids.empty()) {
             if (m_intervalSeconds <= 0)
@@ -84,7 +94,6 @@ void RenewalQueueHelper::DoRun(std::stop_token stop) {
         if (!m_hooks.sleep(stop, cycle))
             break;
     }
-    m_state.Lock()->polling = false;
 }
 
 std::vector<int> RenewalQueueHelper::PolledIds(int& idleBudget) {

@@ -57,7 +57,7 @@ private:
     struct State {
         std::map<int, Job> jobs;
         // A run goes on. Cleared under the same lock as the last look at an empty map, so that a job added after
-        // that look starts a new run.
+        // that look starts a new run; a run that ends otherwise, stopped or failed, clears it as it leaves.
         bool polling = false;
     };
 

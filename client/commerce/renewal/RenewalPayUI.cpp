@@ -15,6 +15,11 @@ namespace {
 constexpr int kWeChat = 2;
 constexpr int kTipSeconds = 1;
 
+// Any other status, such as one still being signed, may be switched on.
+bool IsOn(const RenewalGoodsInfo& contract) {
+    return contract.status == 1;
+}
+
 } // namespace
 
 RenewalPayUI::RenewalPayUI(HWND owner, std::function<void()> changed)
@@ -60,10 +65,11 @@ void RenewalPayUI::AddRow(size_t index, const RenewalGoodsInfo& contract) {
     SetPadGradeIcon(row->Find("item_type"), contract.padGrade, contract.padType);
     row->Find("name_label")->SetText(contract.padName);
     row->Find("left_time_label")->SetText(FormatLeftTime(base::ParseNumber<int64_t>(contract.leftTime).value_or(0)));
-    row->Find("status_label")->SetBkImage(contract.status == 1 ? "PadViewer/renewaling.png" : "");
+    const bool on = IsOn(contract);
+    row->Find("status_label")->SetBkImage(on ? "PadViewer/renewaling.png" : "");
     ui::CControlUI* button = row->Find("renewal_btn");
-    button->SetText(contract.status == 1 ? "取消自动续费" : "开启自动续费");
-    button->SetAttribute("style", contract.status == 1 ? "secondary" : "primary");
+    button->SetText(on ? "取消自动续费" : "开启自动续费");
+    button->SetAttribute("style", on ? "secondary" : "primary");
     button->OnClick([this, index] { SwitchContract(index); });
     row->Find("server_nanme_label")->SetText(contract.goodsName);
     row->Find("server_number_label")->SetText(contract.contractNum);
@@ -79,7 +85,7 @@ void RenewalPayUI::SwitchContract(size_t index) {
     const RenewalGoodsInfo contract = m_contracts[index];
     if (contract.payType == kWeChat)
         return ShowTip(GetHWND(), "请前往安卓客户端操作！", kTipSeconds);
-    const bool cancel = contract.status != 0;
+    const bool cancel = IsOn(contract);
     if (cancel) {
         const base::LifetimeToken open = Token();
         RenewalPayCancelUI confirm(GetHWND(), contract.padName, FenText(contract.discountAmount) + "元");

@@ -161,9 +161,10 @@ void GradeUI::RequestScoreRecords() {
             FillScoreList(reply.value);
         else
             ShowScoreFailure();
+        const base::LifetimeToken open = Token();
         if (!reply.Ok() && !reply.IsForPage())
             ShowError(reply.message);
-        if (m_chain.Current() == SigninStep::ScoreRecords)
+        if (open.Alive() && m_chain.Current() == SigninStep::ScoreRecords)
             Go(m_chain.OnReply(SigninStep::ScoreRecords, reply.Ok()));
     });
 }

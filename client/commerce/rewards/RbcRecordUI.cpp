@@ -82,7 +82,8 @@ void RbcRecordUI::OnRecords(const Reply<RbcPage>& reply) {
     ShowWaiting(false);
     if (!reply.Ok())
         return ShowError(reply.message);
-    m_cursor = reply->hasNext ? std::to_string(reply->nextCursor) : std::string();
+    // Without a cursor the next request would bring the first page again.
+    m_cursor = reply->hasNext && reply->nextCursor > 0 ? std::to_string(reply->nextCursor) : std::string();
     for (const RbcInfo& record : reply->rbcRecords) {
         const bool spent = record.amount < 0;
         ui::CControlUI& row =

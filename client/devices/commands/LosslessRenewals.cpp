@@ -3,6 +3,7 @@
 #include "devices/DeviceFeatures.h"
 #include "service/PadDataManager.h"
 #include "service/api/PadCommands.h"
+#include "service/api/Pads.h"
 #include "shell/Tips.h"
 
 namespace {
@@ -21,10 +22,20 @@ std::string CancelFailure(const ServiceResult& result) {
 
 void LosslessRenewals::OnProgress(const LosslessProgressInfo& progress) {
     PadDataManager& store = PadDataManager::instance();
-    if (progress.state == LosslessProgressInfo::kFinished && progress.pad && progress.pad->padId > 0) {
+    if (progress.state == LosslessProgressInfo::kFinished) {
         m_progress.erase(progress.padId);
-        store.UpdatePadInfoByUserPadId(*progress.pad);
-        return m_owner.RefreshTileFromStore(progress.pad->padId);
+        if (progress.pad && progress.pad->padId > 0) {
+            store.UpdatePadInfoByUserPadId(*progress.pad);
+            return m_owner.RefreshTileFromStore(progress.pad->padId);
+        }
+        // No record of the device came with the end, and perhaps nothing more will come of this move: the device is
+        // read here.
+        store.SetShowStatus(progress.userPadId, PadState::Unknown);
+        m_owner.RefreshTileFromStore(progress.padId);
+        api::RequestFindPadInfo(progress.userPadId)
+            .Send(m_lifetime,
+                  [this, padId = progress.padId](const Reply<PadDetail>&) { m_owner.RefreshTileFromStore(padId); });
+        return;
     }
     m_progress[progress.padId] = progress;
     store.SetShowStatus(progress.userPadId, PadState::LosslessRenewal);

@@ -1,5 +1,6 @@
 #include "base/Guarded.h"
 #include "commerce/lossless/RenewalQueueHelper.h"
+#include "support/Faults.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
@@ -197,6 +198,21 @@ TEST_F(DataMoves, AnIdleRunEndsAndTheNextRegistrationStartsAnother) {
     poller.AddLosslessRenewal(6, 60, 1, "");
     ASSERT_TRUE(test::WaitFor([&] { return Asked() > before; }));
     EXPECT_THAT(script->Lock()->asked.back(), ElementsAre(6));
+}
+
+TEST_F(DataMoves, ARunThatFailsIsStartedAgainByTheNextRegistration) {
+    const test::CaughtFaults faults;
+    script->Lock()->progress = [](int) { return std::vector{Row(5, 2)}; };
+    RenewalQueueHelper::Hooks hooks = Hooks();
+    hooks.deliver = [](std::vector<LosslessProgressInfo>) { throw std::runtime_error("no room for the rows"); };
+    RenewalQueueHelper poller(std::move(hooks));
+    poller.AddLosslessRenewal(5, 50, 1, "");
+    ASSERT_TRUE(test::WaitFor([&] { return !poller.IsRunning(); }));
+    EXPECT_EQ(Asked(), 1u);
+
+    poller.AddLosslessRenewal(6, 60, 1, "");
+    EXPECT_TRUE(test::WaitFor([&] { return Asked() >= 2; }));
+    EXPECT_FALSE(faults.Texts().empty());
 }
 
 TEST_F(DataMoves, AStopEndsTheWaitAtOnce) {

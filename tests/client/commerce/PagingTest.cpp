@@ -47,6 +47,17 @@ TEST_F(Paging, TheWheelAsksAtMostOnceASecondAndNeverAfterTheLastPage) {
     EXPECT_FALSE(pager.Next());
 }
 
+// Without a cursor to go on from, a further request would only bring the first page again.
+TEST_F(Paging, MorePagesWithoutACursorEndTheList) {
+    for (const int64_t cursor : {0, -5}) {
+        pager.Reload();
+        EXPECT_TRUE(pager.Take(pager.Next()->ticket, true, true, cursor));
+        EXPECT_FALSE(pager.HasMore()) << cursor;
+        EXPECT_FALSE(pager.OnWheelAtEnd()) << cursor;
+        EXPECT_FALSE(pager.Next()) << cursor;
+    }
+}
+
 TEST_F(Paging, AReloadDropsTheReplyOfTheRequestBefore) {
     pager.Take(pager.Next()->ticket, true, false, 9);
     const auto before = pager.Next();

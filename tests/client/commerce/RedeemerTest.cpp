@@ -1,6 +1,7 @@
 #include "commerce/codes/CodeRedeemer.h"
 #include "service/DataManager.h"
 #include "service/Endpoints.h"
+#include "support/Wait.h"
 
 #include <gmock/gmock.h>
 
@@ -35,6 +36,17 @@ protected:
 
     void EndPause() { std::exchange(paused, nullptr)(); }
 
+    static void LogIn(const std::string& session) {
+        CDataManager::instance().UpdateUserInfo([&](UserInfo& user) { user.sessionId = session; });
+    }
+
+    CodeRedeemer::Sender Service() {
+        return [this](const api::ActivationBatch& batch, CodeRedeemer::OnReply onReply) {
+            batches.push_back(batch);
+            pending = std::move(onReply);
+        };
+    }
+
     std::vector<api::ActivationBatch> batches;
     CodeRedeemer::OnReply pending;
     std::function<void()> paused;
@@ -49,10 +61,7 @@ protected:
          .answered = [this](const ActivationResult&, CodeRedeemer::Totals totals) { answered.push_back(totals); },
          .failed = [this](const ServiceResult& reply) { failures.push_back(reply.code); },
          .finished = [this](CodeRedeemer::Totals totals) { finished = totals; }},
-        [this](const api::ActivationBatch& batch, CodeRedeemer::OnReply onReply) {
-            batches.push_back(batch);
-            pending = std::move(onReply);
-        },
+        Service(),
         [this](std::function<void()> next) { paused = std::move(next); }};
 };
 
@@ -97,13 +106,10 @@ TEST_F(Redeeming, AFailedBatchEndsTheCommitWithWhatSucceededBefore) {
 // Another account logs in while a commit runs: the rest of the codes are not redeemed for it, nothing is told, and
 // the new account may commit its own, though the last batch's reply never came.
 TEST_F(Redeeming, ACommitEndsWithItsSession) {
-    const auto logIn = [](const std::string& session) {
-        CDataManager::instance().UpdateUserInfo([&](UserInfo& user) { user.sessionId = session; });
-    };
-    logIn("first");
+    LogIn("first");
     ASSERT_TRUE(redeemer.Commit(Codes(120)));
     Answer();
-    logIn("second");
+    LogIn("second");
     EndPause();
     EXPECT_EQ(batches.size(), 1u);
     EXPECT_FALSE(finished);
@@ -112,7 +118,7 @@ TEST_F(Redeeming, ACommitEndsWithItsSession) {
     ASSERT_TRUE(redeemer.Commit(Codes(60)));
     EXPECT_EQ(batches.size(), 2u);
     CodeRedeemer::OnReply late = std::exchange(pending, nullptr);
-    logIn("third");
+    LogIn("third");
     EXPECT_TRUE(redeemer.Commit(Codes(1)));
     ASSERT_EQ(batches.size(), 3u);
     EXPECT_EQ(batches.back().codes.size(), 1u);
@@ -125,6 +131,43 @@ TEST_F(Redeeming, ACommitEndsWithItsSession) {
     Answer();
     ASSERT_TRUE(finished);
     EXPECT_EQ(finished->succeeded, 1);
+    CDataManager::instance().ClearUserInfo();
+}
+
+// The box that tells of a failure may outlast the page that owns the redeemer: nothing of it is touched afterwards.
+TEST_F(Redeeming, ItsOwnerMayEndWhileAFailureIsTold) {
+    std::vector<std::string> told;
+    bool ended = false;
+    std::optional<CodeRedeemer> owned;
+    owned.emplace(
+        api::ActivationType::AddPads,
+        CodeRedeemer::Sink{
+            .failed =
+                [&](const ServiceResult&) {
+                    told.emplace_back("failed");
+                    ended = true;
+                    owned.reset();
+                },
+            .finished = [&](CodeRedeemer::Totals) { told.emplace_back(ended ? "finished when ended" : "finished"); }},
+        Service());
+    ASSERT_TRUE(owned->Commit(Codes(1)));
+    Answer(1102057);
+    EXPECT_FALSE(owned);
+    EXPECT_THAT(told, ElementsAre("failed"));
+}
+
+// The former account's commit still waits in its pause when the next account commits: the new one goes on all the
+// same.
+TEST_F(Redeeming, ACommitGoesOnThoughTheCommitBeforeItsSessionEndedWasPausing) {
+    CodeRedeemer paced(api::ActivationType::Renew, {}, Service());
+    LogIn("first");
+    ASSERT_TRUE(paced.Commit(Codes(60)));
+    Answer();
+    LogIn("second");
+    ASSERT_TRUE(paced.Commit(Codes(60)));
+    Answer();
+    EXPECT_TRUE(test::WaitFor([&] { return batches.size() == 3; }));
+    EXPECT_EQ(batches.back().codes.size(), 10u);
     CDataManager::instance().ClearUserInfo();
 }
 

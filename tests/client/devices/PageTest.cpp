@@ -62,6 +62,12 @@ protected:
     }
 
     static PadInfo Pad(int padId) { return PadDataManager::instance().FindByPadId(padId).value(); }
+    // A row of the first device's move, as the poller hands it over.
+    void ReportMove(int state, int64_t total) {
+        const LosslessProgressInfo row{77, state, total, total / 4, 0, true, Pad(kPad1).userPadId, 0, kPad1};
+        base::PostOwned(window.GetHWND(), WM_PC_RENEWAL_PROGRESS,
+                        std::make_unique<std::vector<LosslessProgressInfo>>(1, row));
+    }
     bool Shows(std::string_view name) const { return page->Find(name)->IsShown(); }
 
     DeviceFeatures& features = DeviceFeatures::instance();
@@ -196,16 +202,11 @@ TEST_F(PadCenter, ALosslessRenewalShowsItsProgressAndCanBeRetriedAndCancelled) {
     features.watchLosslessRenewal = [&](const PadInfo& pad) { watched.push_back(pad.padId); };
     features.confirmLosslessCancel = [](HWND) { return true; };
     Open();
-    const auto report = [&](int state, int64_t total) {
-        const LosslessProgressInfo row{77, state, total, total / 4, 0, true, Pad(kPad1).userPadId, 0, kPad1};
-        base::PostOwned(window.GetHWND(), WM_PC_RENEWAL_PROGRESS,
-                        std::make_unique<std::vector<LosslessProgressInfo>>(1, row));
-    };
     test::User([&](const driver::Driver& ui) {
-        report(10, 8LL << 30);
+        ReportMove(10, 8LL << 30);
         ui.WaitText("lossless_size_label", "2.00G/8.00G");
         ui.SaveShot("devices-lossless");
-        report(11, 0);
+        ReportMove(11, 0);
         ui.WaitText("lossless_retry_btn", "重新备份");
         EXPECT_FALSE(ui.Has("lossless_progress"));
         ui.SaveShot("devices-lossless-failed");
@@ -215,6 +216,22 @@ TEST_F(PadCenter, ALosslessRenewalShowsItsProgressAndCanBeRetriedAndCancelled) {
         ui.WaitGone("layout_lossless");
     });
     EXPECT_THAT(watched, ElementsAre(kPad1, kPad1));
+}
+
+// The poller ends a finished move also when it found no record of the device: the tile leaves the move all the same,
+// and the device is read again.
+TEST_F(PadCenter, AFinishedMoveWithoutARecordEndsAndTheDeviceIsReadAgain) {
+    m_sim.ChangeDevice("PAD0001", R"({"showStatus": 6, "losslessRenewalId": 77})");
+    Open();
+    const std::string userPadId = std::to_string(Pad(kPad1).userPadId);
+    const test::User user([&](const driver::Driver& ui) {
+        ReportMove(10, 8LL << 30);
+        ui.Wait("layout_lossless");
+        m_sim.ChangeDevice("PAD0001", R"({"showStatus": 0})");
+        ReportMove(LosslessProgressInfo::kFinished, 8LL << 30);
+        ui.WaitGone("layout_lossless");
+        EXPECT_EQ(m_sim.WaitForRequest("/findPadInfo")["userPadId"].asString(), userPadId);
+    });
 }
 
 } // namespace

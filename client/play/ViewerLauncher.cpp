@@ -161,7 +161,11 @@ void ViewerLauncher::CheckViewers() {
     for (const Viewer& viewer : m_viewers) {
         if (viewer.deadline && Clock::now() > *viewer.deadline)
             viewer.process.Kill();
-        if (!viewer.released && viewer.IsGone())
+        // One whose channel was given up for not reading can neither hear the client nor be heard. A switch has made
+        // the new channel before it renames the viewer, and a viewer whose window is not known yet may still be
+        // starting.
+        const bool cutOff = viewer.window && !Channels().HasDevMemory(viewer.padCode);
+        if (!viewer.released && (viewer.IsGone() || cutOff))
             gone.push_back(viewer.padCode);
     }
     for (const std::string& padCode : gone)

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Threads.h"
+#include "channel/PlayParams.h"
 #include "channel/PollPace.h"
 
 namespace viewer {
@@ -9,6 +10,15 @@ namespace {
 
 constexpr DWORD kPollMs = 1;
 constexpr std::chrono::milliseconds kDrainLimit{1000};
+
+// A switch that the window takes is the client's last word on these mailboxes: what comes after it is for the
+// device's next viewer, which the client may start before this one has moved. One that the window refuses leaves it
+// on this device and its channel.
+bool MovesAway(const channel::to_viewer::Any& message) {
+    const auto* to = std::get_if<channel::to_viewer::SwitchDev>(&message);
+    channel::PlayParamMap params;
+    return to && to->body.find('\0') == std::string::npos && channel::AddPlayParams(to->body, params);
+}
 
 } // namespace
 
@@ -38,20 +48,24 @@ void MsgMgr::SendMsg(const channel::to_client::Any& message) {
 }
 
 void MsgMgr::Poll(const std::stop_token& stop, const Handler& handler) {
+    // Once the window moves away, only what is left to send goes out.
+    bool leaving = false;
     for (channel::PollPace pace(kPollMs); !stop.stop_requested(); pace.Sleep()) {
         auto end = m_end.Lock();
         (*end)->WriteNext();
-        const auto record = (*end)->Read();
+        const auto record = leaving ? std::nullopt : (*end)->Read();
         if (record || !(*end)->IsDrained())
             pace.NoteTraffic();
         end.Lock().unlock();
 
         if (!record)
             continue;
-        if (const auto message = channel::DecodeForViewer(*record))
+        if (const auto message = channel::DecodeForViewer(*record)) {
+            leaving = MovesAway(*message);
             handler(*message);
-        else
+        } else {
             TS_LOG_ERROR("dropped id %d with %zu bytes", record->id, record->payload.size());
+        }
     }
 }
 

@@ -15,9 +15,18 @@ constexpr auto kWatchPeriod = 200ms;
 constexpr auto kTimeToClose = 5s;
 constexpr auto kTimeAtExit = 1s;
 constexpr auto kStandbyDelay = 0ms;
+// Far more than a process takes to end once it is killed.
+constexpr auto kTimeToEnd = 200ms;
 
 channel::MsgMgr& Channels() {
     return channel::MsgMgr::instance();
+}
+
+// A kill only starts the end: until the process has gone, its channel's thread can still take a record from the
+// device's mailboxes, such as the sessions that are put there next for the device's new viewer.
+void EndNow(const base::Process& process) {
+    process.Kill();
+    process.Wait(kTimeToEnd);
 }
 
 } // namespace
@@ -39,7 +48,7 @@ bool ViewerLauncher::Open(const channel::PlayParams& params) {
     // Two viewers must not share the mailboxes.
     for (const Viewer& former : m_viewers) {
         if (former.padCode == padCode && IsWindow(former.window))
-            former.process.Kill();
+            EndNow(former.process);
     }
     // One whose program file has been replaced since it started, as by an update, would run the old program: it
     // ends without its pipe, and the click starts the new file.
@@ -90,7 +99,7 @@ void ViewerLauncher::AskToClose(const std::string& padCode, int reason) {
     if (viewer->window)
         PostMessageW(viewer->window, WM_CLOSE, reason, 0);
     else
-        viewer->process.Kill();
+        EndNow(viewer->process);
 }
 
 bool ViewerLauncher::Switch(const std::string& formerCode, const channel::PlayParams& params) {
@@ -152,7 +161,11 @@ void ViewerLauncher::CheckViewers() {
     for (const Viewer& viewer : m_viewers) {
         if (viewer.deadline && Clock::now() > *viewer.deadline)
             viewer.process.Kill();
-        if (!viewer.released && viewer.IsGone())
+        // One whose channel was given up for not reading can neither hear the client nor be heard. A switch has made
+        // the new channel before it renames the viewer, and a viewer whose window is not known yet may still be
+        // starting.
+        const bool cutOff = viewer.window && !Channels().HasDevMemory(viewer.padCode);
+        if (!viewer.released && (viewer.IsGone() || cutOff))
             gone.push_back(viewer.padCode);
     }
     for (const std::string& padCode : gone)

@@ -11,7 +11,8 @@ class ViewerLauncher : public PlayTarget {
 public:
     struct Listener {
         std::function<void(const std::string& padCode, const channel::to_client::Any& message)> onMessage;
-        // The viewer's window or process has ended, whether it said so or not.
+        // The viewer's window or process has ended, whether it said so or not, or the viewer has stopped reading
+        // its channel, which is then given up.
         std::function<void(const std::string& padCode)> onGone;
     };
 

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Path.h"
 #include "channel/StoredPlaces.h"
+#include "channel/ViewerStart.h"
 #include "channel/WindowMessages.h"
 #include "support/Processes.h"
 
@@ -116,6 +117,21 @@ TEST_F(PlayViewer, SwitchesToAnotherDeviceWithItsChannelAndRotation) {
     client.Send(to_viewer::ClipboardText{"next"});
     WaitForInput(next, "clipboard");
     Require([&] { return phone.ViewerCount() == 0; }, "the first phone to be left");
+}
+
+// The client may open the former device again at once, and what it puts into that device's mailboxes then is the
+// next viewer's: here its sessions, written right behind the switch.
+TEST_F(PlayViewer, LeavesItsFormerMailboxesToTheNextViewerOnceItSwitches) {
+    sim::Phone next("PAD0002");
+    Play();
+    client.SwitchTo(client.ParamsFor(next));
+    client.SendTo(phone.PadCode(), to_viewer::PlaySecrets{R"({"strSessionId":"next-viewer"})"});
+    WaitForMessage<to_client::RemoveMemoryMap>();
+    ui.WaitText("lab_padCode", "(PAD0002)");
+
+    channel::PlayParamMap taken;
+    ASSERT_TRUE(channel::TakePlaySecrets(phone.PadCode(), taken, kPatience, [] { return true; }));
+    EXPECT_EQ(taken, (channel::PlayParamMap{{"strSessionId", "next-viewer"}}));
 }
 
 TEST_F(PlayViewer, FullScreenBarsHideAndComeBackAtTheEdges) {

@@ -40,6 +40,10 @@ public:
     HWND ViewerWindow() const;
 
     void Send(const channel::to_viewer::Any& message) { m_channels.SendMsg(m_padCode, message); }
+    // Into another device's mailboxes, as for that device's next viewer.
+    void SendTo(const std::string& padCode, const channel::to_viewer::Any& message) {
+        m_channels.SendMsg(padCode, message);
+    }
     // Sends the switch, and talks to the viewer under the new code from then on.
     void SwitchTo(const channel::PlayParams& params);
 

@@ -11,6 +11,18 @@ namespace base {
 namespace {
 
 constexpr wchar_t kByteOrderMark = 0xFEFF;
+// A holder only reads or writes a small file. One that takes longer has stopped, and is not waited for.
+constexpr DWORD kMostHoldWaitMs = 2000;
+
+// One name for each file, however its path is spelt: the paths come from one place, but the case may differ.
+std::wstring MutexName(const std::string& path) {
+    std::wstring lower = U2W(path);
+    CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const wchar_t c : lower)
+        hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
+    return U2W(Format("Local\\TessaruneIni-%016llx", static_cast<unsigned long long>(hash)));
+}
 
 // Null characters and line breaks would end the entry, and what follows could pose as another.
 std::wstring OneLine(std::string_view text) {
@@ -58,6 +70,21 @@ void CreateEmpty(const std::string& path) {
 
 } // namespace
 
+IniHold::IniHold(const std::string& path) {
+    if (path.empty())
+        return;
+    UniqueHandle mutex(CreateMutexW(nullptr, FALSE, MutexName(path).c_str()));
+    // An abandoned one was left by a program that ended while it wrote; what it left is read as it is.
+    if (const DWORD waited = mutex ? WaitForSingleObject(mutex.get(), kMostHoldWaitMs) : WAIT_FAILED;
+        waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED)
+        m_mutex = std::move(mutex);
+}
+
+IniHold::~IniHold() {
+    if (m_mutex)
+        ReleaseMutex(m_mutex.get());
+}
+
 // Without the UTF-16 mark, Windows would read and write the file in the system's code page. An empty file has nothing
 // to take over, and may be one that another process is writing: the profile functions empty a file before they fill
 // it. Marking it then would wipe what that process writes, so only a write of our own marks it.
@@ -71,6 +98,7 @@ bool IniFile::MakeReadable(bool writing) const {
 std::optional<std::string> IniFile::Find(const std::string& section, const std::string& key) const {
     // No stored value holds a line break.
     constexpr const wchar_t* kAbsent = L"-\n-";
+    const IniHold held(m_path);
     if (!MakeReadable())
         return std::nullopt;
     const std::wstring value = ReadGrowing([&](wchar_t* buffer, DWORD capacity) {
@@ -94,6 +122,7 @@ int64_t IniFile::GetInt64(const std::string& section, const std::string& key, in
 
 std::map<std::string, std::string> IniFile::GetSection(const std::string& section) const {
     std::map<std::string, std::string> entries;
+    const IniHold held(m_path);
     if (!MakeReadable())
         return entries;
     const std::wstring keys = ReadGrowing([&](wchar_t* buffer, DWORD capacity) {
@@ -122,12 +151,14 @@ bool IniFile::ReplaceWithSection(const std::string& section, const std::map<std:
         if (!key.empty() && key.find('=') == key.npos && !key.starts_with('[') && !key.starts_with(';'))
             text += OneLine(key) + L'=' + StoredValue(value) + L"\r\n";
     }
+    const IniHold held(m_path);
     return !m_path.empty() && WriteUtf16(m_path, W2U(text));
 }
 
 bool IniFile::Write(const std::string& section, const wchar_t* key, const wchar_t* value) const {
     if (m_path.empty())
         return false;
+    const IniHold held(m_path);
     if (!MakeReadable(true))
         CreateEmpty(m_path);
     return FileExists(m_path) && WritePrivateProfileStringW(OneLine(section).c_str(), key, value, U2W(m_path).c_str());

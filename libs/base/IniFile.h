@@ -1,5 +1,8 @@
-// A Windows profile file, kept as UTF-16 so that any text survives any code page. Any thread.
+// A Windows profile file, kept as UTF-16 so that any text survives any code page. Any thread, and any program: the
+// client and its viewers share the user's files.
 #pragma once
+
+#include "base/Handles.h"
 
 #include <cstdint>
 #include <map>
@@ -7,6 +10,21 @@
 #include <string>
 
 namespace base {
+
+// Keeps every other thread and program away from one file while it lives, so that what is read or written under it
+// goes together. The profile functions rewrite the whole file for each entry, so that two programs writing at once
+// lose each other's entries, and one that reads meanwhile finds the file half written. Each call of IniFile holds it
+// as long as the call runs; a thread may hold it again.
+class [[nodiscard]] IniHold {
+public:
+    explicit IniHold(const std::string& path);
+    ~IniHold();
+    IniHold(const IniHold&) = delete;
+    IniHold& operator=(const IniHold&) = delete;
+
+private:
+    UniqueHandle m_mutex; // only while held
+};
 
 class IniFile {
 public:

@@ -61,6 +61,8 @@ struct Stored {
 Stored Look(const Place& at, std::string_view device) {
     const std::string path = PathOf(at.store);
     const std::string section = SectionOf(at, device);
+    // A file that another program is writing is empty for a moment.
+    const base::IniHold held(path);
     if (path.empty() || section.empty() || !base::FileExists(path))
         return {};
     if (IsEmptyFile(path)) {
@@ -129,7 +131,13 @@ std::string PathOf(Store store) {
 }
 
 bool HasFile(Store store) {
-    return IsThere(PathOf(store));
+    const std::string path = PathOf(store);
+    const base::IniHold held(path);
+    return IsThere(path);
+}
+
+base::IniHold Hold(Store store) {
+    return base::IniHold(PathOf(store));
 }
 
 bool Get(const FlagRow& row, std::string_view device) {

@@ -7,6 +7,8 @@
 // and is logged once. An emptied file counts as one that does not exist. docs/settings.md lists the table.
 #pragma once
 
+#include "base/IniFile.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -270,6 +272,9 @@ bool Set(const StampRow& row, std::int64_t seconds);
 std::string PathOf(Store store);
 // Whether the file is there and not empty, as for a user who has logged in on this computer before.
 bool HasFile(Store store);
+// While it lives, no other thread or program reads or writes the store's file, so that rows read or written under it
+// go together: the rows of one thing never come from two writes.
+base::IniHold Hold(Store store);
 
 // Every row of the files, for the tests and the documentation.
 using AnyRow = std::variant<const FlagRow*, const IntRow*, const TextRow*, const MarkRow*, const StampRow*>;

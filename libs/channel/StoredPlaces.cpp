@@ -5,6 +5,7 @@
 namespace channel {
 
 StoredPlace ReadWndPlace(const std::string& padCode) {
+    const base::IniHold held = prefs::Hold(prefs::Store::WindowsData);
     const int screen = prefs::Get(prefs::kPlaceScreen, padCode);
     const bool isKnown =
         screen == static_cast<int>(StoredScreen::Portrait) || screen == static_cast<int>(StoredScreen::Landscape);
@@ -14,10 +15,12 @@ StoredPlace ReadWndPlace(const std::string& padCode) {
 }
 
 PlayerSize GetPlayerSize() {
+    const base::IniHold held = prefs::Hold(prefs::Store::WindowsData);
     return {prefs::Get(prefs::kOneSizeForAll), prefs::Get(prefs::kSharedWidth), prefs::Get(prefs::kSharedHeight)};
 }
 
 bool SaveWndPlace(const std::string& padCode, const StoredPlace& place) {
+    const base::IniHold held = prefs::Hold(prefs::Store::WindowsData);
     return !padCode.empty() && prefs::Set(prefs::kPlaceLeft, place.x, padCode) &&
            prefs::Set(prefs::kPlaceTop, place.y, padCode) && prefs::Set(prefs::kPlaceWidth, place.width, padCode) &&
            prefs::Set(prefs::kPlaceHeight, place.height, padCode) &&
@@ -27,6 +30,7 @@ bool SaveWndPlace(const std::string& padCode, const StoredPlace& place) {
 }
 
 bool SavePlayerSize(const PlayerSize& size) {
+    const base::IniHold held = prefs::Hold(prefs::Store::WindowsData);
     return prefs::Set(prefs::kOneSizeForAll, size.all) &&
            (size.width <= 0 || prefs::Set(prefs::kSharedWidth, size.width)) &&
            (size.height <= 0 || prefs::Set(prefs::kSharedHeight, size.height));

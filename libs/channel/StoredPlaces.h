@@ -1,5 +1,6 @@
 // The sizes and places of play windows in the user's "WindowsData.ini", which the client and the windows both read
-// and write. Everything is in unscaled pixels. Any thread.
+// and write. Everything is in unscaled pixels. Any thread and any program: each place and size is read and written
+// whole, however many programs save theirs at once.
 #pragma once
 
 #include <optional>

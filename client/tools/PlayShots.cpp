@@ -39,7 +39,9 @@ std::vector<PadScreenshotInfo> ShotsOfRequest(const PlayShots::Shot& shot,
                                               const std::vector<PadScreenshotInfo>& reply) {
     std::vector<PadScreenshotInfo> owned;
     for (const PadScreenshotInfo& entry : reply) {
-        if (shot.batch ? std::ranges::count(shot.padCodes, entry.padCode) > 0 : entry.padCode == shot.padCode)
+        const bool asked =
+            shot.batch ? std::ranges::count(shot.padCodes, entry.padCode) > 0 : entry.padCode == shot.padCode;
+        if (asked && std::ranges::count(owned, entry.padCode, &PadScreenshotInfo::padCode) == 0)
             owned.push_back(entry);
         if (!shot.batch && !owned.empty())
             break;
@@ -126,7 +128,9 @@ void PlayShots::GetShutcutImage(const Shot& shot, const std::vector<PadScreensho
         ++(saved ? succeeded : failed);
     }
     // Devices that the reply left out failed as well.
-    failed += static_cast<int>(shot.padCodes.size() - std::min(shot.padCodes.size(), entries.size()));
+    failed += static_cast<int>(std::ranges::count_if(shot.padCodes, [&entries](const std::string& code) {
+        return std::ranges::count(entries, code, &PadScreenshotInfo::padCode) == 0;
+    }));
     if (succeeded > 0)
         AnimateFolderButton(shot.padCode);
     ShowShotResult(m_windows, shot.padCode, succeeded, failed);

@@ -59,7 +59,8 @@ private:
     CThreadPool m_worker{"screenshot"};
 };
 
-// The pictures of a reply that belong to what was asked. In a batch all of them, in order; else the asking device's.
+// The pictures of a reply that belong to what was asked, the first of each device. In a batch all of them, in order;
+// else the asking device's.
 std::vector<PadScreenshotInfo> ShotsOfRequest(const PlayShots::Shot& shot, const std::vector<PadScreenshotInfo>& reply);
 // "90" for the older iPhones, whose encoder goes no higher.
 int ShotQuality(const PadInfo& pad);

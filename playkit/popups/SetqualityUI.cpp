@@ -29,6 +29,7 @@ void CSetqualityUI::Show(const RECT& button, int level) {
     if (!GetHWND())
         return;
     m_button = button;
+    m_hiddenByPress = false;
     Find<ui::COptionUI>(kQualityOptions[QualityOptionOf(level)].control)->SetSelectedQuietly(true);
     const SIZE size = Scale(GetAttributes().size);
     MoveBeside(ui::CenteredIn(button, {size.cx, ui::Height(button)}), size, Scale(kGap));
@@ -42,6 +43,7 @@ void CSetqualityUI::Hide() {
         SetActiveWindow(GetParentWnd());
     ShowWindow(false);
     onHidden();
+    m_hiddenByPress = false;
 }
 
 bool CSetqualityUI::IsPointerOnButton() const {
@@ -50,9 +52,12 @@ bool CSetqualityUI::IsPointerOnButton() const {
 }
 
 LRESULT CSetqualityUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    // A press on the button is left to its click, which would otherwise open the list again.
+    // Hidden on a press on its button as well, which may end beside the button with no click to close the list; the
+    // button's click then leaves it closed.
     const bool deactivated = message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE;
-    if (deactivated && IsVisible() && !IsPointerOnButton()) {
+    if (deactivated && IsVisible()) {
+        const HWND activated = reinterpret_cast<HWND>(lParam);
+        m_hiddenByPress = activated && activated == GetAncestor(GetParentWnd(), GA_ROOT) && IsPointerOnButton();
         ShowWindow(false);
         onHidden();
     }

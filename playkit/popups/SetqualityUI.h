@@ -4,6 +4,7 @@
 #include "popups/BaseWnd.h"
 
 #include <array>
+#include <utility>
 
 namespace playkit {
 
@@ -30,6 +31,9 @@ public:
     // Under the button, whose rectangle is in screen pixels. It hides by itself on a choice or a click elsewhere.
     void Show(const RECT& button, int level);
     void Hide();
+    // Whether a press on the button hid the list, since the last time this was asked; its click is then no reason
+    // to open it again.
+    bool TakeHiddenByPress() { return std::exchange(m_hiddenByPress, false); }
 
     std::function<void(int level)> onChosen;
     std::function<void()> onHidden;
@@ -41,6 +45,7 @@ private:
     bool IsPointerOnButton() const;
 
     RECT m_button{};
+    bool m_hiddenByPress = false;
 };
 
 } // namespace playkit

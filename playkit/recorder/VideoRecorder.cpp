@@ -1,6 +1,7 @@
 #include "recorder/VideoRecorder.h"
 
 #include "base/Files.h"
+#include "base/Handles.h"
 #include "base/Log.h"
 #include "base/Path.h"
 #include "base/Threads.h"
@@ -9,6 +10,7 @@
 
 #include <libyuv.h>
 
+#include <algorithm>
 #include <random>
 
 namespace playkit {
@@ -20,6 +22,10 @@ constexpr auto kCaptureInterval = 25ms;
 constexpr auto kMixInterval = 100ms;
 constexpr auto kPausedCheck = 20ms;
 constexpr int kFileNameDigits = 32;
+// The file is written under a working name until the recording is named. A recording's own name always ends in
+// ".mp4", so no recording is ever taken for a working file.
+constexpr std::string_view kWorkingPrefix = "~rec_";
+constexpr std::string_view kWorkingExtension = ".mp4.part";
 
 std::string RandomDigits() {
     std::random_device device;
@@ -27,6 +33,36 @@ std::string RandomDigits() {
     for (int i = 0; i < kFileNameDigits; ++i)
         digits += static_cast<char>('0' + device() % 10);
     return digits;
+}
+
+bool IsWorkingName(std::string_view name) {
+    if (!name.starts_with(kWorkingPrefix) || !name.ends_with(kWorkingExtension))
+        return false;
+    const std::string_view digits =
+        name.substr(kWorkingPrefix.size(), name.size() - kWorkingPrefix.size() - kWorkingExtension.size());
+    return digits.size() == kFileNameDigits && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a viewer that ended during its recording left behind. The file of a recording under way, or of one waiting
+// for its name, is open in its viewer, and so cannot be opened here alone.
+void RemoveAbandonedFiles(const std::string& folder) {
+    for (const std::string& name : base::ListFiles(folder)) {
+        if (!IsWorkingName(name))
+            continue;
+        const base::UniqueHandle alone =
+            base::AdoptFile(CreateFileW(base::FsPath(folder + name).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+        if (alone)
+            TS_LOG_INFO("an abandoned recording is removed: %s", name.c_str());
+    }
+}
+
+// Open from the start until the file is named or deleted, and sharing all, so that the writer, the rename and the
+// deletion can still have it.
+base::UniqueHandle HoldFile(const std::string& path) {
+    return base::AdoptFile(CreateFileW(base::FsPath(path).c_str(), GENERIC_READ,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // The picture over a black canvas, at the top left.
@@ -64,17 +100,22 @@ VideoRecorder::StartResult VideoRecorder::Init(HWND window, std::function<void()
     const SIZE canvas = CanvasSize(capture->Size());
     if (canvas.cx < 2 || canvas.cy < 2)
         return StartResult::EncoderFailed;
-    const std::string file = folder + RandomDigits() + ".mp4";
+    RemoveAbandonedFiles(folder);
+    const std::string file = folder + std::string(kWorkingPrefix) + RandomDigits() + std::string(kWorkingExtension);
     TS_LOG_DEBUG("%s", file.c_str());
     auto writer = std::make_unique<VideoFileWriter>();
-    if (const auto opened = writer->Open(file, canvas.cx, canvas.cy); opened != VideoFileWriter::OpenResult::Ok) {
+    const VideoFileWriter::OpenResult opened = writer->Open(file, canvas.cx, canvas.cy);
+    base::UniqueHandle hold = opened == VideoFileWriter::OpenResult::Ok ? HoldFile(file) : base::UniqueHandle();
+    if (!hold) {
         writer.reset();
         base::RemoveFile(file);
-        return opened == VideoFileWriter::OpenResult::FileFailed ? StartResult::FileFailed : StartResult::EncoderFailed;
+        return opened == VideoFileWriter::OpenResult::EncoderFailed ? StartResult::EncoderFailed
+                                                                    : StartResult::FileFailed;
     }
 
     ++s_recordings;
     m_file = file;
+    m_hold = std::move(hold);
     m_capture = std::move(capture);
     m_writer = std::move(writer);
     m_paused = false;
@@ -147,11 +188,13 @@ bool VideoRecorder::MakeFileName(const std::string& name) {
         return false;
     }
     m_file.clear();
+    m_hold.reset();
     return true;
 }
 
 void VideoRecorder::Discard() {
     Stop();
+    m_hold.reset();
     if (!m_file.empty())
         base::RemoveFile(std::exchange(m_file, {}));
 }

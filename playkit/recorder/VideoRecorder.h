@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/Guarded.h"
+#include "base/Handles.h"
 #include "recorder/WindowCapture.h"
 
 #include <atomic>
@@ -26,7 +27,8 @@ public:
     ~VideoRecorder();
 
     // `onFailed` is called on the writer's thread when the file cannot be written on; the recording is over then,
-    // and wants only `Discard`.
+    // and wants only `Discard`. First removes the unnamed files that viewers which ended while recording left in the
+    // video folder.
     [[nodiscard]] StartResult Init(HWND window, std::function<void()> onFailed);
     // A pause leaves no gap in the file.
     void StartTime(bool pause);
@@ -52,6 +54,8 @@ private:
     inline static std::atomic<int> s_recordings = 0;
 
     std::string m_file;
+    // Keeps the file from being taken for an abandoned one while it has no name.
+    base::UniqueHandle m_hold;
     std::unique_ptr<WindowCapture> m_capture;
     std::unique_ptr<VideoFileWriter> m_writer;
     // The capture's latest picture, which the mixing takes.

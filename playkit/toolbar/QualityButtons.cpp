@@ -15,6 +15,8 @@ QualityButtons::QualityButtons(PlayWindow& window)
             ApplyQualityLevel(level);
     };
     m_chooser.onHidden = [this] { ShowArrow(false); };
+    for (ui::CButtonUI* button : m_buttons)
+        button->On(ui::NotifyType::LeftButtonDown, [this] { m_pressClosed = m_chooser.TakeHiddenByPress(); });
     ApplyQualityLevel(Tool::regedit::GetVideoQuality());
 }
 
@@ -36,6 +38,8 @@ void QualityButtons::PrepareChooser() {
 }
 
 void QualityButtons::ToggleChooser() {
+    if (std::exchange(m_pressClosed, false))
+        return;
     if (m_chooser.IsVisible())
         return m_chooser.Hide();
     PrepareChooser();

@@ -28,6 +28,8 @@ private:
     std::array<ui::CButtonUI*, 2> m_buttons; // framed, and in full screen
     CSetqualityUI m_chooser;
     int m_level = 0;
+    // The press on a button closed the chooser, and so its click does not open it.
+    bool m_pressClosed = false;
 };
 
 } // namespace playkit

@@ -60,7 +60,8 @@ std::optional<Record> ReadRecord(const Json::Value& element, std::string& proble
         problem = kSuccess;
         return std::nullopt;
     }
-    record.success = !success.isNull() && success.asInt() == 1;
+    // Any number other than 1 is a failure, however large.
+    record.success = success.isBool() ? success.asBool() : success.isInt() && success.asInt() == 1;
     return record;
 }
 

@@ -127,7 +127,9 @@ void NewDevicesUI::OnIdentity(const Reply<PadDevicePhoneInfo>& reply) {
     if (!reply.Ok()) {
         constexpr char kUnknown[] = "获取失败";
         ShowIdentity({.serial = kUnknown, .imei = kUnknown, .wifiMac = kUnknown, .androidId = kUnknown});
-        return TellLoadFailure(reply.message, kFailedIdentityTitle);
+        if (!reply.IsForPage())
+            TellLoadFailure(reply.message, kFailedIdentityTitle);
+        return;
     }
     ShowIdentity(reply.value);
     m_ownBrand = reply->brandName;
@@ -160,7 +162,9 @@ void NewDevicesUI::OnModelList(const Reply<MobileModelList>& reply) {
     if (!reply.Ok()) {
         MarkTaskEndTime(false, reply.message);
         ShowChoice();
-        return TellLoadFailure(reply.message);
+        if (!reply.IsForPage())
+            TellLoadFailure(reply.message);
+        return;
     }
     m_picker.SetBrands(reply->brands, m_ownBrand, m_ownModel);
     ShowChoice();
@@ -169,8 +173,11 @@ void NewDevicesUI::OnModelList(const Reply<MobileModelList>& reply) {
 
 void NewDevicesUI::OnLimits(const Reply<std::vector<ConfigItem>>& reply) {
     Done();
-    if (!reply.Ok())
-        return TellLoadFailure(reply.message);
+    if (!reply.Ok()) {
+        if (!reply.IsForPage())
+            TellLoadFailure(reply.message);
+        return;
+    }
     std::string dayLimit;
     std::string interval;
     for (const ConfigItem& item : reply.value) {

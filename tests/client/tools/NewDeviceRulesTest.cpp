@@ -60,11 +60,18 @@ TEST(HistoryStore, TheFileKeepsEveryStoredMemberAndLoadsWhatItCanOfADamagedOne) 
 
     const HistoryStore::Records rest = HistoryStore::Parse(
         R"([{"Success": 1, "ModifyTime": "2024.3.5 9:7:2", "bImei": true}, {"IMEINumber": 86}, 5,
-            {"Success": "1"}, {"Success": 0, "PadId": "7"}])");
-    ASSERT_EQ(rest.size(), 2u);
+            {"Success": "1"}, {"Success": 0, "PadId": "7"}, {"Success": 4294967296, "PadId": "8"},
+            {"Success": 1e10, "PadId": "9"}, {"Success": -3000000000}, {"Success": true}, {"Success": 1.0}])");
+    ASSERT_EQ(rest.size(), 7u);
     EXPECT_TRUE(rest[0].bImei);
     EXPECT_FALSE(rest[0].bSerial) << "a flag that the file lacks is off";
     EXPECT_EQ(rest[1].padId, "7");
+    EXPECT_EQ(rest[2].padId, "8");
+    EXPECT_EQ(rest[3].padId, "9");
+    for (size_t i = 1; i < 5; ++i)
+        EXPECT_FALSE(rest[i].success) << "a number other than 1 is a failure, element " << i;
+    EXPECT_TRUE(rest[5].success);
+    EXPECT_TRUE(rest[6].success);
     for (const char* damaged : {"", "[{", "{}", "null", "\xFF"})
         EXPECT_TRUE(HistoryStore::Parse(damaged).empty()) << damaged;
 }

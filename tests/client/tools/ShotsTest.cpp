@@ -75,6 +75,15 @@ TEST(ShotFiles, ATaskTakesOnlyThePicturesOfItsOwnRequest) {
     EXPECT_THAT(codes(ShotsOfRequest({.padCode = "PAD1", .padCodes = {"PAD1", "PAD2"}, .batch = true}, reply)),
                 testing::ElementsAre("PAD2", "PAD1"));
     EXPECT_THAT(ShotsOfRequest({.padCode = "PAD3", .padCodes = {"PAD3"}}, reply), testing::IsEmpty());
+
+    // A device that the reply repeats is taken once, by its first picture.
+    const std::vector<PadScreenshotInfo> repeated{{.padCode = "PAD1", .screenshotImgUrl = "a"},
+                                                  {.padCode = "PAD1", .screenshotImgUrl = "a2"},
+                                                  {.padCode = "PAD2", .screenshotImgUrl = "b"}};
+    const auto batch =
+        ShotsOfRequest({.padCode = "PAD1", .padCodes = {"PAD1", "PAD2", "PAD3"}, .batch = true}, repeated);
+    EXPECT_THAT(codes(batch), testing::ElementsAre("PAD1", "PAD2"));
+    EXPECT_EQ(batch.at(0).screenshotImgUrl, "a");
     EXPECT_EQ(ShotQuality({.padGrade = "1", .padType = "IOS"}), 90);
     EXPECT_EQ(ShotQuality({.padGrade = "1"}), 100);
 }

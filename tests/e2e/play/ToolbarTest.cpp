@@ -257,6 +257,13 @@ TEST_F(PlayToolbar, AutomaticQualitySurvivesTheNextGrant) {
     chooser.WaitNoWindow();
     ui.Click("quality_btn");
     chooser.WaitWindow();
+    // A press on the button that ends elsewhere closes it too, and leaves the next click to open it.
+    ui.MouseDown("quality_btn");
+    ui.MouseMove("home");
+    ui.MouseUp();
+    chooser.WaitNoWindow();
+    ui.Click("quality_btn");
+    chooser.WaitWindow();
     ui.Click("home");
     chooser.WaitNoWindow();
 

@@ -204,3 +204,33 @@ TEST(VideoRecorder, AnUnnamedRecordingIsDeletedWithItsRecorder) {
     EXPECT_THAT(base::ListFiles(util::Path::GetVideoPath()), testing::IsEmpty());
     EXPECT_FALSE(VideoRecorder::IsAnyRecording());
 }
+
+TEST(VideoRecorder, AStartRemovesOnlyTheWorkingFilesThatNoRecordingHolds) {
+    base::SetCurrentUser({7, "recorder"});
+    const RedWindow window({64, 64});
+    const std::string folder = util::Path::GetVideoPath();
+    const std::string abandoned = "~rec_" + std::string(32, '7') + ".mp4.part";
+    const std::string written = "~rec_" + std::string(32, '3') + ".mp4.part";
+    // Finished recordings, whatever they were named.
+    const std::vector<std::string> finished{std::string(32, '7') + ".mp4", "~rec_" + std::string(32, '7') + ".mp4",
+                                            "Demo.mp4"};
+    for (const std::string& name : {abandoned, written, finished[0], finished[1], finished[2]})
+        ASSERT_TRUE(base::WriteFileSafe(folder + name, "recorded"));
+    // As the writer of another viewer's recording holds its file.
+    const base::UniqueHandle writer = base::AdoptFile(CreateFileW(base::FsPath(folder + written).c_str(), GENERIC_WRITE,
+                                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(writer);
+
+    // One that has stopped and waits for its name holds its file as well.
+    VideoRecorder waiting;
+    ASSERT_EQ(waiting.Init(window.Handle(), [] {}), VideoRecorder::StartResult::Started);
+    waiting.Stop();
+    EXPECT_FALSE(base::FileExists(folder + abandoned));
+    VideoRecorder next;
+    ASSERT_EQ(next.Init(window.Handle(), [] {}), VideoRecorder::StartResult::Started);
+    ASSERT_TRUE(waiting.MakeFileName("named"));
+    next.Discard();
+    EXPECT_THAT(base::ListFiles(folder),
+                testing::UnorderedElementsAre(written, finished[0], finished[1], finished[2], "named.mp4"));
+}

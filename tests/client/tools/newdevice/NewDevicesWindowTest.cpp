@@ -143,6 +143,20 @@ TEST_F(NewDevicesWindow, FailuresAreToldAndTheWindowGoesOn) {
     });
 }
 
+TEST_F(NewDevicesWindow, WhatTheCurrentPageTellsOfIsNotToldAgainWhileItLoads) {
+    for (const Endpoint& load : {endpoint::kPhoneInfo, endpoint::kMobileModelList, endpoint::kConfigs})
+        m_sim.FailNext(load.path, result_code::kMaintenance, "服务维护中");
+    Open("PAD0001", [&](const Driver& ui) {
+        ui.WaitText("lab_imei", "获取失败");
+        ui.WaitText("btn_show_brand", "无可选项");
+        // The overlay ends with the last answer, on the thread that would open a box for it.
+        Anywhere().InWindow("Animation").WaitNoWindow();
+        EXPECT_FALSE(Anywhere().Has("text=服务维护中"));
+        ui.Click("btn_close");
+    });
+    EXPECT_EQ(m_sim.Requests(endpoint::kConfigs.path).size(), 1u);
+}
+
 TEST_F(NewDevicesWindow, ARetrySendsTheFailedDevicesAndARestoreTheRecordedIdentities) {
     const std::string first = m_sim.Device("PAD0001")["padId"].asString();
     const std::string second = m_sim.Device("PAD0002")["padId"].asString();

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "driver/Driver.h"
@@ -16,9 +18,12 @@ namespace driver {
 //     const Sighting tip(ui.InWindow("MsgTip"), "text=…");
 //     ui.Click("btn_save");
 //     tip.Wait();
+// A state that lasts only a moment, such as a button lit for half a second, is watched for the same way:
+//     const Sighting lit(ui, "btn_dir", "selected", [](const Control& button) { return button.selected; });
 class Sighting {
 public:
     Sighting(const Driver& scope, Target target);
+    Sighting(const Driver& scope, Target target, std::string toBe, std::function<bool(const Control&)> holds);
     ~Sighting();
     Sighting(const Sighting&) = delete;
     Sighting& operator=(const Sighting&) = delete;
@@ -33,6 +38,8 @@ private:
 
     const Driver m_scope;
     const Target m_target;
+    const std::string m_toBe;
+    const std::function<bool(const Control&)> m_holds;
     mutable std::mutex m_mutex;
     mutable std::condition_variable_any m_seen;
     std::optional<Control> m_found;

@@ -7,6 +7,7 @@
 #include "base/CurrentUser.h"
 #include "base/Json.h"
 #include "base/Path.h"
+#include "driver/Sighting.h"
 #include "e2e/Playing.h"
 
 #include <functional>
@@ -114,14 +115,20 @@ protected:
     // The first screenshot of a device points to the screenshots' folder, unless the record says that it has before;
     // either way the record says so afterwards.
     void ExpectShotTip(const driver::Driver& window) const {
-        window.Click("btn_shutcut");
-        // The folder button lights up as the picture is saved, and the tip comes with it.
-        window.WaitSelected("btn_shutcut_image_dir");
+        // The folder button lights up for half a second as the picture is saved, and the tip comes with it for three:
+        // a look on a loaded machine can pass over both, so they are watched for from before the click.
+        const driver::Sighting lit(window, "btn_shutcut_image_dir", "selected",
+                                   [](const driver::Control& button) { return button.selected; });
         const driver::Driver tip = driver::Driver().InWindow("ToolTipsUI");
+        const driver::Sighting tipShown(tip, "text=截图已保存");
+        window.Click("btn_shutcut");
+        EXPECT_TRUE(WaitFor([&] { return !SavedShots().empty(); })) << "no picture was saved";
+        lit.Wait();
         if (Survives()) {
+            EXPECT_FALSE(tipShown.Seen()) << "the tip came again";
             EXPECT_TRUE(tip.Windows().empty()) << "the tip came again";
         } else {
-            tip.WaitWindow();
+            tipShown.Wait();
             driver::Driver().SaveShot(ShotName() + "_tip");
         }
         EXPECT_TRUE(WaitFor([&] { return base::IniFile(file.path()).GetText("DEVICE_CODE", kPlayed) == "1"; }))

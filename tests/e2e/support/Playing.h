@@ -2,19 +2,38 @@
 // Link test_play_client as well. A step that never succeeds throws.
 #pragma once
 
+#include "base/Files.h"
 #include "base/Text.h"
 #include "driver/Desktop.h"
 #include "driver/Driver.h"
+#include "e2e/Client.h"
 #include "play/StandInClient.h"
 #include "support/Wait.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace test {
 
 inline std::string PadName(int number) {
     return base::Format("云手机%02d", number);
+}
+
+// The screenshots saved by the client that the tests start, by their paths under its screenshots' folder, in order.
+inline std::vector<std::string> SavedShots() {
+    std::vector<std::string> found;
+    const std::filesystem::path root = base::FsPath(Client::DataFolder() + "ScreenShot");
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(root, error);
+         entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->is_regular_file())
+            found.push_back(reinterpret_cast<const char*>(entry->path().lexically_relative(root).u8string().c_str()));
+    }
+    std::ranges::sort(found);
+    return found;
 }
 
 // A control of the device's tile.

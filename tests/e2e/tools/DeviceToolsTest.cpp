@@ -3,8 +3,6 @@
 #include "e2e/ClientTest.h"
 #include "e2e/Playing.h"
 
-#include <filesystem>
-
 namespace {
 
 using driver::Target;
@@ -39,21 +37,6 @@ protected:
         if (!arrived)
             throw std::runtime_error("the phone was given too few texts");
         return texts;
-    }
-
-    // Every saved screenshot, as the path below the user's folder.
-    static std::vector<std::string> Shots() {
-        std::vector<std::string> found;
-        const std::filesystem::path root = base::FsPath(test::Client::DataFolder() + "ScreenShot");
-        std::error_code error;
-        for (auto entry = std::filesystem::recursive_directory_iterator(root, error);
-             entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
-            if (entry->is_regular_file())
-                found.push_back(
-                    reinterpret_cast<const char*>(entry->path().lexically_relative(root).u8string().c_str()));
-        }
-        std::ranges::sort(found);
-        return found;
     }
 
     static std::string Today() {
@@ -133,7 +116,8 @@ TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     const driver::Driver window = Play(1);
     window.Click("btn_shutcut");
     const std::string first = "88010001\\云手机01_PAD0001\\" + Today() + "01.png";
-    ASSERT_TRUE(test::WaitFor([&] { return Shots() == std::vector{first}; })) << testing::PrintToString(Shots());
+    ASSERT_TRUE(test::WaitFor([&] { return test::SavedShots() == std::vector{first}; }))
+        << testing::PrintToString(test::SavedShots());
     EXPECT_EQ(base::ReadFileBytes(test::Client::DataFolder() + "ScreenShot\\" + first)->substr(0, 8),
               "\x89PNG\r\n\x1A\n");
     // The picture also goes back into its device, through the device's upload server.
@@ -145,12 +129,12 @@ TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
     simulator.Override("/screen/picture", R"({"status": 404, "times": -1})");
     window.Click("btn_shutcut");
     ConfirmBox("截图失败，错误码404，请稍后重试");
-    EXPECT_EQ(Shots(), std::vector{first});
+    EXPECT_EQ(test::SavedShots(), std::vector{first});
 
     simulator.FailNext("/tsr/pad/post/app/screenshot", 1003, "设备繁忙", -1);
     window.Click("btn_shutcut");
     ConfirmBox("设备繁忙 错误码：1003");
-    EXPECT_EQ(Shots(), std::vector{first});
+    EXPECT_EQ(test::SavedShots(), std::vector{first});
 
     // A reply that holds no picture of the device fails too, rather than leave the user waiting.
     simulator.Override("/tsr/pad/post/app/screenshot", R"({"times": 0})");
@@ -158,7 +142,7 @@ TEST_F(DeviceTools, AScreenshotIsSavedUnderTheDevicesNameOrItsErrorIsTold) {
                        R"({"times": -1, "body": {"code": 0, "msg": "", "response": []}})");
     window.Click("btn_shutcut");
     ConfirmBox("截图失败，错误码-1，请稍后重试");
-    EXPECT_EQ(Shots(), std::vector{first});
+    EXPECT_EQ(test::SavedShots(), std::vector{first});
 }
 
 TEST_F(DeviceTools, AScreenshotStillGoingIntoItsDeviceDoesNotHoldTheExit) {
@@ -190,7 +174,8 @@ TEST_F(DeviceTools, AScreenshotThatComesAfterAnAccountSwitchIsSavedForItsOwnAcco
     ui.WaitText("lab_user_name", "另一位用户");
     const std::string first = "88010001\\云手机01_PAD0001\\" + Today() + "01.png";
     // Written under another name first, and then renamed.
-    EXPECT_TRUE(test::WaitFor([&] { return Shots() == std::vector{first}; })) << testing::PrintToString(Shots());
+    EXPECT_TRUE(test::WaitFor([&] { return test::SavedShots() == std::vector{first}; }))
+        << testing::PrintToString(test::SavedShots());
 }
 
 TEST_F(GroupTools, LinesGoOneToEachPhoneAndTheNoteTellsHowItWent) {
@@ -214,7 +199,7 @@ TEST_F(GroupTools, LinesGoOneToEachPhoneAndTheNoteTellsHowItWent) {
 
     window.Click("btn_shutcut");
     ui.InWindow("MsgBox").Wait("text=成功：3, 失败：0");
-    EXPECT_EQ(Shots().size(), 3u);
+    EXPECT_EQ(test::SavedShots().size(), 3u);
 }
 
 TEST_F(GroupTools, OneTextGoesToEveryPhoneAndARefusalIsTold) {

@@ -84,7 +84,7 @@ TEST_F(PadCenter, AClickPlaysAndADragOnlySelects) {
     };
     features.isPadPlaying = [&](int padId) { return std::ranges::count(played, padId) > 0; };
     Open();
-    test::User([](const driver::Driver& ui) {
+    test::ActNow([](const driver::Driver& ui) {
         ui.Drag("pad_Btn#0", driver::Target("pad_Btn#0").At(0.9, 0.7));
         ui.WaitText("opt_sel_all", "已选1台");
         ui.MouseDown("pad_Btn#1");
@@ -145,9 +145,11 @@ TEST_F(PadCenter, PicturesAreWantedForTilesInViewOnly) {
     EXPECT_THAT(wishes.previews, ElementsAre(kPad1));
 
     const ui::Bitmap green{9, 16, false, ui::Pixels(9 * 16, 0xFF00FF00)};
-    base::PostOwned(window.GetHWND(), WM_PC_THUMBNAIL_READY, std::make_unique<PadPicture>("PAD0002", "", green));
-    base::PostOwned(window.GetHWND(), WM_PC_THUMBNAIL_READY, std::make_unique<PadPicture>("PAD0002", "no picture"));
-    test::User([](const driver::Driver& ui) {
+    base::PostOwned(window.GetHWND(), WM_PC_THUMBNAIL_READY,
+                    std::make_unique<PadPicture>(PadPicture{"PAD0002", "", green}));
+    base::PostOwned(window.GetHWND(), WM_PC_THUMBNAIL_READY,
+                    std::make_unique<PadPicture>(PadPicture{"PAD0002", "no picture"}));
+    test::ActNow([](const driver::Driver& ui) {
         ui.Hover("opt_list");
         ui.WaitPixel("pad_img#1", 0x00FF00);
         ui.Click("opt_list");
@@ -202,7 +204,7 @@ TEST_F(PadCenter, ALosslessRenewalShowsItsProgressAndCanBeRetriedAndCancelled) {
     features.watchLosslessRenewal = [&](const PadInfo& pad) { watched.push_back(pad.padId); };
     features.confirmLosslessCancel = [](HWND) { return true; };
     Open();
-    test::User([&](const driver::Driver& ui) {
+    test::ActNow([&](const driver::Driver& ui) {
         ReportMove(10, 8LL << 30);
         ui.WaitText("lossless_size_label", "2.00G/8.00G");
         ui.SaveShot("devices-lossless");
@@ -244,7 +246,7 @@ TEST_F(PadCenter, AStartedMoveIsWatchedAndIsNotCancelledBeforeItHasAnId) {
     bool asked = false;
     features.confirmLosslessCancel = [&](HWND) { return asked = true; };
     Open();
-    test::User([&](const driver::Driver& ui) {
+    test::ActNow([&](const driver::Driver& ui) {
         PostMessageW(window.GetHWND(), WM_PC_LOSSLESS_STARTED, Pad(kPad1).userPadId, kPad1);
         PostMessageW(window.GetHWND(), WM_PC_LOSSLESS_STARTED, 0, kPad1);
         ui.Wait("layout_lossless");

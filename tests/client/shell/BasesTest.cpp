@@ -83,7 +83,7 @@ TEST(WindowBase, TheWaitingOverlayKeepsToItsWindow) {
     RECT covered{};
     GetWindowRect(overlay, &covered);
     EXPECT_TRUE(ui::SameRect(covered, {100, 120 + dialog.Scale(48), 600, 520}));
-    test::User([](const driver::Driver& ui) { ui.SaveShot("waiting"); });
+    test::ActNow([](const driver::Driver& ui) { ui.SaveShot("waiting"); });
 
     EnableWindow(dialog.GetHWND(), FALSE);
     EXPECT_FALSE(IsWindowVisible(overlay)) << "behind a modal box";

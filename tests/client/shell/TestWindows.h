@@ -55,4 +55,9 @@ private:
     std::jthread m_thread;
 };
 
+// Takes the steps as the user while this thread answers the windows, and returns once they are done.
+inline void ActNow(std::function<void(const driver::Driver&)> steps) {
+    const User user(std::move(steps));
+}
+
 } // namespace test

@@ -106,7 +106,9 @@ TEST_F(DataMoves, AsksForAllDevicesInOneRequestInAscendingOrder) {
     ASSERT_TRUE(test::WaitFor([&] { return Asked() >= 2; }));
     poller.Join();
     const Script seen = script->Snapshot();
-    EXPECT_THAT(seen.asked[0], ElementsAre(3, 7));
+    // The worker that the first registration started may have put its first question together before the others
+    // came; the next one holds them all.
+    EXPECT_THAT(seen.asked[1], ElementsAre(3, 7));
     EXPECT_THAT(seen.stoppedPlayers, ElementsAre(70, 30, 71));
     // A cycle without rows hands nothing over.
     EXPECT_TRUE(seen.delivered.empty());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 namespace settings {
 namespace {
@@ -94,35 +95,36 @@ std::optional<HotKeyRefusal> ApplyHotKeys(HWND window, std::span<const ui::HotKe
         formers[row] = util::HotKeyManger::ReadUserHotKey(kHotKeyRows[row].kind);
         manager.UnregisterHotKeyOfType(window, kHotKeyRows[row].kind);
     }
-    // A save that stops leaves every row as before: its former key registered again, and stored again in the first
-    // `stored` rows, which were written. All rows let go first, since another row's new key may be a former one.
-    const auto restore = [&](std::size_t stored) {
-        for (std::size_t row = 0; row < rows; ++row)
-            manager.UnregisterHotKeyOfType(window, kHotKeyRows[row].kind);
-        for (std::size_t row = 0; row < rows; ++row) {
-            const util::HotKeyBinding former = formers[row].value_or(util::HotKeyBinding{});
-            if (!IsEmpty(former))
+    std::array<util::HotKeyBinding, kHotKeyRows.size()> applied{};
+    // The rows from the one that stopped the save on keep their former keys, but for a key that an earlier row has
+    // just taken: the user gave it to that row, and it is then neither registered nor stored twice.
+    const auto keepFormer = [&](std::size_t first) {
+        for (std::size_t row = first; row < rows; ++row) {
+            if (!formers[row] || IsEmpty(*formers[row]))
+                continue;
+            const util::HotKeyBinding former = *formers[row];
+            if (std::ranges::count(std::span(applied).first(first), former) > 0)
+                (void)util::HotKeyManger::SaveUserHotKey(kHotKeyRows[row].kind, util::HotKeyBinding{});
+            else
                 (void)manager.RegisterHotKey(window, kHotKeyRows[row].kind, former);
-            if (row < stored)
-                (void)util::HotKeyManger::SaveUserHotKey(kHotKeyRows[row].kind, former);
         }
     };
-    std::array<util::HotKeyBinding, kHotKeyRows.size()> bindings{};
     for (std::size_t row = 0; row < rows; ++row) {
-        if (IsEmpty(ToBinding(keys[row])))
-            continue;
-        bindings[row] = ToBinding(keys[row]);
-        if (chosen)
-            chosen(kHotKeyRows[row], bindings[row]);
-        if (!manager.RegisterHotKey(window, kHotKeyRows[row].kind, bindings[row]) && remind) {
-            HotKeyRefusal refusal = RefusalOf(row);
-            restore(0);
-            return refusal;
+        const util::HotKeyKind kind = kHotKeyRows[row].kind;
+        const util::HotKeyBinding binding =
+            IsEmpty(ToBinding(keys[row])) ? util::HotKeyBinding{} : ToBinding(keys[row]);
+        if (!IsEmpty(binding)) {
+            if (chosen)
+                chosen(kHotKeyRows[row], binding);
+            if (!manager.RegisterHotKey(window, kind, binding) && remind) {
+                HotKeyRefusal refusal = RefusalOf(row);
+                keepFormer(row);
+                return refusal;
+            }
         }
-    }
-    for (std::size_t row = 0; row < rows; ++row) {
-        if (!util::HotKeyManger::SaveUserHotKey(kHotKeyRows[row].kind, bindings[row])) {
-            restore(row + 1);
+        applied[row] = binding;
+        if (!util::HotKeyManger::SaveUserHotKey(kind, binding)) {
+            keepFormer(row + 1);
             return HotKeyRefusal{row, false, "保存热键失败"};
         }
     }

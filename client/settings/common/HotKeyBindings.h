@@ -40,9 +40,10 @@ struct HotKeyRefusal {
 // Told of each key that is about to be registered.
 using HotKeyChosen = std::function<void(const HotKeyRow& row, util::HotKeyBinding binding)>;
 
-// Registers the fields' keys in the rows' order, for `window`, and then stores them. With `remind`, a key that cannot
-// be registered stops the save, and every row keeps its former binding, registered and stored as before. Without, it
-// is stored all the same. An empty field unregisters its kind and stores nothing for it.
+// Registers and stores the fields' keys in the rows' order, for `window`. With `remind`, a key that cannot be
+// registered stops there: it keeps its former binding, registered again, and the later rows are left as they were;
+// a former key that an earlier row has just taken is left to that row, and its own row then has none.
+// Without, it is stored all the same. An empty field unregisters its kind and stores nothing for it.
 std::optional<HotKeyRefusal> ApplyHotKeys(HWND window, std::span<const ui::HotKey> keys, bool remind,
                                           const HotKeyChosen& chosen = {});
 // The report of a chosen key, for those rows that have one.

@@ -8,11 +8,41 @@
 #include <algorithm>
 #include <optional>
 
+namespace {
+
+// Password managers and the like put one of these beside a secret that they copy, so that programs that keep what is
+// copied leave it alone.
+constexpr const wchar_t* kUnrecordedFormats[] = {L"ExcludeClipboardContentFromMonitorProcessing",
+                                                 L"Clipboard Viewer Ignore"};
+
+// With the clipboard open.
+bool IsMarkedUnrecorded() {
+    for (const wchar_t* format : kUnrecordedFormats) {
+        if (IsClipboardFormatAvailable(RegisterClipboardFormatW(format)))
+            return true;
+    }
+    // A DWORD, 0 for a copy that the clipboard's history is not to keep; one that cannot be read counts as 0.
+    const UINT history = RegisterClipboardFormatW(L"CanIncludeInClipboardHistory");
+    if (!IsClipboardFormatAvailable(history))
+        return false;
+    const HANDLE data = GetClipboardData(history);
+    const void* locked = data && GlobalSize(data) >= sizeof(DWORD) ? GlobalLock(data) : nullptr;
+    if (!locked)
+        return true;
+    const bool kept = *static_cast<const DWORD*>(locked) != 0;
+    GlobalUnlock(data);
+    return !kept;
+}
+
+} // namespace
+
 std::optional<std::string> ReadClipboardText(HWND owner) {
     const bool wide = IsClipboardFormatAvailable(CF_UNICODETEXT);
     if ((!wide && !IsClipboardFormatAvailable(CF_TEXT)) || !OpenClipboard(owner))
         return std::nullopt;
     const base::ScopeExit close([] { CloseClipboard(); });
+    if (IsMarkedUnrecorded())
+        return std::nullopt;
     const HANDLE data = GetClipboardData(wide ? CF_UNICODETEXT : CF_TEXT);
     const void* locked = data ? GlobalLock(data) : nullptr;
     if (!locked)

@@ -28,5 +28,6 @@ private:
 };
 
 // The text on the Windows clipboard: Unicode text if there is any, else 8-bit text, which is read as UTF-8. Of a long
-// text only its first kMostClipboardCharacters. Nothing when it holds no text.
+// text only its first kMostClipboardCharacters. Nothing when it holds no text, or a text that its program marked as
+// not to be kept by others, as a password manager marks a copied password.
 std::optional<std::string> ReadClipboardText(HWND owner);

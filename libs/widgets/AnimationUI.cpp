@@ -80,6 +80,10 @@ LRESULT CAnimationUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     // It ends with its owner or its object, and not by Alt+F4.
     if (message == WM_CLOSE)
         return 0;
+    // Whoever else shows it, as the boss key's restore of every window that it hid, cannot bring back a wait that has
+    // ended meanwhile: the overlay would stay up, frozen, over a page that it keeps from the clicks.
+    if (message == WM_WINDOWPOSCHANGING && !m_wanted)
+        reinterpret_cast<WINDOWPOS*>(lParam)->flags &= ~SWP_SHOWWINDOW;
     if (message == WM_LBUTTONDOWN)
         SetForegroundWindow(GetAncestor(GetParentWnd(), GA_ROOT));
     return LayoutWindow::HandleMessage(message, wParam, lParam);

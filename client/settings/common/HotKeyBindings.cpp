@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 namespace settings {
 namespace {
@@ -94,11 +95,19 @@ std::optional<HotKeyRefusal> ApplyHotKeys(HWND window, std::span<const ui::HotKe
         formers[row] = util::HotKeyManger::ReadUserHotKey(kHotKeyRows[row].kind);
         manager.UnregisterHotKeyOfType(window, kHotKeyRows[row].kind);
     }
-    // The rows from the one that stopped the save on keep their former keys.
+    std::array<util::HotKeyBinding, kHotKeyRows.size()> applied{};
+    // The rows from the one that stopped the save on keep their former keys, but for a key that an earlier row has
+    // just taken: the user gave it to that row, and it is then neither registered nor stored twice.
     const auto keepFormer = [&](std::size_t first) {
-        for (std::size_t row = first; row < rows; ++row)
-            if (formers[row] && !IsEmpty(*formers[row]))
-                (void)manager.RegisterHotKey(window, kHotKeyRows[row].kind, *formers[row]);
+        for (std::size_t row = first; row < rows; ++row) {
+            if (!formers[row] || IsEmpty(*formers[row]))
+                continue;
+            const util::HotKeyBinding former = *formers[row];
+            if (std::ranges::count(std::span(applied).first(first), former) > 0)
+                (void)util::HotKeyManger::SaveUserHotKey(kHotKeyRows[row].kind, util::HotKeyBinding{});
+            else
+                (void)manager.RegisterHotKey(window, kHotKeyRows[row].kind, former);
+        }
     };
     for (std::size_t row = 0; row < rows; ++row) {
         const util::HotKeyKind kind = kHotKeyRows[row].kind;
@@ -113,6 +122,7 @@ std::optional<HotKeyRefusal> ApplyHotKeys(HWND window, std::span<const ui::HotKe
                 return refusal;
             }
         }
+        applied[row] = binding;
         if (!util::HotKeyManger::SaveUserHotKey(kind, binding)) {
             keepFormer(row + 1);
             return HotKeyRefusal{row, false, "保存热键失败"};

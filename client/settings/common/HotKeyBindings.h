@@ -41,7 +41,8 @@ struct HotKeyRefusal {
 using HotKeyChosen = std::function<void(const HotKeyRow& row, util::HotKeyBinding binding)>;
 
 // Registers and stores the fields' keys in the rows' order, for `window`. With `remind`, a key that cannot be
-// registered stops there: it keeps its former binding, registered again, and the later rows are left as they were.
+// registered stops there: it keeps its former binding, registered again, and the later rows are left as they were;
+// a former key that an earlier row has just taken is left to that row, and its own row then has none.
 // Without, it is stored all the same. An empty field unregisters its kind and stores nothing for it.
 std::optional<HotKeyRefusal> ApplyHotKeys(HWND window, std::span<const ui::HotKey> keys, bool remind,
                                           const HotKeyChosen& chosen = {});

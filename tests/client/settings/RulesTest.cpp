@@ -148,28 +148,45 @@ TEST_F(HotKeyFields, FieldKeysBecomeRegistrationsAndABareKeyGetsCtrl) {
     EXPECT_EQ(settings::ToFieldKey(settings::ToBinding(ctrlAltK)), ctrlAltK);
 }
 
-TEST_F(HotKeyFields, AKeyHeldElsewhereStopsTheSaveAndKeepsTheFormerBinding) {
+TEST_F(HotKeyFields, AKeyHeldElsewhereStopsTheSaveAndKeepsTheFormerBindingUnlessAnEarlierRowTookIt) {
     using ui::HotKey;
+    ASSERT_TRUE(util::HotKeyManger::SaveUserHotKey(util::HotKeyKind::Boss, {MOD_CONTROL, 'B'}));
     ASSERT_TRUE(util::HotKeyManger::SaveUserHotKey(util::HotKeyKind::Screenshot, {MOD_CONTROL | MOD_ALT, 'S'}));
     util::HotKeyManger::instance().LoadUserHotKeys(m_window.get());
     const base::UniqueWindow rival = NewWindow();
     ASSERT_TRUE(RegisterHotKey(rival.get(), 1, MOD_CONTROL, 'Q'));
+    const util::HotKeyManger& manager = util::HotKeyManger::instance();
+    const auto stored = base::RegistryKey::Open(HKEY_CURRENT_USER, R"(software\TessarunePro\UserHotKey\77)");
 
+    // The boss row takes a new key; the screenshot row asks for the key held elsewhere and keeps its own.
     const std::array<HotKey, 4> keys{HotKey{'A', HotKey::kCtrl}, HotKey{'Q', HotKey::kCtrl}, HotKey{'P', HotKey::kCtrl},
                                      HotKey{}};
-    const auto refusal = settings::ApplyHotKeys(m_window.get(), keys, true);
+    auto refusal = settings::ApplyHotKeys(m_window.get(), keys, true);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->row, 1u);
     EXPECT_TRUE(refusal->conflict);
     EXPECT_EQ(refusal->message, "存在热键冲突，无法保存");
-    const auto stored = base::RegistryKey::Open(HKEY_CURRENT_USER, R"(software\TessarunePro\UserHotKey\77)");
     EXPECT_EQ(stored.ReadDword("GlobalHotKey1"), UINT{MOD_CONTROL});
     EXPECT_EQ(stored.ReadDword("GlobalHotKey2"), UINT{'A'});
     EXPECT_EQ(stored.ReadDword("GlobalHotKey4"), UINT{'S'});
     // The former screenshot key still works, and the later rows were not touched.
-    EXPECT_EQ(util::HotKeyManger::instance().GetKeyText(util::HotKeyKind::Screenshot), "Ctrl + Alt + S");
-    EXPECT_EQ(util::HotKeyManger::instance().GetKeyText(util::HotKeyKind::PreviousDevice), "Ctrl + Up");
+    EXPECT_EQ(manager.GetKeyText(util::HotKeyKind::Screenshot), "Ctrl + Alt + S");
+    EXPECT_EQ(manager.GetKeyText(util::HotKeyKind::PreviousDevice), "Ctrl + Up");
     EXPECT_FALSE(RegisterHotKey(rival.get(), 2, MOD_CONTROL, 'A'));
+
+    // The screenshot key moves to the boss row as the screenshot row is refused: the boss row has it, and the
+    // screenshot row is left with no key rather than dead with a copy of the boss row's.
+    const std::array<HotKey, 4> moved{HotKey{'S', HotKey::kCtrl | HotKey::kAlt}, HotKey{'Q', HotKey::kCtrl},
+                                      HotKey{'P', HotKey::kCtrl}, HotKey{}};
+    refusal = settings::ApplyHotKeys(m_window.get(), moved, true);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->row, 1u);
+    EXPECT_EQ(stored.ReadDword("GlobalHotKey1"), UINT{MOD_CONTROL | MOD_ALT});
+    EXPECT_EQ(stored.ReadDword("GlobalHotKey2"), UINT{'S'});
+    EXPECT_EQ(settings::LoadHotKeys()[1], HotKey{});
+    EXPECT_EQ(manager.GetKeyText(util::HotKeyKind::Boss), "Ctrl + Alt + S");
+    EXPECT_EQ(manager.GetKeyText(util::HotKeyKind::PreviousDevice), "Ctrl + Up");
+    EXPECT_EQ(settings::LoadHotKeys()[2], (HotKey{VK_UP, HotKey::kCtrl}));
 
     // Without the reminder it is stored anyway, and the empty field clears its kind.
     EXPECT_FALSE(settings::ApplyHotKeys(m_window.get(), keys, false));

@@ -12,7 +12,10 @@ void CentrePage::BindCancel(std::string_view name) {
 void CentrePage::ShowResult(const ServiceResult& reply, std::string_view success) const {
     if (reply.IsForPage())
         return;
-    const std::string text = reply.Ok() && !success.empty() ? std::string(success) : reply.message;
+    ShowBox(reply.Ok() && !success.empty() ? std::string(success) : reply.message);
+}
+
+void CentrePage::ShowBox(const std::string& text) const {
     ShowMsgBox(m_host.Window(), {.text = text, .title = "系统提示", .width = 300, .height = 180});
 }
 

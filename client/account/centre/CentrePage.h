@@ -40,6 +40,8 @@ protected:
     void BindCancel(std::string_view name);
     // A failure's text, or the service's message on success, in a box over the centre.
     void ShowResult(const ServiceResult& reply, std::string_view success = {}) const;
+    // The page's own text, in the same box.
+    void ShowBox(const std::string& text) const;
 
     ui::CControlUI* const m_root;
     CentreHost& m_host;

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr char kUnreadablePicture[] = "本地文件不存在或不可访问";
+
 std::optional<std::string> AskForPicture(HWND owner) {
     std::wstring file(MAX_PATH, L'\0');
     OPENFILENAMEW dialog{.lStructSize = sizeof(OPENFILENAMEW),
@@ -37,6 +39,13 @@ CPersonalCenter_TableInfo::PicturePicker& Picker() {
 
 std::string FileNameOf(const std::string& path) {
     return W2U(base::FsPath(path).filename().wstring());
+}
+
+// Null when the picture may go to the service. Only its size is looked at, so that no large file is read or shown.
+const char* RefusePicture(const std::string& path) {
+    std::error_code failed;
+    const uintmax_t size = std::filesystem::file_size(base::FsPath(path), failed);
+    return !failed && size > api::kMaxHeadPictureBytes ? api::kHeadPictureTooLarge : nullptr;
 }
 
 } // namespace
@@ -84,6 +93,8 @@ void CPersonalCenter_TableInfo::ChoosePicture() {
     const std::optional<std::string> chosen = Picker()(m_host.Window());
     if (!chosen || !base::FileExists(*chosen))
         return;
+    if (const char* refusal = RefusePicture(*chosen))
+        return ShowBox(refusal);
     m_picturePath = *chosen;
     ShowHeadImage(m_picturePath);
 }
@@ -97,7 +108,12 @@ void CPersonalCenter_TableInfo::SaveInfo() {
 
     api::ProfileChange change{.nickName = nickname};
     if (!m_picturePath.empty()) {
-        change.picture = base::ReadFileBytes(m_picturePath).value_or(std::string());
+        // The file may have changed since it was chosen.
+        const char* refusal = RefusePicture(m_picturePath);
+        std::optional<std::string> picture = refusal ? std::nullopt : base::ReadFileBytes(m_picturePath);
+        if (!picture)
+            return ShowBox(refusal ? refusal : kUnreadablePicture);
+        change.picture = std::move(*picture);
         change.pictureName = FileNameOf(m_picturePath);
     }
     m_host.Wait(true);

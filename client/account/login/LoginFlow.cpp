@@ -86,8 +86,6 @@ void LoginFlow::Start(LoginParams params, Done done) {
     m_attempt.Renew();
     m_params = std::move(params);
     m_done = std::move(done);
-    if (m_params.choices)
-        MoveToFront(SavedListOf(m_params), m_params.account, *m_params.choices);
 
     if (const auto* token = std::get_if<TokenProof>(&m_params.proof)) {
         return CheckLogin(token->kind == LoginKind::Own

@@ -210,8 +210,10 @@ void LoginPanel::OnOutsideAnswer(UINT message, const OutsideAnswer& answer) {
         ShowMsgBox(BoxOwner(), message == WM_PC_THIRD_LOGIN_CLOSED ? provider->ClosedText() : answer.text);
         return;
     }
-    // The token is kept for the automatic login alone.
-    const SaveChoices choices{Form().WantsAutoLogin(), Form().WantsAutoLogin()};
+    // The token is kept for the automatic login alone. The switch dialog hides the account tab's box, which still holds
+    // the newest account's choice.
+    const bool autoLogin = Form().WantsAutoLogin() && (m_role == LoginRole::Page || Tab() == LoginTab::Phone);
+    const SaveChoices choices{autoLogin, autoLogin};
     const auto result = ReadOutsideResult(*provider, answer.text);
     if (const auto* grant = std::get_if<OutsideGrant>(&result))
         DoLogin({{}, *grant, choices});

@@ -38,7 +38,7 @@ Request<> RequestUpdateUserData(const ProfileChange& change) {
             CDataManager::instance().UpdateUserInfo([&](UserInfo& user) { user.nickName = nickName; });
         });
     if (change.picture) {
-        request.Require(change.picture->size() <= kMaxHeadPictureBytes, "头像不能大于1M!")
+        request.Require(change.picture->size() <= kMaxHeadPictureBytes, kHeadPictureTooLarge)
             .Require(!change.picture->empty(), "不能上传空文件!")
             .File("imageFile", *change.picture, change.pictureName);
     }

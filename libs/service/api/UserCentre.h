@@ -16,8 +16,9 @@ constexpr int kAfterRebind = 16;
 
 namespace api {
 
-// The largest head picture that the service takes.
+// The largest head picture that the service takes, and what the user is told of a larger one.
 inline constexpr size_t kMaxHeadPictureBytes = size_t{1} << 20;
+inline constexpr char kHeadPictureTooLarge[] = "头像不能大于1M!";
 
 // `picture` holds the bytes of a new head picture, or nothing to keep the present one.
 struct ProfileChange {

@@ -3,8 +3,12 @@
 #include "account/form/AccountRows.h"
 #include "account/machines/DeviceLoginManagerUI.h"
 #include "account/switching/SwitchAccountUI.h"
+#include "account/switching/SwithLoginUI.h"
+#include "base/HttpClient.h"
+#include "base/MessagePayload.h"
 #include "controls/RegisterControls.h"
 #include "driver/Driver.h"
+#include "shell/WindowMessages.h"
 
 #include <thread>
 
@@ -30,6 +34,20 @@ public:
     std::atomic<bool> keepsPlaying = false;
     std::atomic<bool> macroRuns = false;
     std::vector<std::string> calls;
+};
+
+// Stands for the provider's window, which the user has let through at once.
+class GrantingOutside final : public IOutsideLogin {
+public:
+    explicit GrantingOutside(std::string captured) : m_captured(std::move(captured)) {}
+
+    void Authorise(HWND loginWindow, LoginKind kind) override {
+        base::PostOwned(loginWindow, WM_PC_THIRD_LOGIN_RESULT,
+                        std::make_unique<OutsideAnswer>(OutsideAnswer{kind, m_captured}));
+    }
+
+private:
+    const std::string m_captured;
 };
 
 class AccountWindows : public AccountTest {
@@ -69,6 +87,14 @@ protected:
         m_sim.ChangeAccount("other", R"({"userId": 4294977297})");
         ASSERT_EQ(LogIn("other", "other1234"), LoginOutcome::LoggedIn);
         ASSERT_EQ(LogIn("demo", "demo1234"), LoginOutcome::LoggedIn);
+    }
+
+    // What the service's page gives once WeChat has let the user through.
+    std::string WeChatResult() const {
+        const std::string page = base::HttpClient().Send({.url = m_sim.Address() + "/oauth/authorize/1"}).body;
+        const size_t code = page.find("&code=") + std::strlen("&code=");
+        const std::string path = "/oauth/thirdRedirect?type=1&code=" + page.substr(code, page.find('&', code) - code);
+        return base::WriteJson(m_sim.Get(path));
     }
 
     const Driver ui = Driver().InProcess(GetCurrentProcessId());
@@ -136,6 +162,21 @@ TEST_F(AccountWindows, ClosingTheLoginOnceTheUserHasChangedStillReloads) {
     });
     EXPECT_THAT(m_host.calls, ElementsAre("prepare", "reload"));
     EXPECT_EQ(User().nickName, "另一位用户");
+}
+
+// The account tab's automatic login is hidden there, so the newest account's choice must not pass to the new one.
+TEST_F(AccountWindows, AnOutsideLoginInTheSwitchDialogLeavesTheAutomaticLoginOff) {
+    ASSERT_EQ(LogIn({"other", PasswordProof{"other1234"}, SaveChoices{true, true}}), LoginOutcome::LoggedIn);
+    GrantingOutside outside(WeChatResult());
+    SwithLoginUI login(nullptr, &outside);
+    Drive(login, [&] { ui.InWindow("SwithLoginUI").Click("btn_login_weixin"); });
+    EXPECT_TRUE(login.IsLoginSucceeded());
+    Accounts().Load();
+    const std::vector<LocalUserInfo>& saved = Accounts().GetSwitchAccountList(LoginTab::Account);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(std::tuple(saved[0].Account, saved[0].nLoginType, saved[0].AutoLogin),
+              std::tuple("10001", LoginKind::WeChat, false));
+    EXPECT_EQ(std::tuple(saved[1].Account, saved[1].AutoLogin), std::tuple("other", true));
 }
 
 TEST_F(AccountWindows, DeletingAnAccountForgetsItsCredentialToo) {

@@ -3,7 +3,9 @@
 #include "account/centre/PersonalCenter.h"
 #include "account/centre/ProfilePage.h"
 #include "account/form/AccountRows.h"
+#include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/Handles.h"
 #include "controls/RegisterControls.h"
 #include "driver/Driver.h"
 #include "service/api/User.h"
@@ -50,25 +52,35 @@ protected:
 
 } // namespace
 
-TEST_F(CentreWindow, AChosenPictureGoesWithTheNicknameAndALargeOneIsRefused) {
+TEST_F(CentreWindow, AChosenPictureGoesWithTheNicknameUnlessItIsTooLargeOrUnreadable) {
     ASSERT_EQ(LogIn("demo", "demo1234"), LoginOutcome::LoggedIn);
     const std::string large = m_folder.File("large.png");
+    const std::string locked = m_folder.File("locked.png");
     const std::string small = m_folder.File("头像.png");
     ASSERT_TRUE(base::WriteFileSafe(large, std::string((1 << 20) + 1, 'p')));
+    ASSERT_TRUE(base::WriteFileSafe(locked, "PNG-IN-USE"));
     ASSERT_TRUE(base::WriteFileSafe(small, "PNG-OF-THE-USER"));
-    std::atomic<int> picks = 0;
-    CPersonalCenter_TableInfo::SetPicturePicker([&](HWND) { return ++picks == 1 ? large : small; });
+    // Another program holds it open and lets nobody read it.
+    const auto holder =
+        base::AdoptFile(CreateFileW(U2W(locked).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(holder);
+    const std::array chosen{large, locked, small};
+    std::atomic<size_t> picks = 0;
+    CPersonalCenter_TableInfo::SetPicturePicker([&](HWND) { return std::optional(chosen.at(picks++)); });
 
     Drive([&] {
         const Driver centre = ui.InWindow("CPensonalCenter");
         centre.WaitText("name_edit", "演示用户");
         centre.Click("btn_header_image");
-        centre.Click("btn_save_info");
         AnswerBox("头像不能大于1M!");
+        centre.Click("btn_header_image");
+        centre.Click("btn_save_info");
+        AnswerBox("本地文件不存在或不可访问");
         centre.Click("btn_header_image");
         centre.Click("btn_save_info");
         AnswerBox("修改成功");
     });
+    EXPECT_EQ(picks, chosen.size());
     const Json::Value form = m_sim.WaitForRequest("/updateUserData.html");
     EXPECT_EQ(form["imageFile"].asString(), "PNG-OF-THE-USER");
     ASSERT_TRUE(api::RequestFindUser().Run().Ok());

@@ -4,6 +4,7 @@
 namespace {
 
 using enum LoginOutcome;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 
@@ -42,6 +43,20 @@ TEST_F(LoginFlowTest, OnlyASuccessChangesTheUserOrSavesAnAccount) {
     ASSERT_EQ(LogIn("demo", "demo1234"), LoggedIn);
     Accounts().Load();
     EXPECT_THAT(Accounts().GetSwitchAccountList(LoginTab::Account), ElementsAre(Named("demo"), Named("other")));
+}
+
+// The next start fills in the account that last logged in, with its choices, whatever a later change saves.
+TEST_F(LoginFlowTest, ARefusedLoginLeavesTheSavedAccountsAsTheyWere) {
+    for (const char* account : {"promo", "other", "demo"})
+        ASSERT_EQ(LogIn({account, PasswordProof{account + std::string("1234")}, SaveChoices{true, true}}), LoggedIn);
+    EXPECT_EQ(LogIn({"other", PasswordProof{"wrong"}, SaveChoices{}}), Refused);
+    Accounts().RemoveSavedAccount(LoginTab::Account, 2);
+    Accounts().Load();
+    const auto ticked = [](const char* account) {
+        return AllOf(Named(account), Field(&LocalUserInfo::SavePassword, true), Field(&LocalUserInfo::AutoLogin, true),
+                     Field(&LocalUserInfo::Password, testing::Not(testing::IsEmpty())));
+    };
+    EXPECT_THAT(Accounts().GetSwitchAccountList(LoginTab::Account), ElementsAre(ticked("demo"), ticked("other")));
 }
 
 TEST_F(LoginFlowTest, ThePhoneTabKeepsTheTenLatestNumbersWithTheirTokens) {

@@ -117,7 +117,8 @@ TEST_F(Login, SavedAccountsArePickedAndDeletedForGood) {
     ui.Click("btn_login");
     ui.Click("btn_close_");
 
-    for (const char* next : {"other", ""}) {
+    // The unfinished login has left "other" in front.
+    for (const char* next : {"demo", ""}) {
         ui.Click("opt_comb_account");
         list.Hover("Label_UserName");
         ui.SaveShot(std::string("login_saved_") + next);

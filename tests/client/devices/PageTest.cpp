@@ -112,6 +112,47 @@ TEST_F(PadCenter, AClickPlaysAndADragOnlySelects) {
     EXPECT_EQ(Count(endpoint::kAllPadList), 1u);
 }
 
+// During group control the ticks are locked, and a click on a row, where the user might try to tick, leaves the group
+// as it is. A tile's button still plays.
+TEST_F(PadCenter, ARowPlaysOutsideGroupControlOnlyAndATileInItToo) {
+    std::vector<int> played;
+    features.checkAndPlayPad = [&](HWND, const PadInfo& pad) { played.push_back(pad.padId); };
+    bool toggled = false;
+    features.toggleGroupControl = [&](HWND) { toggled = true; };
+    bool grouped = false;
+    features.isGroupMode = [&] { return grouped; };
+    Open();
+    const auto setGroupMode = [&](bool on) {
+        grouped = on;
+        page->ScheduleDraw();
+    };
+    const driver::Target row = driver::Target("dev_menu").Having("text=PAD0001");
+
+    setGroupMode(true);
+    test::ActNow([](const driver::Driver& ui) {
+        ui.WaitEnabled("opt_view", false);
+        ui.Click("pad_Btn#1");
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return played.size() == 1; }));
+
+    setGroupMode(false);
+    test::ActNow([&](const driver::Driver& ui) {
+        ui.WaitEnabled("opt_list");
+        ui.Click("opt_list");
+        ui.Click(driver::Target("lab_code").In(row));
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return played.size() == 2; }));
+
+    setGroupMode(true);
+    test::ActNow([&](const driver::Driver& ui) {
+        ui.WaitEnabled(driver::Target("opt_sel").In(row), false);
+        ui.Click(driver::Target("lab_code").In(row));
+        ui.Click("btn_sync");
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return toggled; }));
+    EXPECT_THAT(played, ElementsAre(kPad2, kPad1));
+}
+
 TEST_F(PadCenter, AnotherAccountSeesNothingOfAListThatIsStillOnItsWay) {
     Open();
     m_sim.Override(endpoint::kAllPadList.path, R"({"delayMs": 500})");

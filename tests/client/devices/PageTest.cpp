@@ -153,6 +153,22 @@ TEST_F(PadCenter, ARowPlaysOutsideGroupControlOnlyAndATileInItToo) {
     EXPECT_THAT(played, ElementsAre(kPad2, kPad1));
 }
 
+// A notice asks for its device by message, whatever the list shows.
+TEST_F(PadCenter, ANoticePlaysADeviceThatTheSearchHides) {
+    std::vector<int> played;
+    features.checkAndPlayPad = [&](HWND, const PadInfo& pad) { played.push_back(pad.padId); };
+    Open();
+    test::ActNow([](const driver::Driver& ui) {
+        ui.Type("edit_search", "PAD0001");
+        ui.Click("btn_search");
+        ui.WaitGone(driver::Target("tile").Having("text=PAD0002"));
+        ui.Wait(driver::Target("tile").Having("text=PAD0001"));
+    });
+    ASSERT_TRUE(PadDataManager::instance().FindByPadId(kPad2).has_value());
+    SendMessageW(window.GetHWND(), WM_PC_PLAY_PAD, kPad2, 0);
+    EXPECT_THAT(played, ElementsAre(kPad2));
+}
+
 TEST_F(PadCenter, AnotherAccountSeesNothingOfAListThatIsStillOnItsWay) {
     Open();
     m_sim.Override(endpoint::kAllPadList.path, R"({"delayMs": 500})");

@@ -293,6 +293,25 @@ TEST_F(PadCenter, AFinishedMoveWithoutARecordEndsAndTheDeviceIsReadAgain) {
     });
 }
 
+// The device read again after its move may have a new pad id, under which its tile goes on.
+TEST_F(PadCenter, AFinishedMoveWithoutARecordTakesTheDeviceUnderItsNewId) {
+    constexpr int kMovedPad = 900001;
+    std::vector<int> played;
+    features.checkAndPlayPad = [&](HWND, const PadInfo& pad) { played.push_back(pad.padId); };
+    m_sim.ChangeDevice("PAD0001", R"({"showStatus": 6, "losslessRenewalId": 77})");
+    Open();
+    test::ActNow([&](const driver::Driver& ui) {
+        ReportMove(10, 8LL << 30);
+        ui.Wait("layout_lossless");
+        m_sim.ChangeDevice("PAD0001", R"({"showStatus": 0, "padId": 900001, "padName": "搬好了"})");
+        ReportMove(LosslessProgressInfo::kFinished, 8LL << 30);
+        ui.WaitText("padName#0", "搬好了");
+        ui.Click("pad_Btn#0");
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return !played.empty(); }));
+    EXPECT_THAT(played, ElementsAre(kMovedPad));
+}
+
 } // namespace
 
 namespace {

@@ -345,7 +345,10 @@ void PadCenterUI::MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     switch (message) {
     case WM_PC_PLAY_PAD:
-        return OnCommand(PadCommand::Play, static_cast<int>(wParam));
+        // The device may be one that the query hides.
+        if (const std::optional<PadInfo> pad = PadDataManager::instance().FindByPadId(static_cast<int>(wParam)))
+            m_commands.Run(PadCommand::Play, *pad);
+        return;
     case WM_PC_MACRO_SAVED:
         return DeviceFeatures::instance().recordingSaved();
     case WM_PC_GET_SELECTED_PADS:

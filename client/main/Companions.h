@@ -32,8 +32,8 @@ public:
     virtual int GetPlayWndCount() const { return 0; }
     virtual bool IsSyncPlaying() const { return false; }
     virtual bool IsMacroRunning() const { return false; }
-    // -1 outside synchronised play.
-    virtual int GetSecondPlayPadId() const { return -1; }
+    // By userPadId, the group's devices without the second window's; none outside synchronised play.
+    virtual std::vector<int> GetGroupUserPadIds() const { return {}; }
 };
 
 // The icon in the notification area. It takes WM_PC_TRAY_ICON, the hot keys and the clipboard from OnMessage.

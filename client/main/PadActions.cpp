@@ -55,10 +55,14 @@ void PadActions::OpenUploadWindow(std::vector<PadInfo> pads, const std::string& 
     m_parts.uploads->ShowUploads(targets, startTime);
 }
 
+// A member may have left the device centre's selection since the group started, when its record stopped matching the
+// query, and it follows the main window all the same.
 std::vector<PadInfo> PadActions::SyncPads() const {
-    std::vector<PadInfo> pads = m_parts.SelectedPads();
-    std::erase_if(pads,
-                  [second = m_parts.play->GetSecondPlayPadId()](const PadInfo& pad) { return pad.padId == second; });
+    std::vector<PadInfo> pads;
+    for (const int userPadId : m_parts.play->GetGroupUserPadIds()) {
+        if (std::optional<PadInfo> pad = PadDataManager::instance().FindByUserPadId(userPadId))
+            pads.push_back(std::move(*pad));
+    }
     return pads;
 }
 

@@ -15,7 +15,7 @@ public:
     // Without devices it takes those of the selection that can receive files.
     void OpenUploadWindow(std::vector<PadInfo> pads, const std::string& startTime) const;
 
-    // The selection, without the device in the second synchronised window.
+    // The group's members, without the device in the second synchronised window.
     void RebootSyncPads() const;
     void ResetSyncPads() const;
 

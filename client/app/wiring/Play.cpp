@@ -33,7 +33,7 @@ public:
     int GetPlayWndCount() const override { return Manager().GetPlayWndCount(); }
     bool IsSyncPlaying() const override { return PlayPeers::instance().group->SyncTarget() != nullptr; }
     bool IsMacroRunning() const override { return !MacroRunManager::instance().IsIdle(); }
-    int GetSecondPlayPadId() const override { return PlayPeers::instance().group->GetSecondPlayPadId(); }
+    std::vector<int> GetGroupUserPadIds() const override { return PlayPeers::instance().group->GetGroupUserPadIds(); }
 };
 
 // A viewer's last messages can come when the main window has gone.

@@ -32,9 +32,12 @@ void LosslessRenewals::OnProgress(const LosslessProgressInfo& progress) {
         // read here.
         store.SetShowStatus(progress.userPadId, PadState::Unknown);
         m_owner.RefreshTileFromStore(progress.padId);
+        // The device may come back with another pad id.
         api::RequestFindPadInfo(progress.userPadId)
-            .Send(m_lifetime,
-                  [this, padId = progress.padId](const Reply<PadDetail>&) { m_owner.RefreshTileFromStore(padId); });
+            .Send(m_lifetime, [this, userPadId = progress.userPadId](const Reply<PadDetail>&) {
+                if (const std::optional<PadInfo> pad = PadDataManager::instance().FindByUserPadId(userPadId))
+                    m_owner.RefreshTileFromStore(pad->padId);
+            });
         return;
     }
     m_progress[progress.padId] = progress;

@@ -9,7 +9,9 @@ CListContainerElementExUI::CListContainerElementExUI(PadItemListener& listener)
                .grant = "label_grant_status",
                .isTile = false},
               listener) {
-    BindCommand("dev_menu", PadCommand::Play);
+    // During group control the ticks are locked, and a click on a row is no wish to take its device out of the group
+    // into a window of its own.
+    BindCommand("dev_menu", PadCommand::Play, false);
 }
 
 void CListContainerElementExUI::ShowDetails(int index, const PadItemState& state) {

@@ -28,8 +28,11 @@ PadItem::PadItem(const Parts& parts, PadItemListener& listener)
     m_root->On(ui::NotifyType::Menu, [this] { m_listener.OnMenu(m_pad.padId); });
 }
 
-void PadItem::BindCommand(std::string_view button, PadCommand command) {
-    Find(button)->OnClick([this, command] { m_listener.OnCommand(command, m_pad.padId); });
+void PadItem::BindCommand(std::string_view button, PadCommand command, bool whileLocked) {
+    Find(button)->OnClick([this, command, whileLocked] {
+        if (whileLocked || !m_locked)
+            m_listener.OnCommand(command, m_pad.padId);
+    });
 }
 
 void PadItem::UpdatePadInfo(const PadInfo& pad, int index, const PadItemState& state) {
@@ -47,10 +50,11 @@ void PadItem::UpdatePadInfo(const PadInfo& pad, int index, const PadItemState& s
     m_name->SetToolTip(state.name);
     m_root->SetSelected(state.selected);
     m_tick->SetSelectedQuietly(state.selected);
-    m_tick->SetEnabled(!state.locked);
-    m_more->SetEnabled(!state.locked);
+    m_locked = state.locked;
+    m_tick->SetEnabled(!m_locked);
+    m_more->SetEnabled(!m_locked);
     m_playing->SetVisible(state.playing);
-    m_renamable = !pad.IsGrantedToUser() && !state.locked;
+    m_renamable = !pad.IsGrantedToUser() && !m_locked;
     m_editor.Offer(m_renamable && IsHot());
     ShowStatus(state);
     ShowLink(state.link);

@@ -58,7 +58,8 @@ protected:
 
     virtual void ShowDetails(int index, const PadItemState& state) = 0;
     void DoEvent(const ui::TEventUI& event) override;
-    void BindCommand(std::string_view button, PadCommand command);
+    // Unless `whileLocked`, a click does nothing during group control.
+    void BindCommand(std::string_view button, PadCommand command, bool whileLocked = true);
 
 private:
     void ShowStatus(const PadItemState& state);
@@ -83,5 +84,6 @@ private:
     const ui::Color m_linkColor = m_link->GetBkColor();
     RenameEditor m_editor;
     PadInfo m_pad;
+    bool m_locked = false;
     bool m_renamable = false;
 };

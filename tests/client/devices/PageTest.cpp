@@ -112,6 +112,63 @@ TEST_F(PadCenter, AClickPlaysAndADragOnlySelects) {
     EXPECT_EQ(Count(endpoint::kAllPadList), 1u);
 }
 
+// During group control the ticks are locked, and a click on a row, where the user might try to tick, leaves the group
+// as it is. A tile's button still plays.
+TEST_F(PadCenter, ARowPlaysOutsideGroupControlOnlyAndATileInItToo) {
+    std::vector<int> played;
+    features.checkAndPlayPad = [&](HWND, const PadInfo& pad) { played.push_back(pad.padId); };
+    bool toggled = false;
+    features.toggleGroupControl = [&](HWND) { toggled = true; };
+    bool grouped = false;
+    features.isGroupMode = [&] { return grouped; };
+    Open();
+    const auto setGroupMode = [&](bool on) {
+        grouped = on;
+        page->ScheduleDraw();
+    };
+    const driver::Target row = driver::Target("dev_menu").Having("text=PAD0001");
+
+    setGroupMode(true);
+    test::ActNow([](const driver::Driver& ui) {
+        ui.WaitEnabled("opt_view", false);
+        ui.Click("pad_Btn#1");
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return played.size() == 1; }));
+
+    setGroupMode(false);
+    test::ActNow([&](const driver::Driver& ui) {
+        ui.WaitEnabled("opt_list");
+        ui.Click("opt_list");
+        ui.Click(driver::Target("lab_code").In(row));
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return played.size() == 2; }));
+
+    setGroupMode(true);
+    test::ActNow([&](const driver::Driver& ui) {
+        ui.WaitEnabled(driver::Target("opt_sel").In(row), false);
+        ui.Click(driver::Target("lab_code").In(row));
+        ui.Click("btn_sync");
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return toggled; }));
+    EXPECT_THAT(played, ElementsAre(kPad2, kPad1));
+}
+
+// A notice asks for its device by message, whatever the list shows.
+TEST_F(PadCenter, ANoticePlaysADeviceThatTheSearchHides) {
+    std::vector<int> played;
+    features.checkAndPlayPad = [&](HWND, const PadInfo& pad) { played.push_back(pad.padId); };
+    Open();
+    test::ActNow([](const driver::Driver& ui) {
+        ui.Type("edit_search", "PAD0001");
+        ui.Click("btn_search");
+        ui.WaitGone(driver::Target("tile").Having("text=PAD0002"));
+        ui.Wait(driver::Target("tile").Having("text=PAD0001"));
+    });
+    ASSERT_TRUE(PadDataManager::instance().FindByPadId(kPad2).has_value());
+    SendMessageW(window.GetHWND(), WM_PC_PLAY_PAD, kPad2, 0);
+    EXPECT_THAT(played, ElementsAre(kPad2));
+}
+
 TEST_F(PadCenter, AnotherAccountSeesNothingOfAListThatIsStillOnItsWay) {
     Open();
     m_sim.Override(endpoint::kAllPadList.path, R"({"delayMs": 500})");
@@ -234,6 +291,25 @@ TEST_F(PadCenter, AFinishedMoveWithoutARecordEndsAndTheDeviceIsReadAgain) {
         ui.WaitGone("layout_lossless");
         EXPECT_EQ(m_sim.WaitForRequest("/findPadInfo")["userPadId"].asString(), userPadId);
     });
+}
+
+// The device read again after its move may have a new pad id, under which its tile goes on.
+TEST_F(PadCenter, AFinishedMoveWithoutARecordTakesTheDeviceUnderItsNewId) {
+    constexpr int kMovedPad = 900001;
+    std::vector<int> played;
+    features.checkAndPlayPad = [&](HWND, const PadInfo& pad) { played.push_back(pad.padId); };
+    m_sim.ChangeDevice("PAD0001", R"({"showStatus": 6, "losslessRenewalId": 77})");
+    Open();
+    test::ActNow([&](const driver::Driver& ui) {
+        ReportMove(10, 8LL << 30);
+        ui.Wait("layout_lossless");
+        m_sim.ChangeDevice("PAD0001", R"({"showStatus": 0, "padId": 900001, "padName": "搬好了"})");
+        ReportMove(LosslessProgressInfo::kFinished, 8LL << 30);
+        ui.WaitText("padName#0", "搬好了");
+        ui.Click("pad_Btn#0");
+    });
+    ASSERT_TRUE(test::WaitFor([&] { return !played.empty(); }));
+    EXPECT_THAT(played, ElementsAre(kMovedPad));
 }
 
 } // namespace

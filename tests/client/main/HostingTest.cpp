@@ -25,6 +25,8 @@ constexpr char kAnyLayout[] = "Common/Empty.xml";
 struct Stage {
     std::vector<std::string> calls;
     std::vector<PadInfo> selected;
+    // The userPadIds of the devices that follow the main window of a group.
+    std::vector<int> group;
     // What follows the cashier's own address; nothing while it is hidden.
     std::optional<std::string> cashier;
     bool macroRuns = false;
@@ -66,7 +68,7 @@ struct Buy : BuyPage {
 
 struct Play : PlayCompanion {
     bool IsMacroRunning() const override { return stage.macroRuns; }
-    int GetSecondPlayPadId() const override { return 2; }
+    std::vector<int> GetGroupUserPadIds() const override { return stage.group; }
 };
 
 struct Uploads : UploadCompanion {
@@ -176,13 +178,25 @@ TEST_F(MainHosting, CommandsOnTheSelectionLeaveOutWhatTheyMust) {
         Confirming({"已经筛去被授权设备", "iPhone云手机暂不支持文件上传，已自动为您去除iPhone云手机！",
                     "设备正在进行宏命令，请宏命令完成后手动刷新查看设备等级"});
     Send(WM_PC_OPEN_UPLOAD);
-    Send(WM_PC_SYNC_REBOOT);
-    stage.selected = {stage.selected[1]};
-    Send(WM_PC_SYNC_RESET);
     Send(WM_PC_DEVICES_CHANGED, 3);
     stage.macroRuns = true;
     Send(WM_PC_DEVICES_CHANGED, 3);
-    EXPECT_THAT(TakeCalls(), ElementsAre("upload second", "reboot granted iphone", "refresh"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("upload second", "refresh"));
+}
+
+// A member whose record has changed so that it no longer matches the device centre's query has left the selection,
+// but it still follows the main window.
+TEST_F(MainHosting, AGroupRestartsAndResetsItsMembersWhateverIsSelected) {
+    const std::vector<PadInfo> pads = api::RequestPadListWithPage(1).Run()->padList;
+    ASSERT_GE(pads.size(), 2u);
+    stage.selected = {pads[0]};
+    stage.group = {pads[0].userPadId, pads[1].userPadId};
+    Send(WM_PC_SYNC_REBOOT);
+    stage.group = {pads[1].userPadId};
+    Send(WM_PC_SYNC_RESET);
+    stage.group.clear();
+    Send(WM_PC_SYNC_RESET);
+    EXPECT_THAT(TakeCalls(), ElementsAre("reboot PAD0001 PAD0002", "reset PAD0002"));
 }
 
 TEST_F(MainHosting, TheAdvertsContinueThePopupsOnce) {

@@ -170,6 +170,18 @@ TEST_F(SmallGroup, ASecondWindowLeavesTheGroupAndClosingTheMainOneEndsIt) {
     ui.WaitEnabled("opt_sel_all");
 }
 
+// The main window restarts the devices that follow it, and the second window's is none of them.
+TEST_F(SmallGroup, ARestartFromTheMainWindowLeavesOutTheSecondWindowsPhone) {
+    const driver::Driver window = StartGroup();
+    ASSERT_TRUE(WaitForInput(2, "screenCast"));
+    ASSERT_TRUE(WaitForInput(3, "screenCast"));
+    ui.Click(test::OnTile(2));
+    test::WaitForVideo(2);
+    window.Click("btn_reboot");
+    ui.Click("reboot_btn");
+    EXPECT_EQ(simulator.WaitForRequest("/padReboot")["padIds"], "500001,500003");
+}
+
 TEST_F(SmallGroup, WhileTheMainPhoneKeepsItWaitingTheClientAndItsWindowAnswerMoveAndCloseAtOnce) {
     LogInAsDemo();
     ui.Click("opt_sel_all");

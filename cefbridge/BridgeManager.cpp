@@ -42,7 +42,7 @@ bool BridgeManager::Load(HWND parent, const std::string& url, const RECT& rect, 
     const auto window = engine::PageWindow::CreateChild(running, parent, rect, devTools);
     if (!window)
         return false;
-    const auto handler = std::make_shared<BrowserHandler>(id, parent);
+    const auto handler = std::make_shared<BrowserHandler>(id, parent, url);
     // With it, so that whoever learns the id finds the browser.
     const auto state = m_state.Lock();
     state->browsers.emplace(id, Browser{handler, window});

@@ -1,7 +1,9 @@
 #include "cefbridge/BrowserHandler.h"
 
 #include "base/Encoding.h"
+#include "base/Log.h"
 #include "cefbridge/HostCallbackRegistry.h"
+#include "cefbridge/engine/BrowserProcess.h"
 #include "cefbridge/engine/Page.h"
 
 namespace cefBridge {
@@ -66,8 +68,22 @@ std::wstring WideField(const Json::Value& message, std::string_view name) {
 
 } // namespace
 
+BrowserHandler::BrowserHandler(int id, HWND parent, const std::string& url) : m_id(id), m_parent(parent) {
+    AllowOriginOf(url);
+}
+
 std::string_view BrowserHandler::PageScript() {
     return kPageScript;
+}
+
+void BrowserHandler::Load(engine::Page& page, const std::string& url) {
+    AllowOriginOf(url);
+    page.Navigate(url);
+}
+
+void BrowserHandler::AllowOriginOf(const std::string& url) {
+    if (std::string origin = engine::OriginOf(url); !origin.empty())
+        m_origins.insert(std::move(origin));
 }
 
 void BrowserHandler::CallJsFunction(engine::Page& page, const std::string& name, const std::string& json) const {
@@ -93,8 +109,9 @@ void BrowserHandler::OnLoadError(int code, const std::string& url, const std::st
     Host().loadEnded.Tell(m_id, code, url, "load error," + text);
 }
 
-void BrowserHandler::OnWindowRequest(const std::string& url) {
-    Host().windowRequested.Tell(m_id, url.empty() ? nullptr : U2W(url).c_str());
+void BrowserHandler::OnWindowRequest(const engine::ScriptContext& from, const std::string& url) {
+    if (MayReachHost(from, "a window request"))
+        Host().windowRequested.Tell(m_id, url.empty() ? nullptr : U2W(url).c_str());
 }
 
 void BrowserHandler::OnFocus() {
@@ -105,9 +122,9 @@ void BrowserHandler::OnMessage(engine::Page& page, const engine::ScriptContext& 
     const auto type = JsonField<std::string>(message, "type");
     if (type == "CallCppFunction")
         OnCallCppFunction(page, from, message);
-    else if (type == "ExecuteCppCallback")
+    else if (type == "ExecuteCppCallback" && MayReachHost(from, "an answer"))
         OnExecuteCppCallback(message);
-    else if (type == "RegisterJsFunction")
+    else if (type == "RegisterJsFunction" && MayReachHost(from, "a function"))
         m_pageFunctions.try_emplace(JsonField<std::string>(message, "name"), from);
 }
 
@@ -118,15 +135,26 @@ void BrowserHandler::OnContextsReleased(const engine::ScriptContext& released) {
 void BrowserHandler::OnCallCppFunction(engine::Page& page, const engine::ScriptContext& from,
                                        const Json::Value& call) const {
     const auto name = JsonField<std::string>(call, "name");
-    const bool known = m_hostFunctions.Lock()->contains(name);
+    const bool allowed = MayReachHost(from, "a call");
+    const bool known = allowed && m_hostFunctions.Lock()->contains(name);
     if (known)
         Host().hostCalled.Tell(m_id, m_parent, U2W(name).c_str(), WideField(call, "json").c_str(), L"");
+    // A refused call is answered as one of a name that is not registered, so that its callback does not wait for ever.
     page.Deliver(
         from, "ExecuteJsCallback",
         JsonObject(
             {{"id", JsonField<int>(call, "id")}, {"error", !known}, {"json", known ? "" : kCppFunctionMissing}}));
-    if (!known)
+    if (allowed && !known)
         Host().callFailed.Tell(m_id, m_parent, ENCEFErrorType::CppFunctionNotRegistered, U2W(kCppFunctionMissing));
+}
+
+bool BrowserHandler::MayReachHost(const engine::ScriptContext& from, const char* what) const {
+    if (from.isMainFrame && m_origins.contains(from.origin))
+        return true;
+    // Without what was sent, which may come from anybody.
+    TS_LOG_WARNING("%s from %s of \"%s\" is refused", what, from.isMainFrame ? "the page" : "a frame",
+                   from.origin.c_str());
+    return false;
 }
 
 void BrowserHandler::OnExecuteCppCallback(const Json::Value& answer) const {

@@ -13,10 +13,14 @@ namespace cefBridge {
 
 class BrowserHandler final : public engine::PageListener {
 public:
-    BrowserHandler(int id, HWND parent) : m_id(id), m_parent(parent) {}
+    // The address is the first that the host loads.
+    BrowserHandler(int id, HWND parent, const std::string& url);
 
     // Defines `CefWebInstance`.
     static std::string_view PageScript();
+
+    // An address that the host loads: from then on, a main frame's document of its origin may reach the host.
+    void Load(engine::Page& page, const std::string& url);
 
     // Any thread. False when the name is registered already.
     bool RegisterCppFunction(const std::string& name) { return m_hostFunctions.Lock()->insert(name).second; }
@@ -27,17 +31,23 @@ private:
     void OnLoadStart(const std::string& url) override;
     void OnLoadEnd(int status, const std::string& url) override;
     void OnLoadError(int code, const std::string& url, const std::string& text) override;
-    void OnWindowRequest(const std::string& url) override;
+    void OnWindowRequest(const engine::ScriptContext& from, const std::string& url) override;
     void OnFocus() override;
     void OnMessage(engine::Page& page, const engine::ScriptContext& from, const Json::Value& message) override;
     void OnContextsReleased(const engine::ScriptContext& released) override;
 
+    void AllowOriginOf(const std::string& url);
+    // Only the page's own document, of an origin that the host has loaded, may call the host, give it functions or ask
+    // it for windows: not the frames inside it, nor a site that it has gone to by itself.
+    bool MayReachHost(const engine::ScriptContext& from, const char* what) const;
     void OnCallCppFunction(engine::Page& page, const engine::ScriptContext& from, const Json::Value& call) const;
     void OnExecuteCppCallback(const Json::Value& answer) const;
 
     const int m_id;
     const HWND m_parent;
     base::Guarded<std::set<std::string>> m_hostFunctions;
+    // Those of the addresses that the host has loaded.
+    std::set<std::string> m_origins;
     // The functions themselves live in their frames.
     std::map<std::string, engine::ScriptContext> m_pageFunctions;
 };

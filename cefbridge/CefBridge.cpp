@@ -1,6 +1,8 @@
 #include "cefbridge/CefBridge.h"
 
 #include "base/Encoding.h"
+#include "base/Log.h"
+#include "base/Path.h"
 #include "cefbridge/BridgeManager.h"
 #include "cefbridge/HostCallbackRegistry.h"
 #include "cefbridge/engine/Page.h"
@@ -27,6 +29,9 @@ void SetOnceLoaded(auto& slot, auto callback) {
 } // namespace
 
 int Initialize(const wchar_t* dataFolder, bool /*unused*/) {
+    // The client's log cleaner removes the old files.
+    TSLog::instance().Start(
+        {.folder = util::Path::GetLogPath(), .filePrefix = "cefBridge", .threadName = "bridge_log", .keepDays = 0});
     try {
         Manager().Start(dataFolder ? W2U(dataFolder) : "");
         return 0;
@@ -37,6 +42,7 @@ int Initialize(const wchar_t* dataFolder, bool /*unused*/) {
 
 void UnInitialize() {
     Manager().Stop();
+    TSLog::instance().Stop();
 }
 
 const char* GetCefVersion() {
@@ -53,7 +59,11 @@ bool LoadCef(HWND parent, const std::wstring& url, RECT rect, bool devTools) {
 }
 
 bool ReloadCef(int browserId, const std::wstring& url) {
-    return !url.empty() && Manager().WithPage(browserId, [url = W2U(url)](Page& page) { page.Navigate(url); });
+    const auto browser = Manager().Find(browserId);
+    if (!browser || url.empty())
+        return false;
+    browser->window->WithPage([handler = browser->handler, url = W2U(url)](Page& page) { handler->Load(page, url); });
+    return true;
 }
 
 bool RunJs(int browserId, const std::wstring& script) {

@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "base/OutsideInput.h"
+#include "base/Text.h"
 #include "base/Threads.h"
 
 #include <algorithm>
@@ -122,6 +123,23 @@ std::string BrowserAddress(const std::string& url) {
     if (!IsLocalPath(url))
         return url;
     return FileUrlOf(g_browserOfHost ? PathFor("/", url) : url);
+}
+
+std::string OriginOf(std::string_view url) {
+    constexpr std::string_view kSchemeEnd = "://";
+    const size_t schemeEnd = url.find(kSchemeEnd);
+    const std::string scheme = base::ToLower(url.substr(0, schemeEnd));
+    if (IsLocalPath(std::string(url)) || (schemeEnd != url.npos && scheme == "file"))
+        return "file://";
+    if (schemeEnd == url.npos || (scheme != "http" && scheme != "https"))
+        return {};
+    std::string_view authority = url.substr(schemeEnd + kSchemeEnd.size());
+    authority = authority.substr(0, authority.find_first_of("/?#\\"));
+    // Whoever is named before "@" is no part of the origin.
+    std::string_view host = authority.substr(authority.rfind('@') + 1);
+    if (const std::string_view usualPort = scheme == "http" ? ":80" : ":443"; host.ends_with(usualPort))
+        host.remove_suffix(usualPort.size());
+    return host.empty() ? std::string() : scheme + "://" + base::ToLower(host);
 }
 
 std::optional<std::string> FindBrowser(const std::string& named) {

@@ -18,6 +18,10 @@ struct BrowserCommand {
 // The engine's thread.
 std::string BrowserAddress(const std::string& url);
 
+// The origin of a document from that address, as the browser writes it, such as "https://a.example:8443" or "file://"
+// for a local file; empty for an address without one, such as "about:blank". Any thread.
+std::string OriginOf(std::string_view url);
+
 // The named program if it exists; without a name Edge or Chrome, and under Wine the host's Chromium. Any thread.
 std::optional<std::string> FindBrowser(const std::string& named);
 

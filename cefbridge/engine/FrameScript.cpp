@@ -5,6 +5,8 @@ namespace {
 
 constexpr char kScript[] = R"js((() => {
 const post = globalThis.%s;
+// Only this script sends: the page's own scripts never get hold of the channel.
+delete globalThis.%s;
 if (!post || globalThis.__tessaruneDeliver)
     return;
 const stringify = JSON.stringify;
@@ -69,7 +71,7 @@ for (const type of ['copy', 'cut'])
 } // namespace
 
 std::string MakeFrameScript(std::string_view ownersScript) {
-    return base::Format(kScript, kBindingName, std::string(ownersScript).c_str());
+    return base::Format(kScript, kBindingName, kBindingName, std::string(ownersScript).c_str());
 }
 
 std::string MakeDelivery(const char* type, const Json::Value& message) {

@@ -5,6 +5,8 @@
 #include "cefbridge/engine/FrameScript.h"
 #include "cefbridge/engine/PageWindow.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -218,6 +220,7 @@ void Page::OnEvent(const DevToolsEvent& event) {
         {"Page.screencastFrame", &Page::OnFrame},
         {"Page.windowOpen", &Page::OnWindowOpen},
         {"Runtime.bindingCalled", &Page::OnScriptMessage},
+        {"Runtime.executionContextCreated", &Page::OnContextCreated},
         {"Runtime.executionContextDestroyed", &Page::OnContextsEnded},
         {"Runtime.executionContextsCleared", &Page::OnContextsEnded},
         {"Target.attachedToTarget", &Page::OnChildAttached},
@@ -262,6 +265,7 @@ void Page::OnChildAttached(const DevToolsEvent& event) {
 void Page::OnDetached(const DevToolsEvent& event) {
     const std::string session = event.params["sessionId"].asString();
     m_tab->sessions.erase(session);
+    ForgetContexts({session});
     Listener().OnContextsReleased({session});
 }
 
@@ -271,14 +275,33 @@ void Page::OnCrashed(const DevToolsEvent& event) {
 }
 
 void Page::OnScriptMessage(const DevToolsEvent& event) {
-    const ScriptContext from{event.session, event.params["executionContextId"].asInt()};
+    const int id = event.params["executionContextId"].asInt();
+    const auto known = m_tab->contexts.find({event.session, id});
+    const ScriptContext from = known == m_tab->contexts.end() ? ScriptContext{event.session, id} : known->second;
     const Json::Value message = base::ParseJson(event.params["payload"].asString()).value_or(Json::Value());
     if (!m_window->OnScriptMessage(from, message))
         Listener().OnMessage(*this, from, message);
 }
 
+void Page::OnContextCreated(const DevToolsEvent& event) {
+    const Json::Value& context = event.params["context"];
+    const int id = JsonField<int>(context, "id");
+    // A tab's main frame has the tab's id.
+    const bool isMainFrame = event.session == m_tab->session && context["auxData"]["frameId"] == m_tab->target &&
+                             JsonField<bool>(context["auxData"], "isDefault");
+    m_tab->contexts.insert_or_assign(
+        std::pair(event.session, id),
+        ScriptContext{event.session, id, JsonField<std::string>(context, "origin"), isMainFrame});
+}
+
 void Page::OnContextsEnded(const DevToolsEvent& event) {
-    Listener().OnContextsReleased({event.session, JsonField<int>(event.params, "executionContextId")});
+    const ScriptContext ended{event.session, JsonField<int>(event.params, "executionContextId")};
+    ForgetContexts(ended);
+    Listener().OnContextsReleased(ended);
+}
+
+void Page::ForgetContexts(const ScriptContext& ended) {
+    std::erase_if(m_tab->contexts, [&](const auto& context) { return ended.Covers(context.second); });
 }
 
 void Page::OnDialog(const DevToolsEvent& event) {
@@ -290,8 +313,16 @@ void Page::OnDialog(const DevToolsEvent& event) {
 
 void Page::OnWindowOpen(const DevToolsEvent& event) {
     const auto disposition = JsonField<std::string>(event.params, "disposition", "newWindow");
-    if (disposition.starts_with("new"))
-        Listener().OnWindowRequest(event.params["url"].asString());
+    if (!disposition.starts_with("new"))
+        return;
+    // A window.open does not say which frame asked. The frames in the tab's own process are of its document's site.
+    const auto frame = JsonField<std::string>(event.params, "frameId", m_tab->target);
+    const auto document = std::ranges::find_if(m_tab->contexts, [&](const auto& context) {
+        return context.second.session == event.session && context.second.isMainFrame;
+    });
+    const bool fromMainFrame = frame == m_tab->target && document != m_tab->contexts.end();
+    Listener().OnWindowRequest(fromMainFrame ? document->second : ScriptContext{event.session},
+                               event.params["url"].asString());
 }
 
 } // namespace engine

@@ -53,6 +53,8 @@ private:
         std::string session;
         // The page's own and those of the frames that run in other processes.
         std::set<std::string> sessions;
+        // The documents of all frames, by session and id, with what is known of them.
+        std::map<std::pair<std::string, int>, ScriptContext> contexts;
         // From the moment that the tab is set up.
         std::optional<LoadWatcher> loads;
         std::string lastFrame;
@@ -73,7 +75,9 @@ private:
     void OnDetached(const DevToolsEvent& event);
     void OnCrashed(const DevToolsEvent& event);
     void OnScriptMessage(const DevToolsEvent& event);
+    void OnContextCreated(const DevToolsEvent& event);
     void OnContextsEnded(const DevToolsEvent& event);
+    void ForgetContexts(const ScriptContext& ended);
     void OnDialog(const DevToolsEvent& event);
     void OnWindowOpen(const DevToolsEvent& event);
 

@@ -14,6 +14,10 @@ class Page;
 struct ScriptContext {
     std::string session;
     int id = 0;
+    // Of a sender, as the browser tells them: its document's origin, as OriginOf writes one, and whether that
+    // document is the tab's own rather than a frame's inside it.
+    std::string origin{};
+    bool isMainFrame = false;
 
     bool Covers(const ScriptContext& other) const { return session == other.session && (id == 0 || id == other.id); }
 };
@@ -27,9 +31,11 @@ public:
     virtual void OnLoadEnd(int /*status*/, const std::string& /*url*/) {}
     // The URL is empty for an inner frame.
     virtual void OnLoadError(int /*code*/, const std::string& /*url*/, const std::string& /*text*/) {}
-    virtual void OnWindowRequest(const std::string& /*url*/) {}
+    // For a request from the tab's own process, which does not say which of its frames asked, `from` is the main
+    // frame's document.
+    virtual void OnWindowRequest(const ScriptContext& /*from*/, const std::string& /*url*/) {}
     virtual void OnFocus() {}
-    // From `send` in the page's script. Any script of the page can forge one.
+    // From `send` in the page's script, which any script of the sending document can call.
     virtual void OnMessage(Page& /*page*/, const ScriptContext& /*from*/, const Json::Value& /*message*/) {}
     virtual void OnContextsReleased(const ScriptContext& /*released*/) {}
 };

@@ -2,6 +2,7 @@
 
 #include "base/AppSettings.h"
 #include "base/Encoding.h"
+#include "base/Guarded.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/MessageWindow.h"
@@ -20,15 +21,31 @@ namespace {
 constexpr std::string_view kLoadStartEvent = "webview_load_start";
 constexpr int kHttpOk = 200;
 
-// A browser that has been asked for. Ids come in the order of asking.
+// A browser that has been asked for. Ids come in the order of asking, on the library's thread.
 struct Request {
     HWND parent;
     CUrlViewUI* view;
     base::LifetimeToken token;
+    std::vector<std::string> functions;
 };
 
+base::Guarded<std::vector<Request>>& Requests() {
+    static base::Guarded<std::vector<Request>> requests;
+    return requests;
+}
+
+std::optional<Request> TakeOldestRequest(HWND parent) {
+    const auto requests = Requests().Lock();
+    const auto oldest = std::ranges::find(*requests, parent, &Request::parent);
+    if (oldest == requests->end())
+        return std::nullopt;
+    Request request = std::move(*oldest);
+    requests->erase(oldest);
+    return request;
+}
+
+// The UI thread's.
 struct Views {
-    std::vector<Request> requests;
     std::map<int, CUrlViewUI*> byBrowser;
 };
 
@@ -79,20 +96,23 @@ void CUrlViewUI::LoadUrl(const std::string& url) {
     const HWND parent = m_owner ? m_owner : GetPaintWindow();
     if (GetManager())
         GetManager()->UpdateLayout();
-    if (IsBridgeUp())
-        cefBridge::RegCallBkFunForBrowserId([](HWND window, int id) {
-            CMessageWindow::instance().PostTask(base::LifetimeToken::Forever(), [=] { AssignBrowser(window, id); });
-        });
+    if (!IsBridgeUp()) {
+        SetText("网页组件缺失，请重新安装客户端");
+        return Report("webview_load_dll_finish", url, false, -1, "call cef fail");
+    }
+    cefBridge::RegCallBkFunForBrowserId([](HWND window, int id) { AssignBrowser(window, id); });
 
-    if (!IsBridgeUp() || !cefBridge::LoadCef(parent, U2W(url), GetPos(), OffersDevTools())) {
-        SetText(IsBridgeUp() ? "未找到浏览器，请安装 Microsoft Edge 或 Google Chrome 后重试"
-                             : "网页组件缺失，请重新安装客户端");
+    // Before the browser is asked for, whose id may come at once.
+    Requests().Lock()->push_back({parent, this, Token(), m_clientFunctions});
+    if (!cefBridge::LoadCef(parent, U2W(url), GetPos(), OffersDevTools())) {
+        // Only this thread adds, and no id comes for a browser that was not made, so it is still the newest.
+        Requests().Lock()->pop_back();
+        SetText("未找到浏览器，请安装 Microsoft Edge 或 Google Chrome 后重试");
         return Report("webview_load_dll_finish", url, false, -1, "call cef fail");
     }
     ListenToBridge();
     SetText({});
     m_awaitedUrl = url;
-    AllViews().requests.push_back({parent, this, Token()});
     Report("webview_load_dll_finish", url, true);
 }
 
@@ -152,16 +172,19 @@ void CUrlViewUI::ListenToBridge() {
 }
 
 void CUrlViewUI::AssignBrowser(HWND parent, int id) {
-    std::vector<Request>& requests = AllViews().requests;
-    const auto oldest = std::ranges::find(requests, parent, &Request::parent);
-    if (oldest == requests.end())
+    std::optional<Request> request = TakeOldestRequest(parent);
+    if (!request)
         return;
-    const Request request = *oldest;
-    requests.erase(oldest);
-    if (request.token.Alive())
-        request.view->OnBrowserCreated(id);
-    else
-        cefBridge::CloseBrowserByID(id, true);
+    // Here, before the browser loads anything: a page may call as soon as its first script runs, while the UI thread
+    // may be busy.
+    for (const std::string& name : request->functions)
+        cefBridge::RegisterCppFunc(id, U2W(name));
+    CMessageWindow::instance().PostTask(base::LifetimeToken::Forever(), [request = std::move(*request), id] {
+        if (request.token.Alive())
+            request.view->OnBrowserCreated(id);
+        else
+            cefBridge::CloseBrowserByID(id, true);
+    });
 }
 
 void CUrlViewUI::Route(int id, std::function<void(CUrlViewUI&)> task) {
@@ -175,8 +198,6 @@ void CUrlViewUI::Route(int id, std::function<void(CUrlViewUI&)> task) {
 void CUrlViewUI::OnBrowserCreated(int id) {
     m_browserId = id;
     AllViews().byBrowser[id] = this;
-    for (const std::string& name : m_clientFunctions)
-        cefBridge::RegisterCppFunc(id, U2W(name));
     if (std::exchange(m_awaitedUrl, std::nullopt) != m_url)
         Reload(m_url);
     OnLayoutDone();

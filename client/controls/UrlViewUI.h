@@ -35,6 +35,8 @@ public:
 
 private:
     static void ListenToBridge();
+    // On the library's thread: registers the client functions of the oldest view that awaits a browser in that
+    // parent, and hands it the browser on the UI thread.
     static void AssignBrowser(HWND parent, int id);
     // From a callback of the bridge: has the UI thread run the task on the control that the callback is about.
     static void Route(int id, std::function<void(CUrlViewUI&)> task);

@@ -53,3 +53,20 @@ TEST(BrowserAddress, ALocalFileBecomesAFileAddressAndOthersStayAsTheyAre) {
     for (const char* url : {"https://a.example/x?y=1", "about:blank", "file:///C:/a.html", "C:", "页面.html"})
         EXPECT_EQ(engine::BrowserAddress(url), url);
 }
+
+TEST(BrowserAddress, AnOriginIsWrittenAsTheBrowserWritesADocumentsOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\页面\\a.html", "file://"},
+        {"file:///C:/a.html", "file://"},
+        {"HTTPS://Pay.Example:443/h5app?x=1", "https://pay.example"},
+        {"http://127.0.0.1:8080#a", "http://127.0.0.1:8080"},
+        {"http://a.example:80?b", "http://a.example"},
+        {"https://good.example@evil.example/", "https://evil.example"},
+        {"about:blank", ""},
+        {"data:text/html,<p>", ""},
+        {"javascript://a.example", ""},
+        {"https:///a", ""},
+    };
+    for (const auto& [url, origin] : cases)
+        EXPECT_EQ(engine::OriginOf(url), origin) << url;
+}

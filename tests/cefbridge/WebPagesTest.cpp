@@ -4,6 +4,7 @@
 #include "base/ClipBoard.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/Path.h"
 #include "base/Process.h"
 #include "base/Text.h"
 #include "cefbridge/CefBridge.h"
@@ -27,6 +28,7 @@ body > * { position: absolute; left: 0; width: 100px; height: 40px }
 <script>
 const note = what => CefWebInstance.call('note', what, () => {});
 CefWebInstance.register('double', ({n}) => ({n: 2 * n}));
+onmessage = event => note(event.data);
 onresize = () => note(['size', innerWidth, innerHeight]);
 onscroll = () => note(['scroll', Math.round(scrollY)]);
 onkeyup = event => note(['keyup', event.key]);
@@ -48,14 +50,26 @@ if (session)
 CefWebInstance.register('read', () => [document.cookie, localStorage.getItem('session')]);
 </script>)html";
 
-constexpr char kFrame[] = "<script>CefWebInstance.register('inner', () => [location.hostname]);"
-                          "CefWebInstance.call('note', 'framed', () => {})</script>";
+// Tries all that reaches the host, and tells what its call was answered in its parent, or in the address of the page
+// that takes its place.
+constexpr char kFrame[] = R"html(<!doctype html><script>
+CefWebInstance.register('inner', () => [location.hostname]);
+open('/opened');
+CefWebInstance.call('note', 'framed', error => {
+    const answer = ['framed', typeof __tessaruneSend, error];
+    if (parent !== self)
+        parent.postMessage(answer, '*');
+    else
+        location.replace('/answered?' + answer.join('-'));
+});
+</script>)html";
 
 class WebPages : public testing::Test {
 protected:
     WebPages() {
         Serve("/", kPage, "text/html");
         Serve("/frame", kFrame, "text/html");
+        Serve("/answered", "<!doctype html>", "text/html");
         Serve("/json", R"({"a": "<b>中</b>"})", "application/json");
         m_server.Get("/session", [](const httplib::Request& request, httplib::Response& reply) {
             if (request.has_param("session"))
@@ -161,6 +175,17 @@ private:
     base::Guarded<std::vector<std::pair<int, std::string>>> m_heard;
 };
 
+// What the library has logged.
+std::string BridgeLog() {
+    const std::string folder = util::Path::GetLogPath();
+    std::string text;
+    for (const std::string& name : base::ListFiles(folder)) {
+        if (name.starts_with("cefBridge_"))
+            text += base::ReadTextFile(folder + name).value_or("");
+    }
+    return text;
+}
+
 // A menu or box keeps this thread in its loop, so another one answers it.
 std::jthread AnswerWhenShown(const wchar_t* windowClass, std::function<void(HWND)> answer) {
     return std::jthread([=] {
@@ -253,18 +278,10 @@ TEST_F(WebPages, CallsGoBothWaysAndPagesStayApart) {
     RunJs(second, L"note('stolen')");
     EXPECT_TRUE(Heard(second, R"({"message":"C++函数未注册"})"));
 
-    // Another site's frame runs in another process.
-    RunJs(first, U2W("document.body.insertAdjacentHTML('beforeend', '<iframe src=//localhost:" + port + "/frame>')"));
-    EXPECT_TRUE(Heard(first, R"(note "framed")"));
-    CallJSFunction(first, L"inner", L"{}");
-    EXPECT_TRUE(Heard(first, R"(inner gave ["localhost"])"));
-
     ReloadCef(first, U2W(site + "/"));
     ASSERT_TRUE(Loaded(first));
     CallJSFunction(first, L"double", LR"({"n": 21})");
     EXPECT_TRUE(Heard(first, R"(double gave {"n":42})"));
-    CallJSFunction(first, L"inner", L"{}");
-    EXPECT_TRUE(Heard(first, R"({"message":"JS函数未注册"})"));
 
     ReloadCef(second, U2W(site + "/json"));
     ASSERT_TRUE(Loaded(second, "/json"));
@@ -272,6 +289,40 @@ TEST_F(WebPages, CallsGoBothWaysAndPagesStayApart) {
     EXPECT_TRUE(Heard(second, R"(text {"a": "<b>中</b>"})"));
     CloseBrowserByID(second, true);
     EXPECT_TRUE(test::WaitFor([&] { return !ShowBrowserWindow(second, true); }));
+}
+
+TEST_F(WebPages, OnlyThePagesOwnDocumentFromAnAddressThatTheHostGaveReachesTheHost) {
+    const int id = Open(site + "/");
+    RegisterCppFunc(id, L"note");
+    ASSERT_TRUE(Loaded(id));
+    const std::string other = "http://localhost:" + port;
+    RunJs(id, L"note(typeof __tessaruneSend)");
+    EXPECT_TRUE(Heard(id, R"(note "undefined")"));
+
+    // Another site's frame runs in another process.
+    RunJs(id, U2W("document.body.insertAdjacentHTML('beforeend', '<iframe src=" + other + "/frame>')"));
+    EXPECT_TRUE(Heard(id, R"(note ["framed","undefined",true])"));
+    CallJSFunction(id, L"inner", L"{}");
+    EXPECT_TRUE(Heard(id, R"({"message":"JS函数未注册"})"));
+
+    // The page itself goes to another site.
+    RunJs(id, U2W("location = '" + other + "/frame'"));
+    ASSERT_TRUE(Heard(id, "200 " + other + "/answered?framed-undefined-true OnLoadEnd"));
+    const auto fromOther = [](const auto& event) {
+        return event.second == R"(note "framed")" || event.second.starts_with("window");
+    };
+    EXPECT_THAT(AllHeard(), testing::Not(testing::Contains(testing::Truly(fromOther))));
+    EXPECT_TRUE(test::WaitFor(
+        [&] { return BridgeLog().find("a call from the page of \"" + other + "\" is refused") != std::string::npos; }));
+    EXPECT_THAT(BridgeLog(), testing::AllOf(testing::HasSubstr("a function from a frame of \"" + other + "\""),
+                                            testing::HasSubstr("a window request from the page"),
+                                            testing::Not(testing::HasSubstr("framed"))));
+
+    // What the host loads may call, wherever it is.
+    ReloadCef(id, U2W(other + "/frame"));
+    EXPECT_TRUE(Heard(id, R"(note "framed")"));
+    EXPECT_TRUE(Heard(id, "window " + other + "/opened"));
+    ASSERT_TRUE(Heard(id, "200 " + other + "/answered?framed-undefined-false OnLoadEnd"));
 }
 
 TEST_F(WebPages, FailuresAreToldAndALaterPageLoads) {

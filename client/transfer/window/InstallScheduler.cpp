@@ -25,13 +25,11 @@ std::vector<InstallItem> InstallScheduler::Group(int taskId, const std::string& 
 }
 
 InstallItem InstallScheduler::TakeNext() {
-    while (!m_waiting.empty()) {
-        InstallItem item = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        if (item)
-            return item;
-    }
-    return nullptr;
+    if (m_waiting.empty())
+        return nullptr;
+    InstallItem item = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    return item;
 }
 
 void InstallScheduler::Remember(int taskId, std::string fileJson, UploadDevices devices) {

@@ -16,8 +16,12 @@ public:
     // One record per upload server of the devices, in the servers' order; each knows how many devices the upload has.
     static std::vector<InstallItem> Group(int taskId, const std::string& fileJson, const UploadDevices& devices);
 
-    void Hold(InstallItem item) { m_waiting.push_back(std::move(item)); }
-    // The first record held back, or null.
+    void Hold(InstallItem item) {
+        if (item)
+            m_waiting.push_back(std::move(item));
+    }
+    // The first record held back, or null; Next leaves it there.
+    const UploadFileInstallData* Next() const { return m_waiting.empty() ? nullptr : m_waiting.front().get(); }
     InstallItem TakeNext();
     size_t Waiting() const { return m_waiting.size(); }
 

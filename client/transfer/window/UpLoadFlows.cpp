@@ -106,6 +106,7 @@ void CUpLoadUI::SetTaskWaiting(int taskId, bool waiting) {
         m_book.SetState(taskId, waiting ? BookState::UploadWaiting : BookState::Stopped);
         m_queue->Change(taskId,
                         [waiting](TaskRow& row) { row.phase = waiting ? RowPhase::Waiting : RowPhase::Paused; });
+        RunWaitingInstalls();
     });
 }
 
@@ -164,6 +165,7 @@ void CUpLoadUI::OnUploadFailed(int taskId, int code) {
     m_book.SetState(taskId, BookState::Failed);
     m_queue->Change(taskId, [&](TaskRow& row) { row.Fail(text); });
     Tip(text, 1);
+    RunWaitingInstalls();
     UpdateQueueBadge();
 }
 
@@ -185,7 +187,7 @@ void CUpLoadUI::PushDiskFileToPhone(int taskId, const std::string& fileJson, con
     TS_LOG_WARNING("%d, %s", taskId, fileJson.c_str());
     m_installs.Remember(taskId, fileJson, devices);
     for (InstallItem& item : InstallScheduler::Group(taskId, fileJson, devices)) {
-        if (throttle && m_book.CountInstalling() + m_book.CountUploadStage() >= m_maxUploads) {
+        if (throttle && !HasInstallRoom(taskId)) {
             TS_LOG_WARNING("wait install -> %d", taskId);
             m_book.SetState(taskId, BookState::InstallWaiting);
             m_queue->Change(taskId, [](TaskRow& row) { row.EnterInstall(false); });
@@ -203,12 +205,16 @@ void CUpLoadUI::Submit(InstallItem item) {
     FileInstallThreadManager::instance().AddUploadFileInstallData(std::move(item));
 }
 
+bool CUpLoadUI::HasInstallRoom(int taskId) const {
+    // A task is not held back by itself: its own state counts for none of the places.
+    return m_book.CountInstalling(taskId) + m_book.CountUploadStage(taskId) < m_maxUploads;
+}
+
 void CUpLoadUI::RunWaitingInstalls() {
-    while (m_book.CountInstalling() + m_book.CountUploadStage() < m_maxUploads) {
-        InstallItem item = m_installs.TakeNext();
-        if (!item)
+    while (const UploadFileInstallData* next = m_installs.Next()) {
+        if (!HasInstallRoom(next->id))
             return;
-        Submit(std::move(item));
+        Submit(m_installs.TakeNext());
     }
 }
 
@@ -258,6 +264,7 @@ void CUpLoadUI::StopTask(int taskId) {
     m_engine.StopTask(taskId);
     m_book.SetState(taskId, BookState::Stopped);
     m_queue->Change(taskId, [](TaskRow& row) { row.phase = RowPhase::Paused; });
+    RunWaitingInstalls();
 }
 
 void CUpLoadUI::StartTask(int taskId) {

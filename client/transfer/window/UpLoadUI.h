@@ -81,6 +81,9 @@ private:
     void OnInstallProgress(const InstallProgress& progress);
     void PushDiskFileToPhone(int taskId, const std::string& fileJson, const UploadDevices& devices, bool throttle);
     void Submit(InstallItem item);
+    // Whether an install of this task may go now, or has to wait for a place.
+    bool HasInstallRoom(int taskId) const;
+    // Sends the held installs while there is room; called wherever a task leaves its place.
     void RunWaitingInstalls();
     void RemoveTask(int taskId);
     void UpdateQueueBadge();

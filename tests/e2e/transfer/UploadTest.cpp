@@ -319,3 +319,31 @@ TEST_F(Uploads, LeavingTheAccountAsksAndThenEndsItsUploads) {
     EXPECT_LE(simulator.Requests("/pan/resumeUpload").size(), parts + 1);
     EXPECT_TRUE(simulator.Requests("/pan/padInstall").empty());
 }
+
+TEST_F(Uploads, ACloudDiskInstallTakesTheOnePlaceAloneAndGoesOnWhenTheUploadBeforeItPauses) {
+    // One transfer at a time; at one mebibyte a second the upload is still under way when it is paused.
+    simulator.SetConfig(R"({"config_pan_max_upload_disk_num": "1", "config_pan_pc_upload_speed_limit": "1"})");
+    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "generatedFiles": 2}})");
+    MakeFile("slow.bin", 8'000'000);
+    const driver::Driver window = OpenUploads();
+    const auto in = [](const char* control, const char* name) {
+        return Target(control).In(Target("kind=ListContainerElement").Having(std::string("text=") + name));
+    };
+    const auto row = [&](const char* name) { return in("lab_status", name); };
+    window.Click("opt_add_cloud_file");
+    window.Click(in("file_select_opt", "云盘文件1.txt"));
+    window.Click("upload_disk_btn");
+    window.Within(kTransferPatience).WaitText(row("云盘文件1.txt"), "上传完成");
+
+    window.Click("opt_add_file");
+    PickFiles(window, {"slow.bin"});
+    window.Click("btn_upload");
+    window.WaitText(row("slow.bin"), "上传中");
+    window.Click("opt_add_cloud_file");
+    window.Click(in("file_select_opt", "云盘文件2.txt"));
+    window.Click("upload_disk_btn");
+    window.WaitText(row("云盘文件2.txt"), "等待中");
+    window.Click(in("btn_queue_hand", "slow.bin"));
+    window.WaitText(row("slow.bin"), "暂停");
+    window.Within(kTransferPatience).WaitText(row("云盘文件2.txt"), "上传完成");
+}

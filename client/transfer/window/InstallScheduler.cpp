@@ -32,6 +32,12 @@ InstallItem InstallScheduler::TakeNext() {
     return item;
 }
 
+void InstallScheduler::Refused(int taskId, int devices) {
+    for (const InstallItem& item : m_waiting)
+        if (item->id == taskId)
+            item->expectedDevices -= devices;
+}
+
 void InstallScheduler::Remember(int taskId, std::string fileJson, UploadDevices devices) {
     m_sent[taskId] = {std::move(fileJson), std::move(devices)};
 }

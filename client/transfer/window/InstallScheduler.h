@@ -24,6 +24,8 @@ public:
     const UploadFileInstallData* Next() const { return m_waiting.empty() ? nullptr : m_waiting.front().get(); }
     InstallItem TakeNext();
     size_t Waiting() const { return m_waiting.size(); }
+    // A server refused the install on so many devices of the task: its held records no longer wait for them.
+    void Refused(int taskId, int devices);
 
     // What an install was sent with, so that a retry after its failure can send it again.
     void Remember(int taskId, std::string fileJson, UploadDevices devices);

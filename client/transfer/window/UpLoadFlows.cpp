@@ -225,6 +225,7 @@ void CUpLoadUI::OnInstallResult(const InstallResult& result) {
         return;
     }
     m_book.SetState(result.id, BookState::Failed);
+    m_installs.Refused(result.id, result.padCount);
     m_queue->Change(result.id, [&](TaskRow& row) { row.Fail(result.message); });
     Tip(result.message, 1);
     RunWaitingInstalls();
@@ -242,17 +243,20 @@ void CUpLoadUI::OnInstallProgress(const InstallProgress& progress) {
     addRows(progress.succeeded, true);
     addRows(progress.failed, false);
     m_queue->Change(progress.id, [added](TaskRow& row) { row.AddInstalled(added); });
-    if (progress.IsComplete()) {
+    const TaskRow* row = m_queue->Row(progress.id);
+    // A task that a server refused stays failed, with its retry, once the other servers' devices have answered.
+    if (progress.IsComplete() && row && row->phase != RowPhase::Failed) {
         m_book.Remove(progress.id);
         m_installs.Forget(progress.id);
-        m_queue->Change(progress.id, [](TaskRow& row) {
-            row.done = row.total;
-            row.AddInstalled(0);
-            row.phase = RowPhase::Done;
-            row.RaiseProgress(100);
+        m_queue->Change(progress.id, [](TaskRow& shown) {
+            shown.done = shown.total;
+            shown.AddInstalled(0);
+            shown.phase = RowPhase::Done;
+            shown.RaiseProgress(100);
         });
-        RunWaitingInstalls();
     }
+    if (progress.IsComplete())
+        RunWaitingInstalls();
     if (m_history->Failures() > 0)
         Find("lab_history_err_tip")->SetVisible(m_tabs->GetCurSel() != 3);
     UpdateQueueBadge();

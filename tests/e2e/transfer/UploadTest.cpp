@@ -347,3 +347,21 @@ TEST_F(Uploads, ACloudDiskInstallTakesTheOnePlaceAloneAndGoesOnWhenTheUploadBefo
     window.WaitText(row("slow.bin"), "暂停");
     window.Within(kTransferPatience).WaitText(row("云盘文件2.txt"), "上传完成");
 }
+
+TEST_F(Uploads, AnInstallThatOneServerRefusesEndsFailedAndEveryPhoneHasItsRecord) {
+    MakeFile("refused.bin", 1000);
+    // The second server turns the install down each time that it is asked; the first installs.
+    simulator.Override("/upload2/pan/padInstall",
+                       R"({"times": -1, "body": {"resultCode": 5, "resultInfo": "设备存储空间不足"}})");
+    const driver::Driver window = OpenUploads();
+    PickFiles(window, {"refused.bin"});
+    window.Click("btn_upload");
+    window.Within(kTransferPatience).WaitText("lab_status", "设备存储空间不足");
+    window.Click("opt_record");
+    window.Within(kTransferPatience).Wait(Target("lab_state").Having("text=设备存储空间不足"));
+    window.Wait(Target("lab_state").Having("text=安装成功"));
+    // Once every phone has answered nothing more is asked, and the task still tells of the refusal.
+    simulator.WaitForQuiet("/installationQuery", std::chrono::seconds(8));
+    window.Click("opt_upload_queue");
+    window.WaitText("lab_status", "设备存储空间不足");
+}

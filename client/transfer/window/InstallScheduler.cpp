@@ -47,6 +47,11 @@ const InstallScheduler::Sent* InstallScheduler::Find(int taskId) const {
     return found != m_sent.end() ? &found->second : nullptr;
 }
 
+void InstallScheduler::Forget(int taskId) {
+    m_sent.erase(taskId);
+    std::erase_if(m_waiting, [taskId](const InstallItem& item) { return item->id == taskId; });
+}
+
 void InstallScheduler::Clear() {
     m_waiting.clear();
     m_sent.clear();

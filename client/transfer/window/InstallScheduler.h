@@ -34,7 +34,8 @@ public:
         UploadDevices devices;
     };
     const Sent* Find(int taskId) const;
-    void Forget(int taskId) { m_sent.erase(taskId); }
+    // The task is over or gone: nothing of it is sent again, nor sent later.
+    void Forget(int taskId);
 
     void Clear();
 

@@ -145,6 +145,19 @@ TEST(InstallScheduler, GroupsDevicesByUploadServerAndKnowsTheWholeCount) {
     EXPECT_EQ(scheduler.TakeNext()->id, 7);
 }
 
+TEST(InstallScheduler, ForgettingATaskDropsTheInstallsHeldForIt) {
+    InstallScheduler scheduler;
+    scheduler.Remember(7, "{}", Devices({"A"}));
+    scheduler.Hold(std::make_unique<UploadFileInstallData>(7, true));
+    scheduler.Hold(std::make_unique<UploadFileInstallData>(8, true));
+    scheduler.Hold(std::make_unique<UploadFileInstallData>(7, true));
+    scheduler.Forget(7);
+    EXPECT_FALSE(scheduler.Find(7));
+    EXPECT_EQ(scheduler.Waiting(), 1u);
+    EXPECT_EQ(scheduler.TakeNext()->id, 8);
+    EXPECT_FALSE(scheduler.TakeNext());
+}
+
 TEST(DiskFilePages, ARefreshMakesEarlierRepliesStale) {
     DiskFilePages pages;
     EXPECT_EQ(pages.NextPage(), 1);

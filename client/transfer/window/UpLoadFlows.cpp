@@ -8,7 +8,6 @@
 #include "base/Log.h"
 #include "base/MessagePayload.h"
 #include "base/MessageWindow.h"
-#include "base/ThreadPool.h"
 #include "service/api/CloudDisk.h"
 #include "shell/Tips.h"
 #include "telemetry/Report.h"
@@ -34,19 +33,9 @@ UploadDevices WithCover(UploadDevices devices, bool cover) {
     return devices;
 }
 
-// The report of what the user confirmed, which reads every file: on a pool thread.
-void ReportUploadConfirm(std::vector<std::string> paths, int devices) {
-    CThreadPool::instance().add_task([paths = std::move(paths), devices] {
-        std::vector<std::string> names;
-        for (const std::string& path : paths)
-            if (const std::string md5 = util::algorithm::CalcFileMD5(path); !md5.empty())
-                names.push_back(CommonUtil::GetFileNameFromPath(path) + "_" + md5);
-        util::Report::instance().ReportStatInfo(
-            "btcuploaddialog_confirm_click",
-            base::WriteJson(base::JsonObject({{"fileNum", static_cast<int>(paths.size())},
-                                              {"padNum", devices},
-                                              {"fileNames", base::WriteJson(base::ToJson(names))}})));
-    });
+void ReportUploadConfirm(const std::optional<std::string>& parameters) {
+    if (parameters)
+        util::Report::instance().ReportStatInfo("btcuploaddialog_confirm_click", *parameters);
 }
 
 } // namespace
@@ -54,7 +43,6 @@ void ReportUploadConfirm(std::vector<std::string> paths, int devices) {
 void CUpLoadUI::StartUploadLocalFile(const std::vector<std::string>& paths, bool syncToDisk, bool coverInstall) {
     if (paths.empty())
         return;
-    ReportUploadConfirm(paths, static_cast<int>(m_devices.size()));
     TS_LOG_WARNING("upload local file, %d", static_cast<int>(paths.size()));
     const UploadDevices devices = WithCover(m_devices, coverInstall);
     std::vector<std::string> padCodes;
@@ -87,6 +75,11 @@ void CUpLoadUI::StartUploadLocalFile(const std::vector<std::string>& paths, bool
                          .total = static_cast<int>(devices.size())});
         started.push_back({taskId, size, path});
     }
+    std::vector<ConfirmReports::Task> reported;
+    for (const Started& task : started)
+        reported.push_back({task.taskId, m_names[task.taskId]});
+    ReportUploadConfirm(
+        m_confirms.Add(static_cast<int>(paths.size()), static_cast<int>(m_devices.size()), std::move(reported)));
     for (const Started& task : started)
         if (m_engine.UploadLocalFileByFileId(task.path, task.size, task.taskId, syncToDisk, joined) < 0)
             RemoveTask(task.taskId);
@@ -120,6 +113,7 @@ void CUpLoadUI::SetTaskUploadId(int taskId, int uploadId) {
 }
 
 void CUpLoadUI::OnMd5Known(int taskId, const std::string& md5, bool started) {
+    ReportUploadConfirm(m_confirms.Known(taskId, md5));
     const TaskRow* row = m_queue->Row(taskId);
     if (md5.empty() || !row || row->phase == RowPhase::Paused)
         return;
@@ -151,6 +145,7 @@ void CUpLoadUI::OnMd5Known(int taskId, const std::string& md5, bool started) {
 }
 
 void CUpLoadUI::OnUploadFailed(int taskId, int code) {
+    ReportUploadConfirm(m_confirms.Known(taskId, {}));
     const auto name = m_names.find(taskId);
     const std::string fileName = name != m_names.end() ? name->second : std::string();
     for (const UploadDevRecord& device : m_book.Devices(taskId))
@@ -293,6 +288,7 @@ void CUpLoadUI::StartTask(int taskId) {
 }
 
 void CUpLoadUI::RemoveTask(int taskId) {
+    ReportUploadConfirm(m_confirms.Known(taskId, {}));
     m_engine.DeleteTask(taskId);
     m_queue->RemoveRow(taskId);
     m_book.Remove(taskId);

@@ -9,6 +9,7 @@
 #include "transfer/engine/FileHandleObserver.h"
 #include "transfer/install/InstallRecords.h"
 #include "transfer/window/CloudDiskEntranceState.h"
+#include "transfer/window/ConfirmReports.h"
 #include "transfer/window/InstallScheduler.h"
 #include "transfer/window/LocalFilePicker.h"
 #include "transfer/window/UploadDiskFileUI.h"
@@ -101,6 +102,7 @@ private:
     UploadDevices m_devices;
     // The file names of the local tasks, for their history rows.
     std::map<int, std::string> m_names;
+    ConfirmReports m_confirms;
     int64_t m_lastEntranceMs = 0;
 
     ui::CTabLayoutUI* m_tabs = nullptr;

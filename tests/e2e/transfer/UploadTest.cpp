@@ -72,6 +72,12 @@ TEST_F(Uploads, AFileReachesTwoDevicesOnTwoServersInPartsAndIsInstalledOnBoth) {
     ASSERT_THAT(checks, testing::SizeIs(1));
     EXPECT_EQ(checks[0]["chunkSize"], std::to_string(kPartSize));
     EXPECT_EQ(checks[0]["fileSize"], "25000000");
+    // What the user confirmed is told with the MD5 that the check of the file found.
+    ASSERT_TRUE(test::WaitFor([&] { return !Stats("btcuploaddialog_confirm_click").empty(); }));
+    const Json::Value confirmed = Stats("btcuploaddialog_confirm_click")[0];
+    EXPECT_EQ(confirmed["fileNum"], 1);
+    EXPECT_EQ(confirmed["padNum"], 2);
+    EXPECT_EQ(confirmed["fileNames"], "[\"big.bin_" + checks[0]["md5"].asString() + "\"]");
 
     const std::vector<Json::Value> parts = simulator.Requests("/pan/resumeUpload");
     ASSERT_THAT(parts, testing::SizeIs(3));
@@ -364,4 +370,22 @@ TEST_F(Uploads, AnInstallThatOneServerRefusesEndsFailedAndEveryPhoneHasItsRecord
     simulator.WaitForQuiet("/installationQuery", std::chrono::seconds(8));
     window.Click("opt_upload_queue");
     window.WaitText("lab_status", "设备存储空间不足");
+}
+
+TEST_F(Uploads, TheProgramEndsAtOnceWhileManyLargeChosenFilesAreStillToBeChecked) {
+    // Sparse: reading them all takes minutes, which is what counts.
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i) {
+        names.push_back("g" + std::to_string(i) + ".bin");
+        std::ofstream(base::FsPath(Folder() + names.back()), std::ios::binary).close();
+        std::filesystem::resize_file(base::FsPath(Folder() + names.back()), uintmax_t{2} << 30);
+    }
+    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
+    const driver::Driver window = OpenUploads();
+    PickFiles(window, names);
+    window.Click("btn_upload");
+    window.Wait("lab_name");
+    window.Click("btn_close1");
+    window.WaitNoWindow();
+    EXPECT_EQ(client->Close(), 0u);
 }

@@ -121,12 +121,33 @@ void FileInstallThreadManager::SendPendingInstalls(const std::stop_token& stop) 
     }
     // An upload server that cannot be reached counts as a refusal, so that the attempts end.
     if (item->attempts >= kMostAttempts) {
-        Post(WM_INSTALL_RESULT,
-             attempt.answer.value_or(
-                 InstallResult{.id = item->id, .padCount = static_cast<int>(item->pads.size()), .message = kRefused}));
+        const InstallResult refused = attempt.answer.value_or(
+            InstallResult{.id = item->id, .padCount = static_cast<int>(item->pads.size()), .message = kRefused});
+        Post(WM_INSTALL_RESULT, refused);
+        Refuse(*item, refused.message);
         return;
     }
     m_books.Lock()->pending.push_back(std::move(item));
+}
+
+void FileInstallThreadManager::Refuse(const UploadFileInstallData& item, const std::string& reason) {
+    const int refused = static_cast<int>(item.pads.size());
+    InstallProgress progress{.id = item.id,
+                             .total = item.expectedDevices,
+                             .message = reason,
+                             .batchNo = item.batchNo,
+                             .fileName = item.fileName};
+    for (const auto& [padCode, padName] : item.pads)
+        progress.failed.push_back({padCode, padName, reason});
+    {
+        auto books = m_books.Lock();
+        for (const Item& sibling : books->pending)
+            if (sibling && sibling->id == item.id)
+                sibling->expectedDevices -= refused;
+        if (const auto found = books->queued.find(item.id); found != books->queued.end())
+            found->second->expectedDevices -= refused;
+    }
+    Post(WM_INSTALL_PROGRESS, std::move(progress));
 }
 
 void FileInstallThreadManager::Queue(Item item, const InstallResult& taken) {

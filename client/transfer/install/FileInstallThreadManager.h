@@ -57,6 +57,9 @@ private:
     Attempt RequestInstall(const UploadFileInstallData& item, const std::stop_token& stop);
     // From now on the batch's progress is asked for.
     void Queue(Item item, const InstallResult& taken);
+    // A record refused for good: its devices answer with the reason, and the upload's records on other servers no
+    // longer wait for them.
+    void Refuse(const UploadFileInstallData& item, const std::string& reason);
     template <class Record>
     void Post(UINT message, Record record) const;
 

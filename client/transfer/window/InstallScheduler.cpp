@@ -25,13 +25,17 @@ std::vector<InstallItem> InstallScheduler::Group(int taskId, const std::string& 
 }
 
 InstallItem InstallScheduler::TakeNext() {
-    while (!m_waiting.empty()) {
-        InstallItem item = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        if (item)
-            return item;
-    }
-    return nullptr;
+    if (m_waiting.empty())
+        return nullptr;
+    InstallItem item = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    return item;
+}
+
+void InstallScheduler::Refused(int taskId, int devices) {
+    for (const InstallItem& item : m_waiting)
+        if (item->id == taskId)
+            item->expectedDevices -= devices;
 }
 
 void InstallScheduler::Remember(int taskId, std::string fileJson, UploadDevices devices) {
@@ -41,6 +45,11 @@ void InstallScheduler::Remember(int taskId, std::string fileJson, UploadDevices 
 const InstallScheduler::Sent* InstallScheduler::Find(int taskId) const {
     const auto found = m_sent.find(taskId);
     return found != m_sent.end() ? &found->second : nullptr;
+}
+
+void InstallScheduler::Forget(int taskId) {
+    m_sent.erase(taskId);
+    std::erase_if(m_waiting, [taskId](const InstallItem& item) { return item->id == taskId; });
 }
 
 void InstallScheduler::Clear() {

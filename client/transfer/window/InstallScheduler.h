@@ -16,10 +16,16 @@ public:
     // One record per upload server of the devices, in the servers' order; each knows how many devices the upload has.
     static std::vector<InstallItem> Group(int taskId, const std::string& fileJson, const UploadDevices& devices);
 
-    void Hold(InstallItem item) { m_waiting.push_back(std::move(item)); }
-    // The first record held back, or null.
+    void Hold(InstallItem item) {
+        if (item)
+            m_waiting.push_back(std::move(item));
+    }
+    // The first record held back, or null; Next leaves it there.
+    const UploadFileInstallData* Next() const { return m_waiting.empty() ? nullptr : m_waiting.front().get(); }
     InstallItem TakeNext();
     size_t Waiting() const { return m_waiting.size(); }
+    // A server refused the install on so many devices of the task: its held records no longer wait for them.
+    void Refused(int taskId, int devices);
 
     // What an install was sent with, so that a retry after its failure can send it again.
     void Remember(int taskId, std::string fileJson, UploadDevices devices);
@@ -28,7 +34,8 @@ public:
         UploadDevices devices;
     };
     const Sent* Find(int taskId) const;
-    void Forget(int taskId) { m_sent.erase(taskId); }
+    // The task is over or gone: nothing of it is sent again, nor sent later.
+    void Forget(int taskId);
 
     void Clear();
 

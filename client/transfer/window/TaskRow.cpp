@@ -80,7 +80,9 @@ void TaskRow::AddInstalled(int count) {
         return;
     done = std::min(done + count, total);
     RaiseProgress(kHalf + done * kHalf / total);
-    phase = done < total ? RowPhase::Installing : RowPhase::Done;
+    // A refusal from one server is not hidden by what the others report.
+    if (phase != RowPhase::Failed)
+        phase = done < total ? RowPhase::Installing : RowPhase::Done;
 }
 
 void TaskRow::Fail(std::string text) {

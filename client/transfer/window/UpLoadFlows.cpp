@@ -8,7 +8,6 @@
 #include "base/Log.h"
 #include "base/MessagePayload.h"
 #include "base/MessageWindow.h"
-#include "base/ThreadPool.h"
 #include "service/api/CloudDisk.h"
 #include "shell/Tips.h"
 #include "telemetry/Report.h"
@@ -34,19 +33,9 @@ UploadDevices WithCover(UploadDevices devices, bool cover) {
     return devices;
 }
 
-// The report of what the user confirmed, which reads every file: on a pool thread.
-void ReportUploadConfirm(std::vector<std::string> paths, int devices) {
-    CThreadPool::instance().add_task([paths = std::move(paths), devices] {
-        std::vector<std::string> names;
-        for (const std::string& path : paths)
-            if (const std::string md5 = util::algorithm::CalcFileMD5(path); !md5.empty())
-                names.push_back(CommonUtil::GetFileNameFromPath(path) + "_" + md5);
-        util::Report::instance().ReportStatInfo(
-            "btcuploaddialog_confirm_click",
-            base::WriteJson(base::JsonObject({{"fileNum", static_cast<int>(paths.size())},
-                                              {"padNum", devices},
-                                              {"fileNames", base::WriteJson(base::ToJson(names))}})));
-    });
+void ReportUploadConfirm(const std::optional<std::string>& parameters) {
+    if (parameters)
+        util::Report::instance().ReportStatInfo("btcuploaddialog_confirm_click", *parameters);
 }
 
 } // namespace
@@ -54,7 +43,6 @@ void ReportUploadConfirm(std::vector<std::string> paths, int devices) {
 void CUpLoadUI::StartUploadLocalFile(const std::vector<std::string>& paths, bool syncToDisk, bool coverInstall) {
     if (paths.empty())
         return;
-    ReportUploadConfirm(paths, static_cast<int>(m_devices.size()));
     TS_LOG_WARNING("upload local file, %d", static_cast<int>(paths.size()));
     const UploadDevices devices = WithCover(m_devices, coverInstall);
     std::vector<std::string> padCodes;
@@ -87,6 +75,11 @@ void CUpLoadUI::StartUploadLocalFile(const std::vector<std::string>& paths, bool
                          .total = static_cast<int>(devices.size())});
         started.push_back({taskId, size, path});
     }
+    std::vector<ConfirmReports::Task> reported;
+    for (const Started& task : started)
+        reported.push_back({task.taskId, m_names[task.taskId]});
+    ReportUploadConfirm(
+        m_confirms.Add(static_cast<int>(paths.size()), static_cast<int>(m_devices.size()), std::move(reported)));
     for (const Started& task : started)
         if (m_engine.UploadLocalFileByFileId(task.path, task.size, task.taskId, syncToDisk, joined) < 0)
             RemoveTask(task.taskId);
@@ -106,6 +99,7 @@ void CUpLoadUI::SetTaskWaiting(int taskId, bool waiting) {
         m_book.SetState(taskId, waiting ? BookState::UploadWaiting : BookState::Stopped);
         m_queue->Change(taskId,
                         [waiting](TaskRow& row) { row.phase = waiting ? RowPhase::Waiting : RowPhase::Paused; });
+        RunWaitingInstalls();
     });
 }
 
@@ -119,6 +113,7 @@ void CUpLoadUI::SetTaskUploadId(int taskId, int uploadId) {
 }
 
 void CUpLoadUI::OnMd5Known(int taskId, const std::string& md5, bool started) {
+    ReportUploadConfirm(m_confirms.Known(taskId, md5));
     const TaskRow* row = m_queue->Row(taskId);
     if (md5.empty() || !row || row->phase == RowPhase::Paused)
         return;
@@ -150,6 +145,7 @@ void CUpLoadUI::OnMd5Known(int taskId, const std::string& md5, bool started) {
 }
 
 void CUpLoadUI::OnUploadFailed(int taskId, int code) {
+    ReportUploadConfirm(m_confirms.Known(taskId, {}));
     const auto name = m_names.find(taskId);
     const std::string fileName = name != m_names.end() ? name->second : std::string();
     for (const UploadDevRecord& device : m_book.Devices(taskId))
@@ -164,6 +160,7 @@ void CUpLoadUI::OnUploadFailed(int taskId, int code) {
     m_book.SetState(taskId, BookState::Failed);
     m_queue->Change(taskId, [&](TaskRow& row) { row.Fail(text); });
     Tip(text, 1);
+    RunWaitingInstalls();
     UpdateQueueBadge();
 }
 
@@ -185,7 +182,7 @@ void CUpLoadUI::PushDiskFileToPhone(int taskId, const std::string& fileJson, con
     TS_LOG_WARNING("%d, %s", taskId, fileJson.c_str());
     m_installs.Remember(taskId, fileJson, devices);
     for (InstallItem& item : InstallScheduler::Group(taskId, fileJson, devices)) {
-        if (throttle && m_book.CountInstalling() + m_book.CountUploadStage() >= m_maxUploads) {
+        if (throttle && !HasInstallRoom(taskId)) {
             TS_LOG_WARNING("wait install -> %d", taskId);
             m_book.SetState(taskId, BookState::InstallWaiting);
             m_queue->Change(taskId, [](TaskRow& row) { row.EnterInstall(false); });
@@ -203,12 +200,16 @@ void CUpLoadUI::Submit(InstallItem item) {
     FileInstallThreadManager::instance().AddUploadFileInstallData(std::move(item));
 }
 
+bool CUpLoadUI::HasInstallRoom(int taskId) const {
+    // A task is not held back by itself: its own state counts for none of the places.
+    return m_book.CountInstalling(taskId) + m_book.CountUploadStage(taskId) < m_maxUploads;
+}
+
 void CUpLoadUI::RunWaitingInstalls() {
-    while (m_book.CountInstalling() + m_book.CountUploadStage() < m_maxUploads) {
-        InstallItem item = m_installs.TakeNext();
-        if (!item)
+    while (const UploadFileInstallData* next = m_installs.Next()) {
+        if (!HasInstallRoom(next->id))
             return;
-        Submit(std::move(item));
+        Submit(m_installs.TakeNext());
     }
 }
 
@@ -219,6 +220,7 @@ void CUpLoadUI::OnInstallResult(const InstallResult& result) {
         return;
     }
     m_book.SetState(result.id, BookState::Failed);
+    m_installs.Refused(result.id, result.padCount);
     m_queue->Change(result.id, [&](TaskRow& row) { row.Fail(result.message); });
     Tip(result.message, 1);
     RunWaitingInstalls();
@@ -236,17 +238,20 @@ void CUpLoadUI::OnInstallProgress(const InstallProgress& progress) {
     addRows(progress.succeeded, true);
     addRows(progress.failed, false);
     m_queue->Change(progress.id, [added](TaskRow& row) { row.AddInstalled(added); });
-    if (progress.IsComplete()) {
+    const TaskRow* row = m_queue->Row(progress.id);
+    // A task that a server refused stays failed, with its retry, once the other servers' devices have answered.
+    if (progress.IsComplete() && row && row->phase != RowPhase::Failed) {
         m_book.Remove(progress.id);
         m_installs.Forget(progress.id);
-        m_queue->Change(progress.id, [](TaskRow& row) {
-            row.done = row.total;
-            row.AddInstalled(0);
-            row.phase = RowPhase::Done;
-            row.RaiseProgress(100);
+        m_queue->Change(progress.id, [](TaskRow& shown) {
+            shown.done = shown.total;
+            shown.AddInstalled(0);
+            shown.phase = RowPhase::Done;
+            shown.RaiseProgress(100);
         });
-        RunWaitingInstalls();
     }
+    if (progress.IsComplete())
+        RunWaitingInstalls();
     if (m_history->Failures() > 0)
         Find("lab_history_err_tip")->SetVisible(m_tabs->GetCurSel() != 3);
     UpdateQueueBadge();
@@ -258,6 +263,7 @@ void CUpLoadUI::StopTask(int taskId) {
     m_engine.StopTask(taskId);
     m_book.SetState(taskId, BookState::Stopped);
     m_queue->Change(taskId, [](TaskRow& row) { row.phase = RowPhase::Paused; });
+    RunWaitingInstalls();
 }
 
 void CUpLoadUI::StartTask(int taskId) {
@@ -282,6 +288,7 @@ void CUpLoadUI::StartTask(int taskId) {
 }
 
 void CUpLoadUI::RemoveTask(int taskId) {
+    ReportUploadConfirm(m_confirms.Known(taskId, {}));
     m_engine.DeleteTask(taskId);
     m_queue->RemoveRow(taskId);
     m_book.Remove(taskId);

@@ -212,6 +212,7 @@ void CUpLoadUI::ClearAllTasks() {
     m_installs.Clear();
     m_book.Clear();
     m_names.clear();
+    m_confirms.Clear();
     SelectTab(kLocalTab);
     Find("lab_upload_cnt")->SetVisible(false);
     m_local->Reset();

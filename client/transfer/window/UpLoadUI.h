@@ -9,6 +9,7 @@
 #include "transfer/engine/FileHandleObserver.h"
 #include "transfer/install/InstallRecords.h"
 #include "transfer/window/CloudDiskEntranceState.h"
+#include "transfer/window/ConfirmReports.h"
 #include "transfer/window/InstallScheduler.h"
 #include "transfer/window/LocalFilePicker.h"
 #include "transfer/window/UploadDiskFileUI.h"
@@ -81,6 +82,9 @@ private:
     void OnInstallProgress(const InstallProgress& progress);
     void PushDiskFileToPhone(int taskId, const std::string& fileJson, const UploadDevices& devices, bool throttle);
     void Submit(InstallItem item);
+    // Whether an install of this task may go now, or has to wait for a place.
+    bool HasInstallRoom(int taskId) const;
+    // Sends the held installs while there is room; called wherever a task leaves its place.
     void RunWaitingInstalls();
     void RemoveTask(int taskId);
     void UpdateQueueBadge();
@@ -98,6 +102,7 @@ private:
     UploadDevices m_devices;
     // The file names of the local tasks, for their history rows.
     std::map<int, std::string> m_names;
+    ConfirmReports m_confirms;
     int64_t m_lastEntranceMs = 0;
 
     ui::CTabLayoutUI* m_tabs = nullptr;

@@ -91,14 +91,16 @@ int UploadTaskBook::Count(Predicate predicate) const {
     return count;
 }
 
-int UploadTaskBook::CountUploadStage() const {
-    return Count([](const Entry& entry) {
-        return entry.state == BookState::UploadWaiting || entry.state == BookState::Uploading;
+int UploadTaskBook::CountUploadStage(int besides) const {
+    return Count([besides](const Entry& entry) {
+        return entry.taskId != besides &&
+               (entry.state == BookState::UploadWaiting || entry.state == BookState::Uploading);
     });
 }
 
-int UploadTaskBook::CountInstalling() const {
-    return Count([](const Entry& entry) { return entry.state == BookState::Installing; });
+int UploadTaskBook::CountInstalling(int besides) const {
+    return Count(
+        [besides](const Entry& entry) { return entry.taskId != besides && entry.state == BookState::Installing; });
 }
 
 int UploadTaskBook::CountUnfinished() const {

@@ -35,8 +35,9 @@ public:
     void Remove(int taskId);
     void Clear();
 
-    int CountUploadStage() const;
-    int CountInstalling() const;
+    // Those of the tasks other than `besides`.
+    int CountUploadStage(int besides = 0) const;
+    int CountInstalling(int besides = 0) const;
     // Tasks neither failed nor stopped, local ones still without MD5 among them.
     int CountUnfinished() const;
     // The unfinished tasks filed before this one: those that it waits behind.

@@ -1,4 +1,6 @@
+#include "base/Json.h"
 #include "transfer/window/CloudDiskEntranceState.h"
+#include "transfer/window/ConfirmReports.h"
 #include "transfer/window/DiskFilePages.h"
 #include "transfer/window/InstallScheduler.h"
 #include "transfer/window/LocalFilePicker.h"
@@ -143,6 +145,38 @@ TEST(InstallScheduler, GroupsDevicesByUploadServerAndKnowsTheWholeCount) {
     EXPECT_FALSE(scheduler.TakeNext());
     scheduler.Hold(std::make_unique<UploadFileInstallData>(7, true));
     EXPECT_EQ(scheduler.TakeNext()->id, 7);
+}
+
+TEST(InstallScheduler, ForgettingATaskDropsTheInstallsHeldForIt) {
+    InstallScheduler scheduler;
+    scheduler.Remember(7, "{}", Devices({"A"}));
+    scheduler.Hold(std::make_unique<UploadFileInstallData>(7, true));
+    scheduler.Hold(std::make_unique<UploadFileInstallData>(8, true));
+    scheduler.Hold(std::make_unique<UploadFileInstallData>(7, true));
+    scheduler.Forget(7);
+    EXPECT_FALSE(scheduler.Find(7));
+    EXPECT_EQ(scheduler.Waiting(), 1u);
+    EXPECT_EQ(scheduler.TakeNext()->id, 8);
+    EXPECT_FALSE(scheduler.TakeNext());
+}
+
+TEST(ConfirmReports, NamesEachFileWithTheMd5OfItsCheckOnceEveryTaskHasOneOrHasGone) {
+    ConfirmReports reports;
+    EXPECT_FALSE(reports.Add(3, 2, {{1, "a.apk"}, {2, "b.txt"}}));
+    EXPECT_FALSE(reports.Known(2, "m2"));
+    EXPECT_FALSE(reports.Known(9, "m9"));
+    EXPECT_FALSE(reports.Known(2, "again"));
+    const std::optional<std::string> parameters = reports.Known(1, "");
+    ASSERT_TRUE(parameters);
+    const Json::Value report = base::ParseJson(*parameters).value_or(Json::Value());
+    EXPECT_EQ(report["fileNum"], 3);
+    EXPECT_EQ(report["padNum"], 2);
+    EXPECT_EQ(report["fileNames"], R"(["b.txt_m2"])");
+    EXPECT_FALSE(reports.Known(1, "m1"));
+
+    const std::optional<std::string> none = reports.Add(1, 1, {});
+    ASSERT_TRUE(none);
+    EXPECT_EQ(base::ParseJson(*none).value_or(Json::Value())["fileNames"], "[]");
 }
 
 TEST(DiskFilePages, ARefreshMakesEarlierRepliesStale) {

@@ -72,6 +72,12 @@ TEST_F(Uploads, AFileReachesTwoDevicesOnTwoServersInPartsAndIsInstalledOnBoth) {
     ASSERT_THAT(checks, testing::SizeIs(1));
     EXPECT_EQ(checks[0]["chunkSize"], std::to_string(kPartSize));
     EXPECT_EQ(checks[0]["fileSize"], "25000000");
+    // What the user confirmed is told with the MD5 that the check of the file found.
+    ASSERT_TRUE(test::WaitFor([&] { return !Stats("btcuploaddialog_confirm_click").empty(); }));
+    const Json::Value confirmed = Stats("btcuploaddialog_confirm_click")[0];
+    EXPECT_EQ(confirmed["fileNum"], 1);
+    EXPECT_EQ(confirmed["padNum"], 2);
+    EXPECT_EQ(confirmed["fileNames"], "[\"big.bin_" + checks[0]["md5"].asString() + "\"]");
 
     const std::vector<Json::Value> parts = simulator.Requests("/pan/resumeUpload");
     ASSERT_THAT(parts, testing::SizeIs(3));
@@ -318,4 +324,68 @@ TEST_F(Uploads, LeavingTheAccountAsksAndThenEndsItsUploads) {
     // A part that was under way may still have arrived; none follows it.
     EXPECT_LE(simulator.Requests("/pan/resumeUpload").size(), parts + 1);
     EXPECT_TRUE(simulator.Requests("/pan/padInstall").empty());
+}
+
+TEST_F(Uploads, ACloudDiskInstallTakesTheOnePlaceAloneAndGoesOnWhenTheUploadBeforeItPauses) {
+    // One transfer at a time; at one mebibyte a second the upload is still under way when it is paused.
+    simulator.SetConfig(R"({"config_pan_max_upload_disk_num": "1", "config_pan_pc_upload_speed_limit": "1"})");
+    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "generatedFiles": 2}})");
+    MakeFile("slow.bin", 8'000'000);
+    const driver::Driver window = OpenUploads();
+    const auto in = [](const char* control, const char* name) {
+        return Target(control).In(Target("kind=ListContainerElement").Having(std::string("text=") + name));
+    };
+    const auto row = [&](const char* name) { return in("lab_status", name); };
+    window.Click("opt_add_cloud_file");
+    window.Click(in("file_select_opt", "云盘文件1.txt"));
+    window.Click("upload_disk_btn");
+    window.Within(kTransferPatience).WaitText(row("云盘文件1.txt"), "上传完成");
+
+    window.Click("opt_add_file");
+    PickFiles(window, {"slow.bin"});
+    window.Click("btn_upload");
+    window.WaitText(row("slow.bin"), "上传中");
+    window.Click("opt_add_cloud_file");
+    window.Click(in("file_select_opt", "云盘文件2.txt"));
+    window.Click("upload_disk_btn");
+    window.WaitText(row("云盘文件2.txt"), "等待中");
+    window.Click(in("btn_queue_hand", "slow.bin"));
+    window.WaitText(row("slow.bin"), "暂停");
+    window.Within(kTransferPatience).WaitText(row("云盘文件2.txt"), "上传完成");
+}
+
+TEST_F(Uploads, AnInstallThatOneServerRefusesEndsFailedAndEveryPhoneHasItsRecord) {
+    MakeFile("refused.bin", 1000);
+    // The second server turns the install down each time that it is asked; the first installs.
+    simulator.Override("/upload2/pan/padInstall",
+                       R"({"times": -1, "body": {"resultCode": 5, "resultInfo": "设备存储空间不足"}})");
+    const driver::Driver window = OpenUploads();
+    PickFiles(window, {"refused.bin"});
+    window.Click("btn_upload");
+    window.Within(kTransferPatience).WaitText("lab_status", "设备存储空间不足");
+    window.Click("opt_record");
+    window.Within(kTransferPatience).Wait(Target("lab_state").Having("text=设备存储空间不足"));
+    window.Wait(Target("lab_state").Having("text=安装成功"));
+    // Once every phone has answered nothing more is asked, and the task still tells of the refusal.
+    simulator.WaitForQuiet("/installationQuery", std::chrono::seconds(8));
+    window.Click("opt_upload_queue");
+    window.WaitText("lab_status", "设备存储空间不足");
+}
+
+TEST_F(Uploads, TheProgramEndsAtOnceWhileManyLargeChosenFilesAreStillToBeChecked) {
+    // Sparse: reading them all takes minutes, which is what counts.
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i) {
+        names.push_back("g" + std::to_string(i) + ".bin");
+        std::ofstream(base::FsPath(Folder() + names.back()), std::ios::binary).close();
+        std::filesystem::resize_file(base::FsPath(Folder() + names.back()), uintmax_t{2} << 30);
+    }
+    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
+    const driver::Driver window = OpenUploads();
+    PickFiles(window, names);
+    window.Click("btn_upload");
+    window.Wait("lab_name");
+    window.Click("btn_close1");
+    window.WaitNoWindow();
+    EXPECT_EQ(client->Close(), 0u);
 }

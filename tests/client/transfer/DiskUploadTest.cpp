@@ -178,6 +178,35 @@ TEST_F(DiskUploadEngine, ASecondTaskForTheSameContentIsDropped) {
     EXPECT_EQ(m_engine.UploadLocalFile(LocalFile("c.apk"), 0, true), -1);
 }
 
+TEST_F(DiskUploadEngine, AFileWhoseCheckFailedIsCheckedAgainWhenTheUserRetriesIt) {
+    std::atomic<int> checks = 0;
+    m_engine.SetPreparer([&](UploadTask& task, const std::stop_token&) {
+        if (checks++ == 0)
+            return false;
+        task.md5 = "readable";
+        return true;
+    });
+    // With every place taken, so that no worker starts.
+    class FullList : public FakeList {
+        bool IsUploadLimitReached(int) override { return true; }
+    } list;
+    m_engine.SetObserver(&list);
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("locked.apk"), 7, true), 0);
+    const int id = list.added.Lock()->at(0);
+    ASSERT_TRUE(test::WaitFor([&] { return checks == 1 && m_engine.QueuedTaskIds() == std::vector{id}; }));
+    EXPECT_FALSE(base::FileExists(m_engine.GetRecordFilePath(id)));
+
+    m_engine.StartTask(id, true);
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(m_engine.GetRecordFilePath(id)); }));
+    UploadTask saved;
+    ASSERT_EQ(m_engine.ReadRecordFile(saved, m_engine.GetRecordFilePath(id)), 0);
+    EXPECT_EQ(saved.md5, "readable");
+    EXPECT_EQ(saved.fileStatus, TaskState::Waiting);
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(m_engine.QueuedTaskIds(), std::vector{id});
+    m_engine.ClearObserver(&list);
+}
+
 TEST_F(DiskUploadEngine, ARestoredTaskKeepsItsUploadIdAndItsRecordFollowsItsState) {
     auto task = std::make_unique<UploadTask>(Recorded(0, m_files.Path()));
     task->localPath = LocalFile("r.apk");

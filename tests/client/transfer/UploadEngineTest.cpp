@@ -130,6 +130,35 @@ TEST(UploadEngine, PreparesAddedFilesAndHonoursAStopDuringPreparation) {
     EXPECT_EQ(engine.WorkerCount(), 0u);
 }
 
+TEST(UploadEngine, AFileWhoseCheckFailedIsCheckedAgainWhenTheUserRetriesIt) {
+    const test::TempFolder folder;
+    const std::string path = folder.Path() + "locked.apk";
+    std::ofstream(path) << "content";
+    FakeWindow window;
+    UploadEngine engine({});
+    // The first check fails, as when the file is held open by another program; the next one reads it.
+    std::atomic<int> checks = 0;
+    engine.SetPreparer([&](UploadTask& task, const std::stop_token&) {
+        if (checks++ == 0)
+            return false;
+        task.md5 = "readable";
+        return true;
+    });
+    engine.SetObserver(&window);
+    const int id = FileHandleMangerObserver::NewTaskId();
+    // Every place is taken, so that no worker starts.
+    window.limited.insert(id);
+    ASSERT_EQ(engine.UploadLocalFileByFileId(path, 7, id, false, "PAD1"), id);
+    ASSERT_TRUE(test::WaitFor([&] { return checks == 1 && engine.QueuedTaskIds() == std::vector{id}; }));
+
+    engine.StartTask(id, true);
+    ASSERT_TRUE(test::WaitFor([&] { return !window.md5s.Lock()->empty(); }));
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(window.md5s.Snapshot(), (std::vector<std::pair<int, std::string>>{{id, "readable-"}}));
+    EXPECT_EQ(engine.WorkerCount(), 0u);
+    engine.ClearAll();
+}
+
 TEST(UploadEngine, DetachingWaitsForACallToTheWindowThatIsUnderWay) {
     // A window whose answer is held until the test lets it go.
     class HeldWindow : public FakeWindow {

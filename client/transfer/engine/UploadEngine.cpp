@@ -118,7 +118,9 @@ void UploadEngine::DoRun(std::stop_token stop) {
         }
         TS_LOG_WARNING("add task file, %s, %d", task->md5.c_str(), id);
         const bool resume = IsResumeState(task->fileStatus);
-        AddTask(std::move(task), resume);
+        const bool waits = task->fileStatus == TaskState::Waiting;
+        if (AddTask(std::move(task), resume) == 0 && waits)
+            LookForWaiting();
         idle = kPrepareIdlePasses;
         base::SleepFor(stop, kPreparePause);
     }
@@ -235,7 +237,12 @@ TaskPtr UploadEngine::TakeNext(BaseThread* stopWhenNone) {
                !(observer && observer->IsUploadLimitReached(task->taskId));
     });
     if (waiting == queues->waiting.end()) {
-        if (stopWhenNone)
+        // A task that waits for a place is taken once one frees, which no call to the engine tells of: the worker
+        // goes on looking.
+        const bool held = std::ranges::any_of(queues->waiting, [](const TaskPtr& task) {
+            return Cache().IsRunning(task->taskId) && task->fileStatus == TaskState::Waiting;
+        });
+        if (stopWhenNone && !held)
             stopWhenNone->Stop();
         return nullptr;
     }
@@ -271,6 +278,19 @@ UploadFileThread* UploadEngine::WorkerFor(Queues& queues, int taskId) {
     return idle != queues.workers.end() ? idle->get() : nullptr;
 }
 
+void UploadEngine::LookForWaiting() {
+    UploadFileThread* worker = nullptr;
+    {
+        const HeldObserver observer = HoldObserver();
+        auto queues = m_queues.Lock();
+        if (std::ranges::none_of(queues->workers, [](const auto& each) { return each->IsRunning(); }))
+            worker = WorkerFor(*queues, -1);
+    }
+    // Without the observer held (QueueForPreparation tells why).
+    if (worker)
+        worker->Start();
+}
+
 int UploadEngine::StartTask(int taskId, bool now) {
     if (taskId <= 0)
         return -1;
@@ -280,6 +300,7 @@ int UploadEngine::StartTask(int taskId, bool now) {
     UploadFileThread* worker = nullptr;
     std::string md5;
     bool check = false;
+    bool waits = false;
     {
         const HeldObserver observer = HoldObserver();
         auto queues = m_queues.Lock();
@@ -294,6 +315,7 @@ int UploadEngine::StartTask(int taskId, bool now) {
             } else {
                 task.fileStatus = TaskState::Waiting;
                 now = false;
+                waits = true;
             }
         }
         if (now && !check)
@@ -306,6 +328,8 @@ int UploadEngine::StartTask(int taskId, bool now) {
     }
     if (worker)
         worker->StartFile(taskId, false);
+    else if (waits)
+        LookForWaiting();
     if (const HeldObserver observer = HoldObserver())
         observer->UpdateFileMd5(taskId, md5, now);
     return 0;

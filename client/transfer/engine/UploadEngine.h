@@ -82,6 +82,8 @@ private:
     virtual bool StillWanted(const UploadTask& task) const;
     // The worker to start `taskId` on, made when the pool has room; null when none is free.
     UploadFileThread* WorkerFor(Queues& queues, int taskId);
+    // Starts a worker when none runs, so that a task queued to wait for a place is taken once one frees.
+    void LookForWaiting();
     // The workers made so far, taken under the lock; they live as long as the engine.
     std::vector<UploadFileThread*> Workers() const;
     // When the thread ends: the tasks still waiting for their check keep their records, as the user left them.

@@ -182,7 +182,7 @@ bool UploadFileManager::OnPrepared(UploadTask& task, bool prepared) {
     // An upload that failed before a restart comes back failed, for the user to retry: shown as running, it would
     // hold one of the running places without ever being started.
     const bool failedBefore = task.fileStatus == TaskState::Failed && !task.retryFlag;
-    task.fileStatus = observer && observer->IsUploadLimitReached(-1) ? TaskState::Waiting : TaskState::Running;
+    task.fileStatus = observer && observer->IsUploadLimitReached(id) ? TaskState::Waiting : TaskState::Running;
     if (failedBefore)
         task.fileStatus = TaskState::Failed;
     if (!prepared) {

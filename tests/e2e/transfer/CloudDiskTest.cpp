@@ -342,6 +342,29 @@ TEST_F(CloudDisk, AnUploadWhoseDeleteIsRefusedStaysPausedAndGoesOnWhenResumed) {
     ui.WaitText("status_label", "上传中...");
 }
 
+TEST_F(CloudDisk, FiveUploadsRunSideBySideAndOneResumedBesideTheOtherFourRunsAtOnce) {
+    // Every part is held, so that the uploads run side by side until the test ends.
+    for (const char* server : {"/upload1", "/upload2"})
+        simulator.Override(std::string(server) + "/pan/resumeUpload",
+                           R"({"hold": true, "delayMs": 60000, "times": -1})");
+    SetDisk(R"({"display": true, "signFlag": true})");
+    // Of lengths that give each its own content.
+    const std::vector<std::string> names = {"a.bin", "bb.bin", "ccc.bin", "dddd.bin", "eeeee.bin"};
+    for (const std::string& name : names)
+        MakeFile(name, 70000);
+    OpenDisk();
+    ui.WaitText("space_label", "0.00M/10.00G");
+    PickFiles(names);
+    ui.Click("opt_file_upload");
+    ASSERT_FALSE(simulator.WaitForRequest("/pan/speedUpload", 5).isNull());
+
+    ui.Click("item_click_btn#4");
+    ui.WaitText("status_label#4", "暂停上传");
+    ui.Click("item_click_btn#4");
+    ui.WaitText("status_label#4", "上传中...");
+    EXPECT_FALSE(simulator.WaitForRequest("/pan/speedUpload", 6).isNull());
+}
+
 TEST_F(CloudDisk, AnUnfinishedUploadKeepsItsRecordThroughAnAccountSwitchAndComesBack) {
     StartSlowUpload("kept.bin", 40'000'000);
     std::string recordPath;

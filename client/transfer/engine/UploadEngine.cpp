@@ -111,9 +111,12 @@ void UploadEngine::DoRun(std::stop_token stop) {
         if (!OnPrepared(*task, prepared))
             continue;
         if (!prepared) {
-            // Kept for the user's retry, which checks the file again.
+            // Kept for the user's retry, which checks the file again. One whose account was left meanwhile waits for
+            // its check with the others.
             if (auto queues = m_queues.Lock(); StillWanted(*task))
                 queues->unchecked.push_back(std::move(task));
+            else if (Cache().HasFile(id))
+                queues->preparing.push_back(std::move(task));
             continue;
         }
         TS_LOG_WARNING("add task file, %s, %d", task->md5.c_str(), id);
@@ -415,6 +418,10 @@ void UploadEngine::DropAll(bool keepUnprepared) {
         auto queues = m_queues.Lock();
         unchecked = std::move(queues->unchecked);
         queues->unchecked.clear();
+        // A task whose check failed waits for a check too.
+        if (keepUnprepared)
+            for (TaskPtr& task : unchecked)
+                queues->preparing.push_back(std::move(task));
         if (!keepUnprepared) {
             preparing = std::move(queues->preparing);
             queues->preparing.clear();

@@ -114,7 +114,8 @@ protected:
     // Likewise a worker is started without it.
     void QueueForPreparation(TaskPtr task);
     // Stops the engine's thread and every worker (a transfer under way ends at once) and drops every queued task;
-    // with `keepUnprepared`, those that wait for their preparation stay, to be prepared when the thread next runs.
+    // with `keepUnprepared`, those that wait for their preparation, or whose check failed, stay, to be prepared when
+    // the thread next runs.
     void DropAll(bool keepUnprepared = false);
 
 private:

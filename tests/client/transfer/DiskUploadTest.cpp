@@ -327,6 +327,45 @@ TEST_F(DiskUploadEngine, UploadsNotCheckedYetWhenTheirAccountIsLeftKeepTheirReco
     m_engine.ClearObserver(&next);
 }
 
+TEST_F(DiskUploadEngine, AnUploadInItsCheckWhenItsAccountIsLeftGoesOnOnceWhenThatAccountIsBack) {
+    // The first check ends at the stop, as that of a large file does; the next one is held until the test lets it go.
+    std::promise<void> checking;
+    std::promise<void> release;
+    std::atomic<int> checks = 0;
+    m_engine.SetPreparer([&, released = release.get_future().share()](UploadTask& task, const std::stop_token& stop) {
+        if (checks++ == 0) {
+            checking.set_value();
+            (void)test::WaitFor([&] { return stop.stop_requested(); });
+            return false;
+        }
+        released.wait();
+        task.md5 = "checked";
+        return true;
+    });
+    class FullList : public FakeList {
+        bool IsUploadLimitReached(int) override { return true; }
+    } again;
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("big.bin"), 7, true), 0);
+    ASSERT_EQ(checking.get_future().wait_for(test::kPatience), std::future_status::ready);
+    const int id = m_list.added.Lock()->at(0);
+    m_engine.ClearAll();
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(m_engine.GetRecordFilePath(id)); }));
+
+    // The same account logs in again while the engine checks the file anew, and its list takes its records back.
+    m_engine.SetObserver(&again);
+    ASSERT_TRUE(test::WaitFor([&] { return checks == 2; }));
+    UploadTask recorded;
+    ASSERT_EQ(m_engine.ReadRecordFile(recorded, m_engine.GetRecordFilePath(id)), 0);
+    EXPECT_EQ(m_engine.AddRequestUploadFileData(std::make_unique<UploadTask>(recorded)), -1);
+    release.set_value();
+    ASSERT_TRUE(test::WaitFor([&] { return m_engine.HasTask(id) && !m_engine.QueuedTaskIds().empty(); }));
+    EXPECT_EQ(m_engine.QueuedTaskIds(), std::vector{id});
+    UploadTask saved;
+    ASSERT_EQ(m_engine.ReadRecordFile(saved, m_engine.GetRecordFilePath(id)), 0);
+    EXPECT_EQ(saved.md5, "checked");
+    m_engine.ClearObserver(&again);
+}
+
 TEST_F(DiskUploadEngine, AnUnfinishedUploadIsTakenBackOnceAndNeverByTheNextAccount) {
     UploadRecordStore own(UploadRecordStore::FolderOf(m_user->Path()));
     UploadTask recorded = Recorded(777, m_files.Path());

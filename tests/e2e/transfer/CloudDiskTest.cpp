@@ -568,6 +568,39 @@ TEST_F(CloudDisk, AFinishedDownloadThatCouldNotTakeItsNameTakesItOnRetry) {
     EXPECT_THAT(simulator.Requests("/pan/downloadFileSlice"), testing::SizeIs(1));
 }
 
+TEST_F(CloudDisk, DeletingTheCloudFileOfADownloadThatCouldNotTakeItsNameKeepsItsBytes) {
+    simulator.SetConfig(R"({"config_pan_pc_download_speed_limit": "1"})");
+    Json::Value files(Json::arrayValue);
+    files.append(DiskFile(1, "only.bin", 3'000'000));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    OpenDisk();
+    DownloadFirstFile(Folder());
+    ui.Click("opt_file_download");
+    const std::string partial = Folder() + "only.bin.tessarune";
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(partial); }));
+    base::UniqueHandle scanner =
+        base::AdoptFile(CreateFileW(base::FsPath(partial).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(scanner);
+    ui.Within(std::chrono::seconds(45)).WaitText("status_label", "下载失败");
+    scanner.reset();
+
+    // The cloud file goes while its download waits for its name: the local file is its only copy.
+    ui.Click("opt_all_files");
+    ui.Click(Target("list_item_select_opt"));
+    ui.Click("delete_file_btn");
+    ui.InWindow("CloudDiskAlertUI").Click("confirm_btn");
+    const driver::Sighting deleted(ui.InWindow("MsgTip"), "text=文件删除成功");
+    ui.InWindow(ui.InWindow("CloudDiskAlertUI").Wait("confirm_delete_btn").window).Click("confirm_delete_btn");
+    deleted.Wait();
+    ui.Click("opt_file_download");
+    ui.Wait("text=暂无下载任务");
+    EXPECT_TRUE(base::FileExists(Folder() + "only.bin"));
+    EXPECT_FALSE(base::FileExists(partial));
+    ui.Click("opt_file_complete");
+    ui.Wait(Target("file_name_label").Having("text=only.bin"));
+}
+
 TEST_F(CloudDisk, AFileLargerThanTheLocalRoomIsListedWithoutRoom) {
     Json::Value files(Json::arrayValue);
     // A pebibyte fits on no test machine; the server never makes its content.

@@ -418,11 +418,11 @@ void UploadEngine::DropAll(bool keepUnprepared) {
         auto queues = m_queues.Lock();
         unchecked = std::move(queues->unchecked);
         queues->unchecked.clear();
-        // A task whose check failed waits for a check too.
-        if (keepUnprepared)
+        if (keepUnprepared) {
+            // A task whose check failed waits for a check too.
             for (TaskPtr& task : unchecked)
                 queues->preparing.push_back(std::move(task));
-        if (!keepUnprepared) {
+        } else {
             preparing = std::move(queues->preparing);
             queues->preparing.clear();
         }

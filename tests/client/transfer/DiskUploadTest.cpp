@@ -366,6 +366,24 @@ TEST_F(DiskUploadEngine, AnUploadInItsCheckWhenItsAccountIsLeftGoesOnOnceWhenTha
     m_engine.ClearObserver(&again);
 }
 
+TEST_F(DiskUploadEngine, AnUploadWhoseCheckFailedIsCheckedAgainWhenItsAccountIsBack) {
+    std::atomic<int> checks = 0;
+    m_engine.SetPreparer([&](UploadTask&, const std::stop_token&) {
+        ++checks;
+        return false;
+    });
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("gone.apk"), 7, true), 0);
+    const int id = m_list.added.Lock()->at(0);
+    ASSERT_TRUE(test::WaitFor([&] { return checks == 1 && m_engine.QueuedTaskIds() == std::vector{id}; }));
+
+    m_engine.ClearAll();
+    FakeList again;
+    m_engine.SetObserver(&again);
+    ASSERT_TRUE(test::WaitFor([&] { return checks == 2 && m_engine.QueuedTaskIds() == std::vector{id}; }));
+    EXPECT_TRUE(m_engine.HasTask(id));
+    m_engine.ClearObserver(&again);
+}
+
 TEST_F(DiskUploadEngine, AnUnfinishedUploadIsTakenBackOnceAndNeverByTheNextAccount) {
     UploadRecordStore own(UploadRecordStore::FolderOf(m_user->Path()));
     UploadTask recorded = Recorded(777, m_files.Path());

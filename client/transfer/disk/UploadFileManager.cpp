@@ -126,9 +126,14 @@ int UploadFileManager::AddRequestUploadFileData(TaskPtr task) {
     }
     task->recordPath = records->PathFor(task->taskId);
     const int id = task->taskId;
-    // Taken back twice, one upload would run on two workers.
-    if (!m_state.Lock()->index.emplace(id, IndexEntry{.localPath = task->localPath, .fileSize = task->fileSize}).second)
-        return -1;
+    {
+        // Taken back twice, one upload would run on two workers. One still waiting for its check from before its
+        // account was left comes back by itself once checked.
+        auto state = m_state.Lock();
+        if (state->leftInCheck.contains(id) ||
+            !state->index.emplace(id, IndexEntry{.localPath = task->localPath, .fileSize = task->fileSize}).second)
+            return -1;
+    }
     // The entry first: the upload id is kept only in an entry that exists, and deleting the task needs it.
     Cache().SetRunning(id, task->fileStatus != TaskState::FileMissing && task->fileStatus != TaskState::Stopped);
     if (task->id > 0)
@@ -149,10 +154,15 @@ bool UploadFileManager::OnPrepared(UploadTask& task, bool prepared) {
     bool left = false;
     {
         auto state = m_state.Lock();
+        // Its account was left while it waited for its check: it goes on only if that account is back.
+        if (state->leftInCheck.erase(id) > 0) {
+            left = state->stopping || !state->records || task.recordPath != state->records->PathFor(id);
+            if (!left)
+                state->index.emplace(id, IndexEntry{.localPath = task.localPath, .fileSize = task.fileSize});
+        }
         const auto entry = state->index.find(id);
         if (entry == state->index.end()) {
             // Deleted while it was being prepared, unless its account was left meanwhile.
-            left = state->leftInCheck.erase(id) > 0;
             if (!left)
                 return false;
         } else {
@@ -182,7 +192,7 @@ bool UploadFileManager::OnPrepared(UploadTask& task, bool prepared) {
     // An upload that failed before a restart comes back failed, for the user to retry: shown as running, it would
     // hold one of the running places without ever being started.
     const bool failedBefore = task.fileStatus == TaskState::Failed && !task.retryFlag;
-    task.fileStatus = observer && observer->IsUploadLimitReached(-1) ? TaskState::Waiting : TaskState::Running;
+    task.fileStatus = observer && observer->IsUploadLimitReached(id) ? TaskState::Waiting : TaskState::Running;
     if (failedBefore)
         task.fileStatus = TaskState::Failed;
     if (!prepared) {

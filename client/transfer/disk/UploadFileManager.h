@@ -78,7 +78,7 @@ private:
         int64_t userId = 0;
         bool stopping = false;
         // Tasks whose file was not checked yet when their account was left: once checked, each keeps only its
-        // record.
+        // record, unless that account is back, for which it goes on. Never taken back from a record meanwhile.
         std::set<int> leftInCheck;
     };
 

@@ -110,9 +110,20 @@ void UploadEngine::DoRun(std::stop_token stop) {
         }
         if (!OnPrepared(*task, prepared))
             continue;
+        if (!prepared) {
+            // Kept for the user's retry, which checks the file again. One whose account was left meanwhile waits for
+            // its check with the others.
+            if (auto queues = m_queues.Lock(); StillWanted(*task))
+                queues->unchecked.push_back(std::move(task));
+            else if (Cache().HasFile(id))
+                queues->preparing.push_back(std::move(task));
+            continue;
+        }
         TS_LOG_WARNING("add task file, %s, %d", task->md5.c_str(), id);
         const bool resume = IsResumeState(task->fileStatus);
-        AddTask(std::move(task), resume);
+        const bool waits = task->fileStatus == TaskState::Waiting;
+        if (AddTask(std::move(task), resume) == 0 && waits)
+            LookForWaiting();
         idle = kPrepareIdlePasses;
         base::SleepFor(stop, kPreparePause);
     }
@@ -155,7 +166,7 @@ bool UploadEngine::OnPrepared(UploadTask& task, bool prepared) {
         if (const HeldObserver observer = HoldObserver())
             PostMessageW(observer->GetNotifyWindow(), WM_UPLOAD_STATE, task.taskId,
                          static_cast<LPARAM>(UploadStatus::FileNotFound));
-        return false;
+        return true;
     }
     if (!Cache().IsRunning(task.taskId)) {
         task.fileStatus = TaskState::Stopped;
@@ -229,12 +240,28 @@ TaskPtr UploadEngine::TakeNext(BaseThread* stopWhenNone) {
                !(observer && observer->IsUploadLimitReached(task->taskId));
     });
     if (waiting == queues->waiting.end()) {
-        if (stopWhenNone)
+        // A task that waits for a place is taken once one frees, which no call to the engine tells of: the worker
+        // goes on looking.
+        const bool held = std::ranges::any_of(queues->waiting, [](const TaskPtr& task) {
+            return Cache().IsRunning(task->taskId) && task->fileStatus == TaskState::Waiting;
+        });
+        if (stopWhenNone && !held)
             stopWhenNone->Stop();
         return nullptr;
     }
     (*waiting)->fileStatus = TaskState::Running;
     return take(waiting);
+}
+
+bool UploadEngine::CheckAgain(Queues& queues, int taskId, TaskState state) {
+    const auto found = FindTask(queues.unchecked, taskId);
+    if (found == queues.unchecked.end())
+        return false;
+    (*found)->fileStatus = state;
+    (*found)->retryFlag = true;
+    queues.preparing.push_back(std::move(*found));
+    queues.unchecked.erase(found);
+    return true;
 }
 
 UploadFileThread* UploadEngine::WorkerFor(Queues& queues, int taskId) {
@@ -254,6 +281,19 @@ UploadFileThread* UploadEngine::WorkerFor(Queues& queues, int taskId) {
     return idle != queues.workers.end() ? idle->get() : nullptr;
 }
 
+void UploadEngine::LookForWaiting() {
+    UploadFileThread* worker = nullptr;
+    {
+        const HeldObserver observer = HoldObserver();
+        auto queues = m_queues.Lock();
+        if (std::ranges::none_of(queues->workers, [](const auto& each) { return each->IsRunning(); }))
+            worker = WorkerFor(*queues, -1);
+    }
+    // Without the observer held (QueueForPreparation tells why).
+    if (worker)
+        worker->Start();
+}
+
 int UploadEngine::StartTask(int taskId, bool now) {
     if (taskId <= 0)
         return -1;
@@ -262,26 +302,37 @@ int UploadEngine::StartTask(int taskId, bool now) {
         Cache().SetRunning(taskId, true);
     UploadFileThread* worker = nullptr;
     std::string md5;
+    bool check = false;
+    bool waits = false;
     {
         const HeldObserver observer = HoldObserver();
         auto queues = m_queues.Lock();
+        const bool free = !(observer && observer->IsUploadLimitReached(taskId));
+        check = CheckAgain(*queues, taskId, now && free ? TaskState::Running : TaskState::Waiting);
         if (const auto found = FindTask(queues->waiting, taskId); found != queues->waiting.end()) {
             UploadTask& task = **found;
             task.retryFlag = true;
             md5 = task.md5;
-            if (now && !(observer && observer->IsUploadLimitReached(taskId))) {
+            if (now && free) {
                 task.fileStatus = TaskState::Running;
             } else {
                 task.fileStatus = TaskState::Waiting;
                 now = false;
+                waits = true;
             }
         }
-        if (now)
+        if (now && !check)
             worker = WorkerFor(*queues, taskId);
     }
-    // Without the observer held (QueueForPreparation tells why).
+    // Without the observer held (QueueForPreparation tells why); the check tells the window how the task goes on.
+    if (check) {
+        Start();
+        return 0;
+    }
     if (worker)
         worker->StartFile(taskId, false);
+    else if (waits)
+        LookForWaiting();
     if (const HeldObserver observer = HoldObserver())
         observer->UpdateFileMd5(taskId, md5, now);
     return 0;
@@ -306,11 +357,18 @@ int UploadEngine::ResumeTask(int taskId) {
     if (taskId <= 0)
         return -1;
     Cache().SetRunning(taskId, true);
-    auto queues = m_queues.Lock();
-    if (const auto found = FindTask(queues->waiting, taskId); found != queues->waiting.end()) {
-        (*found)->fileStatus = TaskState::Waiting;
-        (*found)->retryFlag = true;
+    bool check = false;
+    {
+        auto queues = m_queues.Lock();
+        check = CheckAgain(*queues, taskId, TaskState::Waiting);
+        if (const auto found = FindTask(queues->waiting, taskId); found != queues->waiting.end()) {
+            (*found)->fileStatus = TaskState::Waiting;
+            (*found)->retryFlag = true;
+        }
     }
+    // Outside the lock: a start waits for a join that is under way.
+    if (check)
+        Start();
     return 0;
 }
 
@@ -326,6 +384,10 @@ int UploadEngine::DeleteTask(int taskId) {
         if (const auto found = FindTask(queues->waiting, taskId); found != queues->waiting.end()) {
             freed = std::move(*found);
             queues->waiting.erase(found);
+        }
+        if (const auto found = FindTask(queues->unchecked, taskId); found != queues->unchecked.end()) {
+            freed = std::move(*found);
+            queues->unchecked.erase(found);
         }
     }
     Cache().RemoveFile(taskId);
@@ -351,9 +413,16 @@ void UploadEngine::DropAll(bool keepUnprepared) {
     Stop();
     std::deque<TaskPtr> preparing;
     std::list<TaskPtr> waiting;
+    std::list<TaskPtr> unchecked;
     {
         auto queues = m_queues.Lock();
-        if (!keepUnprepared) {
+        unchecked = std::move(queues->unchecked);
+        queues->unchecked.clear();
+        if (keepUnprepared) {
+            // A task whose check failed waits for a check too.
+            for (TaskPtr& task : unchecked)
+                queues->preparing.push_back(std::move(task));
+        } else {
             preparing = std::move(queues->preparing);
             queues->preparing.clear();
         }
@@ -375,6 +444,8 @@ std::vector<int> UploadEngine::QueuedTaskIds() const {
     for (const TaskPtr& task : queues->preparing)
         ids.push_back(task->taskId);
     for (const TaskPtr& task : queues->waiting)
+        ids.push_back(task->taskId);
+    for (const TaskPtr& task : queues->unchecked)
         ids.push_back(task->taskId);
     return ids;
 }

@@ -38,7 +38,7 @@ public:
     void JoinAll();
     // The workers made so far.
     size_t WorkerCount() const;
-    // The ids of every task in the engine's queues, being prepared or waiting.
+    // The ids of every task in the engine's queues: being prepared, waiting, or kept after a failed check.
     std::vector<int> QueuedTaskIds() const;
 
     void SetObserver(FileHandleObserver* observer) override;
@@ -63,6 +63,8 @@ public:
 private:
     struct Queues {
         std::deque<TaskPtr> preparing;
+        // Tasks whose check failed: a start or a resume checks them again.
+        std::list<TaskPtr> unchecked;
         std::list<TaskPtr> waiting;
         std::vector<std::unique_ptr<UploadFileThread>> workers;
         int workerNumber = 1;
@@ -70,13 +72,18 @@ private:
 
     void DoRun(std::stop_token stop) override;
     TaskPtr TakeNext(BaseThread* stopWhenNone);
-    // What becomes of a task once its preparation ended: false drops it. The base queues every prepared task.
+    // What becomes of a task once its preparation ended: false drops it. The base queues every prepared task, and
+    // keeps one whose check failed for a retry.
     virtual bool OnPrepared(UploadTask& task, bool prepared);
+    // Gives a task whose check failed back to the engine's thread, in `state`. False when it is no such task.
+    static bool CheckAgain(Queues& queues, int taskId, TaskState state);
     // Whether a task handed to AddTask still belongs in the queue. Asked under the queues' lock, so that a task checked
     // just before a ClearAll is not queued after it; must take no lock that is held while taking the queues'.
     virtual bool StillWanted(const UploadTask& task) const;
     // The worker to start `taskId` on, made when the pool has room; null when none is free.
     UploadFileThread* WorkerFor(Queues& queues, int taskId);
+    // Starts a worker when none runs, so that a task queued to wait for a place is taken once one frees.
+    void LookForWaiting();
     // The workers made so far, taken under the lock; they live as long as the engine.
     std::vector<UploadFileThread*> Workers() const;
     // When the thread ends: the tasks still waiting for their check keep their records, as the user left them.
@@ -107,7 +114,8 @@ protected:
     // Likewise a worker is started without it.
     void QueueForPreparation(TaskPtr task);
     // Stops the engine's thread and every worker (a transfer under way ends at once) and drops every queued task;
-    // with `keepUnprepared`, those that wait for their preparation stay, to be prepared when the thread next runs.
+    // with `keepUnprepared`, those that wait for their preparation, or whose check failed, stay, to be prepared when
+    // the thread next runs.
     void DropAll(bool keepUnprepared = false);
 
 private:

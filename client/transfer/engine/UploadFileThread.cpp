@@ -10,6 +10,7 @@
 #include "telemetry/Report.h"
 #include "transfer/engine/UploadCacheFileManager.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -19,6 +20,7 @@ using namespace std::chrono_literals;
 constexpr int kTries = 3;
 constexpr auto kRetryPause = 1s;
 constexpr auto kIdlePause = 1s;
+// Ten minutes without a task end a worker, unless a task waits for a place.
 constexpr int kIdlePasses = 600;
 constexpr int kNoSpace = 1103054;
 
@@ -93,11 +95,12 @@ void UploadFileThread::DoRun(std::stop_token stop) {
         const auto reply = api::RequestConfigs({upload::kSpeedLimitCode}).Run(stop);
         m_sendLimit = upload::SendLimitFrom(reply.Ok() ? reply.value : std::vector<ConfigItem>());
     }
-    for (int idle = kIdlePasses; !stop.stop_requested() && idle > 0;) {
+    for (int idle = kIdlePasses; !stop.stop_requested();) {
         m_currentTaskId = -1;
         TaskPtr task = idle > 1 ? m_engine.TakeNextTask() : m_engine.TakeNextTaskOrStop(*this);
         if (!task) {
-            --idle;
+            // The last look stops the worker, unless a task waits for a place: then each look is the last.
+            idle = std::max(idle - 1, 1);
             base::SleepFor(stop, kIdlePause);
             continue;
         }

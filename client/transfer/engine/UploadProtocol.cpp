@@ -64,7 +64,8 @@ CheckReply ReadSpeedUpload(const ServerReply& reply, int64_t fileSize) {
     std::ranges::sort(context.presentParts);
     if (context.finished)
         return {.outcome = CheckOutcome::Complete, .context = std::move(context)};
-    if (context.partSize <= 0 || context.partCount <= 0 || context.partCount != PartsOf(fileSize, context.partSize))
+    if (context.partSize <= 0 || context.partCount <= 0 || context.partCount != PartsOf(fileSize, context.partSize) ||
+        std::min(context.partSize, fileSize) > kLargestPart)
         return {};
     return {.outcome = CheckOutcome::Resume, .context = std::move(context)};
 }

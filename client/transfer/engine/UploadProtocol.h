@@ -14,6 +14,8 @@ namespace upload {
 
 // The part size that the client asks for; the server has the last word.
 inline constexpr int64_t kRequestedPartSize = 10'311'680;
+// A part is read into memory whole: a server's part size that makes one larger is no size it can mean.
+inline constexpr int64_t kLargestPart = int64_t{64} << 20;
 inline constexpr int64_t kDefaultSendLimit = 30 * 1024 * 1024;
 inline constexpr char kSpeedLimitCode[] = "config_pan_pc_upload_speed_limit";
 
@@ -38,7 +40,8 @@ struct CheckReply {
 
 // The announcement of a file ("/pan/speedUpload"); the device engine also sends whether it syncs.
 Form SpeedUploadForm(const UploadTask& task, bool deviceEngine);
-// A reply that promises parts must give a part size and count that fit the file, or it is refused.
+// A reply that promises parts must give a part size and count that fit the file, with parts of at most kLargestPart,
+// or it is refused.
 CheckReply ReadSpeedUpload(const ServerReply& reply, int64_t fileSize);
 
 // The first part that the server lacks, counting from 1; parts after a gap are sent again.

@@ -27,6 +27,9 @@ TEST(TransferRows, CountsOnlyTheRowsThatRunAndReachesTheLimitAtFive) {
     for (int i = 0; i < 5; ++i)
         rows.SetState(std::to_string(i), RowState::Running, "正在下载");
     EXPECT_TRUE(rows.LimitReached());
+    // A row that starts is counted before its engine asks: its own place is its to take.
+    EXPECT_FALSE(rows.LimitReachedBesides("4"));
+    EXPECT_TRUE(rows.LimitReachedBesides("5"));
     rows.SetState("2", RowState::Paused, "暂停下载");
     EXPECT_EQ(rows.RunningCount(), 4);
     EXPECT_FALSE(rows.LimitReached());

@@ -178,6 +178,35 @@ TEST_F(DiskUploadEngine, ASecondTaskForTheSameContentIsDropped) {
     EXPECT_EQ(m_engine.UploadLocalFile(LocalFile("c.apk"), 0, true), -1);
 }
 
+TEST_F(DiskUploadEngine, AFileWhoseCheckFailedIsCheckedAgainWhenTheUserRetriesIt) {
+    std::atomic<int> checks = 0;
+    m_engine.SetPreparer([&](UploadTask& task, const std::stop_token&) {
+        if (checks++ == 0)
+            return false;
+        task.md5 = "readable";
+        return true;
+    });
+    // With every place taken, so that no worker starts.
+    class FullList : public FakeList {
+        bool IsUploadLimitReached(int) override { return true; }
+    } list;
+    m_engine.SetObserver(&list);
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("locked.apk"), 7, true), 0);
+    const int id = list.added.Lock()->at(0);
+    ASSERT_TRUE(test::WaitFor([&] { return checks == 1 && m_engine.QueuedTaskIds() == std::vector{id}; }));
+    EXPECT_FALSE(base::FileExists(m_engine.GetRecordFilePath(id)));
+
+    m_engine.StartTask(id, true);
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(m_engine.GetRecordFilePath(id)); }));
+    UploadTask saved;
+    ASSERT_EQ(m_engine.ReadRecordFile(saved, m_engine.GetRecordFilePath(id)), 0);
+    EXPECT_EQ(saved.md5, "readable");
+    EXPECT_EQ(saved.fileStatus, TaskState::Waiting);
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(m_engine.QueuedTaskIds(), std::vector{id});
+    m_engine.ClearObserver(&list);
+}
+
 TEST_F(DiskUploadEngine, ARestoredTaskKeepsItsUploadIdAndItsRecordFollowsItsState) {
     auto task = std::make_unique<UploadTask>(Recorded(0, m_files.Path()));
     task->localPath = LocalFile("r.apk");
@@ -296,6 +325,63 @@ TEST_F(DiskUploadEngine, UploadsNotCheckedYetWhenTheirAccountIsLeftKeepTheirReco
     EXPECT_TRUE(next.added.Lock()->empty());
     EXPECT_TRUE(UploadRecordStore(UploadRecordStore::FolderOf(m_user->Path())).List().empty());
     m_engine.ClearObserver(&next);
+}
+
+TEST_F(DiskUploadEngine, AnUploadInItsCheckWhenItsAccountIsLeftGoesOnOnceWhenThatAccountIsBack) {
+    // The first check ends at the stop, as that of a large file does; the next one is held until the test lets it go.
+    std::promise<void> checking;
+    std::promise<void> release;
+    std::atomic<int> checks = 0;
+    m_engine.SetPreparer([&, released = release.get_future().share()](UploadTask& task, const std::stop_token& stop) {
+        if (checks++ == 0) {
+            checking.set_value();
+            (void)test::WaitFor([&] { return stop.stop_requested(); });
+            return false;
+        }
+        released.wait();
+        task.md5 = "checked";
+        return true;
+    });
+    class FullList : public FakeList {
+        bool IsUploadLimitReached(int) override { return true; }
+    } again;
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("big.bin"), 7, true), 0);
+    ASSERT_EQ(checking.get_future().wait_for(test::kPatience), std::future_status::ready);
+    const int id = m_list.added.Lock()->at(0);
+    m_engine.ClearAll();
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(m_engine.GetRecordFilePath(id)); }));
+
+    // The same account logs in again while the engine checks the file anew, and its list takes its records back.
+    m_engine.SetObserver(&again);
+    ASSERT_TRUE(test::WaitFor([&] { return checks == 2; }));
+    UploadTask recorded;
+    ASSERT_EQ(m_engine.ReadRecordFile(recorded, m_engine.GetRecordFilePath(id)), 0);
+    EXPECT_EQ(m_engine.AddRequestUploadFileData(std::make_unique<UploadTask>(recorded)), -1);
+    release.set_value();
+    ASSERT_TRUE(test::WaitFor([&] { return m_engine.HasTask(id) && !m_engine.QueuedTaskIds().empty(); }));
+    EXPECT_EQ(m_engine.QueuedTaskIds(), std::vector{id});
+    UploadTask saved;
+    ASSERT_EQ(m_engine.ReadRecordFile(saved, m_engine.GetRecordFilePath(id)), 0);
+    EXPECT_EQ(saved.md5, "checked");
+    m_engine.ClearObserver(&again);
+}
+
+TEST_F(DiskUploadEngine, AnUploadWhoseCheckFailedIsCheckedAgainWhenItsAccountIsBack) {
+    std::atomic<int> checks = 0;
+    m_engine.SetPreparer([&](UploadTask&, const std::stop_token&) {
+        ++checks;
+        return false;
+    });
+    ASSERT_EQ(m_engine.UploadLocalFile(LocalFile("gone.apk"), 7, true), 0);
+    const int id = m_list.added.Lock()->at(0);
+    ASSERT_TRUE(test::WaitFor([&] { return checks == 1 && m_engine.QueuedTaskIds() == std::vector{id}; }));
+
+    m_engine.ClearAll();
+    FakeList again;
+    m_engine.SetObserver(&again);
+    ASSERT_TRUE(test::WaitFor([&] { return checks == 2 && m_engine.QueuedTaskIds() == std::vector{id}; }));
+    EXPECT_TRUE(m_engine.HasTask(id));
+    m_engine.ClearObserver(&again);
 }
 
 TEST_F(DiskUploadEngine, AnUnfinishedUploadIsTakenBackOnceAndNeverByTheNextAccount) {

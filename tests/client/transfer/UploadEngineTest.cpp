@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <future>
 #include <set>
@@ -18,7 +19,7 @@ namespace {
 // Answers from its own fields, as a window does.
 class FakeWindow : public FileHandleObserver {
 public:
-    bool IsUploadLimitReached(int taskId) override { return limited.contains(taskId); }
+    bool IsUploadLimitReached(int taskId) override { return full || limited.contains(taskId); }
     HWND GetNotifyWindow() override { return nullptr; }
     void UpdateFileMd5(int taskId, const std::string& md5, bool started) override {
         md5s.Lock()->push_back({taskId, md5 + (started ? "+" : "-")});
@@ -26,6 +27,8 @@ public:
     void SetTaskWaiting(int taskId, bool) override { stopped.Lock()->push_back(taskId); }
 
     std::set<int> limited;
+    // Every place is taken; for a window that a worker asks while the test changes it.
+    std::atomic<bool> full{false};
     base::Guarded<std::vector<std::pair<int, std::string>>> md5s;
     base::Guarded<std::vector<int>> stopped;
 };
@@ -84,6 +87,45 @@ TEST(UploadEngine, ServesResumedTasksFirstAndHoldsBackLimitedOnes) {
     EXPECT_FALSE(worker.IsRunning());
 }
 
+TEST(UploadEngine, ATaskThatWaitsForAPlaceHasAWorkerLookingForItUntilItIsTaken) {
+    FakeWindow window;
+    UploadEngine engine({});
+    engine.SetObserver(&window);
+    window.limited = {41};
+    ASSERT_EQ(engine.AddTask(Prepared(41, TaskState::Waiting), false), 0);
+    TaskPtr paused = Prepared(42, TaskState::Stopped);
+    UploadCacheFileManager::instance().SetRunning(42, false);
+    ASSERT_EQ(engine.AddTask(std::move(paused), false), 0);
+    // The places free without a call to the engine, as when installs end: the worker's last look does not end it.
+    test::IdleWorker worker;
+    worker.Start();
+    EXPECT_FALSE(engine.TakeNextTaskOrStop(worker));
+    EXPECT_TRUE(worker.IsRunning());
+    window.limited.clear();
+    EXPECT_EQ(engine.TakeNextTaskOrStop(worker)->taskId, 41);
+    // A paused task is nothing to look for.
+    EXPECT_FALSE(engine.TakeNextTaskOrStop(worker));
+    EXPECT_FALSE(worker.IsRunning());
+    engine.DeleteTask(42);
+
+    // A new task that waits while no worker runs has one started for it.
+    engine.SetPreparer([](UploadTask& task, const std::stop_token&) {
+        task.md5 = "waits";
+        return true;
+    });
+    const test::TempFolder folder;
+    const std::string path = folder.Path() + "w.txt";
+    std::ofstream(path) << "content";
+    window.full = true;
+    const int id = FileHandleMangerObserver::NewTaskId();
+    ASSERT_EQ(engine.UploadLocalFileByFileId(path, 7, id, false, "PAD1"), id);
+    const auto told = [&] { return std::ranges::count(window.md5s.Snapshot(), std::pair(id, std::string("waits-"))); };
+    ASSERT_TRUE(test::WaitFor([&] { return told() == 1; }));
+    EXPECT_TRUE(test::WaitFor([&] { return engine.WorkerCount() == 1; }));
+    engine.ClearAll();
+    engine.JoinAll();
+}
+
 TEST(UploadEngine, StopsResumesAndDeletesQueuedTasks) {
     FakeWindow window;
     UploadEngine engine({});
@@ -128,6 +170,35 @@ TEST(UploadEngine, PreparesAddedFilesAndHonoursAStopDuringPreparation) {
     EXPECT_EQ(window.stopped.Snapshot(), std::vector{id});
     EXPECT_FALSE(engine.TakeNextTask());
     EXPECT_EQ(engine.WorkerCount(), 0u);
+}
+
+TEST(UploadEngine, AFileWhoseCheckFailedIsCheckedAgainWhenTheUserRetriesIt) {
+    const test::TempFolder folder;
+    const std::string path = folder.Path() + "locked.apk";
+    std::ofstream(path) << "content";
+    FakeWindow window;
+    UploadEngine engine({});
+    // The first check fails, as when the file is held open by another program; the next one reads it.
+    std::atomic<int> checks = 0;
+    engine.SetPreparer([&](UploadTask& task, const std::stop_token&) {
+        if (checks++ == 0)
+            return false;
+        task.md5 = "readable";
+        return true;
+    });
+    engine.SetObserver(&window);
+    const int id = FileHandleMangerObserver::NewTaskId();
+    // Every place is taken, so that no worker starts.
+    window.limited.insert(id);
+    ASSERT_EQ(engine.UploadLocalFileByFileId(path, 7, id, false, "PAD1"), id);
+    ASSERT_TRUE(test::WaitFor([&] { return checks == 1 && engine.QueuedTaskIds() == std::vector{id}; }));
+
+    engine.StartTask(id, true);
+    ASSERT_TRUE(test::WaitFor([&] { return !window.md5s.Lock()->empty(); }));
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(window.md5s.Snapshot(), (std::vector<std::pair<int, std::string>>{{id, "readable-"}}));
+    engine.ClearAll();
+    engine.JoinAll();
 }
 
 TEST(UploadEngine, DetachingWaitsForACallToTheWindowThatIsUnderWay) {

@@ -69,6 +69,21 @@ TEST(UploadProtocol, TrustsOnlyACheckWhosePartsFitTheFile) {
                   Reply(R"({"resultCode":0,"resultInfo":{"chunkSize":9223372036854775807,"chunkNum":1}})"), 100)
                   .outcome,
               upload::CheckOutcome::Resume);
+    // A part is read into memory whole: a large file's parts may be no larger than the bound.
+    constexpr int64_t kFile = int64_t{2} << 30;
+    const struct {
+        int64_t partSize;
+        upload::CheckOutcome outcome;
+    } parts[] = {
+        {upload::kLargestPart, upload::CheckOutcome::Resume},
+        {upload::kLargestPart + 1, upload::CheckOutcome::Refused},
+        {kFile, upload::CheckOutcome::Refused},
+    };
+    for (const auto& [partSize, outcome] : parts) {
+        const std::string text = R"({"resultCode":0,"resultInfo":{"chunkSize":)" + std::to_string(partSize) +
+                                 R"(,"chunkNum":)" + std::to_string((kFile + partSize - 1) / partSize) + "}}";
+        EXPECT_EQ(upload::ReadSpeedUpload(Reply(text.c_str()), kFile).outcome, outcome) << text;
+    }
 }
 
 TEST(UploadProtocol, FormsCarryTheWholeSizeAndTheFinishFlag) {

@@ -342,6 +342,29 @@ TEST_F(CloudDisk, AnUploadWhoseDeleteIsRefusedStaysPausedAndGoesOnWhenResumed) {
     ui.WaitText("status_label", "上传中...");
 }
 
+TEST_F(CloudDisk, FiveUploadsRunSideBySideAndOneResumedBesideTheOtherFourRunsAtOnce) {
+    // Every part is held, so that the uploads run side by side until the test ends.
+    for (const char* server : {"/upload1", "/upload2"})
+        simulator.Override(std::string(server) + "/pan/resumeUpload",
+                           R"({"hold": true, "delayMs": 60000, "times": -1})");
+    SetDisk(R"({"display": true, "signFlag": true})");
+    // Of lengths that give each its own content.
+    const std::vector<std::string> names = {"a.bin", "bb.bin", "ccc.bin", "dddd.bin", "eeeee.bin"};
+    for (const std::string& name : names)
+        MakeFile(name, 70000);
+    OpenDisk();
+    ui.WaitText("space_label", "0.00M/10.00G");
+    PickFiles(names);
+    ui.Click("opt_file_upload");
+    ASSERT_FALSE(simulator.WaitForRequest("/pan/speedUpload", 5).isNull());
+
+    ui.Click("item_click_btn#4");
+    ui.WaitText("status_label#4", "暂停上传");
+    ui.Click("item_click_btn#4");
+    ui.WaitText("status_label#4", "上传中...");
+    EXPECT_FALSE(simulator.WaitForRequest("/pan/speedUpload", 6).isNull());
+}
+
 TEST_F(CloudDisk, AnUnfinishedUploadKeepsItsRecordThroughAnAccountSwitchAndComesBack) {
     StartSlowUpload("kept.bin", 40'000'000);
     std::string recordPath;
@@ -543,6 +566,39 @@ TEST_F(CloudDisk, AFinishedDownloadThatCouldNotTakeItsNameTakesItOnRetry) {
     EXPECT_FALSE(base::FileExists(partial));
     // Its bytes came once.
     EXPECT_THAT(simulator.Requests("/pan/downloadFileSlice"), testing::SizeIs(1));
+}
+
+TEST_F(CloudDisk, DeletingTheCloudFileOfADownloadThatCouldNotTakeItsNameKeepsItsBytes) {
+    simulator.SetConfig(R"({"config_pan_pc_download_speed_limit": "1"})");
+    Json::Value files(Json::arrayValue);
+    files.append(DiskFile(1, "only.bin", 3'000'000));
+    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+    OpenDisk();
+    DownloadFirstFile(Folder());
+    ui.Click("opt_file_download");
+    const std::string partial = Folder() + "only.bin.tessarune";
+    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(partial); }));
+    base::UniqueHandle scanner =
+        base::AdoptFile(CreateFileW(base::FsPath(partial).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(scanner);
+    ui.Within(std::chrono::seconds(45)).WaitText("status_label", "下载失败");
+    scanner.reset();
+
+    // The cloud file goes while its download waits for its name: the local file is its only copy.
+    ui.Click("opt_all_files");
+    ui.Click(Target("list_item_select_opt"));
+    ui.Click("delete_file_btn");
+    ui.InWindow("CloudDiskAlertUI").Click("confirm_btn");
+    const driver::Sighting deleted(ui.InWindow("MsgTip"), "text=文件删除成功");
+    ui.InWindow(ui.InWindow("CloudDiskAlertUI").Wait("confirm_delete_btn").window).Click("confirm_delete_btn");
+    deleted.Wait();
+    ui.Click("opt_file_download");
+    ui.Wait("text=暂无下载任务");
+    EXPECT_TRUE(base::FileExists(Folder() + "only.bin"));
+    EXPECT_FALSE(base::FileExists(partial));
+    ui.Click("opt_file_complete");
+    ui.Wait(Target("file_name_label").Having("text=only.bin"));
 }
 
 TEST_F(CloudDisk, AFileLargerThanTheLocalRoomIsListedWithoutRoom) {

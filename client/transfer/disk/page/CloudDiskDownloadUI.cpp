@@ -239,7 +239,12 @@ void CloudDiskDownloadUI::DeleteItem(const std::string& id) {
 void CloudDiskDownloadUI::RemoveFileRows(const std::string& md5) {
     for (const std::string& id : m_rows.IdsByMd5(md5)) {
         const TransferRow* row = m_rows.Find(id);
-        TakeOut(id, row && row->size > 0 && row->done >= row->size);
+        // A download whose bytes are all here is the only copy of the file left: it keeps them. One that could not
+        // take its name tries again; one in its final check takes it once the check is done.
+        if (m_unnamed.contains(id))
+            OnFinished(id);
+        else if (!row || row->size <= 0 || row->done < row->size)
+            TakeOut(id, false);
     }
 }
 

@@ -22,6 +22,7 @@ public:
 
     bool IsDownloadLimitReached() override { return LimitReached(); }
     HWND GetNotifyWindow() override { return NotifyWindow(); }
+    // The cloud file left the disk: its downloads go, with their partial files, but for those whose bytes are whole.
     void RemoveFileRows(const std::string& md5) override;
     void PauseFileRows(const std::string& md5) override;
 

@@ -84,8 +84,8 @@ void CloudDiskTransportUI::ShowUnavailable(int lockedFor) {
     ShowListOrEmpty();
 }
 
-bool CloudDiskTransportUI::LimitReached() {
-    if (!m_rows.LimitReached())
+bool CloudDiskTransportUI::LimitReached(const std::string& besides) {
+    if (!m_rows.LimitReachedBesides(besides))
         return false;
     Report(m_look.mostEvent);
     return true;

@@ -39,8 +39,8 @@ public:
     virtual void ReloadPage();
     bool IsStale() const { return m_stale; }
 
-    // True, and reported, while five transfers run. Any thread.
-    bool LimitReached();
+    // True, and reported, while five transfers run; the row `besides` takes no place. Any thread.
+    bool LimitReached(const std::string& besides = {});
 
 protected:
     void InitPage() override;

@@ -9,6 +9,7 @@
 #include "transfer/disk/page/CloudDiskTransportUI.h"
 #include "transfer/engine/FileHandleObserver.h"
 
+#include <string>
 #include <vector>
 
 class CloudDiskUploadUI final : public CloudDiskTransportUI, public FileHandleObserver {
@@ -28,7 +29,8 @@ public:
 
     void MesssageHandle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    bool IsUploadLimitReached(int /*taskId*/) override { return LimitReached(); }
+    // The task's own row, set running before the engine asks, is not counted.
+    bool IsUploadLimitReached(int taskId) override { return LimitReached(taskId > 0 ? std::to_string(taskId) : ""); }
     HWND GetNotifyWindow() override { return NotifyWindow(); }
     void AddFileData(int taskId, const std::string& fileName, int64_t size, bool sync) override;
 

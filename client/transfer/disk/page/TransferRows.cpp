@@ -136,8 +136,15 @@ bool TransferRows::AcceptClick(const std::string& id, int64_t nowMs) {
     return true;
 }
 
+bool TransferRows::LimitReachedBesides(const std::string& id) const {
+    const auto running = m_running.Lock();
+    return static_cast<int>(running->size() - running->count(id)) >= kRunLimit;
+}
+
 void TransferRows::Recount() {
-    m_running = static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [](const TransferRow& row) {
-        return row.state == RowState::Running && row.counted;
-    }));
+    std::set<std::string> running;
+    for (const TransferRow& row : m_rows)
+        if (row.state == RowState::Running && row.counted)
+            running.insert(row.id);
+    m_running.Exchange(std::move(running));
 }

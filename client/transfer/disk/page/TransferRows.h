@@ -1,11 +1,13 @@
 // The rows of a cloud-disk transfer list (uploads to the disk or downloads to this PC): each row's state, bytes and
 // selection, and how many run. A row control holds only its row's id; everything else is here. UI thread, except
-// RunningCount, which the engines read from their threads.
+// RunningCount and the limits, which the engines read from their threads.
 #pragma once
 
-#include <atomic>
+#include "base/Guarded.h"
+
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,8 +58,11 @@ public:
 
     // Running rows are counted, so that the count never drifts from what the list shows.
     void SetState(const std::string& id, RowState state, std::string status, bool failedLook = false);
-    int RunningCount() const { return m_running.load(); }
+    int RunningCount() const { return static_cast<int>(m_running.Lock()->size()); }
     bool LimitReached() const { return RunningCount() >= kRunLimit; }
+    // The limit as the transfer of row `id` meets it: its own row, set running before its engine asks, takes no place
+    // from it.
+    bool LimitReachedBesides(const std::string& id) const;
 
     // Adds received bytes, capped at the size. The new total, or -1 for an unknown row.
     int64_t AddBytes(const std::string& id, int64_t bytes);
@@ -82,5 +87,6 @@ private:
 
     std::vector<TransferRow> m_rows;
     std::map<std::string, int64_t> m_lastClick;
-    std::atomic<int> m_running = 0;
+    // The ids of the running rows that are counted.
+    base::Guarded<std::set<std::string>> m_running;
 };

@@ -29,14 +29,14 @@ FileResult UploadTaskBook::File(const std::string& md5, int taskId, UploadDevice
 
 void UploadTaskBook::SetLocalDevices(int taskId, const UploadDevices& devices) {
     auto books = m_books.Lock();
-    books->localDevices[taskId] = devices;
+    books->local[taskId].devices = devices;
     books->order.try_emplace(taskId, books->next++);
 }
 
 std::optional<UploadDevices> UploadTaskBook::LocalDevices(int taskId) const {
     const auto books = m_books.Lock();
-    const auto found = books->localDevices.find(taskId);
-    return found != books->localDevices.end() ? std::optional(found->second) : std::nullopt;
+    const auto found = books->local.find(taskId);
+    return found != books->local.end() ? std::optional(found->second.devices) : std::nullopt;
 }
 
 UploadTaskBook::Entry* UploadTaskBook::FindEntry(Books& books, int taskId) {
@@ -56,12 +56,14 @@ void UploadTaskBook::SetState(int taskId, BookState state) {
     auto books = m_books.Lock();
     if (Entry* entry = FindEntry(*books, taskId))
         entry->state = state;
+    else if (const auto local = books->local.find(taskId); local != books->local.end())
+        local->second.state = state;
 }
 
 UploadDevices UploadTaskBook::Devices(int taskId) const {
     auto books = m_books.Lock();
-    if (const auto found = books->localDevices.find(taskId); found != books->localDevices.end())
-        return found->second;
+    if (const auto found = books->local.find(taskId); found != books->local.end())
+        return found->second.devices;
     const Entry* entry = FindEntry(const_cast<Books&>(*books), taskId);
     return entry ? entry->devices : UploadDevices();
 }
@@ -70,7 +72,7 @@ void UploadTaskBook::Remove(int taskId) {
     if (taskId <= 0)
         return;
     auto books = m_books.Lock();
-    books->localDevices.erase(taskId);
+    books->local.erase(taskId);
     books->order.erase(taskId);
     for (auto md5 = books->byMd5.begin(); md5 != books->byMd5.end();) {
         std::erase_if(md5->second, [taskId](const Entry& entry) { return entry.taskId == taskId; });
@@ -126,8 +128,8 @@ int UploadTaskBook::CountUnfinishedBefore(int taskId) const {
             if (IsUnfinished(entry.state) && earlier(entry.taskId))
                 ++count;
         }
-    for (const auto& [id, devices] : books->localDevices)
-        if (!counted.contains(id) && earlier(id))
+    for (const auto& [id, local] : books->local)
+        if (!counted.contains(id) && IsUnfinished(local.state) && earlier(id))
             ++count;
     return count;
 }

@@ -25,11 +25,12 @@ class UploadTaskBook {
 public:
     // Files the task under the MD5 for the devices that no other task of the file serves; `devices` becomes those.
     FileResult File(const std::string& md5, int taskId, UploadDevices& devices, BookState state);
-    // A local file's devices, until its MD5 is known.
+    // A local file's devices, until its MD5 is known. It waits to upload until SetState says otherwise.
     void SetLocalDevices(int taskId, const UploadDevices& devices);
     std::optional<UploadDevices> LocalDevices(int taskId) const;
     bool IsFiled(int taskId) const;
 
+    // Also for a local task not yet filed, as one whose file check failed.
     void SetState(int taskId, BookState state);
     UploadDevices Devices(int taskId) const;
     void Remove(int taskId);
@@ -49,8 +50,12 @@ private:
         int taskId;
         UploadDevices devices;
     };
+    struct Local {
+        UploadDevices devices;
+        BookState state = BookState::UploadWaiting;
+    };
     struct Books {
-        std::map<int, UploadDevices> localDevices;
+        std::map<int, Local> local;
         std::map<std::string, std::vector<Entry>> byMd5;
         // The order in which tasks came, by task id.
         std::map<int, int64_t> order;

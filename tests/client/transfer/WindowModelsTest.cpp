@@ -59,6 +59,27 @@ TEST(UploadTaskBook, CountsEveryUnfinishedTaskAndThoseBeforeOne) {
     EXPECT_EQ(book.Devices(2).size(), 1u);
 }
 
+TEST(UploadTaskBook, ALocalTaskThatFailedBeforeItsMd5CountsAsUnfinishedOnlyOnceItsRetryStarts) {
+    UploadTaskBook book;
+    book.SetLocalDevices(1, Devices({"A"}));
+    book.SetLocalDevices(2, Devices({"B"}));
+    // The file check of task 1 failed: it holds no place, and task 2 no longer waits behind it.
+    book.SetState(1, BookState::Failed);
+    EXPECT_EQ(book.CountUnfinished(), 1);
+    EXPECT_EQ(book.CountUnfinishedBefore(2), 0);
+    EXPECT_EQ(book.Devices(1).size(), 1u);
+
+    book.SetState(1, BookState::Uploading);
+    EXPECT_EQ(book.CountUnfinished(), 2);
+    EXPECT_EQ(book.CountUnfinishedBefore(2), 1);
+    UploadDevices devices = Devices({"A"});
+    EXPECT_EQ(book.File("m1", 1, devices, BookState::Uploading), FileResult::Added);
+    EXPECT_EQ(book.CountUnfinished(), 2);
+    // A task paused during its check no longer counts either.
+    book.SetState(2, BookState::Stopped);
+    EXPECT_EQ(book.CountUnfinished(), 1);
+}
+
 TEST(TaskRow, ProgressOnlyRisesAndTheInstallFillsTheSecondHalf) {
     TaskRow row{.taskId = 1, .size = 1000, .total = 2};
     row.AddUploaded(100, false);

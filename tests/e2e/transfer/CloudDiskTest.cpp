@@ -106,6 +106,24 @@ protected:
         test::PickFolder(ui, "download_file_btn", folder);
     }
 
+    // Ticks the first file and downloads it into the test's folder, whose partial file is then held open, as a
+    // scanner of new files does, before its first byte comes: the upload server holds its answer until then, since a
+    // download let run may end and rename its file before a busy machine gets the test to look. Empty when the file
+    // could not be opened.
+    base::UniqueHandle DownloadFirstFileUnderAScanner(const std::string& partial) const {
+        constexpr char kSlice[] = "/upload1/pan/downloadFileSlice";
+        simulator.Override(kSlice, R"({"hold": true, "delayMs": 60000})");
+        DownloadFirstFile(Folder());
+        // The worker makes the partial file before it asks for the bytes.
+        base::UniqueHandle scanner;
+        if (!simulator.WaitForRequest("/pan/downloadFileSlice").isNull())
+            scanner = base::AdoptFile(CreateFileW(base::FsPath(partial).c_str(), GENERIC_READ,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+        simulator.Override(kSlice, R"({"times": 0})");
+        return scanner;
+    }
+
     // The records of the unfinished downloads, as the client keeps them.
     static std::vector<Json::Value> DownloadRecords() {
         std::vector<Json::Value> records;
@@ -542,20 +560,14 @@ TEST_F(CloudDisk, ADownloadThatKeepsBringingWrongBytesFailsOnItsRow) {
 }
 
 TEST_F(CloudDisk, AFinishedDownloadThatCouldNotTakeItsNameTakesItOnRetry) {
-    // Three seconds at one mebibyte a second: time to hold the partial file open, as a scanner of new files does.
-    simulator.SetConfig(R"({"config_pan_pc_download_speed_limit": "1"})");
     Json::Value files(Json::arrayValue);
     files.append(DiskFile(1, "scanned.bin", 3'000'000));
     SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
     OpenDisk();
-    DownloadFirstFile(Folder());
-    ui.Click("opt_file_download");
     const std::string partial = Folder() + "scanned.bin.tessarune";
-    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(partial); }));
-    base::UniqueHandle scanner =
-        base::AdoptFile(CreateFileW(base::FsPath(partial).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    base::UniqueHandle scanner = DownloadFirstFileUnderAScanner(partial);
     ASSERT_TRUE(scanner);
+    ui.Click("opt_file_download");
     ui.Within(std::chrono::seconds(45)).WaitText("status_label", "下载失败");
     EXPECT_FALSE(base::FileExists(Folder() + "scanned.bin"));
 
@@ -569,19 +581,14 @@ TEST_F(CloudDisk, AFinishedDownloadThatCouldNotTakeItsNameTakesItOnRetry) {
 }
 
 TEST_F(CloudDisk, DeletingTheCloudFileOfADownloadThatCouldNotTakeItsNameKeepsItsBytes) {
-    simulator.SetConfig(R"({"config_pan_pc_download_speed_limit": "1"})");
     Json::Value files(Json::arrayValue);
     files.append(DiskFile(1, "only.bin", 3'000'000));
     SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
     OpenDisk();
-    DownloadFirstFile(Folder());
-    ui.Click("opt_file_download");
     const std::string partial = Folder() + "only.bin.tessarune";
-    ASSERT_TRUE(test::WaitFor([&] { return base::FileExists(partial); }));
-    base::UniqueHandle scanner =
-        base::AdoptFile(CreateFileW(base::FsPath(partial).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    base::UniqueHandle scanner = DownloadFirstFileUnderAScanner(partial);
     ASSERT_TRUE(scanner);
+    ui.Click("opt_file_download");
     ui.Within(std::chrono::seconds(45)).WaitText("status_label", "下载失败");
     scanner.reset();
 

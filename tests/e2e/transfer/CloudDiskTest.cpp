@@ -106,21 +106,29 @@ protected:
         test::PickFolder(ui, "download_file_btn", folder);
     }
 
-    // Ticks the first file and downloads it into the test's folder, whose partial file is then held open, as a
-    // scanner of new files does, before its first byte comes: the upload server holds its answer until then, since a
-    // download let run may end and rename its file before a busy machine gets the test to look. Empty when the file
-    // could not be opened.
-    base::UniqueHandle DownloadFirstFileUnderAScanner(const std::string& partial) const {
+    // Downloads the disk's one file `name` into the test's folder while its partial file is held open, as a scanner of
+    // new files does, from before its first byte comes: the upload server holds its answer until then, since a download
+    // let run may end and rename its file before a busy machine gets the test to look. Returns once the download has
+    // failed to take its name, with the scanner still open; empty when the partial file could not be opened.
+    base::UniqueHandle DownloadUnderAScanner(const std::string& name) {
+        Json::Value files(Json::arrayValue);
+        files.append(DiskFile(1, name, 3'000'000));
+        SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+        OpenDisk();
         constexpr char kSlice[] = "/upload1/pan/downloadFileSlice";
         simulator.Override(kSlice, R"({"hold": true, "delayMs": 60000})");
         DownloadFirstFile(Folder());
         // The worker makes the partial file before it asks for the bytes.
         base::UniqueHandle scanner;
         if (!simulator.WaitForRequest("/pan/downloadFileSlice").isNull())
-            scanner = base::AdoptFile(CreateFileW(base::FsPath(partial).c_str(), GENERIC_READ,
+            scanner = base::AdoptFile(CreateFileW(base::FsPath(Folder() + name + ".tessarune").c_str(), GENERIC_READ,
                                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                                   FILE_ATTRIBUTE_NORMAL, nullptr));
         simulator.Override(kSlice, R"({"times": 0})");
+        if (scanner) {
+            ui.Click("opt_file_download");
+            ui.Within(std::chrono::seconds(45)).WaitText("status_label", "下载失败");
+        }
         return scanner;
     }
 
@@ -560,15 +568,9 @@ TEST_F(CloudDisk, ADownloadThatKeepsBringingWrongBytesFailsOnItsRow) {
 }
 
 TEST_F(CloudDisk, AFinishedDownloadThatCouldNotTakeItsNameTakesItOnRetry) {
-    Json::Value files(Json::arrayValue);
-    files.append(DiskFile(1, "scanned.bin", 3'000'000));
-    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
-    OpenDisk();
     const std::string partial = Folder() + "scanned.bin.tessarune";
-    base::UniqueHandle scanner = DownloadFirstFileUnderAScanner(partial);
+    base::UniqueHandle scanner = DownloadUnderAScanner("scanned.bin");
     ASSERT_TRUE(scanner);
-    ui.Click("opt_file_download");
-    ui.Within(std::chrono::seconds(45)).WaitText("status_label", "下载失败");
     EXPECT_FALSE(base::FileExists(Folder() + "scanned.bin"));
 
     scanner.reset();
@@ -581,15 +583,9 @@ TEST_F(CloudDisk, AFinishedDownloadThatCouldNotTakeItsNameTakesItOnRetry) {
 }
 
 TEST_F(CloudDisk, DeletingTheCloudFileOfADownloadThatCouldNotTakeItsNameKeepsItsBytes) {
-    Json::Value files(Json::arrayValue);
-    files.append(DiskFile(1, "only.bin", 3'000'000));
-    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
-    OpenDisk();
     const std::string partial = Folder() + "only.bin.tessarune";
-    base::UniqueHandle scanner = DownloadFirstFileUnderAScanner(partial);
+    base::UniqueHandle scanner = DownloadUnderAScanner("only.bin");
     ASSERT_TRUE(scanner);
-    ui.Click("opt_file_download");
-    ui.Within(std::chrono::seconds(45)).WaitText("status_label", "下载失败");
     scanner.reset();
 
     // The cloud file goes while its download waits for its name: the local file is its only copy.

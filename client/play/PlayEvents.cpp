@@ -73,8 +73,8 @@ struct Handlers : PlayEvents {
     // Restarts. The window asks its user itself.
     void operator()(const to_client::Reboot&) const {
         if (const auto pad = Pad()) {
-            peers.devices->RequestRebootOptions(*pad, [&all = windows, to = padCode](const std::string& options) {
-                all.Send(to, channel::to_viewer::DeepReboot{options});
+            peers.devices->RequestRebootOptions(*pad, [reply = requests.ReplyTo(padCode)](const std::string& options) {
+                reply(channel::to_viewer::DeepReboot{options});
             });
         }
     }

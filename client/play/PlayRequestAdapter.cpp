@@ -22,26 +22,38 @@ std::string ResponseText(const std::string& replyText) {
 
 } // namespace
 
-std::function<void(const to_viewer::Any&)> PlayRequestAdapter::ReplyTo(const std::string& padCode) const {
-    return [this, padCode, asking = WindowOf(m_windows, padCode)](const to_viewer::Any& message) {
-        if (WindowOf(m_windows, padCode) == asking)
-            m_windows.Send(padCode, message);
-    };
+PlayRequestAdapter::Reply::Reply(const PlayWndRegistry& windows, std::string padCode)
+    : m_windows(&windows), m_padCode(std::move(padCode)), m_asking(WindowOf(windows, m_padCode)) {}
+
+bool PlayRequestAdapter::Reply::StillAsks() const {
+    return WindowOf(*m_windows, m_padCode) == m_asking;
+}
+
+void PlayRequestAdapter::Reply::operator()(const to_viewer::Any& message) const {
+    if (StillAsks())
+        m_windows->Send(m_padCode, message);
+}
+
+void PlayRequestAdapter::Reply::ShowFailure(const ServiceResult& result) const {
+    if (!result.Ok() && !result.IsForPage() && StillAsks())
+        play_window::ShowTipBox(m_asking, result.message);
 }
 
 void PlayRequestAdapter::ReqKeyMappingList(const PadInfo& pad) {
-    api::RequestKeyMappingList(pad.userPadId).Send(m_lifetime, [this, pad](const ServiceResult& reply) {
-        m_windows.Send(pad.padCode, to_viewer::ListKeyMapping{ResponseText(reply.replyText)});
-        ShowFailure(pad.padCode, reply);
-    });
+    api::RequestKeyMappingList(pad.userPadId)
+        .Send(m_lifetime, [reply = ReplyTo(pad.padCode)](const ServiceResult& result) {
+            reply(to_viewer::ListKeyMapping{ResponseText(result.replyText)});
+            reply.ShowFailure(result);
+        });
 }
 
 void PlayRequestAdapter::ReqSaveKeyMapping(const PadInfo& pad, const std::vector<int>& userPadIds,
                                            const std::string& keysJson) {
-    api::RequestSaveKeyMapping(userPadIds, keysJson).Send(m_lifetime, [this, pad](const ServiceResult& reply) {
-        m_windows.Send(pad.padCode, to_viewer::SaveKeyMapping{reply.code});
-        ShowFailure(pad.padCode, reply);
-    });
+    api::RequestSaveKeyMapping(userPadIds, keysJson)
+        .Send(m_lifetime, [reply = ReplyTo(pad.padCode)](const ServiceResult& result) {
+            reply(to_viewer::SaveKeyMapping{result.code});
+            reply.ShowFailure(result);
+        });
 }
 
 void PlayRequestAdapter::ReqGetPadInfo(const PadInfo& pad, bool controlList) {
@@ -69,9 +81,4 @@ void PlayRequestAdapter::ReqRefreshSession(const PadInfo& pad) {
     api::RequestRefreshPaasSessionId({{pad.padId, pad.sessionId}})
         .OnPool(ServicePool::Second)
         .Send(m_lifetime, [answer](const ServiceResult&) { answer(); });
-}
-
-void PlayRequestAdapter::ShowFailure(const std::string& padCode, const ServiceResult& result) const {
-    if (const auto entry = m_windows.Find(padCode); entry && !result.Ok() && !result.IsForPage())
-        play_window::ShowTipBox(entry->window, result.message);
 }

@@ -34,8 +34,14 @@ struct RecordingTarget : PlayTarget, GroupControl {
 struct StandInList : PlayDeviceList {
     std::vector<PadInfo> GetSelectedPads() const override { return PadDataManager::instance().GetPads(); }
     void RequestRebootOptions(const PadInfo& pad, const std::function<void(const std::string&)>& answer) override {
-        answer(pad.padCode);
+        if (holdsAnswers)
+            held.push_back([answer, padCode = pad.padCode] { answer(padCode); });
+        else
+            answer(pad.padCode);
     }
+
+    bool holdsAnswers = false;
+    std::vector<std::function<void()>> held;
 };
 
 class PlayEventsTest : public ServiceTest {
@@ -72,6 +78,12 @@ protected:
                 bodies.push_back(answer->body);
         }
         return bodies;
+    }
+
+    template <class Answer>
+    size_t Count() const {
+        return static_cast<size_t>(std::ranges::count_if(
+            m_target->sent, [](const to_viewer::Any& sent) { return std::holds_alternative<Answer>(sent); }));
     }
 
     PlayWndMgr& m_manager = PlayWndMgr::instance();
@@ -176,4 +188,35 @@ TEST_F(PlayEventsTest, AnAnswerReachesOnlyTheWindowThatAsked) {
     }));
     EXPECT_EQ(Sent<to_viewer::ApassSessionIdInfo>().size(), 1u);
     EXPECT_TRUE(Sent<to_viewer::PadInfo>().empty());
+}
+
+TEST_F(PlayEventsTest, AClosedWindowsKeyAndRestartAnswersMissTheDevicesNextWindow) {
+    auto devices = std::make_unique<StandInList>();
+    devices->holdsAnswers = true;
+    StandInList& list = *devices;
+    PlayPeers::instance().devices = std::move(devices);
+    const auto window = [] {
+        return base::UniqueWindow(
+            CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
+    };
+    const base::UniqueWindow former = window();
+    const base::UniqueWindow next = window();
+    m_manager.OnWndCreated("PAD0001", former.get());
+    m_manager.OnRecvWndData("PAD0001", to_client::ReqSaveKeyMapping{R"([{"key":"W"}])"});
+    m_manager.OnRecvWndData("PAD0001", to_client::ReqListKeyMapping{});
+    m_manager.OnRecvWndData("PAD0001", to_client::Reboot{});
+    // The window is closed and the device opened again before the service has answered.
+    m_manager.RemoveWnd("PAD0001");
+    ASSERT_TRUE(m_manager.PlayPad(Pad("PAD0001"), {}));
+    m_manager.OnWndCreated("PAD0001", next.get());
+    for (const auto& answer : list.held)
+        answer();
+
+    // The next window's own question goes after the former's, and so does its answer.
+    m_manager.OnRecvWndData("PAD0001", to_client::ReqListKeyMapping{});
+    ASSERT_TRUE(test::WaitFor([&] { return Count<to_viewer::ListKeyMapping>() > 0; }));
+    EXPECT_EQ(m_sim.Requests(endpoint::kListKeyMapping.path).size(), 2u);
+    EXPECT_EQ(Count<to_viewer::ListKeyMapping>(), 1u);
+    EXPECT_EQ(Count<to_viewer::SaveKeyMapping>(), 0u);
+    EXPECT_EQ(Count<to_viewer::DeepReboot>(), 0u);
 }

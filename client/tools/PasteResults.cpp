@@ -25,11 +25,11 @@ void PasteResults::Sent(const std::vector<PasteDevice>& group, int padId, bool s
 }
 
 bool PasteResults::Answered(int padId, bool succeeded) {
-    for (PasteRow& entry : m_entries) {
-        if (entry.padId == padId)
-            entry.status = succeeded ? PasteStatus::Succeeded : PasteStatus::Failed;
-    }
-    return std::ranges::none_of(m_entries, [](const PasteRow& entry) { return entry.status == PasteStatus::Waiting; });
+    const auto entry = std::ranges::find(m_entries, padId, &PasteRow::padId);
+    if (entry == m_entries.end() || entry->status != PasteStatus::Waiting)
+        return false;
+    entry->status = succeeded ? PasteStatus::Succeeded : PasteStatus::Failed;
+    return std::ranges::none_of(m_entries, [](const PasteRow& row) { return row.status == PasteStatus::Waiting; });
 }
 
 void PasteResults::TimeOut() {

@@ -44,7 +44,8 @@ public:
     void Reset() { *this = {}; }
     // Nothing for a device that is not in the group, or that was already sent something.
     void Sent(const std::vector<PasteDevice>& group, int padId, bool singleText);
-    // True once no device waits any more.
+    // Settles a device that still waits; an answer that comes after its row is settled is another copy's. True when
+    // it settles the last device that waited.
     bool Answered(int padId, bool succeeded);
     // Those still waiting have failed.
     void TimeOut();

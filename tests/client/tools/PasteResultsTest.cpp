@@ -48,3 +48,28 @@ TEST(PasteResults, ADeviceWithoutALineHasNoContentAndCountsNeitherWay) {
     results.Reset();
     EXPECT_TRUE(results.IsEmpty());
 }
+
+// A device answers every copy that it is given, the leading window's own pastes too, and nothing tells which paste
+// an answer is for: one that comes once the device's row is settled belongs to another copy.
+TEST(PasteResults, AnAnswerSettlesOnlyADeviceThatStillWaits) {
+    PasteResults results;
+    for (int padId : {1, 2, 3})
+        results.Sent(kGroup, padId, true);
+    EXPECT_FALSE(results.Answered(1, false));
+    EXPECT_FALSE(results.Answered(1, true));
+    EXPECT_FALSE(results.Answered(2, true));
+    EXPECT_TRUE(results.Answered(3, true));
+    // Nor does it show the note again.
+    EXPECT_FALSE(results.Answered(3, false));
+    EXPECT_THAT(Texts(results.Summarise(kGroup, 4)),
+                testing::ElementsAre("一号:粘贴失败!", "二号:粘贴成功", "三号:粘贴成功"));
+
+    results.Reset();
+    results.Sent(kGroup, 1, true);
+    results.Sent(kGroup, 2, true);
+    EXPECT_FALSE(results.Answered(2, true));
+    results.TimeOut();
+    EXPECT_FALSE(results.Answered(1, true));
+    EXPECT_THAT(Texts(results.Summarise(kGroup, 4)),
+                testing::ElementsAre("一号:粘贴失败!", "二号:粘贴成功", "三号:粘贴失败!"));
+}

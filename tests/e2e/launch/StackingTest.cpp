@@ -16,6 +16,7 @@ constexpr int kClearOfTheClick = 8;
 constexpr int kFramesSeen = 10;
 
 POINT CaptionOf(const driver::Driver& window);
+bool IsAbove(HWND upper, HWND lower);
 
 class Stacking : public ClientTest {
 protected:
@@ -66,6 +67,16 @@ protected:
         driver::Driver other = PlayAt(2, {500, 60});
         ClickAt(CaptionOf(one));
         return {std::move(one), std::move(other)};
+    }
+
+    // Wine also raises a window over those at the pointer when its program reads a pointer event for it, and a program
+    // reads them only when it next waits for its messages. The main window, busy with the click, may read the one that
+    // the end of its waiting animation left it under the pointer after the device's window has come up there: it then
+    // lies above that window in Wine's order alone, while the screen, the window in front and the focus are right. The
+    // pointer's next move over the window, which a user's hand makes before any click there, puts Wine's order right.
+    bool LiesAboveOnceThePointerMovesOverIt(const driver::Driver& window, HWND lower) const {
+        everything.Hover(CaptionOf(window));
+        return WaitFor([&] { return IsAbove(window.WaitWindow().handle, lower); });
     }
 
     const driver::Driver everything;
@@ -256,13 +267,13 @@ TEST_F(Stacking, WindowsOpenedFromTheirTilesOneAfterAnotherEachStayAboveTheMainW
     for (int number = 1; number <= 5; ++number) {
         ui.ScrollTo("tile", OnTile(number));
         ui.Click(OnTile(number));
-        const HWND opened = WaitForVideo(number).handle;
-        if (!KeepsShowingWholePicture(driver::Driver().InWindow(opened))) {
+        const driver::Driver opened = driver::Driver().InWindow(WaitForVideo(number).handle);
+        if (!KeepsShowingWholePicture(opened)) {
             everything.SaveShot(base::Format("stacking-opened-%d-covered", number));
             ADD_FAILURE() << "the window of " << PadName(number) << " is covered after it opened";
         }
         // The screen may show the window in front while the system's order holds it beneath: the report gives both.
-        if (!IsAbove(opened, mainWindow))
+        if (!LiesAboveOnceThePointerMovesOverIt(opened, mainWindow))
             ADD_FAILURE() << PadName(number) << " lies beneath the main window in the system's order"
                           << everything.DescribeScreen();
     }

@@ -20,18 +20,20 @@ private:
     std::string GetWindowShowEventName() const override { return "menu_redbean_init"; }
 
     void RequestPending();
-    void RequestRecords(const std::string& cursor);
+    // `cursor` 0 asks for the first page.
+    void RequestRecords(int64_t cursor);
     void ReceiveRbc();
     void OnPending(const Reply<WaitingRewards>& reply);
-    void OnRecords(const Reply<RbcPage>& reply);
+    // `sent`: the cursor that the request carried.
+    void OnRecords(const Reply<RbcPage>& reply, int64_t sent);
     ui::CControlUI& AddRow(const std::string& name, const std::string& count, int64_t time);
     void ShowError(const std::string& message);
 
     const HWND m_main;
     ui::CContainerUI* m_list = nullptr;
     ui::CTabLayoutUI* m_tab = nullptr;
-    // Empty: no further page.
-    std::string m_cursor;
+    // 0: no further page.
+    int64_t m_cursor = 0;
     bool m_recordsBusy = false;
     bool m_receiving = false;
     bool m_shownMarked = false;

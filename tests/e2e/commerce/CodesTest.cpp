@@ -92,6 +92,9 @@ TEST_F(Codes, TheServiceMayAskForAPictureCodeAndTheInputRefusesNothingAndRepeats
     const driver::Driver input = ui.InWindow(ui.InWindow("AuthorizationInputUI").Wait("edit_data").window);
     input.Click("btn_ok");
     ConfirmBox("请输入激活码.");
+    input.Type("edit_data", "P1,P2");
+    input.Click("btn_ok");
+    ConfirmBox("注：每行一个激活码");
     input.Type("edit_data", "P1\r\nP1\r\nP2");
     input.WaitText("label_count", "(总数：3)");
     input.SaveShot("codes_input");

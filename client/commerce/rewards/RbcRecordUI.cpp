@@ -34,9 +34,9 @@ void RbcRecordUI::InitWnd() {
 }
 
 void RbcRecordUI::Refresh() {
+    // A receive on its way goes on: its answer is still told.
     m_requests.Renew();
     m_recordsBusy = false;
-    m_receiving = false;
     m_cursor = 0;
     m_list->RemoveAll();
     api::RequestFindUserAssets().PostTo(m_main);
@@ -107,7 +107,7 @@ void RbcRecordUI::ReceiveRbc() {
     // One receive takes all the waiting beans: a second one before its answer would only be refused.
     if (std::exchange(m_receiving, true))
         return;
-    api::RequestReceiveRbc().Send(m_requests, [this](const Reply<>& reply) {
+    api::RequestReceiveRbc().Send(m_receive, [this](const Reply<>& reply) {
         m_receiving = false;
         ShowWaiting(false);
         const base::LifetimeToken open = Token();

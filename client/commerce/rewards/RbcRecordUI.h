@@ -11,7 +11,7 @@ public:
     // `mainWindow` is told of the new balance after a receive.
     explicit RbcRecordUI(HWND mainWindow);
 
-    // Clears the list and loads everything again; replies to earlier requests are dropped.
+    // Clears the list and loads everything again; replies to earlier requests are dropped, except a receive's.
     void Refresh();
 
 private:
@@ -38,4 +38,6 @@ private:
     bool m_receiving = false;
     bool m_shownMarked = false;
     base::Lifetime m_requests;
+    // Of the receive on its way, which a refresh leaves alone.
+    base::Lifetime m_receive;
 };

@@ -2,6 +2,12 @@
 
 #include "base/Time.h"
 
+std::optional<int64_t> CursorAfter(int64_t sent, bool hasNext, int64_t nextCursor) {
+    if (!hasNext || nextCursor <= 0 || nextCursor == sent)
+        return std::nullopt;
+    return nextCursor;
+}
+
 CursorPager::CursorPager(Clock now) : m_requests(now ? std::move(now) : Clock(CommonUtil::GetTimeStampMs)) {}
 
 std::optional<CursorPager::Ask> CursorPager::Next() {
@@ -19,10 +25,9 @@ bool CursorPager::Take(uint64_t ticket, bool ok, bool hasNext, int64_t nextCurso
     if (!m_requests.Finish(ticket))
         return false;
     if (ok) {
-        // Without a cursor the next request would bring the first page again.
-        m_more = hasNext && nextCursor > 0;
-        if (m_more)
-            m_cursor = nextCursor;
+        const std::optional<int64_t> next = CursorAfter(m_cursor, hasNext, nextCursor);
+        m_more = next.has_value();
+        m_cursor = next.value_or(m_cursor);
     }
     return true;
 }

@@ -5,6 +5,10 @@
 
 #include "commerce/PageRequests.h"
 
+// The cursor of the page after the one asked for by `sent` (0 for the first), or nothing when the reply ends the
+// list: a further request without a cursor, or with the one just sent, would bring a page that the list already has.
+std::optional<int64_t> CursorAfter(int64_t sent, bool hasNext, int64_t nextCursor);
+
 class CursorPager {
 public:
     using Clock = PageRequests::Clock;
@@ -21,7 +25,7 @@ public:
     // Nothing while a request is on its way or when the service has no more.
     std::optional<Ask> Next();
     // False for the reply of a request that a reload has dropped. A failure keeps the cursor, so the same page is
-    // asked for again; a success without a positive cursor is the last page.
+    // asked for again; a success without a cursor that moves on is the last page.
     bool Take(uint64_t ticket, bool ok, bool hasNext = false, int64_t nextCursor = 0);
     // The list was wheeled while at its end: whether to ask for the next page now.
     bool OnWheelAtEnd();

@@ -25,6 +25,8 @@ public:
     virtual void CallJsFunction(const std::string& name, const std::string& argument) = 0;
     // Runs once the web page is ready for it.
     virtual void AddPendingJsCall(const std::string& name, const std::string& argument) = 0;
+    // After a switch of accounts: the cashier of the account that left is unloaded, and its waiting calls dropped.
+    virtual void LeaveAccount() = 0;
 };
 
 struct SpeedPageOptions {

@@ -68,6 +68,8 @@ void MainSession::ReloadForNewAccount() {
         m_parts.cloudDisk->ResetCloudDisk();
     if (m_parts.speed)
         m_parts.speed->ResetState();
+    if (m_parts.buy)
+        m_parts.buy->LeaveAccount();
     if (m_parts.activation)
         m_parts.activation->LeaveAccount();
     LeaveAccount();

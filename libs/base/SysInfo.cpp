@@ -196,7 +196,7 @@ void CSysInfo::SetWalletLevelLimit(int minimum) {
     m_wallet.Lock()->minimum = minimum;
 }
 
-bool CSysInfo::SetWalletLevel(bool reset, int amount) {
+bool CSysInfo::SetWalletLevel(bool reset, int64_t amount) {
     const auto wallet = m_wallet.Lock();
     if (reset)
         wallet->amount = -1;

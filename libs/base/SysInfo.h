@@ -46,13 +46,13 @@ public:
     void SetWalletLevelLimit(int minimum);
     // Keeps the first amount since the last reset. True when it was kept and reaches the limit: the caller then
     // reports "mywallet_report".
-    bool SetWalletLevel(bool reset, int amount);
+    bool SetWalletLevel(bool reset, int64_t amount);
     bool IsWalletLevelReached() const;
 
 private:
     struct Wallet {
         int minimum = 0;
-        int amount = -1;
+        int64_t amount = -1;
 
         bool Reached() const { return minimum <= 0 || amount >= minimum; }
     };

@@ -9,7 +9,7 @@ struct UserAssets {
     // Reward points.
     int rbcAmount = 0;
     // In fen.
-    int walletAmount = 0;
+    int64_t walletAmount = 0;
     int scoreGrade = 0;
     int scoreAmount = 0;
     // Where the present level and the next one begin.

@@ -35,6 +35,7 @@ public:
     void AddPendingJsCall(const std::string& name, const std::string& argument) override {
         m_page.AddPendingJsCall(name, argument);
     }
+    void LeaveAccount() override { m_page.LeaveAccount(); }
 
 private:
     H5BuyControlUI& m_page;

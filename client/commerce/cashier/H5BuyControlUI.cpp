@@ -50,6 +50,10 @@ void H5BuyControlUI::AddPendingJsCall(const std::string& name, const std::string
     m_web.AddPendingJsCall(name, argument);
 }
 
+void H5BuyControlUI::LeaveAccount() {
+    m_web.Unload();
+}
+
 void H5BuyControlUI::PostToOwner(UINT message, WPARAM wParam) const {
     PostMessageW(m_owner, message, wParam, 0);
 }

@@ -16,6 +16,8 @@ public:
     bool NeedRefresh();
     void CallJsFunction(const std::string& name, const std::string& argument) const;
     void AddPendingJsCall(const std::string& name, const std::string& argument);
+    // Another account takes over: the next showing loads the cashier afresh.
+    void LeaveAccount();
 
 private:
     struct Account {

@@ -53,6 +53,11 @@ void SpeedUI::ShowCefWebView(bool show, bool askService, bool reload, const std:
 void SpeedUI::ResetState() {
     m_freePackageDone = false;
     m_lastQueryMs = 0;
+    m_pendingUrl.clear();
+    // The question may never be answered: a switch of accounts drops what the service has not yet delivered.
+    m_query.Renew();
+    if (std::exchange(m_querying, false))
+        Post(WM_PC_SHOW_WAITING, 0);
 }
 
 bool SpeedUI::QueryFreePackage(bool askService, bool reload) {
@@ -67,7 +72,7 @@ bool SpeedUI::QueryFreePackage(bool askService, bool reload) {
     m_querying = true;
     Post(WM_PC_SHOW_WAITING, 1);
     api::RequestFindFreeAccelerator().Send(
-        Token(), [this, reload, asked = SessionMark()](const Reply<SpeedFreePackageInfo>& reply) {
+        m_query, [this, reload, asked = SessionMark()](const Reply<SpeedFreePackageInfo>& reply) {
             OnFreePackage(reply, asked, reload);
         });
     return false;
@@ -89,7 +94,7 @@ void SpeedUI::OnFreePackage(const Reply<SpeedFreePackageInfo>& reply, const Sess
         return EndQuery(reload);
     }
     api::RequestReceiveFreeAccelerator().Send(
-        Token(), [this, reload, asked, minutes = reply->acceleratorTime](const Reply<>& claim) {
+        m_query, [this, reload, asked, minutes = reply->acceleratorTime](const Reply<>& claim) {
             OnClaimed(claim, asked, minutes, reload);
         });
 }

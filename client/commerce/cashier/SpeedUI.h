@@ -2,6 +2,7 @@
 // service may grant, which the page claims each time it shows. UI thread.
 #pragma once
 
+#include "base/Lifetime.h"
 #include "commerce/cashier/WebShopPage.h"
 #include "service/DataManager.h"
 #include "service/api/Home.h"
@@ -13,7 +14,7 @@ public:
 
     // `askService` asks for a free package even within the pause between two questions.
     void ShowCefWebView(bool show, bool askService, bool reload, const std::string& url);
-    // The next showing asks the service again.
+    // Another account takes over: the next showing asks the service again, and the question under way is dropped.
     void ResetState();
 
     // WM_PC_FREE_SPEED_CLAIMED shows the page, WM_PC_FREE_SPEED_RECEIVED the congratulation.
@@ -43,4 +44,6 @@ private:
     bool m_freePackageDone = false;
     bool m_querying = false;
     int64_t m_lastQueryMs = 0;
+    // Of the question under way: a reply that comes after ResetState is not the next account's.
+    base::Lifetime m_query;
 };

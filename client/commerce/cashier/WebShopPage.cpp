@@ -4,6 +4,12 @@
 #include "base/Text.h"
 #include "commerce/cashier/PageCalls.h"
 
+namespace {
+
+constexpr char kEmptyPage[] = "about:blank";
+
+} // namespace
+
 WebShopPage::WebShopPage(control_ex::CUrlViewUI& view, std::string browserName, std::vector<ClientFunction> functions)
     : m_view(view), m_browserName(std::move(browserName)), m_functions(std::move(functions)) {
     for (const ClientFunction& function : m_functions)
@@ -21,6 +27,7 @@ void WebShopPage::Show(const std::string& url, bool reload) {
         TS_LOG_ERROR("url is null");
         return;
     }
+    m_session = SessionMark();
     if (m_url.empty() || reload || url != m_url) {
         m_url = url;
         m_view.LoadUrl(url);
@@ -30,6 +37,13 @@ void WebShopPage::Show(const std::string& url, bool reload) {
 
 void WebShopPage::Hide() {
     m_view.ShowWeb(false);
+}
+
+void WebShopPage::Unload() {
+    m_pending.clear();
+    // A page that never loaded has no browser, which this would make.
+    if (!std::exchange(m_url, {}).empty())
+        m_view.LoadUrl(kEmptyPage);
 }
 
 bool WebShopPage::CallJsFunction(const std::string& name, const std::string& argument) const {
@@ -50,6 +64,10 @@ void WebShopPage::FlushPendingCalls() {
 }
 
 void WebShopPage::OnScriptCall(const std::string& name, const std::string& argument) const {
+    if (!m_session.StillCurrent()) {
+        TS_LOG_INFO("a call of %s from the page of a former session is dropped", name.c_str());
+        return;
+    }
     for (const ClientFunction& function : m_functions) {
         if (!name.empty() && base::EqualsNoCase(name, function.name))
             return function.handle(argument);

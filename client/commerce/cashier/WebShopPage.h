@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/UrlViewUI.h"
+#include "service/DataManager.h"
 
 #include <map>
 
@@ -24,6 +25,9 @@ public:
     // Loads the address, or reloads it when asked, and shows the page.
     void Show(const std::string& url, bool reload = true);
     void Hide();
+    // Leaves the page for an empty one, and forgets its address and the calls that wait for it: the next Show loads
+    // the page afresh.
+    void Unload();
 
     // At once; a page that has not loaded yet does not get it. False when the page refused it.
     bool CallJsFunction(const std::string& name, const std::string& argument) const;
@@ -40,5 +44,8 @@ private:
     const std::string m_browserName;
     const std::vector<ClientFunction> m_functions;
     std::string m_url;
+    // The session that the page was last shown for: calls of a page that another account's login has outlived are
+    // none of that account's.
+    SessionMark m_session;
     std::map<std::string, std::string> m_pending;
 };

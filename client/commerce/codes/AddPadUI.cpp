@@ -124,6 +124,9 @@ void CAddPadUI::Commit() {
 }
 
 void CAddPadUI::OnFailed(const ServiceResult& reply) {
+    // The devices may have been added all the same.
+    if (reply.code == result_code::kTransferFailed)
+        PostMessageW(m_owner, WM_PC_PADS_ACTIVATED, 0, 0);
     if (reply.code == api::kPictureCodeWanted || reply.code == api::kPictureCodeWrong)
         m_picture.Ask();
     if (!reply.IsForPage())

@@ -28,6 +28,8 @@ void CAuthorizationInputUI::Confirm() {
     const codes::Entered entered = codes::TakeCodes(Find("edit_data")->GetText());
     if (entered.codes.empty())
         return void(ShowMsgBox(GetHWND(), "请输入激活码."));
+    if (entered.joined)
+        return void(ShowMsgBox(GetHWND(), "注：每行一个激活码"));
     const base::LifetimeToken open = Token();
     if (entered.duplicates > 0 &&
         !ShowMsgBox(GetHWND(),

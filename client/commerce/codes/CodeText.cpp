@@ -28,6 +28,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 Entered TakeCodes(std::string_view text) {
     Entered entered;
     for (std::string& code : SplitLines(text)) {
+        entered.joined = entered.joined || code.find(',') != std::string::npos;
         if (Holds(entered.codes, code))
             ++entered.duplicates;
         else

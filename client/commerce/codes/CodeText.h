@@ -15,6 +15,8 @@ struct Entered {
     std::vector<std::string> codes;
     // Lines that repeat an earlier line; they are left out.
     int duplicates = 0;
+    // A line holds a comma: the service, which takes the codes joined by commas, would read several codes there.
+    bool joined = false;
 };
 Entered TakeCodes(std::string_view text);
 

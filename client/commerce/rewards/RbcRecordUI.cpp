@@ -1,6 +1,7 @@
 #include "commerce/rewards/RbcRecordUI.h"
 
 #include "base/Time.h"
+#include "commerce/CursorPager.h"
 #include "shell/MsgBoxes.h"
 #include "telemetry/Report.h"
 
@@ -33,10 +34,10 @@ void RbcRecordUI::InitWnd() {
 }
 
 void RbcRecordUI::Refresh() {
+    // A receive on its way goes on: its answer is still told.
     m_requests.Renew();
     m_recordsBusy = false;
-    m_receiving = false;
-    m_cursor.clear();
+    m_cursor = 0;
     m_list->RemoveAll();
     api::RequestFindUserAssets().PostTo(m_main);
     RequestPending();
@@ -47,19 +48,20 @@ void RbcRecordUI::RequestPending() {
     api::RequestRbcWaitReceiveList().Send(m_requests, [this](const Reply<WaitingRewards>& reply) { OnPending(reply); });
 }
 
-void RbcRecordUI::RequestRecords(const std::string& cursor) {
+void RbcRecordUI::RequestRecords(int64_t cursor) {
     if (std::exchange(m_recordsBusy, true))
         return;
     ShowWaiting(true);
-    api::RequestRbcRecords(cursor).Send(m_requests, [this](const Reply<RbcPage>& reply) {
-        m_recordsBusy = false;
-        OnRecords(reply);
-    });
+    api::RequestRbcRecords(cursor > 0 ? std::to_string(cursor) : std::string())
+        .Send(m_requests, [this, cursor](const Reply<RbcPage>& reply) {
+            m_recordsBusy = false;
+            OnRecords(reply, cursor);
+        });
 }
 
 void RbcRecordUI::OnPending(const Reply<WaitingRewards>& reply) {
     // The history comes after the pending rows whatever became of them.
-    RequestRecords({});
+    RequestRecords(0);
     const bool first = !std::exchange(m_shownMarked, true);
     if (!reply.Ok()) {
         if (first)
@@ -78,12 +80,11 @@ void RbcRecordUI::OnPending(const Reply<WaitingRewards>& reply) {
         MarkTaskEndTime(true);
 }
 
-void RbcRecordUI::OnRecords(const Reply<RbcPage>& reply) {
+void RbcRecordUI::OnRecords(const Reply<RbcPage>& reply, int64_t sent) {
     ShowWaiting(false);
     if (!reply.Ok())
         return ShowError(reply.message);
-    // Without a cursor the next request would bring the first page again.
-    m_cursor = reply->hasNext && reply->nextCursor > 0 ? std::to_string(reply->nextCursor) : std::string();
+    m_cursor = CursorAfter(sent, reply->hasNext, reply->nextCursor).value_or(0);
     for (const RbcInfo& record : reply->rbcRecords) {
         const bool spent = record.amount < 0;
         ui::CControlUI& row =
@@ -106,7 +107,7 @@ void RbcRecordUI::ReceiveRbc() {
     // One receive takes all the waiting beans: a second one before its answer would only be refused.
     if (std::exchange(m_receiving, true))
         return;
-    api::RequestReceiveRbc().Send(m_requests, [this](const Reply<>& reply) {
+    api::RequestReceiveRbc().Send(m_receive, [this](const Reply<>& reply) {
         m_receiving = false;
         ShowWaiting(false);
         const base::LifetimeToken open = Token();
@@ -127,7 +128,7 @@ void RbcRecordUI::ShowError(const std::string& message) {
 }
 
 LRESULT RbcRecordUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_MOUSEWHEEL && m_list && !m_cursor.empty() && m_list->GetScrollPos().cy > 0 &&
+    if (message == WM_MOUSEWHEEL && m_list && m_cursor > 0 && m_list->GetScrollPos().cy > 0 &&
         m_list->IsScrolledToEnd())
         RequestRecords(m_cursor);
     return XBaseUI::HandleMessage(message, wParam, lParam);

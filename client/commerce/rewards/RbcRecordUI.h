@@ -11,7 +11,7 @@ public:
     // `mainWindow` is told of the new balance after a receive.
     explicit RbcRecordUI(HWND mainWindow);
 
-    // Clears the list and loads everything again; replies to earlier requests are dropped.
+    // Clears the list and loads everything again; replies to earlier requests are dropped, except a receive's.
     void Refresh();
 
 private:
@@ -20,20 +20,24 @@ private:
     std::string GetWindowShowEventName() const override { return "menu_redbean_init"; }
 
     void RequestPending();
-    void RequestRecords(const std::string& cursor);
+    // `cursor` 0 asks for the first page.
+    void RequestRecords(int64_t cursor);
     void ReceiveRbc();
     void OnPending(const Reply<WaitingRewards>& reply);
-    void OnRecords(const Reply<RbcPage>& reply);
+    // `sent`: the cursor that the request carried.
+    void OnRecords(const Reply<RbcPage>& reply, int64_t sent);
     ui::CControlUI& AddRow(const std::string& name, const std::string& count, int64_t time);
     void ShowError(const std::string& message);
 
     const HWND m_main;
     ui::CContainerUI* m_list = nullptr;
     ui::CTabLayoutUI* m_tab = nullptr;
-    // Empty: no further page.
-    std::string m_cursor;
+    // 0: no further page.
+    int64_t m_cursor = 0;
     bool m_recordsBusy = false;
     bool m_receiving = false;
     bool m_shownMarked = false;
     base::Lifetime m_requests;
+    // Of the receive on its way, which a refresh leaves alone.
+    base::Lifetime m_receive;
 };

@@ -3,7 +3,6 @@
 #include "base/Text.h"
 
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -20,9 +19,11 @@ constexpr int64_t kFenPerYuan = 100;
 } // namespace
 
 std::string FenText(int64_t fen) {
-    const int64_t whole = std::llabs(fen);
-    return base::Format("%s%lld.%02lld", fen < 0 ? "-" : "", static_cast<long long>(whole / kFenPerYuan),
-                        static_cast<long long>(whole % kFenPerYuan));
+    // Unsigned, since the lowest value has no positive counterpart.
+    const uint64_t whole = fen < 0 ? 0 - static_cast<uint64_t>(fen) : static_cast<uint64_t>(fen);
+    constexpr auto kPerYuan = static_cast<uint64_t>(kFenPerYuan);
+    return base::Format("%s%llu.%02llu", fen < 0 ? "-" : "", static_cast<unsigned long long>(whole / kPerYuan),
+                        static_cast<unsigned long long>(whole % kPerYuan));
 }
 
 void PayFlow::Reset() {

@@ -6,6 +6,11 @@ function note(event, name, argument) {
     fetch('/shop/log', {method: 'POST', body: JSON.stringify({page, event, name, argument: argument ?? null})});
 }
 
+// The page is left, as for another page or an empty one. Its name is the path, as a load's is.
+addEventListener('pagehide', () => {
+    navigator.sendBeacon('/shop/log', JSON.stringify({page, event: 'left', name: location.pathname, argument: null}));
+});
+
 // A call of one of the client's functions.
 function callClient(name, argument) {
     note('made', name, argument ?? {});

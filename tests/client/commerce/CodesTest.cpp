@@ -17,6 +17,13 @@ TEST(CodeText, BlanksAndEmptyLinesDoNotCountAndRepeatsAreLeftOut) {
     const codes::Entered entered = codes::TakeCodes("A\nB\nA\nA\n");
     EXPECT_THAT(entered.codes, ElementsAre("A", "B"));
     EXPECT_EQ(entered.duplicates, 2);
+    EXPECT_FALSE(entered.joined);
+}
+
+// The codes go to the service joined by commas, where a line of "A,B" would be two codes.
+TEST(CodeText, ALineOfSeveralCodesIsNoted) {
+    EXPECT_TRUE(codes::TakeCodes("A1\nB2,C3\n").joined);
+    EXPECT_TRUE(codes::TakeCodes(",").joined);
 }
 
 TEST(CodeText, CodesAlreadyListedAreCountedAndLeftOutWhateverTheirCase) {

@@ -47,14 +47,29 @@ TEST_F(Paging, TheWheelAsksAtMostOnceASecondAndNeverAfterTheLastPage) {
     EXPECT_FALSE(pager.Next());
 }
 
-// Without a cursor to go on from, a further request would only bring the first page again.
-TEST_F(Paging, MorePagesWithoutACursorEndTheList) {
-    for (const int64_t cursor : {0, -5}) {
+// Without a cursor to go on from, a further request would only bring the first page again, and with the cursor just
+// sent the same page.
+TEST_F(Paging, MorePagesWithoutACursorThatMovesOnEndTheList) {
+    for (const int64_t cursor : {int64_t{0}, int64_t{-5}, now}) {
         pager.Reload();
         EXPECT_TRUE(pager.Take(pager.Next()->ticket, true, true, cursor));
         EXPECT_FALSE(pager.HasMore()) << cursor;
         EXPECT_FALSE(pager.OnWheelAtEnd()) << cursor;
         EXPECT_FALSE(pager.Next()) << cursor;
+    }
+}
+
+TEST(CursorAfter, OnlyAPositiveCursorOtherThanTheOneSentAsksForAFurtherPage) {
+    struct Case {
+        int64_t sent;
+        bool hasNext;
+        int64_t named;
+        std::optional<int64_t> next;
+    };
+    for (const Case& c : {Case{0, true, 555, 555}, Case{555, true, 554, 554}, Case{555, true, 556, 556},
+                          Case{555, true, 555, std::nullopt}, Case{555, false, 554, std::nullopt},
+                          Case{0, true, 0, std::nullopt}, Case{555, true, -1, std::nullopt}}) {
+        EXPECT_EQ(CursorAfter(c.sent, c.hasNext, c.named), c.next) << c.sent << " " << c.named;
     }
 }
 

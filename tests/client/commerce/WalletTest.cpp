@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 PayFlow ReadyFlow() {
@@ -53,6 +55,7 @@ TEST(PayFlow, OrdersCarryTheOfferOrTheTypedAmountInFen) {
     EXPECT_EQ(FenText(1200), "12.00");
     EXPECT_EQ(FenText(-1050), "-10.50");
     EXPECT_EQ(FenText(5), "0.05");
+    EXPECT_EQ(FenText(std::numeric_limits<int64_t>::min()), "-92233720368547758.08");
 }
 
 TEST(PayFlow, NothingIsOrderedWithoutAnAmountAModeOrWhileAnOrderIsAsked) {

@@ -64,6 +64,7 @@ struct Buy : BuyPage {
     bool NeedRefresh() const override { return false; }
     void CallJsFunction(const std::string& name, const std::string&) override { stage.calls.push_back(name); }
     void AddPendingJsCall(const std::string& name, const std::string&) override { stage.calls.push_back(name); }
+    void LeaveAccount() override {}
 };
 
 struct Play : PlayCompanion {

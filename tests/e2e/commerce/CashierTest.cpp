@@ -89,6 +89,20 @@ TEST_F(Cashier, CustomerServiceAskedForByTheFormerAccountIsNotOpenedForTheNext) 
     EXPECT_EQ(OpenedLinks().size(), opened);
 }
 
+// The former account's cashier, which may still wait for a payment, is unloaded when the next account logs in: what
+// it would call later, such as the end of its own session, cannot act on the next account.
+TEST_F(Cashier, TheFormerAccountsCashierIsLeftWhenTheNextAccountLogsIn) {
+    LogInAsDemo();
+    ui.Click("opt_buy");
+    WaitPageEvent("cashier", "made cashierOnMounted");
+    SwitchToFurtherAccount("other", "other1234", "另一位用户");
+    WaitPageEvent("cashier", "left /h5app/web-pc-client/cashier");
+
+    ui.Click("opt_buy");
+    WaitPageEvent("cashier", "made cashierOnMounted", 2);
+    EXPECT_EQ(CountPageEvent("cashier", "load /h5app/web-pc-client/cashier"), 2u);
+}
+
 TEST_F(Cashier, ATilesRenewalIsPaidForThatPhone) {
     LogInAsDemo();
     const int64_t before = simulator.Device("PAD0002")["expireTime"].asInt64();

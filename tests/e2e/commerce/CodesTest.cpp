@@ -92,6 +92,9 @@ TEST_F(Codes, TheServiceMayAskForAPictureCodeAndTheInputRefusesNothingAndRepeats
     const driver::Driver input = ui.InWindow(ui.InWindow("AuthorizationInputUI").Wait("edit_data").window);
     input.Click("btn_ok");
     ConfirmBox("请输入激活码.");
+    input.Type("edit_data", "P1,P2");
+    input.Click("btn_ok");
+    ConfirmBox("注：每行一个激活码");
     input.Type("edit_data", "P1\r\nP1\r\nP2");
     input.WaitText("label_count", "(总数：3)");
     input.SaveShot("codes_input");
@@ -111,6 +114,15 @@ TEST_F(Codes, TheServiceMayAskForAPictureCodeAndTheInputRefusesNothingAndRepeats
     ConfirmBox("图形验证码不能为空!");
     EXPECT_EQ(Activations().size(), 1u);
 
+    // No answer at all: the devices may have been added all the same, so the list is loaded again.
+    const size_t lists = simulator.Requests("/pad/post/allPadList").size();
+    simulator.Override(kActivatePath, R"({"drop": true})");
+    ui.Type("vertifycode_edit", simulator.PictureCode());
+    ui.Click("btn_commit");
+    ConfirmBox("抱歉，网络连接失败，请重试");
+    ASSERT_TRUE(WaitFor([&] { return simulator.Requests("/pad/post/allPadList").size() > lists; }));
+    EXPECT_EQ(Activations().size(), 2u);
+
     // A second press while a commit runs finds the button disabled. The answer waits until that has been seen.
     simulator.Override(kActivatePath, R"({"hold": true, "delayMs": 60000})");
     ui.Type("vertifycode_edit", simulator.PictureCode());
@@ -118,7 +130,7 @@ TEST_F(Codes, TheServiceMayAskForAPictureCodeAndTheInputRefusesNothingAndRepeats
     ui.WaitEnabled("btn_commit", false);
     simulator.Override(kActivatePath, R"({"times": 0})");
     ui.WaitEnabled("btn_commit");
-    EXPECT_EQ(Activations().size(), 2u);
+    EXPECT_EQ(Activations().size(), 3u);
     EXPECT_EQ(Activations().back()["verificationCode"].asString(), simulator.PictureCode());
     ui.WaitText("label_item_state", "激活状态(成功：2，失败：0)");
 }

@@ -236,7 +236,14 @@ TEST_F(Rewards, RedBeansAreListedReceivedAndExchangedForDays) {
     records.Wait("text=+20");
     records.Wait("text=+5");
     records.SaveShot("rbc_records");
+    // A refresh while the beans are being received keeps the receive's answer.
+    constexpr char kReceive[] = "/tsr/assets/post/receiveRbc";
+    simulator.Override(kReceive, R"({"hold": true, "delayMs": 60000})");
     records.Click("btn_rbc_receive");
+    simulator.WaitForRequest(kReceive);
+    records.Click("btn_refresh");
+    records.WaitGone("text=-100");
+    simulator.Override(kReceive, R"({"times": 0})");
     ConfirmBox("领取成功");
     records.Wait("text=活动奖励");
     records.WaitGone("btn_rbc_receive");

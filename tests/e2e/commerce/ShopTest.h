@@ -17,7 +17,8 @@ protected:
         const auto [end, error] = std::from_chars(label.text.data(), label.text.data() + label.text.size(), left);
         return error == std::errc() && end != label.text.data() && left <= start && left > start / 2;
     }
-    // What the shop's pages did, in order: "load", "made" (a call of the client) or "received" (a call from it).
+    // What the shop's pages did, in order: "load", "made" (a call of the client), "received" (a call from it) or
+    // "left" (for another page or an empty one).
     std::vector<std::string> PageEvents(const std::string& page) const {
         std::vector<std::string> events;
         for (const Json::Value& entry : simulator.Get("/sim/pages")) {

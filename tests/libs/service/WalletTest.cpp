@@ -1,4 +1,6 @@
 #include "service/api/Wallet.h"
+#include "base/SysInfo.h"
+#include "service/MemberData.h"
 
 #include <gmock/gmock.h>
 
@@ -19,4 +21,14 @@ TEST(OrderReplies, AStatusIsReadOnlyAsAnIntAndAnythingElseIsNoAnswer) {
         const std::optional<OrderPayStatus> parsed = OrderPayStatus::Parse(*base::ParseJson(reply.response));
         EXPECT_EQ(parsed ? std::optional(parsed->orderPayStatus) : std::nullopt, reply.status) << reply.response;
     }
+}
+
+// A balance beyond 32 bits of fen, 30 million yuan, is kept, and reaches the wallet's level.
+TEST(AssetReplies, TheWalletBalanceIsReadInSixtyFourBits) {
+    UserAssets assets;
+    ASSERT_TRUE(base::ReadJson(*base::ParseJson(R"({"walletAmount": 3000000000})"), assets));
+    EXPECT_EQ(assets.walletAmount, 3'000'000'000);
+    util::CSysInfo info;
+    info.SetWalletLevelLimit(100);
+    EXPECT_TRUE(info.SetWalletLevel(false, assets.walletAmount));
 }

@@ -120,8 +120,6 @@ void BuyPopUI::RequestBroadcasts() {
         if (!reply.Ok())
             return ShowFailure(reply);
         const bool first = m_broadcasts.empty();
-        // Each minute's answer is the whole list.
-        m_broadcasts.clear();
         std::ranges::copy_if(reply.value, std::back_inserter(m_broadcasts), [](auto& text) { return !text.empty(); });
         if (first && !m_broadcasts.empty()) {
             NextBroadcast();

@@ -34,8 +34,8 @@ std::vector<NewDeviceRecord> Restorable(const std::vector<NewDeviceRecord>& batc
 // The infoData texts of the restore requests.
 std::vector<std::string> RestoreData(const std::vector<NewDeviceRecord>& records);
 
-// What the identity labels show after a change: each value followed by "/", for the newest records of the chosen
-// devices, or of the newest records when many devices changed.
+// What the identity labels show after a change: each value followed by "/", for the newest records by time of the
+// chosen devices, or of the newest records when many devices changed.
 struct IdentityTexts {
     std::string serial;
     std::string androidId;

@@ -44,6 +44,8 @@ private:
 
     NewDeviceDetailUINotify& m_notify;
     ChangeLimiter& m_limiter;
+    // A renewal has been sent and not yet answered.
+    bool m_renewing = false;
     std::deque<NewDeviceRecord> m_store;
     std::string m_time;
     ui::CListUI* m_list = nullptr;

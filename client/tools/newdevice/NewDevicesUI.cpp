@@ -74,12 +74,14 @@ NewDevicesUI::~NewDevicesUI() {
     m_late.Detach(*this);
     if (m_change)
         m_limiter.Count();
-    if (!m_historyLoaded && !m_history.All().empty()) {
+    if (!m_historyLoaded && (!m_history.All().empty() || !m_lateRetries.empty())) {
         // The file was not read yet: this opening's changes follow its records.
         HistoryStore::Records records = HistoryStore::Read(m_historyPath);
         records.insert(records.end(), m_history.All().begin(), m_history.All().end());
         m_history.Reset(std::move(records));
         m_historyLoaded = true;
+        for (const NewDeviceRecord& record : m_lateRetries)
+            m_history.ApplyResult(record);
     }
     SaveHistory();
 }
@@ -90,9 +92,12 @@ void NewDevicesUI::SaveHistory() {
 }
 
 void NewDevicesUI::TakeLateRecords(const std::vector<NewDeviceRecord>& records, bool retry) {
+    // A retry's batch is in the file, which is still being read.
+    if (retry && !m_historyLoaded)
+        return void(m_lateRetries.insert(m_lateRetries.end(), records.begin(), records.end()));
     for (const NewDeviceRecord& record : records)
         retry ? m_history.ApplyResult(record) : m_history.Append(record);
-    if (m_historyLoaded) {
+    if (m_historyLoaded && !records.empty()) {
         ShowRows();
         SaveHistory();
     }
@@ -197,6 +202,7 @@ void NewDevicesUI::OnHistoryLoaded(HistoryStore::Records records) {
     records.insert(records.end(), m_history.All().begin(), m_history.All().end());
     m_history.Reset(std::move(records));
     m_historyLoaded = true;
+    TakeLateRecords(std::exchange(m_lateRetries, {}), true);
     ShowRows();
     Wait();
     api::RequestMobileModelList().Send(Token(), [this](const Reply<MobileModelList>& reply) { OnModelList(reply); });

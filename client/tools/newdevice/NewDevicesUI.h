@@ -99,6 +99,8 @@ private:
     std::string m_historyPath;
     HistoryStore m_history;
     bool m_historyLoaded = false;
+    // Late answers of a retry that came while the file was read.
+    std::vector<NewDeviceRecord> m_lateRetries;
     std::mt19937 m_random{std::random_device{}()};
     BrandModelPicker m_picker;
     std::string m_ownBrand;

@@ -148,6 +148,12 @@ void NewDeviceDetailUI::OnReply(const Reply<RenewReply>& reply, const std::strin
     if (renewal)
         m_renewing = false;
     if (!reply.Ok() || reply->results.empty()) {
+        // The service may have renewed it: the renewal counts, and the record stays as it was.
+        if (renewal && renew::IsUnknownOutcome(reply.code)) {
+            m_limiter.Count();
+            m_notify.OnDetailOutcomeUnknown();
+            return Tell(renew::kUnknownOutcome);
+        }
         if (!reply.IsForPage())
             Tell(reply.message.empty() ? "操作失败，请稍后重试" : reply.message);
         return;

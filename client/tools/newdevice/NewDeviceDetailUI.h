@@ -15,6 +15,8 @@ class NewDeviceDetailUINotify {
 public:
     // A restore or renewal of one record was answered.
     virtual void OnDetailRecordChanged(const NewDeviceRecord& record) = 0;
+    // A renewal's answer never came: what the phone now has is asked for again.
+    virtual void OnDetailOutcomeUnknown() = 0;
 
 protected:
     ~NewDeviceDetailUINotify() = default;

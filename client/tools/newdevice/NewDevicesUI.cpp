@@ -15,7 +15,6 @@
 namespace {
 
 constexpr char kFailedIdentityTitle[] = "获取设备信息失败";
-constexpr char kUnknownOutcome[] = "修改请求已提交，但未能读取修改结果。设备信息已刷新，请以显示的信息为准。";
 constexpr int kBoxWidth = 300;
 constexpr int kBoxHeight = 180;
 constexpr int kRefusalSeconds = 1;
@@ -37,11 +36,6 @@ std::string NowModifyTime() {
 std::string AccountName() {
     const UserInfo user = CDataManager::instance().GetUserInfo();
     return user.account.empty() && user.userId > 0 ? std::to_string(user.userId) : user.account;
-}
-
-// A change that met one of these may have been carried out.
-bool IsUnknownOutcome(int code) {
-    return code == result_code::kTransferFailed || code == result_code::kBadStatus || code == result_code::kBadReply;
 }
 
 std::string PadCodeOf(const std::deque<NewDevicePad>& pads, const std::string& padId) {
@@ -343,14 +337,14 @@ void NewDevicesUI::OnRenew(const Reply<RenewReply>& reply) {
                 change.results.push_back(data);
             }
         }
-    } else if (IsUnknownOutcome(reply.code)) {
+    } else if (renew::IsUnknownOutcome(reply.code)) {
         change.unknown = true;
     }
     std::optional<Change> finished;
     if (change.pending <= 0)
         finished = std::exchange(m_change, std::nullopt);
     const base::LifetimeToken window = Token();
-    if (!reply.Ok() && !reply.IsForPage() && !IsUnknownOutcome(reply.code))
+    if (!reply.Ok() && !reply.IsForPage() && !renew::IsUnknownOutcome(reply.code))
         Tell(reply.message);
     if (finished && window.Alive())
         Finish(*finished);
@@ -380,7 +374,7 @@ void NewDevicesUI::Finish(const Change& change) {
     if (change.unknown) {
         // What the phone now has is asked for again rather than taken from the history.
         ReloadIdentity();
-        return Tell(kUnknownOutcome);
+        return Tell(renew::kUnknownOutcome);
     }
     ShowChangedIdentity(change);
     if (m_pendingRestores <= 0 && !change.message.empty())

@@ -91,6 +91,7 @@ private:
     void OnItemRemove() override {}
     void OnItemMore(const std::string& time) override;
     void OnDetailRecordChanged(const NewDeviceRecord& record) override;
+    void OnDetailOutcomeUnknown() override { ReloadIdentity(); }
 
     ChangeLimiter& m_limiter;
     LateChanges& m_late;

@@ -1,6 +1,7 @@
 #include "newdevice/RenewBatches.h"
 
 #include "base/Json.h"
+#include "service/ServiceResult.h"
 
 #include <algorithm>
 
@@ -36,6 +37,10 @@ Json::Value IdentityOf(const Record& record) {
 }
 
 } // namespace
+
+bool IsUnknownOutcome(int code) {
+    return code == result_code::kTransferFailed || code == result_code::kBadStatus || code == result_code::kBadReply;
+}
 
 std::vector<std::string> JoinIds(const std::vector<std::string>& padIds, size_t batch) {
     std::vector<std::string> texts;

@@ -312,3 +312,25 @@ TEST_F(NewDevicesWindow, AChangeWhoseAnswerNeverCameCountsAndAsksThePhonesIdenti
     }
     EXPECT_EQ(m_sim.Requests(kRenew).size(), 2u);
 }
+
+// The same for one device's renewal from the details.
+TEST_F(NewDevicesWindow, ARenewalFromTheDetailsWhoseAnswerNeverCameCounts) {
+    ASSERT_TRUE(base::WriteFileSafe(HistoryPath(),
+                                    R"([{"Success": 0, "PadId": ")" + m_sim.Device("PAD0001")["padId"].asString() +
+                                        R"(", "ModifyTime": "2024.03.05 09:07:02", "DeviceCode": "PAD0001",
+        "Result": "失败", "bImei": true}])"));
+    m_sim.Override(kRenew, R"({"cut": true})");
+    Open("PAD0001", [&](const Driver& ui) {
+        ui.WaitText("lab_item_success", "0 / 1");
+        ui.Click("btn_item_more");
+        const Driver details = Anywhere().InWindow("NewDeviceDetailUI");
+        details.Click("btn_item_retry");
+        Answer("修改请求已提交，但未能读取修改结果。设备信息已刷新，请以显示的信息为准。");
+        details.Click("btn_close");
+        details.WaitNoWindow();
+        ui.WaitText("lab_imei", m_sim.Device("PAD0001")["imei"].asString());
+        ui.Click("btn_close");
+    });
+    EXPECT_EQ(m_sim.Requests(kRenew).size(), 1u);
+    EXPECT_EQ(m_limiter.CountToday(), 1);
+}

@@ -36,6 +36,10 @@ void WindowBaseUI::ShowWaiting(bool show) {
         Waiting().ShowAnimation(show);
 }
 
+bool WindowBaseUI::IsWaiting() const {
+    return m_waiting && m_waiting->Wanted();
+}
+
 void WindowBaseUI::MoveWaiting(const RECT& margins) {
     if (GetHWND())
         Waiting().SetMargins(margins);
@@ -90,6 +94,13 @@ LRESULT WindowBaseUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     case WM_PC_SHOW_WAITING:
         ShowWaiting(wParam == 1);
+        break;
+    case WM_KEYDOWN:
+    case WM_CHAR:
+        // The overlay takes the mouse alone: Enter or Space would press the focused button again while its request
+        // is out. Escape still closes the window.
+        if (IsWaiting() && !(message == WM_KEYDOWN && wParam == VK_ESCAPE))
+            return 0;
         break;
     case WM_CLOSE:
         ShowWaiting(false);

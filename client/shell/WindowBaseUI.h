@@ -27,7 +27,9 @@ public:
     using LayoutWindow::LayoutWindow;
     ~WindowBaseUI() override;
 
+    // While it waits, the window's content takes no keys.
     void ShowWaiting(bool show);
+    bool IsWaiting() const;
     // What the overlay leaves free along the window's edges, in unscaled pixels. Until then: the caption.
     void MoveWaiting(const RECT& margins);
 

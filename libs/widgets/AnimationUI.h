@@ -22,6 +22,8 @@ public:
 
     // It stays away while the owner is hidden, minimised or behind a modal box.
     void ShowAnimation(bool show);
+    // Asked for, whether or not it can show now.
+    bool Wanted() const { return m_wanted; }
     // What it leaves free along the owner's edges, in unscaled pixels.
     void SetMargins(const RECT& margins);
     // The owner passes each of its messages, so that the overlay keeps up with it.

@@ -17,17 +17,24 @@ NewDevicePad PadOf(const PadInfo& pad) {
             .userPadId = pad.userPadId};
 }
 
-// Each user's limits hold for the whole process, however often the window opens.
-ChangeLimiter& LimiterOfCurrentUser() {
-    static std::map<int64_t, std::unique_ptr<ChangeLimiter>> limiters;
-    std::unique_ptr<ChangeLimiter>& limiter = limiters[CDataManager::instance().GetUserInfo().userId];
-    if (!limiter)
-        limiter = ChangeLimiter::ForCurrentUser();
-    return *limiter;
+// Each user's limits, and the answers that come after their window, hold for the whole process, however often the
+// window opens.
+struct NewDeviceUser {
+    std::unique_ptr<ChangeLimiter> limiter = ChangeLimiter::ForCurrentUser();
+    LateChanges late;
+};
+
+NewDeviceUser& CurrentUser() {
+    static std::map<int64_t, std::unique_ptr<NewDeviceUser>> users;
+    std::unique_ptr<NewDeviceUser>& user = users[CDataManager::instance().GetUserInfo().userId];
+    if (!user)
+        user = std::make_unique<NewDeviceUser>();
+    return *user;
 }
 
 void ShowNewDevice(HWND owner, const PadInfo& pad) {
-    NewDevicesUI window(owner, LimiterOfCurrentUser());
+    NewDeviceUser& user = CurrentUser();
+    NewDevicesUI window(owner, *user.limiter, user.late);
     window.MarkStartTime();
     window.SetUserPadIds({PadOf(pad)}, false);
     window.DoModal();

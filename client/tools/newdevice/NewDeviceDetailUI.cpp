@@ -19,8 +19,11 @@ constexpr int kRefusalSeconds = 1;
 NewDeviceDetailUI::NewDeviceDetailUI(HWND owner, NewDeviceDetailUINotify& notify, ChangeLimiter& limiter)
     : XBaseUI(owner, "DeviceUI/NewDeviceDetailUI.xml", "NewDeviceDetailUI"), m_notify(notify), m_limiter(limiter) {}
 
-// The menus are owned windows of this one and go first.
+// The menus are owned windows of this one and go first. A renewal still out counts, since the service may carry it
+// out.
 NewDeviceDetailUI::~NewDeviceDetailUI() {
+    if (m_renewing)
+        m_limiter.Count();
     m_operateMenu.reset();
     m_timeMenu.reset();
     m_padMenu.reset();
@@ -134,6 +137,7 @@ void NewDeviceDetailUI::OnItemRetry(const std::string& time, const std::string& 
     if (const std::optional<std::string> refusal = m_limiter.Check())
         return ShowTip(GetHWND(), *refusal, kRefusalSeconds);
     ShowWaiting(true);
+    m_renewing = true;
     api::RequestRenewPadInfo(record->padId, renew::RetryCodesOf(*record), {})
         .Send(Token(), [this, time, code](const Reply<RenewReply>& reply) { OnReply(reply, time, code, true); });
 }
@@ -141,7 +145,15 @@ void NewDeviceDetailUI::OnItemRetry(const std::string& time, const std::string& 
 void NewDeviceDetailUI::OnReply(const Reply<RenewReply>& reply, const std::string& time, const std::string& code,
                                 bool renewal) {
     ShowWaiting(false);
+    if (renewal)
+        m_renewing = false;
     if (!reply.Ok() || reply->results.empty()) {
+        // The service may have renewed it: the renewal counts, and the record stays as it was.
+        if (renewal && renew::IsUnknownOutcome(reply.code)) {
+            m_limiter.Count();
+            m_notify.OnDetailOutcomeUnknown();
+            return Tell(renew::kUnknownOutcome);
+        }
         if (!reply.IsForPage())
             Tell(reply.message.empty() ? "操作失败，请稍后重试" : reply.message);
         return;

@@ -15,6 +15,8 @@ class NewDeviceDetailUINotify {
 public:
     // A restore or renewal of one record was answered.
     virtual void OnDetailRecordChanged(const NewDeviceRecord& record) = 0;
+    // A renewal's answer never came: what the phone now has is asked for again.
+    virtual void OnDetailOutcomeUnknown() = 0;
 
 protected:
     ~NewDeviceDetailUINotify() = default;
@@ -44,6 +46,8 @@ private:
 
     NewDeviceDetailUINotify& m_notify;
     ChangeLimiter& m_limiter;
+    // A renewal has been sent and not yet answered.
+    bool m_renewing = false;
     std::deque<NewDeviceRecord> m_store;
     std::string m_time;
     ui::CListUI* m_list = nullptr;

@@ -1,5 +1,6 @@
 #include "newdevice/NewDevicesUI.h"
 
+#include "base/Log.h"
 #include "base/MessageWindow.h"
 #include "base/ThreadPool.h"
 #include "controls/ListHeaderItemExUI.h"
@@ -37,18 +38,63 @@ std::string AccountName() {
     return user.account.empty() && user.userId > 0 ? std::to_string(user.userId) : user.account;
 }
 
+std::string PadCodeOf(const std::deque<NewDevicePad>& pads, const std::string& padId) {
+    const auto pad = std::ranges::find(pads, padId, &NewDevicePad::padId);
+    return pad == pads.end() ? std::string() : pad->deviceCode;
+}
+
+std::vector<NewDeviceRecord> RecordsOf(const std::vector<NewDeviceData>& results, const std::string& time,
+                                       const std::string& codes, const std::deque<NewDevicePad>& pads) {
+    std::vector<NewDeviceRecord> records;
+    for (const NewDeviceData& data : results)
+        records.push_back(RecordOf(data, time, codes, PadCodeOf(pads, std::to_string(data.padId))));
+    return records;
+}
+
 } // namespace
 
-NewDevicesUI::NewDevicesUI(HWND owner, ChangeLimiter& limiter)
+NewDevicesUI::NewDevicesUI(HWND owner, ChangeLimiter& limiter, LateChanges& late)
     : XBaseUI(owner, "DeviceUI/NewDevicesUI.xml", "NewDevicesUI"),
       m_limiter(limiter),
+      m_late(late),
       m_historyPath(HistoryStore::FilePath(AccountName())),
-      m_picker([this](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_random); }) {}
+      m_picker([this](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_random); }) {
+    m_late.Attach(*this);
+}
 
-// Every way out keeps what this opening changed; a history that never loaded is not written over.
+// Every way out keeps what this opening changed. A change still out counts, since the service may carry it out; its
+// answer goes to the late changes.
 NewDevicesUI::~NewDevicesUI() {
-    if (m_historyLoaded)
-        m_history.Save(m_historyPath);
+    m_late.Detach(*this);
+    if (m_change)
+        m_limiter.Count();
+    if (!m_historyLoaded && (!m_history.All().empty() || !m_lateRetries.empty())) {
+        // The file was not read yet: this opening's changes follow its records.
+        HistoryStore::Records records = HistoryStore::Read(m_historyPath);
+        records.insert(records.end(), m_history.All().begin(), m_history.All().end());
+        m_history.Reset(std::move(records));
+        m_historyLoaded = true;
+        for (const NewDeviceRecord& record : m_lateRetries)
+            m_history.ApplyResult(record);
+    }
+    SaveHistory();
+}
+
+void NewDevicesUI::SaveHistory() {
+    if (m_historyLoaded && !m_historyPath.empty() && !m_history.All().empty() && !m_history.Save(m_historyPath))
+        TS_LOG_WARNING("the history of identity changes could not be saved");
+}
+
+void NewDevicesUI::TakeLateRecords(const std::vector<NewDeviceRecord>& records, bool retry) {
+    // A retry's batch is in the file, which is still being read.
+    if (retry && !m_historyLoaded)
+        return void(m_lateRetries.insert(m_lateRetries.end(), records.begin(), records.end()));
+    for (const NewDeviceRecord& record : records)
+        retry ? m_history.ApplyResult(record) : m_history.Append(record);
+    if (m_historyLoaded && !records.empty()) {
+        ShowRows();
+        SaveHistory();
+    }
 }
 
 void NewDevicesUI::InitWnd() {
@@ -150,6 +196,7 @@ void NewDevicesUI::OnHistoryLoaded(HistoryStore::Records records) {
     records.insert(records.end(), m_history.All().begin(), m_history.All().end());
     m_history.Reset(std::move(records));
     m_historyLoaded = true;
+    TakeLateRecords(std::exchange(m_lateRetries, {}), true);
     ShowRows();
     Wait();
     api::RequestMobileModelList().Send(Token(), [this](const Reply<MobileModelList>& reply) { OnModelList(reply); });
@@ -227,8 +274,7 @@ std::vector<std::string> NewDevicesUI::PadIds() const {
 }
 
 std::string NewDevicesUI::FindPadCode(const std::string& padId) const {
-    const auto pad = std::ranges::find(m_pads, padId, &NewDevicePad::padId);
-    return pad == m_pads.end() ? std::string() : pad->deviceCode;
+    return PadCodeOf(m_pads, padId);
 }
 
 void NewDevicesUI::ChangeInfo(const std::string& codes) {
@@ -257,9 +303,16 @@ void NewDevicesUI::SendRenew(const std::string& padIds) {
         model.modelName = chosen->modelName;
     ++m_change->pending;
     Wait();
-    api::RequestRenewPadInfo(padIds, m_change->codes, model).Send(Token(), [this](const Reply<RenewReply>& reply) {
-        OnRenew(reply);
-    });
+    // Under the late changes' lifetime: an answer that comes after the window still reaches the history.
+    api::RequestRenewPadInfo(padIds, m_change->codes, model)
+        .Send(m_late.Token(),
+              [this, window = Token(), late = &m_late, path = m_historyPath, pads = m_pads, time = m_change->time,
+               codes = m_change->codes, retry = m_change->retry](const Reply<RenewReply>& reply) {
+                  if (window.Alive())
+                      return OnRenew(reply);
+                  if (reply.Ok())
+                      late->Keep(path, RecordsOf(reply->results, time, codes, pads), retry);
+              });
 }
 
 void NewDevicesUI::OnRenew(const Reply<RenewReply>& reply) {
@@ -278,33 +331,37 @@ void NewDevicesUI::OnRenew(const Reply<RenewReply>& reply) {
             NewDeviceRecord record = RecordOf(data, change.time, change.codes, FindPadCode(std::to_string(data.padId)));
             if (change.retry) {
                 m_history.ApplyResult(record);
+                change.retried.push_back(std::move(record));
             } else {
                 m_history.Append(std::move(record));
                 change.results.push_back(data);
             }
         }
+    } else if (renew::IsUnknownOutcome(reply.code)) {
+        change.unknown = true;
     }
     std::optional<Change> finished;
     if (change.pending <= 0)
         finished = std::exchange(m_change, std::nullopt);
     const base::LifetimeToken window = Token();
-    if (!reply.Ok() && !reply.IsForPage())
+    if (!reply.Ok() && !reply.IsForPage() && !renew::IsUnknownOutcome(reply.code))
         Tell(reply.message);
     if (finished && window.Alive())
         Finish(*finished);
 }
 
-// A change counts once, when its last request has been answered, unless none of them was.
+// A change counts once, when its last request has been answered, unless each of them was refused.
 void NewDevicesUI::Finish(const Change& change) {
-    if (change.answered == 0) {
+    if (change.answered == 0 && !change.unknown) {
         if (change.retry)
             Recount(change.time);
         return;
     }
     m_limiter.Count();
+    SaveHistory();
     if (change.retry) {
         Recount(change.time);
-    } else {
+    } else if (!change.results.empty()) {
         const auto successes = std::ranges::count_if(change.results, &NewDeviceData::Succeeded);
         const auto failures = std::ssize(change.results) - successes;
         const auto chosen = std::ssize(m_pads);
@@ -314,13 +371,39 @@ void NewDevicesUI::Finish(const Change& change) {
         m_list->AddAt(std::move(row), 0);
         Find("list_empty")->SetVisible(false);
     }
-    const renew::IdentityTexts texts = renew::MergeIdentities(m_history.All(), PadIds());
+    if (change.unknown) {
+        // What the phone now has is asked for again rather than taken from the history.
+        ReloadIdentity();
+        return Tell(renew::kUnknownOutcome);
+    }
+    ShowChangedIdentity(change);
+    if (m_pendingRestores <= 0 && !change.message.empty())
+        ShowTip(GetHWND(), change.message);
+}
+
+// A retry shows what it gave the devices, though its records stay in their older batch.
+void NewDevicesUI::ShowChangedIdentity(const Change& change) {
+    if (change.retry &&
+        std::ranges::all_of(change.retried, [](const auto& record) { return record.imeiNumber.empty(); }))
+        return;
+    const renew::IdentityTexts texts =
+        renew::MergeIdentities(change.retry ? change.retried : m_history.All(), PadIds());
     Find("lab_serial")->SetText(texts.serial);
     Find("lab_android_id")->SetText(texts.androidId);
     Find("lab_mac_address")->SetText(texts.wifiMac);
     Find("lab_imei")->SetText(texts.imei);
-    if (m_pendingRestores <= 0 && !change.message.empty())
-        ShowTip(GetHWND(), change.message);
+}
+
+void NewDevicesUI::ReloadIdentity() {
+    if (m_pads.empty())
+        return;
+    Wait();
+    api::RequestPhoneInfo(base::ParseNumber(m_pads.back().padId).value_or(0))
+        .Send(Token(), [this](const Reply<PadDevicePhoneInfo>& reply) {
+            Done();
+            if (reply.Ok())
+                ShowIdentity(reply.value);
+        });
 }
 
 void NewDevicesUI::ShowRows() {
@@ -399,6 +482,7 @@ void NewDevicesUI::OnRestore(const Reply<RenewReply>& reply, const std::string& 
         }
     }
     Recount(time);
+    SaveHistory();
     if (!reply.Ok() && !reply.IsForPage())
         Tell(reply.message);
 }
@@ -433,4 +517,5 @@ void NewDevicesUI::OnItemMore(const std::string& time) {
 void NewDevicesUI::OnDetailRecordChanged(const NewDeviceRecord& record) {
     m_history.Replace(record);
     Recount(record.modifyTime);
+    SaveHistory();
 }

@@ -6,6 +6,7 @@
 #include "newdevice/BrandModelPicker.h"
 #include "newdevice/ChangeLimiter.h"
 #include "newdevice/HistoryStore.h"
+#include "newdevice/LateChanges.h"
 #include "newdevice/NewDeviceDetailUI.h"
 #include "newdevice/NewDeviceItem.h"
 #include "service/api/ConfigRecords.h"
@@ -17,10 +18,13 @@
 
 class NewDeviceCombUI;
 
-class NewDevicesUI final : public XBaseUI, private NewDeviceItemNofity, private NewDeviceDetailUINotify {
+class NewDevicesUI final : public XBaseUI,
+                           private NewDeviceItemNofity,
+                           private NewDeviceDetailUINotify,
+                           private LateChanges::Holder {
 public:
-    // The limiter is the user's, and outlives the window.
-    NewDevicesUI(HWND owner, ChangeLimiter& limiter);
+    // The limiter and the late changes are the user's, and outlive the window.
+    NewDevicesUI(HWND owner, ChangeLimiter& limiter, LateChanges& late);
     ~NewDevicesUI() override;
 
     // Starts the window's work: the phone's identity, then the history, the brands and the limits.
@@ -37,6 +41,10 @@ private:
         std::vector<NewDeviceData> results;
         std::string message;
         bool noteworthy = false;
+        // A request timed out, lost its connection or met a gateway's error: the service may have done it.
+        bool unknown = false;
+        // What a retry gave the devices.
+        std::deque<NewDeviceRecord> retried;
     };
 
     void InitWnd() override;
@@ -63,6 +71,11 @@ private:
     void SendRenew(const std::string& padIds);
     void OnRenew(const Reply<RenewReply>& reply);
     void Finish(const Change& change);
+    void ShowChangedIdentity(const Change& change);
+    void ReloadIdentity();
+    // Once the file has loaded, so that a history is never written over by one that lacks its records.
+    void SaveHistory();
+    void TakeLateRecords(const std::vector<NewDeviceRecord>& records, bool retry) override;
     void OnRestore(const Reply<RenewReply>& reply, const std::string& time);
     std::string FindPadCode(const std::string& padId) const;
     std::vector<std::string> PadIds() const;
@@ -78,13 +91,17 @@ private:
     void OnItemRemove() override {}
     void OnItemMore(const std::string& time) override;
     void OnDetailRecordChanged(const NewDeviceRecord& record) override;
+    void OnDetailOutcomeUnknown() override { ReloadIdentity(); }
 
     ChangeLimiter& m_limiter;
+    LateChanges& m_late;
     std::deque<NewDevicePad> m_pads;
     bool m_batch = false;
     std::string m_historyPath;
     HistoryStore m_history;
     bool m_historyLoaded = false;
+    // Late answers of a retry that came while the file was read.
+    std::vector<NewDeviceRecord> m_lateRetries;
     std::mt19937 m_random{std::random_device{}()};
     BrandModelPicker m_picker;
     std::string m_ownBrand;

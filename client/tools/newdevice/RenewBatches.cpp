@@ -1,6 +1,7 @@
 #include "newdevice/RenewBatches.h"
 
 #include "base/Json.h"
+#include "service/ServiceResult.h"
 
 #include <algorithm>
 
@@ -36,6 +37,10 @@ Json::Value IdentityOf(const Record& record) {
 }
 
 } // namespace
+
+bool IsUnknownOutcome(int code) {
+    return code == result_code::kTransferFailed || code == result_code::kBadStatus || code == result_code::kBadReply;
+}
 
 std::vector<std::string> JoinIds(const std::vector<std::string>& padIds, size_t batch) {
     std::vector<std::string> texts;
@@ -107,16 +112,21 @@ IdentityTexts MergeIdentities(const std::deque<NewDeviceRecord>& records, const 
     constexpr size_t kManyDevices = 4;
     constexpr size_t kNewestShown = 11;
     constexpr size_t kLongestText = 1000;
+    // Newest first by time, whatever order the user sorted the history in; of equal times, the later in the list.
+    std::vector<const Record*> newest;
+    for (auto record = records.rbegin(); record != records.rend(); ++record)
+        newest.push_back(&*record);
+    std::ranges::stable_sort(newest,
+                             [](const Record* a, const Record* b) { return IsLater(a->modifyTime, b->modifyTime); });
     std::vector<const Record*> shown;
     if (padIds.size() >= kManyDevices) {
-        for (auto record = records.rbegin(); record != records.rend() && shown.size() < kNewestShown; ++record)
-            shown.push_back(&*record);
+        shown.assign(newest.begin(),
+                     newest.begin() + static_cast<std::ptrdiff_t>(std::min(newest.size(), kNewestShown)));
     } else {
         for (const std::string& padId : padIds) {
-            const auto newest = std::find_if(records.rbegin(), records.rend(),
-                                             [&padId](const Record& record) { return record.padId == padId; });
-            if (newest != records.rend())
-                shown.push_back(&*newest);
+            const auto found = std::ranges::find(newest, padId, &Record::padId);
+            if (found != newest.end())
+                shown.push_back(*found);
         }
     }
     IdentityTexts texts;

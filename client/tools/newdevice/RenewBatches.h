@@ -9,6 +9,11 @@
 
 namespace renew {
 
+// What the user is told of a change whose answer never came or could not be read.
+constexpr char kUnknownOutcome[] = "修改请求已提交，但未能读取修改结果。设备信息已刷新，请以显示的信息为准。";
+// A time-out, a dropped connection or a gateway's error can come after the service has made the change.
+bool IsUnknownOutcome(int code);
+
 // Devices per request: a new change, a retry of a batch's failed devices, and identities per restore.
 constexpr size_t kChangeBatch = 167;
 constexpr size_t kRetryBatch = 100;
@@ -34,8 +39,8 @@ std::vector<NewDeviceRecord> Restorable(const std::vector<NewDeviceRecord>& batc
 // The infoData texts of the restore requests.
 std::vector<std::string> RestoreData(const std::vector<NewDeviceRecord>& records);
 
-// What the identity labels show after a change: each value followed by "/", for the newest records of the chosen
-// devices, or of the newest records when many devices changed.
+// What the identity labels show after a change: each value followed by "/", for the newest records by time of the
+// chosen devices, or of the newest records when many devices changed.
 struct IdentityTexts {
     std::string serial;
     std::string androidId;

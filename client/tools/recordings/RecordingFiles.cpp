@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kVideoExtension = ".mp4";
+constexpr std::string_view kTemporaryEnding = ".temp";
 
 std::vector<std::string> FilesIn(const std::string& folder) {
     return folder.empty() ? std::vector<std::string>() : base::ListFiles(folder);
@@ -39,9 +40,14 @@ std::optional<Recording> Recording::FromFileName(std::string fileName) {
     const size_t end = fileName.rfind('_');
     if (end == std::string::npos)
         return std::nullopt;
+    // Anything else beside the record files, such as the temporary file of a save that did not end, would name the
+    // video of the recording whose name it starts with.
+    const std::string_view length = std::string_view(fileName).substr(end + 1);
+    if (length.empty() || !std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; }) ||
+        fileName.ends_with(kTemporaryEnding))
+        return std::nullopt;
     Recording recording{.name = std::string(player::RecordingNameOf(fileName)),
-                        .seconds =
-                            std::max(0, base::ParseNumber(std::string_view(fileName).substr(end + 1)).value_or(0))};
+                        .seconds = std::max(0, base::ParseNumber(length).value_or(0))};
     recording.fileName = std::move(fileName);
     return recording;
 }

@@ -16,7 +16,7 @@ struct Recording {
     // The length that the record file's name carries.
     int seconds = 0;
 
-    // Nothing for a file whose name has no "_".
+    // Nothing for a file whose name does not end in "_" and digits.
     static std::optional<Recording> FromFileName(std::string fileName);
     // "_75" of "Demo_75": what a rename keeps.
     std::string Suffix() const { return fileName.substr(name.size()); }

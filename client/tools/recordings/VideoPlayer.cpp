@@ -84,6 +84,8 @@ LRESULT VideoPlayer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void VideoPlayer::OnFinalMessage(HWND window) {
     // Every wait of the reader ends at the stop, so the join is short.
     m_reader.Stop();
+    // The kit keeps its named pictures for the process: the last frame, of up to 64 MB, would outlive the player.
+    ui::CPaintManagerUI::RemoveImage(kPictureName);
     XBaseUI::OnFinalMessage(window);
 }
 

@@ -77,8 +77,9 @@ void BatchExchangeDevUI::InitWnd() {
 }
 
 LRESULT BatchExchangeDevUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    // However it closes, the device list learns of the devices exchanged meanwhile.
-    if (message == WM_DESTROY && m_exchanged > 0 && !m_closedAll)
+    // However it closes, the device list learns of the devices exchanged meanwhile, and of those that an exchange
+    // still out may exchange.
+    if (message == WM_DESTROY && (m_exchanged > 0 || m_exchanging) && !m_closedAll)
         PostToMain(WM_PC_EXCHANGE_DONE, 1);
     return XBaseUI::HandleMessage(message, wParam, lParam);
 }
@@ -328,17 +329,17 @@ void BatchExchangeDevUI::ReportConfirm(bool lossless) const {
     // A normal exchange reports each exchanged device with its outcome; a further attempt is reported as such.
     if (m_retrying)
         Report("exchgcfmdialog_confirmbtn_click",
-               exchange::RetryConfirmReport(m_rows.Pending(Platform()), ReportContext()));
+               exchange::RetryConfirmReport(m_rows.Pending(Platform()), ReportContext(Platform())));
 }
 
-void BatchExchangeDevUI::ReportExchanged(const RenewalInfo& result) const {
+void BatchExchangeDevUI::ReportExchanged(ExchangePlatform platform, const RenewalInfo& result) const {
     Report("exchgpadpage_confirmbtn_click",
-           exchange::ExchangedReport(m_rows.Pending(Platform()), result, ReportContext()));
+           exchange::ExchangedReport(m_rows.Pending(platform), result, ReportContext(platform)));
 }
 
-exchange::ReportContext BatchExchangeDevUI::ReportContext() const {
+exchange::ReportContext BatchExchangeDevUI::ReportContext(ExchangePlatform platform) const {
     return {.from = From(),
-            .android = Platform() == ExchangePlatform::Android,
+            .android = platform == ExchangePlatform::Android,
             .packages = m_apps.Packages(),
             .areas = m_options.Areas(),
             .reasons = m_reasonText};
@@ -351,14 +352,19 @@ void BatchExchangeDevUI::SubmitExchange() {
     if (parameters.empty())
         return;
     ShowWaiting(true);
-    api::RequestExchange(parameters).Send(Token(), [this](const Reply<RenewalResults>& reply) { OnExchanged(reply); });
+    m_exchanging = true;
+    // The reply belongs to the list that was sent, whichever the options show by then.
+    api::RequestExchange(parameters)
+        .Send(Token(),
+              [this, platform = choice.platform](const Reply<RenewalResults>& reply) { OnExchanged(platform, reply); });
 }
 
-void BatchExchangeDevUI::OnExchanged(const Reply<RenewalResults>& reply) {
+void BatchExchangeDevUI::OnExchanged(ExchangePlatform platform, const Reply<RenewalResults>& reply) {
     ShowWaiting(false);
+    m_exchanging = false;
     if (reply.IsForPage())
         return;
-    switch (ReadExchangeReply(reply.code, reply->resultPadInfos, m_rows.Pending(Platform()))) {
+    switch (ReadExchangeReply(reply.code, reply->resultPadInfos, m_rows.Pending(platform))) {
     case ExchangeReading::Refused:
         return void(ShowMsgBox(GetHWND(), reply.message.empty() ? "更换失败，请稍后重试" : reply.message));
     case ExchangeReading::Unreadable:
@@ -369,7 +375,7 @@ void BatchExchangeDevUI::OnExchanged(const Reply<RenewalResults>& reply) {
     std::vector<std::string> failed;
     for (const RenewalInfo& result : reply->resultPadInfos) {
         if (result.result)
-            ReportExchanged(result);
+            ReportExchanged(platform, result);
         else
             failed.push_back(result.padCode);
     }
@@ -378,7 +384,7 @@ void BatchExchangeDevUI::OnExchanged(const Reply<RenewalResults>& reply) {
         PostToMain(WM_PC_EXCHANGE_DONE, 0);
         return Close(IDOK);
     }
-    m_exchanged += m_rows.Mark(Platform(), reply->resultPadInfos);
+    m_exchanged += m_rows.Mark(platform, reply->resultPadInfos);
     ShowRowStates();
     m_retrying = true;
     Find("btn_exchange")->SetText(kContinue);
@@ -398,22 +404,23 @@ void BatchExchangeDevUI::OnUnreadableExchange() {
 }
 
 void BatchExchangeDevUI::SubmitLosslessCheck() {
-    const std::string codes = m_rows.PendingCodes(Platform());
+    const ExchangePlatform platform = Platform();
+    const std::string codes = m_rows.PendingCodes(platform);
     if (codes.empty())
         return ShowTip(GetHWND(), "设备信息获取失败", kTipSeconds);
     ShowWaiting(true);
-    api::RequestLosslessExchange(codes, false).Send(Token(), [this](const Reply<RenewalResults>& reply) {
-        OnLosslessChecked(reply);
+    api::RequestLosslessExchange(codes, false).Send(Token(), [this, platform](const Reply<RenewalResults>& reply) {
+        OnLosslessChecked(platform, reply);
     });
 }
 
-void BatchExchangeDevUI::OnLosslessChecked(const Reply<RenewalResults>& reply) {
+void BatchExchangeDevUI::OnLosslessChecked(ExchangePlatform platform, const Reply<RenewalResults>& reply) {
     ShowWaiting(false);
     if (reply.IsForPage())
         return;
     // The service asks for the user's word first, in its own text: every pending device goes.
     if (reply.code == api::kLosslessNeedsWait || reply.code == api::kLosslessNeedsConfirm)
-        return OpenLosslessConfirm({}, reply.code == api::kLosslessNeedsWait, reply.message);
+        return OpenLosslessConfirm(platform, {}, reply.code == api::kLosslessNeedsWait, reply.message);
     if (!reply.Ok())
         return void(ShowMsgBox(GetHWND(), reply.message));
     std::vector<RenewalInfo> accepted;
@@ -423,13 +430,13 @@ void BatchExchangeDevUI::OnLosslessChecked(const Reply<RenewalResults>& reply) {
     }
     if (accepted.empty())
         return ShowTip(GetHWND(), "暂无可供无损更换云手机", kTipSeconds);
-    OpenLosslessConfirm(accepted, false, {});
+    OpenLosslessConfirm(platform, accepted, false, {});
 }
 
-void BatchExchangeDevUI::OpenLosslessConfirm(const std::vector<RenewalInfo>& accepted, bool wait,
-                                             const std::string& text) {
+void BatchExchangeDevUI::OpenLosslessConfirm(ExchangePlatform platform, const std::vector<RenewalInfo>& accepted,
+                                             bool wait, const std::string& text) {
     std::vector<ExchangePadEntry> entries;
-    for (const ExchangeRow* row : m_rows.Pending(Platform())) {
+    for (const ExchangeRow* row : m_rows.Pending(platform)) {
         const bool taken =
             accepted.empty() || std::ranges::any_of(accepted, [row](const RenewalInfo& result) {
                 return result.padCode == row->padCode || (result.padId > 0 && result.padId == row->padId);

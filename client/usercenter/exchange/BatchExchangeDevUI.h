@@ -52,15 +52,16 @@ private:
 
     void Exchange();
     void SubmitExchange();
-    void OnExchanged(const Reply<RenewalResults>& reply);
+    void OnExchanged(ExchangePlatform platform, const Reply<RenewalResults>& reply);
     void OnUnreadableExchange();
     void SubmitLosslessCheck();
-    void OnLosslessChecked(const Reply<RenewalResults>& reply);
-    void OpenLosslessConfirm(const std::vector<RenewalInfo>& accepted, bool wait, const std::string& text);
+    void OnLosslessChecked(ExchangePlatform platform, const Reply<RenewalResults>& reply);
+    void OpenLosslessConfirm(ExchangePlatform platform, const std::vector<RenewalInfo>& accepted, bool wait,
+                             const std::string& text);
     void ReportConfirm(bool lossless) const;
     // What became of one device, with the reasons that the user gave.
-    void ReportExchanged(const RenewalInfo& result) const;
-    exchange::ReportContext ReportContext() const;
+    void ReportExchanged(ExchangePlatform platform, const RenewalInfo& result) const;
+    exchange::ReportContext ReportContext(ExchangePlatform platform) const;
     std::string From() const { return m_mode == ExchangeMode::Batch ? "batch" : "one"; }
 
     const ExchangeMode m_mode;
@@ -72,6 +73,8 @@ private:
     std::string m_reasonText;
     // Devices exchanged in this window; the list reloads when it closes.
     int m_exchanged = 0;
+    // An exchange has been sent and not yet answered.
+    bool m_exchanging = false;
     // An earlier exchange of this window left devices behind, which the button now offers to try again.
     bool m_retrying = false;
     bool m_closedAll = false;

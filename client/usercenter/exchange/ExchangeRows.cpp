@@ -27,7 +27,8 @@ std::string JoinCodes(const std::vector<std::string>& codes) {
 
 ExchangeReading ReadExchangeReply(int code, const std::vector<RenewalInfo>& results,
                                   const std::function<bool(const RenewalInfo&)>& named) {
-    if (code == result_code::kBadReply)
+    // A time-out, a dropped connection or a gateway's error can come after the service has done the work.
+    if (code == result_code::kBadReply || code == result_code::kTransferFailed || code == result_code::kBadStatus)
         return ExchangeReading::Unreadable;
     if (code != result_code::kOk)
         return ExchangeReading::Refused;

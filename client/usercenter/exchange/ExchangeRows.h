@@ -51,8 +51,8 @@ private:
     std::vector<ExchangeRow> m_rows[2];
 };
 
-// What an exchange's reply lets the window know. An answer that cannot be read may stand for devices that the service
-// did exchange, so it is never taken for a refusal.
+// What an exchange's reply lets the window know. An answer that cannot be read, or that never came, may stand for
+// devices that the service did exchange, so it is never taken for a refusal.
 enum class ExchangeReading { Refused, Unreadable, Read };
 
 // By the reply's code and its outcomes: each outcome must be one that `named` finds among the devices sent.

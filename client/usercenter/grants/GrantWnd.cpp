@@ -45,6 +45,19 @@ GrantWnd::GrantWnd(HWND owner, const GrantPadInfo& listed)
     m_pad.padCode = listed.padCode;
 }
 
+LRESULT GrantWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Closed while a grant or its cancelling is out: the lists read the grants again, whatever the service did.
+    if (message == WM_DESTROY && std::exchange(m_changing, false))
+        TellGrantChanged();
+    return XBaseUI::HandleMessage(message, wParam, lParam);
+}
+
+void GrantWnd::TellGrantChanged() const {
+    if (!IsOwnerMain() && IsWindow(GetParentWnd()))
+        PostMessageW(GetParentWnd(), WM_PC_GRANT_LIST_REFRESH, 0, 0);
+    PostToMain(WM_PC_PADS_ACTIVATED);
+}
+
 void GrantWnd::InitWnd() {
     m_page = Find<ui::CContainerUI>("vlay_show_page");
     if (m_listed) {
@@ -139,12 +152,14 @@ void GrantWnd::Grant() {
                                 .controllable = m_page->Find("opt_controllable")->IsSelected(),
                                 .days = base::ParseNumber<int>(days).value_or(0)};
     ShowWaiting(true);
+    m_changing = true;
     (byCode ? api::RequestGrantCode(terms) : api::RequestGrantToAccount(terms, account))
         .Send(Token(), [this](const Reply<>& reply) { OnGrantReply(reply); });
 }
 
 void GrantWnd::OnGrantReply(const Reply<>& reply) {
     ShowWaiting(false);
+    m_changing = false;
     if (reply.IsForPage())
         return;
     if (!reply.Ok())
@@ -207,17 +222,17 @@ void GrantWnd::CancelGrant() {
     util::Report::instance().ReportStatInfo(
         given ? "cancelgrantdialog_confirmbtn_click" : "cancelautheddialog_confirmbtn_click", "");
     ShowWaiting(true);
+    m_changing = true;
     api::RequestCancelGrant(m_userPadId, m_grant).Send(Token(), [this](const Reply<>& reply) {
         ShowWaiting(false);
+        m_changing = false;
         if (reply.IsForPage())
             return;
         if (!reply.Ok())
             return void(ShowMsgBox(GetHWND(), reply.message));
         const base::LifetimeToken open = Token();
         ShowMsgBox(GetHWND(), "取消授权成功");
-        if (!IsOwnerMain() && IsWindow(GetParentWnd()))
-            PostMessageW(GetParentWnd(), WM_PC_GRANT_LIST_REFRESH, 0, 0);
-        PostToMain(WM_PC_PADS_ACTIVATED);
+        TellGrantChanged();
         if (open.Alive())
             Close(IDOK);
     });

@@ -17,6 +17,7 @@ public:
 
 private:
     void InitWnd() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     std::string GetWindowShowEventName() const override {
         return m_listed ? std::string() : std::string("onefunc_auth_init");
     }
@@ -31,6 +32,8 @@ private:
     void ShowGrantDetail(const std::string& padName);
     void CopyCode();
     void CancelGrant();
+    // The device centre, and the grant management that opened this window, read the grants again.
+    void TellGrantChanged() const;
     bool IsOwnerMain() const;
 
     PadInfo m_pad;
@@ -39,6 +42,8 @@ private:
     bool m_listed = false;
     GrantDetail m_grant;
     int m_dayLimit = kDefaultGrantDayLimit;
+    // A grant or its cancelling has been sent and not yet answered.
+    bool m_changing = false;
     ui::CContainerUI* m_page = nullptr;
 };
 

@@ -33,6 +33,16 @@ void LosslessConfirmUI::InitWnd() {
     Find("confirm_btn")->OnClick([this] { Confirm(); });
 }
 
+LRESULT LosslessConfirmUI::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Closed while the confirmation is out: the service may be moving the devices, which the reloaded list shows,
+    // and the exchange window offers them no second time.
+    if (message == WM_DESTROY && std::exchange(m_confirming, false)) {
+        m_confirmed = true;
+        PostToMain(WM_PC_EXCHANGE_DONE, 1);
+    }
+    return XBaseUI::HandleMessage(message, wParam, lParam);
+}
+
 void LosslessConfirmUI::Confirm() {
     util::Report::instance().ReportStatInfo(m_wait ? "losslessexchgdialog_wait_click" : "losslessexchgdialog_yes_click",
                                             "");
@@ -40,6 +50,7 @@ void LosslessConfirmUI::Confirm() {
     for (const ExchangePadEntry& entry : m_entries)
         codes.push_back(entry.padCode);
     ShowWaiting(true);
+    m_confirming = true;
     api::RequestLosslessExchange(JoinCodes(codes), true).Send(Token(), [this](const Reply<RenewalResults>& reply) {
         OnConfirmed(reply);
     });
@@ -54,6 +65,7 @@ const ExchangePadEntry* LosslessConfirmUI::FindEntry(const RenewalInfo& result) 
 
 void LosslessConfirmUI::OnConfirmed(const Reply<RenewalResults>& reply) {
     ShowWaiting(false);
+    m_confirming = false;
     if (reply.IsForPage())
         return;
     const int devices = static_cast<int>(m_entries.size());

@@ -24,6 +24,7 @@ public:
 
 private:
     void InitWnd() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Confirm();
     void OnConfirmed(const Reply<RenewalResults>& reply);
     void OnUnreadable();
@@ -35,4 +36,6 @@ private:
     const std::string m_text;
     const std::vector<ExchangePadEntry> m_entries;
     bool m_confirmed = false;
+    // The confirmation has been sent and not yet answered.
+    bool m_confirming = false;
 };

@@ -93,6 +93,28 @@ TEST(WindowBase, TheWaitingOverlayKeepsToItsWindow) {
     EXPECT_FALSE(IsWindowVisible(overlay));
 }
 
+TEST(WindowBase, AWaitingWindowTakesNoKeys) {
+    Dialog dialog;
+    auto* button = dialog.Find<ui::CContainerUI>("root")->Add(ui::Make<ui::CButtonUI>());
+    int presses = 0;
+    button->OnClick([&] { ++presses; });
+    button->SetFocus();
+    const auto press = [&](WPARAM key) {
+        SendMessageW(dialog.GetHWND(), WM_KEYDOWN, key, 0);
+        SendMessageW(dialog.GetHWND(), WM_KEYUP, key, 0);
+    };
+
+    SendMessageW(dialog.GetHWND(), WM_PC_SHOW_WAITING, 1, 0);
+    press(VK_RETURN);
+    press(VK_SPACE);
+    EXPECT_EQ(presses, 0);
+    ASSERT_TRUE(button->IsFocused());
+
+    SendMessageW(dialog.GetHWND(), WM_PC_SHOW_WAITING, 0, 0);
+    press(VK_RETURN);
+    EXPECT_EQ(presses, 1);
+}
+
 TEST(WindowBase, ADemandToUpdateIsToldOnceAndStartsTheUpdater) {
     test::InstallUpdater();
     Dialog dialog;

@@ -210,6 +210,17 @@ TEST(RenewBatches, RequestsAreCutByTheirKindsSize) {
     EXPECT_TRUE(renew::Restorable({batch[0], batch[1]}).empty()) << "no identity to give back";
 }
 
+TEST(RenewBatches, TheLabelsShowTheNewestRecordsByTheirTime) {
+    // Newest first, as a click on the time's header leaves them.
+    const std::deque<NewDeviceRecord> records = {
+        Record("2024.03.05 09:07:02", "1", true, "861"), Record("2024.03.05 09:07:02", "2", true, "862"),
+        Record("2024.03.04 10:00:00", "1", true, "860"), Record("2024.03.04 10:00:00", "3", false, "")};
+    EXPECT_EQ(renew::MergeIdentities(records, {"1"}).imei, "861/");
+    EXPECT_EQ(renew::MergeIdentities(records, {"1", "2", "3"}).imei, "861/862/");
+    // With many devices the newest records stand for all; of equal times, the later in the list goes first.
+    EXPECT_EQ(renew::MergeIdentities(records, {"1", "2", "3", "4"}).imei, "862/861/860/");
+}
+
 TEST(RenewBatches, ARecordsFlagsFollowWhatItsChangeAskedFor) {
     const struct {
         const char* codes;

@@ -136,8 +136,10 @@ TEST(ExchangeRows, AReplyThatCannotBeReadIsNeverTakenForARefusal) {
         {result_code::kOk, both, ExchangeReading::Read},
         {result_code::kOk, {both[1]}, ExchangeReading::Read},
         {1100500, {}, ExchangeReading::Refused},
-        {result_code::kTransferFailed, {}, ExchangeReading::Refused},
         {result_code::kBadReply, {}, ExchangeReading::Unreadable},
+        // Timed out, cut off or a gateway's error: the service may have done it.
+        {result_code::kTransferFailed, {}, ExchangeReading::Unreadable},
+        {result_code::kBadStatus, {}, ExchangeReading::Unreadable},
         // Carried out, but the outcomes are missing or name no device that was sent.
         {result_code::kOk, {}, ExchangeReading::Unreadable},
         {result_code::kOk, {both[0], {.result = false}}, ExchangeReading::Unreadable},

@@ -64,6 +64,25 @@ void WaitForNothing(const driver::Driver& check) {
 
 } // namespace
 
+// The user may close a grant window whose grant is out; the device list is read again, whatever the service did.
+TEST_F(ServiceWindows, AGrantWindowClosedWhileItsGrantIsOutReloadsTheList) {
+    LogInAsDemo();
+    OpenDeviceMenuItem("PAD0001", "btn_pad_grant");
+    const driver::Driver grant = ui.InWindow("GrantWnd");
+    grant.Type("edit_grant_account", "13800000001");
+    grant.Type("edit_grant_day", "2");
+    grant.Click("opt_agreement_account");
+    simulator.Override("/tsr/pad/post/grantAuthorization", R"({"times": 1, "delayMs": 4000})");
+    grant.Click("btn_confirm");
+    const size_t listed = simulator.Requests("/allPadList").size();
+    ConfirmBox("授权可能会影响您的信息安全,您确定授权吗?");
+    grant.Click("btn_close");
+    grant.WaitNoWindow();
+    // Well before the background's own next look at the list.
+    EXPECT_TRUE(
+        test::WaitFor([&] { return simulator.Requests("/allPadList").size() > listed; }, std::chrono::seconds(10)));
+}
+
 TEST_F(ServiceWindows, ADeviceIsGrantedToAnAccountAndByACodeThatAnotherRedeems) {
     LogInAsDemo();
     ui.Click("btn_header");

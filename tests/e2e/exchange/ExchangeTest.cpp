@@ -96,13 +96,16 @@ TEST_F(ExchangeOne, ADeviceWithoutOptionsIsExchangedAndTheListShowsItsReplacemen
 // which shows the replacements, and is never told that the exchange failed.
 TEST_F(Exchange, AnExchangeWhoseAnswerCannotBeReadEndsInTheReloadedList) {
     LogInAsDemo();
-    for (const auto& [mistype, replacement] : {std::pair{"scalars", "EX900003"}, std::pair{"containers", "EX900006"}}) {
-        simulator.Override("/tsr/pad/post/renewal", std::string(R"({"times": 1, "mistype": ")") + mistype + "\"}");
+    // The last one is cut off once the service has done the work.
+    for (const auto& [spoilt, replacement] :
+         {std::pair{R"("mistype": "scalars")", "EX900003"}, std::pair{R"("mistype": "containers")", "EX900006"},
+          std::pair{R"("cut": true)", "EX900009"}}) {
+        simulator.Override("/tsr/pad/post/renewal", std::string(R"({"times": 1, )") + spoilt + "}");
         const driver::Driver window = OpenForAll();
         window.Click("btn_exchange");
         const driver::Driver box = ui.InWindow("MsgBox");
         box.Wait("text=更换请求已提交，但未能读取更换结果。设备列表已刷新，请以列表中的云手机为准。");
-        ui.SaveShot(std::string("exchange-unreadable-") + mistype);
+        ui.SaveShot(std::string("exchange-unreadable-") + replacement);
         EXPECT_FALSE(ui.Has(Target("text=更换失败，请稍后重试")));
         box.Click("yes_button");
         window.WaitNoWindow();
@@ -161,6 +164,18 @@ TEST_F(Exchange, ClosingAfterAPartlyRefusedAttemptReloadsTheListWithoutTheSucces
     window.WaitNoWindow();
     ui.Wait(Target("tile").Having("text=EX900002"));
     ui.Wait(Target("tile").Having("text=PAD0003"));
+    EXPECT_FALSE(ui.Has(Target("text=更换成功")));
+}
+
+// The user may close a window whose exchange is out; the list is read again, since the service may have done it.
+TEST_F(Exchange, ClosingWhileTheExchangeIsOutReloadsTheList) {
+    LogInAsDemo();
+    simulator.Override("/tsr/pad/post/renewal", R"({"times": 1, "delayMs": 4000})");
+    const driver::Driver window = OpenForAll();
+    window.Click("btn_exchange");
+    window.Click("btn_close1");
+    window.WaitNoWindow();
+    ui.Wait(Target("tile").Having("text=EX900003"));
     EXPECT_FALSE(ui.Has(Target("text=更换成功")));
 }
 
@@ -233,6 +248,25 @@ TEST_F(ExchangeOne, ALosslessExchangeWhoseAnswerCannotBeReadEndsInTheReloadedLis
     ConfirmBox("无损更换请求已提交，但未能读取结果。设备列表已刷新，请在列表中查看云手机的迁移状态。");
     confirm.WaitNoWindow();
     EXPECT_FALSE(ui.Has("text=1 台失败，可在云手机页面查看状态"));
+    ui.Wait(Target("tile").Having("text=准备迁移云数据"));
+}
+
+// Closed while its confirmation is out, the confirmation still counts: the list is read again and the exchange window
+// offers the lossless exchange no second time.
+TEST_F(ExchangeOne, ALosslessConfirmationClosedWhileItIsOutEndsInTheReloadedList) {
+    simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": true})");
+    simulator.SetKnobs(R"({"losslessCheck": 1106221})");
+    LogInAsDemo();
+    const driver::Driver window = OpenFromMenu("PAD0001");
+    window.Click("lossless_opt");
+    window.Click("btn_exchange");
+    const driver::Driver confirm = ui.InWindow("LosslessConfirmUI");
+    confirm.Wait("confirm_btn");
+    simulator.Override("/tsr/pad/post/renewal", R"({"times": 1, "delayMs": 4000})");
+    confirm.Click("confirm_btn");
+    confirm.Click("btn_close");
+    confirm.WaitNoWindow();
+    window.WaitEnabled("btn_exchange", false);
     ui.Wait(Target("tile").Having("text=准备迁移云数据"));
 }
 

@@ -40,7 +40,7 @@ protected:
 
     // Runs the window for the device until the steps have closed it.
     void Open(const std::string& padCode, const std::function<void(const Driver&)>& steps) {
-        NewDevicesUI window(nullptr, m_limiter);
+        NewDevicesUI window(nullptr, m_limiter, m_late);
         window.SetUserPadIds({Pad(padCode)}, false);
         const test::User user([&](const Driver& ui) {
             steps(ui.InWindow("NewDevicesUI"));
@@ -59,6 +59,7 @@ protected:
     const test::TempFolder m_folder;
     int64_t m_now = 1'000'000;
     ChangeLimiter m_limiter{m_folder.File("System.ini"), [this] { return m_now; }, [] { return 20000; }};
+    LateChanges m_late;
 };
 
 } // namespace
@@ -76,6 +77,8 @@ TEST_F(NewDevicesWindow, AChangeGivesThePhoneANewIdentityAndARowWithinTheLimits)
         ui.Click("checkbox_note");
         ui.Click("btn_ok");
         ui.WaitText("lab_item_success", "1 / 0");
+        // Kept as soon as it is answered, not only when the window closes.
+        EXPECT_TRUE(test::WaitFor([] { return HistoryStore::Read(HistoryPath()).size() == 1u; }));
         Anywhere().Wait("text=一键新机成功，云手机正在重启");
         ui.WaitUntil("lab_imei", "the new IMEI and a slash", [&](const driver::Control& label) {
             return label.text.ends_with("/") && label.text != before["imei"].asString() + "/";
@@ -243,7 +246,7 @@ TEST_F(NewDevicesWindow, TheDropDownsPickAmongTheTickedRowsAndKeepEachBrandsTick
     });
 }
 
-TEST_F(NewDevicesWindow, ClosingWhileAChangeIsAnsweredSendsNothingMoreAndCountsNothing) {
+TEST_F(NewDevicesWindow, ClosingWhileAChangeIsOutCountsItAndItsAnswerStillReachesTheHistory) {
     m_sim.Override(kRenew, R"({"delayMs": 1500})");
     Open("PAD0001", [&](const Driver& ui) {
         ui.WaitText("btn_show_brand", "小米");
@@ -253,10 +256,15 @@ TEST_F(NewDevicesWindow, ClosingWhileAChangeIsAnsweredSendsNothingMoreAndCountsN
         // under the pointer can lose their modifier under Wine.
         ui.Click("btn_close");
     });
+    EXPECT_EQ(m_limiter.CountToday(), 1) << "the service may carry it out";
     // The general pool answers in order: once a later request is back, so is the change.
     Drain();
     EXPECT_EQ(m_sim.Requests(kRenew).size(), 1u);
-    EXPECT_EQ(m_limiter.CountToday(), 0);
+    EXPECT_EQ(m_limiter.CountToday(), 1);
+    const HistoryStore::Records kept = HistoryStore::Read(HistoryPath());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].imeiNumber, m_sim.Device("PAD0001")["imei"].asString());
+    m_now += 20'000;
 
     // A device that answers without an identity still gets its row, with the service's text, above the older
     // change; the details leave the rows in that order.
@@ -280,4 +288,49 @@ TEST_F(NewDevicesWindow, ClosingWhileAChangeIsAnsweredSendsNothingMoreAndCountsN
         ui.WaitText("lab_item_success#1", "1 / 0");
         ui.Click("btn_close");
     });
+}
+
+// An answer cut off once the service has made the change, or a gateway's error: the change counts, the user is told
+// that its outcome is unknown, and the labels show what the phone has now.
+TEST_F(NewDevicesWindow, AChangeWhoseAnswerNeverCameCountsAndAsksThePhonesIdentityAgain) {
+    int changes = 0;
+    for (const auto& [spoilt, carriedOut] : {std::pair{R"({"cut": true})", true}, {R"({"status": 502})", false}}) {
+        const std::string before = m_sim.Device("PAD0001")["imei"].asString();
+        m_sim.Override(kRenew, spoilt);
+        Open("PAD0001", [&](const Driver& ui) {
+            ui.WaitText("btn_show_brand", "小米");
+            ui.Click("checkbox_note");
+            ui.Click("btn_ok");
+            Answer("修改请求已提交，但未能读取修改结果。设备信息已刷新，请以显示的信息为准。");
+            ui.WaitText("lab_imei", m_sim.Device("PAD0001")["imei"].asString());
+            EXPECT_TRUE(ui.Has("text=暂无修改记录"));
+            ui.Click("btn_close");
+        });
+        EXPECT_EQ(m_sim.Device("PAD0001")["imei"].asString() != before, carriedOut) << spoilt;
+        EXPECT_EQ(m_limiter.CountToday(), ++changes) << spoilt;
+        m_now += 20'000;
+    }
+    EXPECT_EQ(m_sim.Requests(kRenew).size(), 2u);
+}
+
+// The same for one device's renewal from the details.
+TEST_F(NewDevicesWindow, ARenewalFromTheDetailsWhoseAnswerNeverCameCounts) {
+    ASSERT_TRUE(base::WriteFileSafe(HistoryPath(),
+                                    R"([{"Success": 0, "PadId": ")" + m_sim.Device("PAD0001")["padId"].asString() +
+                                        R"(", "ModifyTime": "2024.03.05 09:07:02", "DeviceCode": "PAD0001",
+        "Result": "失败", "bImei": true}])"));
+    m_sim.Override(kRenew, R"({"cut": true})");
+    Open("PAD0001", [&](const Driver& ui) {
+        ui.WaitText("lab_item_success", "0 / 1");
+        ui.Click("btn_item_more");
+        const Driver details = Anywhere().InWindow("NewDeviceDetailUI");
+        details.Click("btn_item_retry");
+        Answer("修改请求已提交，但未能读取修改结果。设备信息已刷新，请以显示的信息为准。");
+        details.Click("btn_close");
+        details.WaitNoWindow();
+        ui.WaitText("lab_imei", m_sim.Device("PAD0001")["imei"].asString());
+        ui.Click("btn_close");
+    });
+    EXPECT_EQ(m_sim.Requests(kRenew).size(), 1u);
+    EXPECT_EQ(m_limiter.CountToday(), 1);
 }

@@ -54,8 +54,10 @@ TEST(Recording, TheNameEndsAtTheLastUnderscoreAndTheLengthFollows) {
         int seconds;
         const char* suffix;
     } cases[] = {
-        {"Demo_75", "Demo", 75, "_75"},    {"my_trip_3", "my_trip", 3, "_3"}, {"_9", "", 9, "_9"},
-        {"旅行_120", "旅行", 120, "_120"}, {"odd_x", "odd", 0, "_x"},         {"minus_-4", "minus", 0, "_-4"},
+        {"Demo_75", "Demo", 75, "_75"},
+        {"my_trip_3", "my_trip", 3, "_3"},
+        {"_9", "", 9, "_9"},
+        {"旅行_120", "旅行", 120, "_120"},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.fileName);
@@ -65,7 +67,19 @@ TEST(Recording, TheNameEndsAtTheLastUnderscoreAndTheLengthFollows) {
         EXPECT_EQ(recording->seconds, item.seconds);
         EXPECT_EQ(recording->Suffix(), item.suffix);
     }
-    EXPECT_FALSE(Recording::FromFileName("plain"));
+    for (const char* other : {"plain", "odd_x", "minus_-4", "Demo_", "fight_125.5678.temp", "fight_125.temp"})
+        EXPECT_FALSE(Recording::FromFileName(other)) << other;
+}
+
+// What a save that did not end leaves beside its record file is no recording: as one, its deletion would take the
+// video of the recording whose name it starts with.
+TEST_F(RecordingFilesTest, AStrayTemporaryFileIsNotListedAndLeavesTheVideoAlone) {
+    const Recording fight = Add("fight_125");
+    EXPECT_TRUE(base::WriteFileSafe(recordFolder + "fight_125.5678.temp", "half"));
+    EXPECT_THAT(Names(files.List()), ElementsAre("fight|125|_125"));
+    for (const Recording& listed : files.List())
+        EXPECT_EQ(files.VideoPath(listed), files.VideoPath(fight));
+    EXPECT_THAT(Videos(), ElementsAre("fight.mp4"));
 }
 
 TEST_F(RecordingFilesTest, ListsRecordFilesWithAnUnderscoreNewestFirst) {

@@ -12,9 +12,8 @@
 namespace base {
 
 // Keeps every other thread and program away from one file while it lives, so that what is read or written under it
-// goes together. The profile functions rewrite the whole file for each entry, so that two programs writing at once
-// lose each other's entries, and one that reads meanwhile finds the file half written. Each call of IniFile holds it
-// as long as the call runs; a thread may hold it again.
+// goes together. Each write replaces the whole file, so that two programs writing at once would lose each other's
+// entries. Each call of IniFile holds it as long as the call runs; a thread may hold it again.
 class [[nodiscard]] IniHold {
 public:
     explicit IniHold(const std::string& path);

@@ -154,7 +154,21 @@ bool IniFile::ReplaceWithSection(const std::string& section, const std::map<std:
     return !m_path.empty() && WriteUtf16(m_path, W2U(text));
 }
 
+bool IniFile::SetTexts(const std::vector<IniEntry>& entries) const {
+    return Change([&](const wchar_t* copy) {
+        return std::ranges::all_of(entries, [&](const IniEntry& entry) {
+            return WritePrivateProfileStringW(OneLine(entry.section).c_str(), OneLine(entry.key).c_str(),
+                                              StoredValue(entry.value).c_str(), copy);
+        });
+    });
+}
+
 bool IniFile::Write(const std::string& section, const wchar_t* key, const wchar_t* value) const {
+    return Change(
+        [&](const wchar_t* copy) { return WritePrivateProfileStringW(OneLine(section).c_str(), key, value, copy); });
+}
+
+bool IniFile::Change(const std::function<bool(const wchar_t*)>& write) const {
     if (m_path.empty())
         return false;
     const IniHold held(m_path);
@@ -163,7 +177,7 @@ bool IniFile::Write(const std::string& section, const wchar_t* key, const wchar_
     // The profile functions empty the file before they fill it: they work on a copy, which then replaces the file.
     return ChangeFileSafe(m_path, [&](const std::string& copy) {
         const std::wstring path = U2W(copy);
-        const bool written = WritePrivateProfileStringW(OneLine(section).c_str(), key, value, path.c_str());
+        const bool written = write(path.c_str());
         // Lets go of what Windows keeps of the copy, which is gone once it has replaced the file.
         WritePrivateProfileStringW(nullptr, nullptr, nullptr, path.c_str());
         return written;

@@ -5,9 +5,11 @@
 #include "base/Handles.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace base {
 
@@ -25,6 +27,12 @@ private:
     UniqueHandle m_mutex; // only while held
 };
 
+struct IniEntry {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
 class IniFile {
 public:
     // With an empty path every key is absent and nothing is written.
@@ -40,6 +48,8 @@ public:
     bool SetText(const std::string& section, const std::string& key, const std::string& value) const;
     bool SetInt(const std::string& section, const std::string& key, int64_t value) const;
     bool Remove(const std::string& section, const std::string& key) const;
+    // In one replacement of the file: all of them, or none when it fails.
+    bool SetTexts(const std::vector<IniEntry>& entries) const;
     // Makes this section the whole file, in one step. Entries whose key the format cannot hold are left out.
     bool ReplaceWithSection(const std::string& section, const std::map<std::string, std::string>& entries) const;
 
@@ -47,6 +57,8 @@ private:
     // False when there is no file to read.
     bool MakeReadable(bool writing = false) const;
     bool Write(const std::string& section, const wchar_t* key, const wchar_t* value) const;
+    // `write` gets the path of the copy that then replaces the file.
+    bool Change(const std::function<bool(const wchar_t*)>& write) const;
 
     std::string m_path;
 };

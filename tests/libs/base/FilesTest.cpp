@@ -101,6 +101,8 @@ TEST(IniFile, EachChangeGivesTheWholeFileItUsedTo) {
     EXPECT_EQ(base::ReadFileBytes(path), Utf16File(L"[u]\r\nd=4\r\n"));
     ASSERT_TRUE(ini.SetText("u", "e", "5"));
     EXPECT_EQ(base::ReadFileBytes(path), Utf16File(L"[u]\r\nd=4\r\ne=5\r\n"));
+    ASSERT_TRUE(ini.SetTexts({{"u", "d", "6"}, {"v", "f", "7"}, {"u", "g", "8"}}));
+    EXPECT_EQ(base::ReadFileBytes(path), Utf16File(L"[u]\r\nd=6\r\ne=5\r\ng=8\r\n[v]\r\nf=7\r\n"));
     EXPECT_THAT(base::ListFiles(folder.Path()), ElementsAre("a.ini"));
 }
 
@@ -118,6 +120,7 @@ TEST(IniFile, AWriteThatCannotEndLeavesTheFormerFileWhole) {
         ASSERT_TRUE(base::EnsureFolder(copy));
         EXPECT_FALSE(ini.SetText("s", "new", "1"));
         EXPECT_FALSE(ini.Remove("s", "kept"));
+        EXPECT_FALSE(ini.SetTexts({{"s", "new", "1"}, {"t", "other", "2"}}));
         EXPECT_EQ(base::ReadFileBytes(path), before);
         ASSERT_TRUE(RemoveDirectoryW(U2W(copy).c_str()));
     }

@@ -46,6 +46,11 @@ bool MoveOver(const std::string& source, const std::string& target) {
     return true;
 }
 
+// Thread ids are unique across processes, so two writers never share a temporary file.
+std::string TemporaryBeside(const std::string& path) {
+    return Format("%s.%lu.temp", path.c_str(), GetCurrentThreadId());
+}
+
 } // namespace
 
 std::filesystem::path FsPath(std::string_view path) {
@@ -120,11 +125,20 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 bool WriteFileSafe(const std::string& path, std::string_view bytes) {
     if (path.empty())
         return false;
-    // Thread ids are unique across processes, so two writers never share a temporary file.
-    const std::string temporary = Format("%s.%lu.temp", path.c_str(), GetCurrentThreadId());
+    const std::string temporary = TemporaryBeside(path);
     if (WriteThrough(temporary, bytes) && MoveOver(temporary, path))
         return true;
     RemoveFile(temporary);
+    return false;
+}
+
+bool ChangeFileSafe(const std::string& path, const std::function<bool(const std::string&)>& change) {
+    if (path.empty())
+        return false;
+    const std::string copy = TemporaryBeside(path);
+    if (CopyFileW(U2W(path).c_str(), U2W(copy).c_str(), FALSE) && change(copy) && MoveOver(copy, path))
+        return true;
+    RemoveFile(copy);
     return false;
 }
 

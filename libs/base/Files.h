@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 
 // Writes beside the file and then moves, so that a reader or a crash meets the old content or the new.
 [[nodiscard]] bool WriteFileSafe(const std::string& path, std::string_view bytes);
+
+// Copies the file beside itself, lets `change` work on the copy, whose path it gets, and then moves the copy over the
+// file: a reader or a crash meets the old content or the new. False, with the file as it was, when a step fails.
+[[nodiscard]] bool ChangeFileSafe(const std::string& path, const std::function<bool(const std::string&)>& change);
 
 // Creates the file when it is missing. Several processes may append at once.
 bool AppendToFile(const std::string& path, std::string_view bytes);

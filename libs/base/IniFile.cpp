@@ -86,8 +86,7 @@ IniHold::~IniHold() {
 }
 
 // Without the UTF-16 mark, Windows would read and write the file in the system's code page. An empty file has nothing
-// to take over, and may be one that another process is writing: the profile functions empty a file before they fill
-// it. Marking it then would wipe what that process writes, so only a write of our own marks it.
+// to take over, so a read leaves it as it is and only a write marks it.
 bool IniFile::MakeReadable(bool writing) const {
     const auto bytes = ReadFileBytes(m_path);
     if (bytes && (bytes->empty() ? writing : !bytes->starts_with("\xFF\xFE")))
@@ -155,13 +154,34 @@ bool IniFile::ReplaceWithSection(const std::string& section, const std::map<std:
     return !m_path.empty() && WriteUtf16(m_path, W2U(text));
 }
 
+bool IniFile::SetTexts(const std::vector<IniEntry>& entries) const {
+    return Change([&](const wchar_t* copy) {
+        return std::ranges::all_of(entries, [&](const IniEntry& entry) {
+            return WritePrivateProfileStringW(OneLine(entry.section).c_str(), OneLine(entry.key).c_str(),
+                                              StoredValue(entry.value).c_str(), copy);
+        });
+    });
+}
+
 bool IniFile::Write(const std::string& section, const wchar_t* key, const wchar_t* value) const {
+    return Change(
+        [&](const wchar_t* copy) { return WritePrivateProfileStringW(OneLine(section).c_str(), key, value, copy); });
+}
+
+bool IniFile::Change(const std::function<bool(const wchar_t*)>& write) const {
     if (m_path.empty())
         return false;
     const IniHold held(m_path);
     if (!MakeReadable(true))
         CreateEmpty(m_path);
-    return FileExists(m_path) && WritePrivateProfileStringW(OneLine(section).c_str(), key, value, U2W(m_path).c_str());
+    // The profile functions empty the file before they fill it: they work on a copy, which then replaces the file.
+    return ChangeFileSafe(m_path, [&](const std::string& copy) {
+        const std::wstring path = U2W(copy);
+        const bool written = write(path.c_str());
+        // Lets go of what Windows keeps of the copy, which is gone once it has replaced the file.
+        WritePrivateProfileStringW(nullptr, nullptr, nullptr, path.c_str());
+        return written;
+    });
 }
 
 } // namespace base

@@ -5,6 +5,9 @@
 #include "base/Log.h"
 #include "base/OutsideInput.h"
 #include "base/Regedit.h"
+#include "base/Text.h"
+
+#include <algorithm>
 
 namespace util {
 namespace {
@@ -34,11 +37,20 @@ std::string ProductFolder() {
     return installed.empty() ? Path::GetProgramDir() : installed;
 }
 
-// Empty while nobody is logged in.
+// What the cache folder holds of its own. A user folder of one of these names would be that folder, whose files the
+// cache's own code sends away or deletes.
+constexpr std::string_view kCacheEntries[] = {"Ad", "Logs", "Pad", "Report", "ScreenShot", "System.ini", "User"};
+
+// Empty while nobody is logged in. A name that the cache uses itself gets a "~", which no account has.
 std::string UserName() {
     const base::UserIdentity user = base::GetCurrentUser();
     const std::string& name = user.account.empty() ? user.mobilePhone : user.account;
-    return name.empty() ? name : base::SafeFileName(name);
+    if (name.empty())
+        return name;
+    std::string folder = base::SafeFileName(name);
+    if (std::ranges::any_of(kCacheEntries, [&](std::string_view own) { return base::EqualsNoCase(folder, own); }))
+        folder += '~';
+    return folder;
 }
 
 } // namespace

@@ -199,6 +199,20 @@ bool Set(const StampRow& row, std::int64_t seconds) {
     return Write(row.at, {}, std::to_string(seconds));
 }
 
+bool SetTogether(std::span<const RowValue> rows, std::string_view device) {
+    if (rows.empty())
+        return true;
+    std::vector<base::IniEntry> entries;
+    for (const RowValue& row : rows) {
+        std::string section = SectionOf(row.at, device);
+        if (row.at.store != rows.front().at.store || section.empty())
+            return false;
+        entries.push_back({std::move(section), row.at.key, row.text});
+    }
+    const std::string path = PathOf(rows.front().at.store);
+    return !path.empty() && base::IniFile(path).SetTexts(entries);
+}
+
 std::span<const AnyRow> AllRows() {
     static constexpr AnyRow kRows[] = {
         &kTopMost,

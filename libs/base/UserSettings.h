@@ -268,6 +268,17 @@ bool MarkSeen(const MarkRow& row);
 std::int64_t Get(const StampRow& row);
 bool Set(const StampRow& row, std::int64_t seconds);
 
+// A row and what it is to hold, for SetTogether.
+struct RowValue {
+    RowValue(const IntRow& row, int value) : at(row.at), text(std::to_string(value)) {}
+    RowValue(const TextRow& row, std::string value) : at(row.at), text(std::move(value)) {}
+
+    Place at;
+    std::string text;
+};
+// Rows of one store in one write of its file: all of them, or none when it fails.
+bool SetTogether(std::span<const RowValue> rows, std::string_view device = {});
+
 // The file that holds the store's rows; empty while it cannot be had.
 std::string PathOf(Store store);
 // Whether the file is there and not empty, as for a user who has logged in on this computer before.

@@ -2,6 +2,8 @@
 
 #include "base/UserSettings.h"
 
+#include <vector>
+
 namespace channel {
 
 StoredPlace ReadWndPlace(const std::string& padCode) {
@@ -19,14 +21,16 @@ PlayerSize GetPlayerSize() {
     return {prefs::Get(prefs::kOneSizeForAll), prefs::Get(prefs::kSharedWidth), prefs::Get(prefs::kSharedHeight)};
 }
 
+// One write of the file, which every play window makes as it closes.
 bool SaveWndPlace(const std::string& padCode, const StoredPlace& place) {
-    const base::IniHold held = prefs::Hold(prefs::Store::WindowsData);
-    return !padCode.empty() && prefs::Set(prefs::kPlaceLeft, place.x, padCode) &&
-           prefs::Set(prefs::kPlaceTop, place.y, padCode) && prefs::Set(prefs::kPlaceWidth, place.width, padCode) &&
-           prefs::Set(prefs::kPlaceHeight, place.height, padCode) &&
-           (place.screen == StoredScreen::Unknown ||
-            prefs::Set(prefs::kPlaceScreen, static_cast<int>(place.screen), padCode)) &&
-           prefs::Set(prefs::kPlaceWritten, "true", padCode);
+    std::vector<prefs::RowValue> rows{{prefs::kPlaceLeft, place.x},
+                                      {prefs::kPlaceTop, place.y},
+                                      {prefs::kPlaceWidth, place.width},
+                                      {prefs::kPlaceHeight, place.height}};
+    if (place.screen != StoredScreen::Unknown)
+        rows.emplace_back(prefs::kPlaceScreen, static_cast<int>(place.screen));
+    rows.emplace_back(prefs::kPlaceWritten, "true");
+    return !padCode.empty() && prefs::SetTogether(rows, padCode);
 }
 
 bool SavePlayerSize(const PlayerSize& size) {

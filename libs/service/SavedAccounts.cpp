@@ -1,8 +1,10 @@
 #include "service/SavedAccounts.h"
 
+#include "base/IniFile.h"
 #include "service/LoginUtil.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -21,44 +23,55 @@ void CopyProfile(AccountSession& entry, const UserInfo& user) {
         entry.strUserAccount = user.userMobilePhone;
 }
 
+// Newest first.
+std::vector<LocalUserInfo> ReadList(LoginTab tab) {
+    std::vector<LocalUserInfo> list = LoginUtil::ReadUserInfos(tab);
+    std::ranges::stable_sort(list, {}, &LocalUserInfo::Index);
+    return list;
+}
+
 } // namespace
 
 void SavedAccounts::Load() {
-    for (const LoginTab tab : kTabs) {
-        GetSwitchAccountList(tab) = LoginUtil::ReadUserInfos(tab);
-        std::ranges::stable_sort(GetSwitchAccountList(tab), {}, &LocalUserInfo::Index);
-    }
+    for (const LoginTab tab : kTabs)
+        GetList(tab) = ReadList(tab);
     InitSwitchAccount();
 }
 
-void SavedAccounts::TrimSwitchAccounts() {
-    for (const LoginTab tab : kTabs) {
-        std::vector<LocalUserInfo>& list = GetSwitchAccountList(tab);
+void SavedAccounts::ChangeSavedAccounts(LoginTab tab, const std::function<bool(std::vector<LocalUserInfo>&)>& change) {
+    const base::IniHold held(tab == LoginTab::Account ? LoginUtil::GetAccountFilePath()
+                                                      : LoginUtil::GetPhoneFilePath());
+    std::vector<LocalUserInfo> list = ReadList(tab);
+    if (change(list)) {
         list.resize(std::min(list.size(), LoginUtil::kMaxSavedAccounts));
         // The files have no order of their own.
         for (int index = 0; LocalUserInfo & info : list)
             info.Index = ++index;
         LoginUtil::SaveUserInfos(list, tab);
     }
+    GetList(tab) = std::move(list);
 }
 
 void SavedAccounts::RemoveSavedAccount(LoginTab tab, size_t index) {
-    std::vector<LocalUserInfo>& list = GetSwitchAccountList(tab);
-    if (index >= list.size())
+    if (index >= GetSwitchAccountList(tab).size())
         return;
-    list.erase(list.begin() + static_cast<ptrdiff_t>(index));
-    TrimSwitchAccounts();
+    const std::string account = GetSwitchAccountList(tab)[index].Account;
+    ChangeSavedAccounts(tab, [&](std::vector<LocalUserInfo>& list) {
+        return std::erase_if(list, [&](const LocalUserInfo& saved) { return saved.Account == account; }) > 0;
+    });
 }
 
 void SavedAccounts::UpdateCredential(LoginTab tab, const UserInfo& user, const std::string& digest) {
-    std::vector<LocalUserInfo>& list = GetSwitchAccountList(tab);
-    auto saved = std::ranges::find(list, user.account, &LocalUserInfo::Account);
-    if (saved == list.end())
-        saved = std::ranges::find(list, std::to_string(user.userId), &LocalUserInfo::Account);
-    if (saved == list.end())
-        return;
-    saved->Password = digest;
-    saved->MobilePhone = user.userMobilePhone;
+    ChangeSavedAccounts(tab, [&](std::vector<LocalUserInfo>& list) {
+        auto saved = std::ranges::find(list, user.account, &LocalUserInfo::Account);
+        if (saved == list.end())
+            saved = std::ranges::find(list, std::to_string(user.userId), &LocalUserInfo::Account);
+        if (saved == list.end())
+            return false;
+        saved->Password = digest;
+        saved->MobilePhone = user.userMobilePhone;
+        return true;
+    });
 }
 
 void SavedAccounts::ForgetPassword(const UserInfo& user) {
@@ -67,19 +80,25 @@ void SavedAccounts::ForgetPassword(const UserInfo& user) {
                (name == user.account || name == user.userMobilePhone || name == std::to_string(user.userId));
     };
     for (const LoginTab tab : kTabs) {
-        for (LocalUserInfo& saved : GetSwitchAccountList(tab)) {
-            if (saved.nLoginType == LoginKind::Own && (isUser(saved.Account) || isUser(saved.MobilePhone))) {
-                saved.Password.clear();
-                saved.SavePassword = saved.AutoLogin = false;
+        ChangeSavedAccounts(tab, [&](std::vector<LocalUserInfo>& list) {
+            bool changed = false;
+            for (LocalUserInfo& saved : list) {
+                if (saved.nLoginType == LoginKind::Own && (isUser(saved.Account) || isUser(saved.MobilePhone))) {
+                    saved.Password.clear();
+                    saved.SavePassword = saved.AutoLogin = false;
+                    changed = true;
+                }
             }
-        }
+            return changed;
+        });
     }
-    TrimSwitchAccounts();
-    if (const auto known = std::ranges::find(m_sessions, user.userId, &AccountSession::userId);
-        known != m_sessions.end() && known->loginType == LoginWay::Account) {
+    ChangeLoginAccounts([&](std::vector<AccountSession>& sessions) {
+        const auto known = std::ranges::find(sessions, user.userId, &AccountSession::userId);
+        if (known == sessions.end() || known->loginType != LoginWay::Account)
+            return false;
         known->pwd.clear();
-        SaveSwitchAccount();
-    }
+        return true;
+    });
 }
 
 void SavedAccounts::InitSwitchAccount() {
@@ -87,44 +106,63 @@ void SavedAccounts::InitSwitchAccount() {
         m_sessions = std::move(*list);
 }
 
-void SavedAccounts::SaveSwitchAccount() const {
-    LoginUtil::SaveSwitchAccounts(m_sessions);
+void SavedAccounts::ChangeLoginAccounts(const std::function<bool(std::vector<AccountSession>&)>& change) {
+    const base::IniHold held(LoginUtil::GetSwitchAccountFilePath());
+    std::vector<AccountSession> list = LoginUtil::ReadSwitchAccounts().value_or(m_sessions);
+    if (change(list))
+        LoginUtil::SaveSwitchAccounts(list);
+    m_sessions = std::move(list);
 }
 
 void SavedAccounts::AddLogin(AccountSession entry) {
-    std::erase_if(m_sessions, [&](const AccountSession& known) { return known.userId == entry.userId; });
-    m_sessions.push_back(std::move(entry));
-    SaveSwitchAccount();
+    ChangeLoginAccounts([&](std::vector<AccountSession>& sessions) {
+        std::erase_if(sessions, [&](const AccountSession& known) { return known.userId == entry.userId; });
+        sessions.push_back(std::move(entry));
+        return true;
+    });
 }
 
 void SavedAccounts::AddLoginAccount(const UserInfo& user) {
-    const auto known = std::ranges::find(m_sessions, user.userId, &AccountSession::userId);
-    AccountSession entry = known == m_sessions.end() ? AccountSession{} : *known;
-    CopyProfile(entry, user);
-    AddLogin(std::move(entry));
+    ChangeLoginAccounts([&](std::vector<AccountSession>& sessions) {
+        const auto known = std::ranges::find(sessions, user.userId, &AccountSession::userId);
+        AccountSession entry = known == sessions.end() ? AccountSession{} : *known;
+        CopyProfile(entry, user);
+        std::erase_if(sessions, [&](const AccountSession& other) { return other.userId == entry.userId; });
+        sessions.push_back(std::move(entry));
+        return true;
+    });
 }
 
 void SavedAccounts::UpdateLoginAccount(const UserInfo& user) {
-    const auto known = std::ranges::find(m_sessions, user.userId, &AccountSession::userId);
-    if (known == m_sessions.end())
-        return;
-    CopyProfile(*known, user);
-    SaveSwitchAccount();
+    ChangeLoginAccounts([&](std::vector<AccountSession>& sessions) {
+        const auto known = std::ranges::find(sessions, user.userId, &AccountSession::userId);
+        if (known == sessions.end())
+            return false;
+        CopyProfile(*known, user);
+        return true;
+    });
 }
 
 void SavedAccounts::RemoveSwitchAccount(int64_t userId) {
-    const auto known = std::ranges::find(m_sessions, userId, &AccountSession::userId);
-    if (known == m_sessions.end())
-        return;
-    const LoginTab tab = known->loginType == LoginWay::Phone ? LoginTab::Phone : LoginTab::Account;
-    // An outside account is saved under its user id.
-    std::erase_if(GetSwitchAccountList(tab), [&](const LocalUserInfo& saved) {
-        return saved.Account == known->strUserAccount ||
-               (saved.nLoginType != LoginKind::Own && saved.Account == std::to_string(userId));
+    std::optional<AccountSession> removed;
+    ChangeLoginAccounts([&](std::vector<AccountSession>& sessions) {
+        const auto known = std::ranges::find(sessions, userId, &AccountSession::userId);
+        if (known == sessions.end())
+            return false;
+        removed = *known;
+        sessions.erase(known);
+        return true;
     });
-    m_sessions.erase(known);
-    TrimSwitchAccounts();
-    SaveSwitchAccount();
+    if (!removed)
+        return;
+    const LoginTab tab = removed->loginType == LoginWay::Phone ? LoginTab::Phone : LoginTab::Account;
+    ChangeSavedAccounts(tab, [&](std::vector<LocalUserInfo>& list) {
+        // An outside account is saved under its user id.
+        return std::erase_if(list, [&](const LocalUserInfo& saved) {
+                   return saved.Account == removed->strUserAccount ||
+                          (saved.nLoginType != LoginKind::Own && saved.Account == std::to_string(userId));
+               }) > 0;
+    });
 }
 
 void SavedAccounts::MarkAutoLoginTime(int64_t userId) {

@@ -1,11 +1,13 @@
-// The accounts that this computer remembers: one list per login tab, and the switch-account list.
-// Reached through CDataManager::Accounts, on the UI thread only.
+// The accounts that this computer remembers: one list per login tab, and the switch-account list. Another client may
+// save them too, so each change is made to the file as it stands. Reached through CDataManager::Accounts, on the UI
+// thread only.
 #pragma once
 
 #include "service/UserInfo.h"
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -14,11 +16,14 @@ public:
     // Reads all three files.
     void Load();
 
-    // Newest first. Changed in place; TrimSwitchAccounts makes a change last.
-    std::vector<LocalUserInfo>& GetSwitchAccountList(LoginTab tab) { return m_lists[static_cast<size_t>(tab)]; }
-    // Cuts both lists to ten records and writes their files.
-    void TrimSwitchAccounts();
-    // Takes the record out, numbers the rest anew and saves.
+    // Newest first, as last read or written.
+    const std::vector<LocalUserInfo>& GetSwitchAccountList(LoginTab tab) const {
+        return m_lists[static_cast<size_t>(tab)];
+    }
+    // Reads the tab's file again under its lock, lets `change` work on that list, newest first, and writes it cut to
+    // ten, unless `change` returns false: what another client has saved meanwhile stays.
+    void ChangeSavedAccounts(LoginTab tab, const std::function<bool(std::vector<LocalUserInfo>&)>& change);
+    // Takes out the record at that place of GetSwitchAccountList.
     void RemoveSavedAccount(LoginTab tab, size_t index);
     // Gives the user's saved account, found by name or else by id, the digest and the user's phone number.
     void UpdateCredential(LoginTab tab, const UserInfo& user, const std::string& digest);
@@ -26,11 +31,11 @@ public:
     // automatic login that rests on it.
     void ForgetPassword(const UserInfo& user);
 
-    // The switch-account list, with the latest login last. Each change is saved at once.
+    // The switch-account list, with the latest login last. Each change is made to the file as it is then, and saved
+    // at once.
     const std::vector<AccountSession>& GetLoginAccounts() const { return m_sessions; }
     // Reads the file again; a missing file changes nothing.
     void InitSwitchAccount();
-    void SaveSwitchAccount() const;
     // Puts the entry last, in place of the same user's.
     void AddLogin(AccountSession entry);
     // Puts the user last with the present profile, keeping the credential that the user's entry had.
@@ -46,6 +51,10 @@ public:
     bool IsAutoLoginExpired(int64_t userId) const;
 
 private:
+    // As ChangeSavedAccounts. A file that cannot be read gives the list known here.
+    void ChangeLoginAccounts(const std::function<bool(std::vector<AccountSession>&)>& change);
+    std::vector<LocalUserInfo>& GetList(LoginTab tab) { return m_lists[static_cast<size_t>(tab)]; }
+
     std::array<std::vector<LocalUserInfo>, 2> m_lists;
     std::vector<AccountSession> m_sessions;
     std::map<int64_t, std::chrono::steady_clock::time_point> m_loginTimes;

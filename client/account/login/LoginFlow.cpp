@@ -27,10 +27,6 @@ LoginTab TabOf(const LoginParams& params) {
     return WayOf(params) == LoginWay::Phone ? LoginTab::Phone : LoginTab::Account;
 }
 
-std::vector<LocalUserInfo>& SavedListOf(const LoginParams& params) {
-    return CDataManager::instance().Accounts().GetSwitchAccountList(TabOf(params));
-}
-
 // False when the account is not in the list.
 bool MoveToFront(std::vector<LocalUserInfo>& list, const std::string& account, SaveChoices choices) {
     const auto saved = std::ranges::find(list, account, &LocalUserInfo::Account);
@@ -43,39 +39,41 @@ bool MoveToFront(std::vector<LocalUserInfo>& list, const std::string& account, S
 }
 
 // Null unless the login is through an outside account that has been saved.
-LocalUserInfo* FindSavedOutside(const LoginParams& params) {
-    std::vector<LocalUserInfo>& list = SavedListOf(params);
+LocalUserInfo* FindSavedOutside(std::vector<LocalUserInfo>& list, const LoginParams& params) {
     const auto saved = std::ranges::find(list, params.account, &LocalUserInfo::Account);
     return WayOf(params) == LoginWay::Outside && saved != list.end() ? &*saved : nullptr;
 }
 
 // So that the next start does not try the same stale token.
 void ClearSavedThirdLogin(const LoginParams& params) {
-    if (LocalUserInfo* saved = FindSavedOutside(params)) {
-        saved->Password = saved->openId = {};
-        CDataManager::instance().Accounts().TrimSwitchAccounts();
-    }
+    CDataManager::instance().Accounts().ChangeSavedAccounts(TabOf(params), [&](std::vector<LocalUserInfo>& list) {
+        LocalUserInfo* saved = FindSavedOutside(list, params);
+        if (saved)
+            saved->Password = saved->openId = {};
+        return saved != nullptr;
+    });
 }
 
 void SaveAccount(const LoginParams& params, const CheckLoginInfo& login, const std::string& credential) {
-    std::vector<LocalUserInfo>& list = SavedListOf(params);
-    if (params.choices && !MoveToFront(list, params.account, *params.choices)) {
-        list.insert(list.begin(), {.Account = params.account,
-                                   .SavePassword = params.choices->savePassword,
-                                   .AutoLogin = params.choices->autoLogin});
-    }
     CDataManager& store = CDataManager::instance();
-    if (LocalUserInfo* saved = FindSavedOutside(params)) {
-        saved->nLoginType = KindOf(params);
-        saved->openId = credential;
-        saved->sessionId = login.sessionId;
-        saved->accessToken = login.accessToken;
-        saved->refreshToken = login.refreshToken;
-        if (const auto* grant = std::get_if<OutsideGrant>(&params.proof); grant && !grant->unionId.empty())
-            saved->unionId = grant->unionId;
-    }
+    store.Accounts().ChangeSavedAccounts(TabOf(params), [&](std::vector<LocalUserInfo>& list) {
+        if (params.choices && !MoveToFront(list, params.account, *params.choices)) {
+            list.insert(list.begin(), {.Account = params.account,
+                                       .SavePassword = params.choices->savePassword,
+                                       .AutoLogin = params.choices->autoLogin});
+        }
+        if (LocalUserInfo* saved = FindSavedOutside(list, params)) {
+            saved->nLoginType = KindOf(params);
+            saved->openId = credential;
+            saved->sessionId = login.sessionId;
+            saved->accessToken = login.accessToken;
+            saved->refreshToken = login.refreshToken;
+            if (const auto* grant = std::get_if<OutsideGrant>(&params.proof); grant && !grant->unionId.empty())
+                saved->unionId = grant->unionId;
+        }
+        return true;
+    });
     store.UpdateSwitchAccount(params.account, credential, login.mobilePhone, TabOf(params));
-    store.Accounts().TrimSwitchAccounts();
     if (params.choices)
         LoginUtil::SetLoginType(TabOf(params));
 }

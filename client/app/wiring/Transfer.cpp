@@ -6,6 +6,7 @@
 #include "transfer/disk/DownloadManager.h"
 #include "transfer/disk/UploadFileManager.h"
 #include "transfer/disk/page/CloudDiskManagerUI.h"
+#include "transfer/engine/UploadCacheFileManager.h"
 #include "transfer/engine/UploadEngine.h"
 #include "transfer/install/FileInstallThreadManager.h"
 #include "transfer/window/CloudDiskDialogs.h"
@@ -34,6 +35,7 @@ public:
         if (m_window)
             m_window->ResetUploadTasks();
     }
+    void StartAccount() override { UploadCacheFileManager::instance().DropStoredIds(); }
     void SetRunning(bool running) override { CUpLoadUI::RunAllUploads(UploadManager::instance(), running); }
     void LeaveAccount() override {
         if (m_window)

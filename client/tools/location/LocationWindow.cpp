@@ -42,17 +42,19 @@ PositionMessage Answered(PositionMessage message, const ServiceResult& reply, bo
 } // namespace
 
 LocationWindow::LocationWindow(std::string padCode, HWND playWindow, PlayedDevices& devices)
-    : LayoutWindow(playWindow, "Tools/Location.xml", "CGpsUI"), m_padCode(std::move(padCode)), m_devices(devices) {
+    : LayoutWindow(playWindow, "Tools/Location.xml", "CGpsUI"),
+      m_padCode(std::move(padCode)),
+      m_devices(devices),
+      m_historyPath(util::Path::GetGpsIniPath()) {
     SetWindowTitle("修改定位信息");
-    if (const std::string path = util::Path::GetGpsIniPath(); !path.empty())
-        m_history.Load(base::ReadFileBytes(path).value_or(""));
+    if (!m_historyPath.empty())
+        m_history.Load(base::ReadFileBytes(m_historyPath).value_or(""));
     if (CreateWnd())
         ResetPasswordHelper::instance().AddWindow(*this);
 }
 
 LocationWindow::~LocationWindow() {
-    if (const std::string path = util::Path::GetGpsIniPath();
-        !path.empty() && !base::WriteFileSafe(path, m_history.Format()))
+    if (!m_historyPath.empty() && !base::WriteFileSafe(m_historyPath, m_history.Format()))
         TS_LOG_WARNING("the location history could not be saved");
 }
 

@@ -36,6 +36,9 @@ private:
     const std::string m_padCode;
     PlayedDevices& m_devices;
     const location::PositionFile m_positions{location::PositionFile::DefaultPath()};
+    // In the folder of the account that was logged in when the window opened, which a switch of accounts meanwhile
+    // does not change.
+    const std::string m_historyPath;
     location::LocationHistory m_history;
 
     control_ex::CUrlViewUI* m_page = nullptr;

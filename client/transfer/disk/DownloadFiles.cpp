@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/OutsideInput.h"
+#include "base/Text.h"
 #include "base/Version.h"
 #include "transfer/disk/DownloadTask.h"
 
@@ -25,6 +26,15 @@ std::string NumberedName(const std::string& name, int copy) {
     return base + "（" + std::to_string(copy) + "）" + ext;
 }
 
+// A final name never ends as a partial download does (in any case, as Windows compares names): such a file would be
+// taken for another download's partial file, and emptied or deleted with it.
+std::string FinalName(const std::string& name) {
+    const bool looksPartial =
+        name.size() > kPartialExtension.size() &&
+        base::EqualsNoCase(std::string_view(name).substr(name.size() - kPartialExtension.size()), kPartialExtension);
+    return looksPartial ? name + '_' : name;
+}
+
 bool MoveWithoutReplacing(const std::string& from, const std::string& to) {
     return MoveFileExW(base::FsPath(from).c_str(), base::FsPath(to).c_str(), 0) != 0;
 }
@@ -42,7 +52,7 @@ std::string DownloadTargetPath(const std::string& folder, const std::string& ser
     std::string prefix = folder;
     if (prefix.back() != '\\' && prefix.back() != '/')
         prefix += '\\';
-    const std::string name = base::SafeFileName(serviceName);
+    const std::string name = FinalName(base::SafeFileName(serviceName));
     for (int copy = 0; copy < kMostCopies; ++copy) {
         const std::string path = prefix + NumberedName(name, copy);
         const std::string partial = path + std::string(kPartialExtension);
@@ -58,7 +68,7 @@ std::optional<std::string> RenameFinishedDownload(const std::string& partialPath
     const std::string finalPath = FinalPathOf(partialPath);
     const size_t slash = finalPath.find_last_of("\\/");
     const std::string folder = slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
-    const std::string name = finalPath.substr(folder.size());
+    const std::string name = FinalName(finalPath.substr(folder.size()));
     for (int copy = 0; copy < kMostCopies; ++copy) {
         const std::string target = folder + NumberedName(name, copy);
         if (base::FileExists(target))

@@ -1,6 +1,7 @@
 #include "transfer/engine/UploadCacheFileManager.h"
 
 #include "base/BinaryText.h"
+#include "base/Files.h"
 #include "base/IniFile.h"
 #include "base/Path.h"
 
@@ -10,9 +11,21 @@ constexpr char kSection[] = "Files";
 constexpr char kFileName[] = "cacheFile.ini";
 constexpr char kScrambleKey = 0x5A;
 
-base::IniFile CacheFile() {
+std::string CacheFilePath() {
     const std::string folder = util::Path::GetUserFolderPath();
-    return base::IniFile(folder.empty() ? std::string() : folder + kFileName);
+    return folder.empty() ? std::string() : folder + kFileName;
+}
+
+base::IniFile CacheFile() {
+    return base::IniFile(CacheFilePath());
+}
+
+// What SaveUploadId stored. A value that cannot be read counts as the cloud disk's.
+bool IsOfDevice(const std::string& stored) {
+    std::string text = CommonUtil::Base64Decode(stored).value_or("");
+    for (char& byte : text)
+        byte = static_cast<char>(byte ^ kScrambleKey);
+    return text.starts_with(R"({"isPad":true)");
 }
 
 } // namespace
@@ -67,6 +80,20 @@ bool UploadCacheFileManager::RemoveFile(int taskId) {
 void UploadCacheFileManager::Clear(bool isPad) {
     m_expireTip = true;
     std::erase_if(*m_entries.Lock(), [isPad](const auto& entry) { return entry.second.isPad == isPad; });
+    // Nothing reads the ids back, and those of tasks that ended without a deletion would stay for good.
+    const std::string path = CacheFilePath();
+    const base::IniHold held(path);
+    const base::IniFile file(path);
+    std::map<std::string, std::string> kept = file.GetSection(kSection);
+    if (std::erase_if(kept, [isPad](const auto& entry) { return IsOfDevice(entry.second) == isPad; }) > 0)
+        std::ignore = file.ReplaceWithSection(kSection, kept);
+}
+
+void UploadCacheFileManager::DropStoredIds() {
+    const std::string path = CacheFilePath();
+    const base::IniHold held(path);
+    if (!path.empty())
+        base::RemoveFile(path);
 }
 
 std::string UploadCacheFileManager::Scramble(const std::string& text) {

@@ -22,6 +22,8 @@ public:
     bool RemoveFile(int taskId);
     // Forgets the tasks of one engine, the device engine's (isPad) or the cloud disk's: the other's go on.
     void Clear(bool isPad);
+    // Empties the user's file: nothing reads it back, and no id of an earlier login is of use.
+    void DropStoredIds();
 
     // Whether the file pages show their notice before the cloud disk is emptied. UI thread.
     bool IsExpireTipEnabled() const { return m_expireTip; }

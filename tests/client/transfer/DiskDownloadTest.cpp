@@ -222,6 +222,26 @@ TEST(DownloadFiles, AServiceNameStaysOneSafeNameInsideTheFolder) {
     EXPECT_EQ(DownloadTargetPath("", "a.txt"), "");
 }
 
+// Such a file would be taken for another download's partial file, which its download empties and its deletion removes.
+TEST(DownloadFiles, AFinishedFileNeverTakesANameThatLooksPartial) {
+    test::TempFolder folder;
+    EXPECT_EQ(DownloadTargetPath(folder.Path(), "photo.jpg"), folder.File("photo.jpg.tessarune"));
+    const std::string partial = DownloadTargetPath(folder.Path(), "photo.jpg.tessarune");
+    EXPECT_EQ(partial, folder.File("photo.jpg.tessarune_.tessarune"));
+    EXPECT_EQ(DownloadTargetPath(folder.Path(), "photo.jpg.TESSARUNE"), folder.File("photo.jpg.TESSARUNE_.tessarune"));
+
+    WriteFile(partial, "cloud");
+    EXPECT_EQ(RenameFinishedDownload(partial), folder.File("photo.jpg.tessarune_"));
+    EXPECT_FALSE(base::FileExists(folder.File("photo.jpg.tessarune")));
+
+    // A partial file named before, whose final name has the extension, and whose first numbered name is taken too.
+    const std::string older = folder.File("photo.jpg.tessarune.tessarune");
+    WriteFile(older, "older");
+    EXPECT_EQ(RenameFinishedDownload(older), folder.File("photo.jpg（1）.tessarune_"));
+    EXPECT_EQ(base::ReadFileBytes(folder.File("photo.jpg.tessarune_")), "cloud");
+    EXPECT_FALSE(base::FileExists(folder.File("photo.jpg.tessarune")));
+}
+
 TEST(DownloadFiles, AFinishedFileTakesAFreeNameAndIsNeverLost) {
     test::TempFolder folder;
     const std::string partial = folder.File("a.txt.tessarune");

@@ -1,6 +1,9 @@
 #include "transfer/engine/UploadEngine.h"
 #include "transfer/engine/UploadCacheFileManager.h"
 
+#include "base/CurrentUser.h"
+#include "base/IniFile.h"
+#include "base/Path.h"
 #include "support/IdleWorker.h"
 #include "support/TempFolder.h"
 #include "support/Wait.h"
@@ -257,6 +260,38 @@ TEST(UploadEngine, LeavingTheAccountClearsOnlyThisEnginesTasksOfTheSharedCache) 
     EXPECT_TRUE(cache.IsRunning(disk));
     EXPECT_EQ(cache.GetUploadId(disk, false), 77);
     cache.RemoveFile(disk);
+}
+
+// Nothing reads the ids back. Those of uploads that ended without being deleted go when their engine lets go of its
+// tasks, and the rest at the next login, so that the file does not grow with every such upload.
+TEST(UploadCacheFile, AnEnginesIdsGoWithItsTasksAndAllOfThemAtALogin) {
+    base::SetCurrentUser({79, "upload-ids"});
+    const base::IniFile file(util::Path::GetUserFolderPath() + "cacheFile.ini");
+    ASSERT_TRUE(file.ReplaceWithSection("Files", {}));
+    // Left by uploads of an earlier login, which this process never knew.
+    ASSERT_TRUE(file.SetText("Files", "901", UploadCacheFileManager::Scramble(R"({"isPad":true, "uploadId":5})")));
+    ASSERT_TRUE(file.SetText("Files", "902", UploadCacheFileManager::Scramble(R"({"isPad":false, "uploadId":6})")));
+    UploadCacheFileManager& cache = UploadCacheFileManager::instance();
+    const int device = FileHandleMangerObserver::NewTaskId();
+    cache.SetRunning(device, true);
+    ASSERT_TRUE(cache.SaveUploadId(device, true, 0));
+    const int disk = FileHandleMangerObserver::NewTaskId();
+    cache.SetRunning(disk, true);
+    ASSERT_TRUE(cache.SaveUploadId(disk, false, 77));
+
+    const auto keys = [&] {
+        std::set<std::string> found;
+        for (const auto& [key, value] : file.GetSection("Files"))
+            found.insert(key);
+        return found;
+    };
+    cache.Clear(true);
+    EXPECT_EQ(keys(), (std::set<std::string>{"902", std::to_string(disk)}));
+    cache.DropStoredIds();
+    EXPECT_TRUE(keys().empty());
+    EXPECT_EQ(cache.GetUploadId(disk, false), 77);
+    cache.RemoveFile(disk);
+    base::SetCurrentUser({});
 }
 
 TEST(UploadEngine, ATaskIsKnownToTheCacheBeforeItsPreparationCanBegin) {

@@ -147,6 +147,36 @@ TEST_F(Location, APointMarkedOnTheMapReachesThePhoneAndIsOfferedAgainNextTime) {
     EXPECT_EQ(dialog.WaitCount("lab_name", 1).front().text, "云手机01");
 }
 
+// The main window stays usable under the location window, and a switch of accounts from there ends the window only
+// once the next account is in: what it gave stays in its own account's history.
+TEST_F(Location, TheHistoryOfAWindowOpenDuringASwitchOfAccountsStaysWithItsAccount) {
+    const driver::Driver window = PlayFirst();
+    const driver::Driver dialog = OpenLocation(window);
+    const RECT page = dialog.Wait("web_gps").rect;
+    const MapPage loaded;
+    dialog.Click(POINT{page.left + (page.right - page.left) * 3 / 4, (page.top + page.bottom) / 2});
+    dialog.WaitEnabled("btn_ok");
+    dialog.Click("btn_ok");
+    dialog.WaitText("btn_ok", "已定位");
+
+    OpenAccountSwitch();
+    ui.InWindow("SwitchAccountUI").Click("btn_add");
+    ui.Click("close_all_btn");
+    const driver::Driver login = ui.InWindow("SwithLoginUI");
+    login.Type("edit_account", "other");
+    login.Type("edit_pwd", "other1234");
+    login.Click("btn_login");
+    ui.WaitText("lab_user_name", "另一位用户");
+    dialog.WaitNoWindow();
+
+    const std::string demo = test::Client::DataFolder() + "demo\\gps.ini";
+    const auto holds = [](const std::string& path) {
+        return base::ReadFileBytes(path).value_or("").find("云手机01") != std::string::npos;
+    };
+    EXPECT_TRUE(test::WaitFor([&] { return holds(demo); }));
+    EXPECT_FALSE(holds(test::Client::DataFolder() + "other\\gps.ini"));
+}
+
 TEST_F(Location, FavouritesAreSavedRenamedAndDeletedOnTheService) {
     const driver::Driver window = PlayFirst();
     driver::Driver dialog = OpenLocation(window);

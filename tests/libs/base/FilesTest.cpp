@@ -3,6 +3,7 @@
 #include "base/Handles.h"
 #include "base/IniFile.h"
 #include "base/Process.h"
+#include "base/Text.h"
 #include "base/Time.h"
 #include "support/TempFolder.h"
 
@@ -65,8 +66,7 @@ TEST(IniFile, AbsentAndDamagedValuesGiveTheFallback) {
     EXPECT_FALSE(base::IniFile("").SetInt("s", "n", 1));
 }
 
-// Another process that writes the file through the profile functions empties it first, and a read that comes then
-// must not put the file's mark in: that would wipe what the writer puts in after it.
+// A file left empty has nothing to take over: a read leaves it as it is, and the next write marks it.
 TEST(IniFile, AReadLeavesAnEmptyFileAloneAndAWriteMarksIt) {
     const test::TempFolder folder;
     const std::string path = folder.File("a.ini");
@@ -79,6 +79,61 @@ TEST(IniFile, AReadLeavesAnEmptyFileAloneAndAWriteMarksIt) {
     ASSERT_TRUE(ini.SetText("s", "n", "云"));
     EXPECT_TRUE(base::ReadFileBytes(path)->starts_with("\xFF\xFE"));
     EXPECT_EQ(ini.GetText("s", "n"), "云");
+}
+
+// The file as the profile functions lay it out, in UTF-16 after its mark.
+std::string Utf16File(std::wstring_view text) {
+    const std::wstring marked = L'\xFEFF' + std::wstring(text);
+    return {reinterpret_cast<const char*>(marked.data()), marked.size() * sizeof(wchar_t)};
+}
+
+TEST(IniFile, EachChangeGivesTheWholeFileItUsedTo) {
+    const test::TempFolder folder;
+    const std::string path = folder.File("a.ini");
+    const base::IniFile ini(path);
+    ASSERT_TRUE(ini.SetText("s", "a", "1"));
+    ASSERT_TRUE(ini.SetText("s", "b", "云"));
+    ASSERT_TRUE(ini.SetText("t", "c", "3"));
+    EXPECT_EQ(base::ReadFileBytes(path), Utf16File(L"[s]\r\na=1\r\nb=云\r\n[t]\r\nc=3\r\n"));
+    ASSERT_TRUE(ini.Remove("s", "a"));
+    EXPECT_EQ(base::ReadFileBytes(path), Utf16File(L"[s]\r\nb=云\r\n[t]\r\nc=3\r\n"));
+    ASSERT_TRUE(ini.ReplaceWithSection("u", {{"d", "4"}}));
+    EXPECT_EQ(base::ReadFileBytes(path), Utf16File(L"[u]\r\nd=4\r\n"));
+    ASSERT_TRUE(ini.SetText("u", "e", "5"));
+    EXPECT_EQ(base::ReadFileBytes(path), Utf16File(L"[u]\r\nd=4\r\ne=5\r\n"));
+    ASSERT_TRUE(ini.SetTexts({{"u", "d", "6"}, {"v", "f", "7"}, {"u", "g", "8"}}));
+    EXPECT_EQ(base::ReadFileBytes(path), Utf16File(L"[u]\r\nd=6\r\ne=5\r\ng=8\r\n[v]\r\nf=7\r\n"));
+    EXPECT_THAT(base::ListFiles(folder.Path()), ElementsAre("a.ini"));
+}
+
+// A write that cannot end, whether for a full disk, a kill or a file that cannot be replaced, must not cost the
+// entries that were there: the profile functions empty a file before they fill it.
+TEST(IniFile, AWriteThatCannotEndLeavesTheFormerFileWhole) {
+    const test::TempFolder folder;
+    const std::string path = folder.File("a.ini");
+    const base::IniFile ini(path);
+    ASSERT_TRUE(ini.SetText("s", "kept", "云"));
+    const auto before = base::ReadFileBytes(path);
+    {
+        // The copy that the write works on cannot be made where a folder has its name.
+        const std::string copy = base::Format("%s.%lu.temp", path.c_str(), GetCurrentThreadId());
+        ASSERT_TRUE(base::EnsureFolder(copy));
+        EXPECT_FALSE(ini.SetText("s", "new", "1"));
+        EXPECT_FALSE(ini.Remove("s", "kept"));
+        EXPECT_FALSE(ini.SetTexts({{"s", "new", "1"}, {"t", "other", "2"}}));
+        EXPECT_EQ(base::ReadFileBytes(path), before);
+        ASSERT_TRUE(RemoveDirectoryW(U2W(copy).c_str()));
+    }
+    {
+        // Nor can the file be replaced while a reader holds it without letting it go.
+        const auto reader = base::AdoptFile(
+            CreateFileW(U2W(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        EXPECT_FALSE(ini.SetText("s", "new", "1"));
+    }
+    EXPECT_EQ(base::ReadFileBytes(path), before);
+    EXPECT_EQ(ini.GetText("s", "kept"), "云");
+    EXPECT_FALSE(ini.Find("s", "new"));
+    EXPECT_THAT(base::ListFiles(folder.Path()), ElementsAre("a.ini"));
 }
 
 TEST(Files, AFailedReplacementKeepsTheOldFileAndLeavesNothingBehind) {

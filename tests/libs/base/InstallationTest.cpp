@@ -79,6 +79,26 @@ TEST(Path, WithoutAUserOnlyScratchFilesHaveAPlace) {
     EXPECT_EQ(Path::GetScreenShotFolderPath(), "");
 }
 
+// The report cache sends every JSON file in its folder and then deletes it, and the other folders are cleaned up too.
+TEST(Path, AUserFolderIsNeverOneOfTheCachesOwn) {
+    const std::string cache = base::ProgramFolder() + "tessarunedata\\";
+    const std::pair<const char*, const char*> kCases[] = {{"report", "report~"},
+                                                          {"REPORT", "REPORT~"},
+                                                          {"Logs", "Logs~"},
+                                                          {"pad", "pad~"},
+                                                          {"user", "user~"},
+                                                          {"ad", "ad~"},
+                                                          {"screenshot", "screenshot~"},
+                                                          {"system.ini", "system.ini~"},
+                                                          {"reporter", "reporter"},
+                                                          {"report.x", "report.x"}};
+    for (const auto& [account, folder] : kCases) {
+        base::SetCurrentUser({1, account});
+        EXPECT_EQ(Path::GetUserFolderPath(), cache + folder + '\\') << account;
+    }
+    EXPECT_EQ(Path::GetReportCachePath(), cache + "Report\\");
+}
+
 TEST(AnyCodePage, TheUserFolderLiesInTheInstallFolderWhateverTheAccountIsCalled) {
     const test::EmptyRegistry registry;
     const test::TempFolder installed;

@@ -33,10 +33,15 @@ std::vector<std::string> Names(LoginTab tab) {
 
 TEST(SavedAccounts, TenAccountsKeepTheirOrderAndTheLastDeletionLasts) {
     SavedAccounts accounts;
-    for (char name = 'l'; name >= 'a'; --name)
-        accounts.GetSwitchAccountList(LoginTab::Account).push_back({.Account = {name}});
-    accounts.GetSwitchAccountList(LoginTab::Phone).push_back({.Account = "13800000000"});
-    accounts.TrimSwitchAccounts();
+    accounts.ChangeSavedAccounts(LoginTab::Account, [](std::vector<LocalUserInfo>& list) {
+        for (char name = 'l'; name >= 'a'; --name)
+            list.push_back({.Account = {name}});
+        return true;
+    });
+    accounts.ChangeSavedAccounts(LoginTab::Phone, [](std::vector<LocalUserInfo>& list) {
+        list.push_back({.Account = "13800000000"});
+        return true;
+    });
     EXPECT_THAT(Names(LoginTab::Account), ElementsAre("l", "k", "j", "i", "h", "g", "f", "e", "d", "c"));
     EXPECT_THAT(Names(LoginTab::Phone), ElementsAre("13800000000"));
 
@@ -75,7 +80,7 @@ TEST(SavedAccounts, APlainRecordIsReadAndRewrittenProtectedAndDamagedOnesGo) {
     file.SetText("UserInfo", "notOurs", CommonUtil::Base64Encode("sealed elsewhere"));
     file.SetText("UserInfo", "noJson", CommonUtil::Base64Encode("{oops"));
 
-    Loaded().TrimSwitchAccounts();
+    Loaded().ChangeSavedAccounts(LoginTab::Account, [](std::vector<LocalUserInfo>&) { return true; });
     EXPECT_THAT(file.GetSection("UserInfo"), ElementsAre(testing::Pair("用户", testing::Ne(plain))));
     EXPECT_EQ(LoginUtil::ReadUserInfo("用户").value().Password, "digest");
     UserInfo user{.account = "用户"};
@@ -86,7 +91,10 @@ TEST(SavedAccounts, APlainRecordIsReadAndRewrittenProtectedAndDamagedOnesGo) {
 TEST(SavedAccounts, TheSwitchListIsProtectedAndForgetsAUserEverywhere) {
     constexpr int64_t kLargeId = 0x1'0000'0007;
     SavedAccounts accounts;
-    accounts.GetSwitchAccountList(LoginTab::Phone) = {{.Account = "13800000000"}, {.Account = "13800000001"}};
+    accounts.ChangeSavedAccounts(LoginTab::Phone, [](std::vector<LocalUserInfo>& list) {
+        list = {{.Account = "13800000000"}, {.Account = "13800000001"}};
+        return true;
+    });
     accounts.AddLogin({.userId = kLargeId, .pwd = "secret-opid", .loginType = LoginWay::Phone});
     accounts.AddLogin({.userId = 7, .pwd = "digest"});
     accounts.AddLoginAccount({.userId = kLargeId, .userMobilePhone = "13800000000", .sessionId = "session"});
@@ -107,9 +115,11 @@ TEST(SavedAccounts, TheSwitchListIsProtectedAndForgetsAUserEverywhere) {
 
 TEST(SavedAccounts, ANewPasswordLeavesTheOldOneNowhere) {
     SavedAccounts accounts;
-    accounts.GetSwitchAccountList(LoginTab::Account) = {
-        {.Account = "demo", .Password = "old-digest", .SavePassword = true, .AutoLogin = true},
-        {.Account = "other", .Password = "other-digest", .SavePassword = true}};
+    accounts.ChangeSavedAccounts(LoginTab::Account, [](std::vector<LocalUserInfo>& list) {
+        list = {{.Account = "demo", .Password = "old-digest", .SavePassword = true, .AutoLogin = true},
+                {.Account = "other", .Password = "other-digest", .SavePassword = true}};
+        return true;
+    });
     accounts.AddLogin({.userId = 10001, .pwd = "old-digest", .strUserAccount = "demo"});
     accounts.ForgetPassword({.userId = 10001, .account = "demo"});
 
@@ -121,6 +131,40 @@ TEST(SavedAccounts, ANewPasswordLeavesTheOldOneNowhere) {
     EXPECT_FALSE(saved[0].SavePassword || saved[0].AutoLogin);
     EXPECT_EQ(saved[1].Password, "other-digest");
     EXPECT_EQ(reread.GetLoginAccounts().at(0).pwd, "");
+}
+
+// A second client is allowed, and each read the files when it started: neither's save may drop what the other saved.
+TEST(SavedAccounts, TwoClientsKeepEachOthersAccounts) {
+    SavedAccounts first = Loaded();
+    SavedAccounts second = Loaded();
+    const auto saveFront = [](SavedAccounts& accounts, const std::string& name, const std::string& digest) {
+        accounts.ChangeSavedAccounts(LoginTab::Account, [&](std::vector<LocalUserInfo>& list) {
+            list.insert(list.begin(), {.Account = name, .Password = digest, .SavePassword = true, .AutoLogin = true});
+            return true;
+        });
+    };
+    saveFront(first, "alice", "alice-digest");
+    first.AddLogin({.userId = 1, .pwd = "alice-digest", .strUserAccount = "alice"});
+    saveFront(second, "bob", "bob-digest");
+    second.AddLogin({.userId = 2, .pwd = "bob-digest", .strUserAccount = "bob"});
+    EXPECT_THAT(Names(LoginTab::Account), ElementsAre("bob", "alice"));
+    EXPECT_THAT(Loaded().GetLoginAccounts(),
+                ElementsAre(testing::Field(&AccountSession::userId, 1), testing::Field(&AccountSession::userId, 2)));
+    EXPECT_THAT(
+        second.GetSwitchAccountList(LoginTab::Account),
+        ElementsAre(testing::Field(&LocalUserInfo::Account, "bob"), testing::Field(&LocalUserInfo::Account, "alice")));
+
+    // A new password in one client is not undone by the other's next change, which knew the old one.
+    first.ForgetPassword({.userId = 2, .account = "bob"});
+    second.UpdateLoginAccount({.userId = 2, .nickName = "Bob", .account = "bob"});
+    second.UpdateCredential(LoginTab::Account, {.userId = 1, .account = "alice"}, "alice-new");
+    const SavedAccounts reread = Loaded();
+    const std::vector<LocalUserInfo>& saved = reread.GetSwitchAccountList(LoginTab::Account);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0].Password, "");
+    EXPECT_FALSE(saved[0].AutoLogin);
+    EXPECT_EQ(saved[1].Password, "alice-new");
+    EXPECT_EQ(reread.GetLoginAccounts().at(1).pwd, "");
 }
 
 TEST(SavedAccounts, TheLastTabComesFromTheRegistryOnlyWithoutASettingsFile) {

@@ -27,9 +27,11 @@ protected:
     ~WindowsAtScale() override { SetEnvironmentVariableW(L"TESSARUNE_DPI", nullptr); }
 
     // Saves the window's picture once it has settled, after checking that it lies whole on the screen's work area,
-    // where every control of it can be reached.
+    // where every control of it can be reached. A window that fits itself to what it shows is resized before it is
+    // placed, and may be seen in between.
     void Shoot(const driver::Driver& window, const std::string& name) const {
-        EXPECT_TRUE(InWorkArea(window.WaitWindow().rect)) << name << " reaches beyond the work area";
+        EXPECT_TRUE(test::WaitFor([&] { return InWorkArea(window.WaitWindow().rect); }))
+            << name << " reaches beyond the work area";
         window.SaveShot("scale-" + std::to_string(GetParam()) + "-" + name);
     }
 

@@ -61,6 +61,12 @@ protected:
 
     static PadInfo Pad(const std::string& padCode) { return PadDataManager::instance().FindByPadCode(padCode).value(); }
 
+    // A window of its own for each of a device's windows that the manager is told of.
+    static base::UniqueWindow AWindow() {
+        return base::UniqueWindow(
+            CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
+    }
+
     template <class Answer>
     auto Ask(const to_client::Any& question) {
         m_target->sent.clear();
@@ -167,12 +173,8 @@ TEST_F(PlayEventsTest, OneWindowsSizeGoesToTheOthersAroundTheirOwnCentres) {
 }
 
 TEST_F(PlayEventsTest, AnAnswerReachesOnlyTheWindowThatAsked) {
-    const auto window = [] {
-        return base::UniqueWindow(
-            CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
-    };
-    const base::UniqueWindow former = window();
-    const base::UniqueWindow next = window();
+    const base::UniqueWindow former = AWindow();
+    const base::UniqueWindow next = AWindow();
     m_manager.OnWndCreated("PAD0001", former.get());
     m_manager.OnRecvWndData("PAD0001", to_client::RefreshApassSessionId{});
     m_manager.OnRecvWndData("PAD0001", to_client::ReqPadInfo{1});
@@ -195,12 +197,8 @@ TEST_F(PlayEventsTest, AClosedWindowsKeyAndRestartAnswersMissTheDevicesNextWindo
     devices->holdsAnswers = true;
     StandInList& list = *devices;
     PlayPeers::instance().devices = std::move(devices);
-    const auto window = [] {
-        return base::UniqueWindow(
-            CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
-    };
-    const base::UniqueWindow former = window();
-    const base::UniqueWindow next = window();
+    const base::UniqueWindow former = AWindow();
+    const base::UniqueWindow next = AWindow();
     m_manager.OnWndCreated("PAD0001", former.get());
     m_manager.OnRecvWndData("PAD0001", to_client::ReqSaveKeyMapping{R"([{"key":"W"}])"});
     m_manager.OnRecvWndData("PAD0001", to_client::ReqListKeyMapping{});

@@ -68,6 +68,23 @@ protected:
 class ExchangeOne : public Exchange {
 protected:
     ExchangeOne() : Exchange(1) {}
+
+    struct LosslessConfirmation {
+        driver::Driver exchange;
+        driver::Driver confirm;
+    };
+
+    // The first device, which can be exchanged without loss, is checked so from its menu's exchange window, whose
+    // check answers `check`; with the confirmation that opens.
+    LosslessConfirmation ConfirmALosslessExchange(int check) {
+        simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": true})");
+        simulator.SetKnobs(base::Format(R"({"losslessCheck": %d})", check));
+        LogInAsDemo();
+        const driver::Driver window = OpenFromMenu("PAD0001");
+        window.Click("lossless_opt");
+        window.Click("btn_exchange");
+        return {window, ui.InWindow("LosslessConfirmUI")};
+    }
 };
 
 TEST_F(ExchangeOne, ADeviceWithoutOptionsIsExchangedAndTheListShowsItsReplacement) {
@@ -234,13 +251,7 @@ TEST_F(ExchangeOne, ASystemAndAnAreaAreSentAndKeepingTheAreaResetsTheChoice) {
 // A confirmed lossless exchange whose answer cannot be read is no failure: the list is reloaded and the user sent to
 // it.
 TEST_F(ExchangeOne, ALosslessExchangeWhoseAnswerCannotBeReadEndsInTheReloadedList) {
-    simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": true})");
-    simulator.SetKnobs(R"({"losslessCheck": 1106221})");
-    LogInAsDemo();
-    const driver::Driver window = OpenFromMenu("PAD0001");
-    window.Click("lossless_opt");
-    window.Click("btn_exchange");
-    const driver::Driver confirm = ui.InWindow("LosslessConfirmUI");
+    const auto [window, confirm] = ConfirmALosslessExchange(1106221);
     confirm.Wait("confirm_btn");
     simulator.Override("/tsr/pad/post/renewal", R"({"times": 1, "mistype": "containers"})");
     confirm.Click("confirm_btn");
@@ -254,13 +265,7 @@ TEST_F(ExchangeOne, ALosslessExchangeWhoseAnswerCannotBeReadEndsInTheReloadedLis
 // Closed while its confirmation is out, the confirmation still counts: the list is read again and the exchange window
 // offers the lossless exchange no second time.
 TEST_F(ExchangeOne, ALosslessConfirmationClosedWhileItIsOutEndsInTheReloadedList) {
-    simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": true})");
-    simulator.SetKnobs(R"({"losslessCheck": 1106221})");
-    LogInAsDemo();
-    const driver::Driver window = OpenFromMenu("PAD0001");
-    window.Click("lossless_opt");
-    window.Click("btn_exchange");
-    const driver::Driver confirm = ui.InWindow("LosslessConfirmUI");
+    const auto [window, confirm] = ConfirmALosslessExchange(1106221);
     confirm.Wait("confirm_btn");
     simulator.Override("/tsr/pad/post/renewal", R"({"times": 1, "delayMs": 4000})");
     confirm.Click("confirm_btn");
@@ -336,13 +341,7 @@ TEST_F(ExchangeOne, ALosslessExchangeIsCheckedConfirmedAndTheTileShowsTheMove) {
 }
 
 TEST_F(ExchangeOne, ABusyDeviceIsConfirmedInTheWaitingFormAndCancellingSendsNothing) {
-    simulator.ChangeDevice("PAD0001", R"({"losslessAvailable": true})");
-    simulator.SetKnobs(R"({"losslessCheck": 1106220})");
-    LogInAsDemo();
-    const driver::Driver window = OpenFromMenu("PAD0001");
-    window.Click("lossless_opt");
-    window.Click("btn_exchange");
-    const driver::Driver confirm = ui.InWindow("LosslessConfirmUI");
+    const auto [window, confirm] = ConfirmALosslessExchange(1106220);
     confirm.WaitText("content_rich_edit", "云手机正在忙碌，迁移将在空闲后开始，是否继续？");
     EXPECT_TRUE(test::WaitFor([&] {
         const std::vector<Json::Value> shown = Reported("losslessexchgdialog_show");

@@ -51,10 +51,14 @@ protected:
     }
 
     // The login form for a further account, from the window of known accounts, with these credentials typed in; its
-    // button is left to the caller.
-    driver::Driver FillFurtherAccount(const std::string& account, const std::string& password) const {
+    // button is left to the caller. `answerFirst` answers what the client asks before it leaves the account, such as
+    // whether to close the play windows.
+    driver::Driver FillFurtherAccount(const std::string& account, const std::string& password,
+                                      const std::function<void()>& answerFirst = {}) const {
         OpenAccountSwitch();
         ui.InWindow("SwitchAccountUI").Click("btn_add");
+        if (answerFirst)
+            answerFirst();
         const driver::Driver login = ui.InWindow("SwithLoginUI");
         login.Type("edit_account", account);
         login.Type("edit_pwd", password);
@@ -62,9 +66,9 @@ protected:
     }
 
     // Logs in as a further account from the main window, and returns once the header names its user.
-    void SwitchToFurtherAccount(const std::string& account, const std::string& password,
-                                const std::string& userName) const {
-        FillFurtherAccount(account, password).Click("btn_login");
+    void SwitchToFurtherAccount(const std::string& account, const std::string& password, const std::string& userName,
+                                const std::function<void()>& answerFirst = {}) const {
+        FillFurtherAccount(account, password, answerFirst).Click("btn_login");
         ui.WaitText("lab_user_name", userName);
     }
 

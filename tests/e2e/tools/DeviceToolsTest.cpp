@@ -164,14 +164,7 @@ TEST_F(DeviceTools, AScreenshotThatComesAfterAnAccountSwitchIsSavedForItsOwnAcco
     window.Click("btn_shutcut");
     simulator.WaitForRequest("/screen/picture");
     // The switch closes the play window first.
-    OpenAccountSwitch();
-    ui.InWindow("SwitchAccountUI").Click("btn_add");
-    ui.Click("close_all_btn");
-    const driver::Driver login = ui.InWindow("SwithLoginUI");
-    login.Type("edit_account", "other");
-    login.Type("edit_pwd", "other1234");
-    login.Click("btn_login");
-    ui.WaitText("lab_user_name", "另一位用户");
+    SwitchToFurtherAccount("other", "other1234", "另一位用户", [&] { ui.Click("close_all_btn"); });
     const std::string first = "88010001\\云手机01_PAD0001\\" + Today() + "01.png";
     // Written under another name first, and then renamed.
     EXPECT_TRUE(test::WaitFor([&] { return test::SavedShots() == std::vector{first}; }))

@@ -159,14 +159,7 @@ TEST_F(Location, TheHistoryOfAWindowOpenDuringASwitchOfAccountsStaysWithItsAccou
     dialog.Click("btn_ok");
     dialog.WaitText("btn_ok", "已定位");
 
-    OpenAccountSwitch();
-    ui.InWindow("SwitchAccountUI").Click("btn_add");
-    ui.Click("close_all_btn");
-    const driver::Driver login = ui.InWindow("SwithLoginUI");
-    login.Type("edit_account", "other");
-    login.Type("edit_pwd", "other1234");
-    login.Click("btn_login");
-    ui.WaitText("lab_user_name", "另一位用户");
+    SwitchToFurtherAccount("other", "other1234", "另一位用户", [&] { ui.Click("close_all_btn"); });
     dialog.WaitNoWindow();
 
     const std::string demo = test::Client::DataFolder() + "demo\\gps.ini";

@@ -403,14 +403,8 @@ TEST_F(CloudDisk, AnUnfinishedUploadKeepsItsRecordThroughAnAccountSwitchAndComes
     ASSERT_TRUE(record);
 
     // The other account has no cloud disk: the list stays, empty, for it.
-    OpenAccountSwitch();
-    ui.InWindow("SwitchAccountUI").Click("btn_add");
-    ConfirmBox("文件尚未上传完成, 现在退出账号将会中止上传");
-    const driver::Driver login = ui.InWindow("SwithLoginUI");
-    login.Type("edit_account", "other");
-    login.Type("edit_pwd", "other1234");
-    login.Click("btn_login");
-    ui.WaitText("lab_user_name", "另一位用户");
+    SwitchToFurtherAccount("other", "other1234", "另一位用户",
+                           [&] { ConfirmBox("文件尚未上传完成, 现在退出账号将会中止上传"); });
     // A progress report that the upload's worker sent just before the switch reaches the list after it.
     DWORD_PTR answer = 0;
     ASSERT_NE(SendMessageTimeoutW(ui.Wait("btn_logout").window, WM_UPLOAD_BYTES, (*record)["itemId"].asInt(), 4096,

@@ -391,10 +391,24 @@ void Soak::DropStream() {
         throw driver::Failure(std::string("a window whose stream dropped neither plays again nor tells so: ") +
                               failure.what());
     }
-    if (Shows(viewer, told)) {
-        viewer.Click(told);
-        viewer.WaitGone(told);
-    }
+    if (!Shows(viewer, told))
+        return;
+    // A window that tells so has no way back to its phone and closes once told. The main window of group control
+    // takes the second window and the group with it.
+    const bool grouped = InGroup();
+    viewer.Click(told);
+    viewer.WaitGone(told);
+    driver::Driver().Within(60s).InWindow(handle).WaitNoWindow();
+    Note("told, closed");
+    const auto groupWindows = [&] {
+        return std::ranges::count(PlayWindows(), m_client->Process().Id(),
+                                  [](const auto& entry) { return entry.second.pid; });
+    };
+    if (!grouped || !test::WaitFor([&] { return groupWindows() == 0; }, 5s))
+        return;
+    if (!test::WaitFor([&] { return !InGroup(); }))
+        throw driver::Failure("group control goes on after its windows closed");
+    Note("group control ended");
 }
 
 void Soak::NextOrPreviousDevice() {

@@ -68,7 +68,7 @@ bool StaysOnTop(HWND window) {
 
 // A tool that does not fit into the bar is behind its last button.
 void ClickTool(const driver::Driver& viewer, const char* name) {
-    if (!viewer.Has(name))
+    if (!Shows(viewer, name))
         viewer.Click("btn_more_bar");
     viewer.Click(name);
 }
@@ -213,7 +213,7 @@ void Soak::LogInByPassword() {
 void Soak::LogInBySms() {
     Need(OnLoginPage(), "not on the login page");
     m_ui.Wait("tab_login_type");
-    if (m_ui.Has("btn_sms_login"))
+    if (Shows(m_ui, "btn_sms_login"))
         m_ui.Click("btn_sms_login");
     const bool demo = Pick(0, 2) != 0;
     m_ui.Type("edit_phone", demo ? "13800000000" : "13800000001");
@@ -391,10 +391,24 @@ void Soak::DropStream() {
         throw driver::Failure(std::string("a window whose stream dropped neither plays again nor tells so: ") +
                               failure.what());
     }
-    if (viewer.Has(told)) {
-        viewer.Click(told);
-        viewer.WaitGone(told);
-    }
+    if (!Shows(viewer, told))
+        return;
+    // A window that tells so has no way back to its phone and closes once told. The main window of group control
+    // takes the second window and the group with it.
+    const bool grouped = InGroup();
+    viewer.Click(told);
+    viewer.WaitGone(told);
+    driver::Driver().Within(60s).InWindow(handle).WaitNoWindow();
+    Note("told, closed");
+    const auto groupWindows = [&] {
+        return std::ranges::count(PlayWindows(), m_client->Process().Id(),
+                                  [](const auto& entry) { return entry.second.pid; });
+    };
+    if (!grouped || !test::WaitFor([&] { return groupWindows() == 0; }, 5s))
+        return;
+    if (!test::WaitFor([&] { return !InGroup(); }))
+        throw driver::Failure("group control goes on after its windows closed");
+    Note("group control ended");
 }
 
 void Soak::NextOrPreviousDevice() {
@@ -431,7 +445,7 @@ void Soak::ClosePlayWindow(HWND handle) const {
     const driver::Driver viewer = driver::Driver().InWindow(handle);
     viewer.Click("close_btn");
     if (test::WaitFor([&] { return m_ui.Has("text=关闭主控云机") || !IsWindow(handle); }) &&
-        m_ui.Has("text=关闭主控云机"))
+        Shows(m_ui, "text=关闭主控云机"))
         m_ui.Click("btn_ok");
     viewer.WaitNoWindow();
 }
@@ -465,7 +479,7 @@ void Soak::SwitchAccount() {
     const driver::Driver chooser = m_ui.InWindow("SwitchAccountUI");
     chooser.Wait("btn_login");
     const std::string id = toOther ? "ID: 88010002" : "ID: 88010001";
-    if (chooser.Has("text=" + id)) {
+    if (Shows(chooser, "text=" + id)) {
         chooser.Click("text=" + id);
         chooser.Click("btn_login");
         CloseAllIfAsked();
@@ -479,7 +493,7 @@ void Soak::SwitchAccount() {
             return login.Has("tab_login_type");
         });
         login.Wait("tab_login_type");
-        if (login.Has("btn_pwd_login"))
+        if (Shows(login, "btn_pwd_login"))
             login.Click("btn_pwd_login");
         login.Type("edit_account", toOther ? "other" : "demo");
         login.Type("edit_pwd", toOther ? kOtherPassword : kDemoPassword);
@@ -503,7 +517,7 @@ void Soak::KillViewer() {
     TerminateProcess(process.get(), 1);
     WaitForSingleObject(process.get(), 10000);
     const Target playing = test::OnTile(number, "lab_play_ico");
-    if (!test::WaitFor([&] { return !m_ui.Has(playing); }))
+    if (!test::WaitFor([&] { return !Shows(m_ui, playing); }))
         throw driver::Failure("the tile of a killed viewer's device still plays");
 }
 

@@ -5,6 +5,7 @@
 #include "driver/Driver.h"
 #include "e2e/Client.h"
 #include "soak/Costs.h"
+#include "soak/Looks.h"
 #include "soak/Secrets.h"
 #include "soak/Step.h"
 #include "soak/Transfers.h"
@@ -52,11 +53,15 @@ private:
     // Chooses actions until one can be done, and does it. `current` names the one under way.
     const Action& DoAnAction(std::discrete_distribution<size_t>& choose, const char*& current);
 
-    // The state of the client, as its windows show it.
-    bool OnLoginPage() const { return m_ui.Has("tab_login_type"); }
-    bool InMainWindow() const { return m_ui.Has("btn_header") && !OnLoginPage(); }
+    // The state of the client, as its windows show it once they answer.
+    bool OnLoginPage() const { return Shows(m_ui, "tab_login_type"); }
+    bool InMainWindow() const {
+        const driver::Scene scene = AnsweredLook(m_ui);
+        return !driver::Target("btn_header").Matches(scene).empty() &&
+               driver::Target("tab_login_type").Matches(scene).empty();
+    }
     bool InGroup() const {
-        const auto sync = m_ui.FindAll("btn_sync");
+        const auto sync = FindAnswered(m_ui, "btn_sync");
         return !sync.empty() && sync.front().selected;
     }
     // The play windows on the screen, by device number.

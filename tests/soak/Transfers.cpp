@@ -6,9 +6,11 @@
 #include "base/Text.h"
 #include "e2e/Client.h"
 #include "e2e/FileDialogs.h"
+#include "soak/Looks.h"
 #include "soak/Step.h"
 #include "support/Wait.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -268,7 +270,7 @@ void Transfers::Settle(const driver::Driver& ui, const std::function<void()>& ta
     };
     if (waiting().empty())
         return;
-    if (!ui.Has("btn_batch_upload")) {
+    if (!Shows(ui, "btn_batch_upload")) {
         std::printf("phone uploads are under way, but the main window is not there to wait for them\n");
         return;
     }

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "driver/Sighting.h"
 #include "e2e/Playing.h"
+#include "soak/Looks.h"
 #include "soak/Step.h"
 #include "support/Wait.h"
 
@@ -71,7 +72,7 @@ const std::vector<Opening>& Openings() {
 // The close button of the window, whichever of the names its layout gives it.
 void CloseByItsButton(const driver::Driver& window) {
     for (const char* name : {"btn_close1", "top_close_btn", "close_btn", "btn_close"}) {
-        if (window.Has(name)) {
+        if (Shows(window, name)) {
             window.Click(name);
             window.WaitNoWindow();
             return;

@@ -273,6 +273,20 @@ TEST_F(SmallGroup, ADeadFollowerIsMarkedAndDelaysNoOther) {
     WaitForMark(2, "同步中");
 }
 
+// A main window that has lost its stream for good has no other way in: it tells its user, and closes with the
+// second window once told, which ends the group.
+TEST_F(SmallGroup, ALostMainStreamIsToldAndEndsTheGroup) {
+    const driver::Driver window = StartGroup();
+    ASSERT_TRUE(WaitForInput(2, "screenCast"));
+    ui.Click(test::OnTile(2));
+    test::WaitForVideo(2);
+    simulator.Post(PathOf(1) + "/events", base::JsonObject({{"kind", "disconnect"}}));
+    ui.Click("text=确定");
+    window.WaitNoWindow();
+    test::PlayWindowOf(2).WaitNoWindow();
+    ui.WaitSelected("btn_sync", false);
+}
+
 TEST_F(SmallGroup, DelayedControlReplaysInputAndAsksForAllRestartsAtOnce) {
     SetSetting("SyncDelay", 1);
     SetSetting("SyncDelayTime", 0);

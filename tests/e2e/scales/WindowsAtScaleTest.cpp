@@ -113,7 +113,7 @@ TEST_P(WindowsAtScale, UploadAndCloudDisk) {
     for (const auto& [button, least] :
          {std::pair{"default_sort_btn", kLeastSortButton}, std::pair{"sort_up_btn", kLeastArrowButton},
           std::pair{"sort_down_btn", kLeastArrowButton}, std::pair{"opt_list", kLeastViewButton}}) {
-        main.WaitUntil(button, "wide enough to read", [least](const driver::Control& shown) {
+        main.WaitUntil(button, "wide enough to read", [least = least](const driver::Control& shown) {
             return driver::Width(shown.rect) >= least * GetParam() / 100;
         });
     }

@@ -62,6 +62,10 @@ void SaveAccount(const LoginParams& params, const CheckLoginInfo& login, const s
                                        .SavePassword = params.choices->savePassword,
                                        .AutoLogin = params.choices->autoLogin});
         }
+        // With its credential in the same write: an outside account read back without one may not log in alone, and
+        // would lose its automatic login at the next change.
+        if (const auto saved = std::ranges::find(list, params.account, &LocalUserInfo::Account); saved != list.end())
+            saved->Password = credential;
         if (LocalUserInfo* saved = FindSavedOutside(list, params)) {
             saved->nLoginType = KindOf(params);
             saved->openId = credential;

@@ -82,6 +82,8 @@ TEST_F(LoginFlowTest, OnlyTheRefusalOfAKeptTokenForgetsIt) {
     // Outside accounts are kept under their user id.
     const LoginParams again{"10001", TokenProof{"10001", "stale", LoginKind::WeChat}};
     ASSERT_EQ(token(), "stale");
+    // With its token it may log in alone, as it was asked to.
+    EXPECT_TRUE(Accounts().GetSwitchAccountList(LoginTab::Account).at(0).AutoLogin);
 
     m_sim.Override("/tsr/oauth/post/checkLogin", R"({"drop": true, "times": 2})");
     LoginParams kept = again;

@@ -74,8 +74,8 @@ public:
     void OnReport(const char* event, const char* data);
     void OnPlayReport(const char* padCode, const char* stage, const char* padType);
 
-    void OnRecvCopyToRemote(int padId, int result) {
-        clipboard_note::Post(WM_PC_COPY_TO_REMOTE, static_cast<WPARAM>(result), padId);
+    void OnRecvCopyToRemote(int padId, int result, std::chrono::steady_clock::time_point sent) {
+        clipboard_note::PostAnswer({padId, result, sent});
     }
     void OnRecvDevConnected() { m_players.StartReplay(); }
     void OnShowSyncExitWarn();

@@ -67,10 +67,10 @@ public:
             MainReport::instance().ReportSdkError("disconnect", code, "", m_player->GetPadCode());
         m_player->OnEnded();
     }
-    void onCopyToRemoteResult(int result) override {
+    void onCopyToRemoteResult(int result, stream::PasteTime sent) override {
         if (result != 0)
             MainReport::instance().ReportSdkError("copy_to_remote", result, "", m_player->GetPadCode());
-        clipboard_note::Post(WM_PC_COPY_TO_REMOTE, static_cast<WPARAM>(result), m_player->m_pad.padId);
+        clipboard_note::PostAnswer({m_player->m_pad.padId, result, sent});
     }
 
 private:

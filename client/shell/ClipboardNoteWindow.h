@@ -2,9 +2,14 @@
 // Null while there is none. Any thread.
 #pragma once
 
+#include "base/MessagePayload.h"
+#include "shell/WindowMessages.h"
+
 #include <windows.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 
 namespace clipboard_note {
 
@@ -18,6 +23,19 @@ inline HWND Window() {
 inline void Post(UINT message, WPARAM wParam, LPARAM lParam) {
     if (const HWND note = Window())
         PostMessageW(note, message, wParam, lParam);
+}
+
+// A device's answer to a paste, which `WM_PC_COPY_TO_REMOTE` carries.
+struct Answer {
+    int padId = -1;
+    int result = 0; // 0 when the text arrived
+    // When the paste that it answers was sent; the clock's epoch when it answers none that waits.
+    std::chrono::steady_clock::time_point sent;
+};
+
+inline void PostAnswer(const Answer& answer) {
+    if (const HWND note = Window())
+        base::PostOwned(note, WM_PC_COPY_TO_REMOTE, std::make_unique<Answer>(answer));
 }
 
 } // namespace clipboard_note

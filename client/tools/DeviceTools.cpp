@@ -207,7 +207,8 @@ void DeviceTools::SendToGroup(int padId, const std::string& padCode, const std::
         for (const auto& [target, text] : texts)
             SendMessageW(note->GetHWND(), WM_PC_CLIPBOARD_SENT, static_cast<WPARAM>(target), singleText ? 1 : 0);
     }
+    const auto from = paste::PasteClock::now();
     m_windows.SendClipboardTextToAll(padId, padCode, texts);
     if (note)
-        note->StartSyncTimer();
+        note->Sent(from, paste::PasteClock::now());
 }

@@ -44,7 +44,8 @@ void PasteNote::Reset() {
     KillTimer(GetHWND(), kResultTimer);
 }
 
-void PasteNote::StartSyncTimer() {
+void PasteNote::Sent(paste::PasteClock::time_point from, paste::PasteClock::time_point to) {
+    m_results.SentBetween(from, to);
     if (m_devices.IsGroup())
         SetTimer(GetHWND(), kResultTimer, kResultWait, nullptr);
 }
@@ -67,7 +68,8 @@ LRESULT PasteNote::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         m_results.Sent(GroupDevices(), static_cast<int>(wParam), lParam == 1);
         return 0;
     case WM_PC_COPY_TO_REMOTE:
-        if (m_results.Answered(static_cast<int>(lParam), wParam == 0))
+        if (const auto answer = base::TakeOwned<clipboard_note::Answer>(wParam);
+            answer && m_results.Answered(answer->padId, answer->result == 0, answer->sent))
             ShowList();
         return 0;
     case WM_PC_CLIP_OTHER_PAD:

@@ -11,9 +11,11 @@ public:
     PasteNote(HWND playWindow, const PlayedDevices& devices);
     ~PasteNote() override;
 
-    // A paste begins. In group control the results come within 15 seconds or count as failures.
+    // A paste begins.
     void Reset();
-    void StartSyncTimer();
+    // Its texts went out between `from` and `to`. In group control the results come within 15 seconds or count as
+    // failures.
+    void Sent(paste::PasteClock::time_point from, paste::PasteClock::time_point to);
     void MoveBesideParent();
 
 private:

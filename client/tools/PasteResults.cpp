@@ -24,7 +24,9 @@ void PasteResults::Sent(const std::vector<PasteDevice>& group, int padId, bool s
         m_entries.push_back({padId, device->padName, PasteStatus::Waiting});
 }
 
-bool PasteResults::Answered(int padId, bool succeeded) {
+bool PasteResults::Answered(int padId, bool succeeded, PasteClock::time_point sent) {
+    if (!m_sending || sent < m_sending->first || sent > m_sending->second)
+        return false;
     const auto entry = std::ranges::find(m_entries, padId, &PasteRow::padId);
     if (entry == m_entries.end() || entry->status != PasteStatus::Waiting)
         return false;

@@ -2,7 +2,10 @@
 // rows that the note shows from them. Plain values; UI thread.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace paste {
@@ -38,15 +41,20 @@ struct PasteSummary {
     bool singleText = false;
 };
 
+using PasteClock = std::chrono::steady_clock;
+
 class PasteResults {
 public:
     // A new paste begins.
     void Reset() { *this = {}; }
     // Nothing for a device that is not in the group, or that was already sent something.
     void Sent(const std::vector<PasteDevice>& group, int padId, bool singleText);
-    // Settles a device that still waits; an answer that comes after its row is settled is another copy's. True when
-    // it settles the last device that waited.
-    bool Answered(int padId, bool succeeded);
+    // The texts went to the devices between these two instants.
+    void SentBetween(PasteClock::time_point from, PasteClock::time_point to) { m_sending = {from, to}; }
+    // Settles a device that still waits, with the answer to the paste sent to it at `sent`. A device answers every
+    // text that it is given, the leading window's own pastes too: an answer to one sent before or after this paste
+    // is another's. True when it settles the last device that waited.
+    bool Answered(int padId, bool succeeded, PasteClock::time_point sent);
     // Those still waiting have failed.
     void TimeOut();
     bool IsEmpty() const { return m_entries.empty(); }
@@ -57,6 +65,7 @@ public:
 private:
     std::vector<PasteRow> m_entries;
     bool m_singleText = false;
+    std::optional<std::pair<PasteClock::time_point, PasteClock::time_point>> m_sending;
 };
 
 } // namespace paste

@@ -54,7 +54,10 @@ private:
     }
     void On(const wire::ControlQuery& query) { m_listener.onControlQueryAuthReq(query.value); }
     void On(const wire::ControlTime& time) { m_listener.onControlTime(time.secondsLeft); }
-    void On(const wire::PasteResult& paste) { m_listener.onCopyToRemoteResult(paste.result); }
+    void On(const wire::PasteResult& paste) {
+        const PasteTime sent = m_shared.uplink.Lock()->PasteAnswered();
+        m_listener.onCopyToRemoteResult(paste.result, sent);
+    }
     void On(const wire::CopiedText& copied) { m_listener.onCopyFromRemote(copied.json); }
     void On(const wire::TransparentMessage& message) {
         m_listener.onTransparentMsgReq(message.type, message.data, message.binderService);

@@ -105,7 +105,7 @@ int KXDataSource::sendInputString(std::string_view text) {
 }
 
 int KXDataSource::copyToRemote(std::string_view text) {
-    return Send(session(), wire::PastedText{std::string(text)});
+    return session().shared.uplink.Lock()->Paste(std::string(text));
 }
 
 int KXDataSource::sendInputLocation(const std::array<float, 8>& values, std::string_view text) {

@@ -1,6 +1,8 @@
 // Receives the events of one stream, one at a time, on that stream's own thread.
 #pragma once
 
+#include "stream/PasteAnswers.h"
+
 #include <string_view>
 
 // A callback holds up the stream's video, so it should only hand the event on. It may use the data source's senders
@@ -22,7 +24,8 @@ public:
     virtual void onControlQueryAuthReq(int /*value*/) {}
     virtual void onControlAuthChangeNotify(int /*mode*/) {}
     virtual void onControlTime(int /*secondsLeft*/) {}
-    virtual void onCopyToRemoteResult(int /*result*/) {}
+    // `sent` tells which paste the result is for (stream/PasteAnswers.h).
+    virtual void onCopyToRemoteResult(int /*result*/, stream::PasteTime /*sent*/) {}
     virtual void onCopyFromRemote(std::string_view /*json*/) {}
     virtual void onTransparentMsgReq(int /*type*/, std::string_view /*data*/, std::string_view /*binderService*/) {}
     virtual void onOutputCursor(int /*state*/) {}

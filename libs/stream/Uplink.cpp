@@ -21,6 +21,7 @@ bool CanBeSpared(const wire::PlayerMessage& message) {
 void Uplink::Attach(net::Link& link) {
     m_link = &link;
     m_requested.reset();
+    m_pastes.Clear();
     if (m_paused)
         Send(wire::ScreenCast{0});
     RequestVideo();
@@ -37,6 +38,13 @@ int Uplink::Send(const wire::PlayerMessage& message) {
     if (packet.size() > wire::kHeaderSize + wire::kMaxPayload)
         return kInvalidArgument;
     return m_link->Send(packet) ? kOk : kOffline;
+}
+
+int Uplink::Paste(std::string text) {
+    const int result = Send(wire::PastedText{std::move(text)});
+    if (result == kOk)
+        m_pastes.Sent(PasteClock::now());
+    return result;
 }
 
 int Uplink::SetKeyboardParams(wire::KeyboardParams params) {

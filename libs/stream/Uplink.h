@@ -1,6 +1,7 @@
 // The player's side of a stream: what it asks of the device, and the way there while it is online. No locking.
 #pragma once
 
+#include "stream/PasteAnswers.h"
 #include "stream/QualityControl.h"
 #include "stream/net/Link.h"
 
@@ -17,6 +18,10 @@ public:
 
     // These return a result of stream/KXDataSource.h.
     int Send(const wire::PlayerMessage& message);
+    // Sends the text, which then awaits the device's answer.
+    int Paste(std::string text);
+    // The paste that the device's answer, received now, is for.
+    PasteTime PasteAnswered() { return m_pastes.Answered(PasteClock::now()); }
     int SetKeyboardParams(wire::KeyboardParams params);
     int SetScreenCast(int value);
 
@@ -40,6 +45,7 @@ private:
     std::optional<wire::VideoRequest> m_requested;
     std::optional<wire::KeyboardParams> m_keyboard;
     bool m_paused = false;
+    PasteAnswers m_pastes;
 };
 
 } // namespace stream

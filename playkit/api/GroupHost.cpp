@@ -28,9 +28,9 @@ void GroupHost::OnReconnected() {
         m_handler.OnRecvGroupControl(Pad().padId);
 }
 
-void GroupHost::OnCopyResult(int result) {
+void GroupHost::OnCopyResult(int result, stream::PasteTime sent) {
     if (Leads())
-        m_handler.OnRecvCopyToRemote(Pad().padId, result);
+        m_handler.OnRecvCopyToRemote(Pad().padId, result, sent);
 }
 
 void GroupHost::MirrorTouch(wire::TouchAction action, std::span<const wire::TouchPoint> points) {

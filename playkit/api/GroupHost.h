@@ -54,7 +54,7 @@ public:
     void OnConnectCheckDone() override;
     void OnPlayStopped() override { m_handler.OnRecvPlayStatus(Pad().padId, false); }
     void OnReconnected() override;
-    void OnCopyResult(int result) override;
+    void OnCopyResult(int result, stream::PasteTime sent) override;
     void OnSaveWndSize() override { m_handler.OnSaveWndSize(Code(), m_window.State().rightBarExpanded); }
     void SendModeScript(int code) override { m_handler.OnRecvModeScript(code, "", "mode-script"); }
 

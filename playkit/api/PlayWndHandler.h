@@ -4,6 +4,7 @@
 #pragma once
 
 #include "playkit/Export.h"
+#include "stream/PasteAnswers.h"
 
 #include <windows.h>
 
@@ -44,7 +45,8 @@ public:
     virtual void OnRecvPlayStatus(int padId, bool playing) = 0;
     virtual void OnShowClipboard(HWND window, const char* padCode, int padId, int screenDirect) = 0;
     virtual void OnShowGps(const char* padCode) = 0;
-    virtual void OnRecvCopyToRemote(int padId, int result) = 0;
+    // `sent` tells which paste the result is for (stream/PasteAnswers.h).
+    virtual void OnRecvCopyToRemote(int padId, int result, stream::PasteTime sent) = 0;
     virtual void OnRankWindows() = 0;
     virtual void OnRecvRefreshApassSessionId(const char* padCode) = 0;
     virtual void OnRecvGroupControl(int padId) = 0;

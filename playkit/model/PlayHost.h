@@ -6,6 +6,7 @@
 #include "base/Json.h"
 #include "model/PlayState.h"
 #include "model/VideoView.h"
+#include "stream/PasteAnswers.h"
 #include "stream/wire/Messages.h"
 
 #include <span>
@@ -57,7 +58,7 @@ public:
     virtual void OnConnectCheckDone() {}
     virtual void OnPlayStopped() {}
     virtual void OnReconnected() {}
-    virtual void OnCopyResult(int /*result*/) {}
+    virtual void OnCopyResult(int /*result*/, stream::PasteTime /*sent*/) {}
     virtual void OnSaveWndSize() {}
     virtual void SendModeScript(int /*code*/) {}
     virtual void MirrorTouch(wire::TouchAction, std::span<const wire::TouchPoint> /*inFrame*/) {}

@@ -73,8 +73,8 @@ void MyKXDataSourceListener::onControlTime(int secondsLeft) {
     Post(&SessionWindow::OnRecvControlTime, secondsLeft);
 }
 
-void MyKXDataSourceListener::onCopyToRemoteResult(int result) {
-    Post(&SessionWindow::OnRecvCopyToast, result);
+void MyKXDataSourceListener::onCopyToRemoteResult(int result, stream::PasteTime sent) {
+    Post(&SessionWindow::OnRecvCopyToast, result, sent);
     ReportFailure("copy_to_remote", result);
 }
 

@@ -23,7 +23,7 @@ public:
     void onControlQueryAuthReq(int value) override;
     void onControlAuthChangeNotify(int mode) override;
     void onControlTime(int secondsLeft) override;
-    void onCopyToRemoteResult(int result) override;
+    void onCopyToRemoteResult(int result, stream::PasteTime sent) override;
     void onCopyFromRemote(std::string_view json) override;
     void onTransparentMsgReq(int type, std::string_view data, std::string_view binderService) override;
     void onOutputCursor(int state) override;

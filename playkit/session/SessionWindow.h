@@ -1,6 +1,8 @@
 // A play window as its streaming session sees it. Called on the UI thread.
 #pragma once
 
+#include "stream/PasteAnswers.h"
+
 #include <string>
 
 namespace playkit {
@@ -22,7 +24,7 @@ public:
     virtual void OnRecvNetworkDelay(int milliseconds) = 0;
     virtual void OnRecvForceControl(int value) = 0;
     virtual void OnRecvControlTime(int secondsLeft) = 0;
-    virtual void OnRecvCopyToast(int result) = 0;
+    virtual void OnRecvCopyToast(int result, stream::PasteTime sent) = 0;
     virtual void OnRecvCopyFromRemote(const std::string& json) = 0;
     virtual void OnRecvOutputCursor(int state) = 0;
     virtual void UpdateKeyboardButton(int keyboardType) = 0;

@@ -79,8 +79,8 @@ void DeviceEvents::OnRecvControlTime(int secondsLeft) {
     m_parts.connection.ShowAndClose("云手机的剩余控制时间不足, 请联系客服!");
 }
 
-void DeviceEvents::OnRecvCopyToast(int result) {
-    m_window.Host().OnCopyResult(result);
+void DeviceEvents::OnRecvCopyToast(int result, stream::PasteTime sent) {
+    m_window.Host().OnCopyResult(result, sent);
     if (!m_window.State().syncMode)
         m_window.Host().Report("pastetoast_show", base::JsonObject({{"type", "one"}}));
     if (result == 0)

@@ -39,7 +39,7 @@ public:
     void OnRecvNetworkDelay(int milliseconds) override;
     void OnRecvForceControl(int value) override;
     void OnRecvControlTime(int secondsLeft) override;
-    void OnRecvCopyToast(int result) override;
+    void OnRecvCopyToast(int result, stream::PasteTime sent) override;
     void OnRecvCopyFromRemote(const std::string& json) override;
     void OnRecvOutputCursor(int state) override;
     void UpdateKeyboardButton(int keyboardType) override;

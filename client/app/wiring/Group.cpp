@@ -157,7 +157,9 @@ private:
     // Nothing in the client waits for these.
     void OnRecvModeScript(int, const char*, const char*) override {}
     void OnRecvNotConnectDevCnt(int) override {}
-    void OnRecvCopyToRemote(int padId, int result) override { m_host.OnRecvCopyToRemote(padId, result); }
+    void OnRecvCopyToRemote(int padId, int result, stream::PasteTime sent) override {
+        m_host.OnRecvCopyToRemote(padId, result, sent);
+    }
     void OnRecvDevConnected(const char*) override { m_host.OnRecvDevConnected(); }
     void OnShowSyncExitWarn() override { m_host.OnShowSyncExitWarn(); }
 

@@ -95,6 +95,23 @@ TEST(Stream, EverySendersValuesArriveInOrder) {
         << "the touch is drawn where it landed";
 }
 
+TEST(Stream, AnAnswerToAPasteTellsWhenThatPasteWasSent) {
+    sim::Phone phone("PAD0001");
+    Watcher watcher(phone);
+    ASSERT_TRUE(watcher.Play());
+    // Unasked, it is for no paste; the phone answers so from now on.
+    Steer(phone, R"({"kind": "copyResult", "result": 5})");
+    EXPECT_EQ(watcher.Pasted(1)[0], std::pair(5, stream::PasteTime{}));
+    const stream::PasteTime before = stream::PasteClock::now();
+    ASSERT_EQ(watcher.source->copyToRemote("a"), stream::kOk);
+    const stream::PasteTime after = stream::PasteClock::now();
+
+    const auto answers = watcher.Pasted(2);
+    EXPECT_EQ(answers[1].first, 5);
+    EXPECT_GE(answers[1].second, before);
+    EXPECT_LE(answers[1].second, after);
+}
+
 TEST(Stream, TheLevelFollowsTheUserOrTheDelay) {
     sim::Phone phone("PAD0001");
     Watcher watcher(phone);

@@ -43,6 +43,15 @@ public:
         Note("disconnected");
         m_endCode.Exchange(code);
     }
+    void onCopyToRemoteResult(int result, stream::PasteTime sent) override {
+        m_pasted.Lock()->emplace_back(result, sent);
+    }
+
+    // Waits for that many answers to pastes.
+    std::vector<std::pair<int, stream::PasteTime>> Pasted(std::size_t count) const {
+        EXPECT_TRUE(test::WaitFor([&] { return m_pasted.Lock()->size() >= count; }));
+        return m_pasted.Snapshot();
+    }
 
     test::PhoneDisplay display;
     KXPlayer player;
@@ -53,4 +62,5 @@ private:
 
     base::Guarded<std::vector<std::string>> m_events;
     base::Guarded<std::optional<int>> m_endCode;
+    base::Guarded<std::vector<std::pair<int, stream::PasteTime>>> m_pasted;
 };

@@ -46,7 +46,7 @@ private:
     void OnRecvPlayStatus(int, bool) override {}
     void OnShowClipboard(HWND, const char*, int, int) override {}
     void OnShowGps(const char*) override {}
-    void OnRecvCopyToRemote(int, int) override {}
+    void OnRecvCopyToRemote(int, int, stream::PasteTime) override {}
     void OnRankWindows() override {}
     void OnRecvRefreshApassSessionId(const char*) override {}
     void OnRecvGroupControl(int) override {}

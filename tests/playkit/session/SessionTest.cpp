@@ -45,7 +45,7 @@ struct Window final : SessionWindow {
     void OnRecvNetworkDelay(int milliseconds) override { delay = milliseconds; }
     void OnRecvForceControl(int value) override { Note("force", {value}); }
     void OnRecvControlTime(int secondsLeft) override { Note("time", {secondsLeft}); }
-    void OnRecvCopyToast(int result) override { Note("pasted", {result}); }
+    void OnRecvCopyToast(int result, stream::PasteTime) override { Note("pasted", {result}); }
     void OnRecvCopyFromRemote(const std::string& json) override { Note(json, {}); }
     void OnRecvOutputCursor(int state) override { Note("cursor", {state}); }
     void UpdateKeyboardButton(int keyboardType) override { Note("keyboard", {keyboardType}); }

@@ -91,6 +91,12 @@ void PlayKeyMapping::RequestKeyMapping(bool showWaiting) {
 
 void PlayKeyMapping::ApplyKeyMappingList(const std::string& json) {
     m_hooks.waiting(false);
+    // The host could not have the list and has told the user so. The keys in use stay, and the next switch or editor
+    // asks again. An editor without the device's keys would save its board over them.
+    if (json.empty()) {
+        TS_LOG_WARNING("no key list");
+        return CloseKeyEditing();
+    }
     const std::vector<MappedKey> keys = ParseKeyList(json);
     TS_LOG_INFO("%zu mapped keys", keys.size());
     for (const MappedKey& key : keys)

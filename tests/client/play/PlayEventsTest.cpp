@@ -113,6 +113,20 @@ TEST_F(PlayEventsTest, KeyMappingsAreSavedAndListed) {
     EXPECT_THAT(saved, HasSubstr(base::Format("[%d,%d]", m_target->group[0], m_target->group[1])));
 }
 
+// A window takes the list for the device's whole mapping, so one that could not be had must not look like an empty one.
+TEST_F(PlayEventsTest, AKeyListThatCouldNotBeHadComesWithoutText) {
+    EXPECT_EQ(Ask<to_viewer::ListKeyMapping>(to_client::ReqListKeyMapping{}), "[]");
+    m_sim.FailNext(endpoint::kListKeyMapping.path, 42, "不行");
+    EXPECT_EQ(Ask<to_viewer::ListKeyMapping>(to_client::ReqListKeyMapping{}), "");
+    // Each for every try of the request.
+    for (const char* how : {R"({"status": 503, "times": -1})", R"({"drop": true, "times": -1})",
+                            R"({"garble": true, "times": -1})"}) {
+        m_sim.Override(endpoint::kListKeyMapping.path, how);
+        EXPECT_EQ(Ask<to_viewer::ListKeyMapping>(to_client::ReqListKeyMapping{}), "") << how;
+        m_sim.Override(endpoint::kListKeyMapping.path, R"({"times": 0})");
+    }
+}
+
 TEST_F(PlayEventsTest, NewEndpointsAndSessionsReachTheWindow) {
     const Json::Value direct = base::ParseJson(Ask<to_viewer::PadInfo>(to_client::ReqPadInfo{0})).value();
     EXPECT_EQ(direct["code"], 0);

@@ -320,6 +320,34 @@ TEST_F(KeyMapping, ALateListWhileEditingShowsEachKeyOnce) {
     Bar().WaitEnabled("btn_save");
 }
 
+// The client sends no text for a list that it could not have.
+TEST_F(KeyMapping, AListThatCouldNotBeHadIsAskedForAgainAndLeavesNothingToSaveOver) {
+    SwitchMappingOnBeforeStart(phone.PadCode());
+    const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
+    Play();
+    WaitForMessage<to_client::ReqListKeyMapping>();
+    GiveList("");
+    // Switched off and on, the window asks again, as one that never had the keys does.
+    for (int click = 0; click < 2; ++click) {
+        ui.Click("btn_key_setting");
+        ui.InWindow("KeySwitchWnd").Click("btn_close_key");
+    }
+    WaitForMessage<to_client::ReqListKeyMapping>(2);
+    GiveList(list);
+    EXPECT_NEAR(PressAndRelease("q")[0].asInt(), 540, 8);
+
+    // The editor does not stay to show an empty board, whose save would replace the device's keys.
+    ui.Click("btn_key_setting");
+    ui.InWindow("KeySwitchWnd").Click("btn_edit_key");
+    WaitForMessage<to_client::ReqListKeyMapping>(3);
+    Bar().Wait("btn_save");
+    client.Send(to_viewer::ListKeyMapping{""});
+    Bar().WaitNoWindow();
+    ui.WaitEnabled("btn_key_setting");
+    EXPECT_NEAR(PressAndRelease("q")[0].asInt(), 540, 8) << "the keys in use stay";
+    EXPECT_TRUE(client.Heard<to_client::ReqSaveKeyMapping>().empty());
+}
+
 TEST_F(KeyMapping, AWindowThatRecordsKeepsMappingOffAndTheDevicesSettingAsItWas) {
     SwitchMappingOnBeforeStart(phone.PadCode());
     params.bShowRecord = 1;

@@ -13,6 +13,16 @@ int SystemRandom(int most) {
     return static_cast<int>(source() % (static_cast<unsigned>(most) + 1));
 }
 
+// A device that misses one keeps a key or a finger down. One whose press was dropped is lifted without having been
+// held, which the device ignores.
+bool Releases(const group::Command& command) {
+    constexpr int kKeyUp = 2;
+    if (const auto* touch = std::get_if<group::Touch>(&command))
+        return touch->action == wire::TouchAction::Up;
+    const auto* key = std::get_if<group::Key>(&command);
+    return key && key->action == kKeyUp;
+}
+
 } // namespace
 
 DelaySend::DelaySend(ReplayTarget& target, Clock clock, Random random)
@@ -35,10 +45,10 @@ void DelaySend::OnNewPackage(const std::shared_ptr<const group::Command>& comman
     // Named, so that it is held through the loop: a lock taken in the loop's range would end before it.
     const auto devices = m_devices.Lock();
     for (auto& [padId, device] : *devices) {
-        if (device.waiting.size() < kMostWaiting)
+        if (device.waiting.size() < kMostWaiting || Releases(*command))
             device.waiting.push_back({now + device.delay, command});
         else if (!std::exchange(device.overflowed, true))
-            TS_LOG_WARNING("%d waits for too many commands; it gets no more\n", padId);
+            TS_LOG_WARNING("%d waits for too many commands; it gets only releases until it catches up\n", padId);
     }
 }
 

@@ -32,7 +32,8 @@ public:
 
     static constexpr std::chrono::milliseconds kTick{10};
     static constexpr int kTicksPerFlush = 100;
-    // Of one device: about an hour of steady input. Later commands are dropped for that device.
+    // Of one device: about an hour of steady input. Later commands are dropped for that device, but for the releases
+    // of keys and touches, which are few: each follows a press.
     static constexpr size_t kMostWaiting = 100000;
 
     explicit DelaySend(ReplayTarget& target, Clock clock = std::chrono::steady_clock::now, Random random = {});

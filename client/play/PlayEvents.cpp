@@ -60,11 +60,13 @@ struct Handlers : PlayEvents {
     void operator()(const to_client::ReqListKeyMapping&) const {
         if (const auto pad = Pad())
             requests.ReqKeyMappingList(*pad);
+        else
+            Refuse(channel::to_viewer::ListKeyMapping{});
     }
     void operator()(const to_client::ReqSaveKeyMapping& m) const {
         const auto pad = Pad();
         if (!pad)
-            return;
+            return Refuse(channel::to_viewer::SaveKeyMapping{result_code::kNotSendable});
         const bool leads = pad->padId == peers.group->GetMainPlayPadId();
         const std::vector<int> group = leads ? peers.group->GetGroupUserPadIds() : std::vector<int>();
         requests.ReqSaveKeyMapping(*pad, group.empty() ? std::vector{pad->userPadId} : group, m.body);
@@ -115,6 +117,15 @@ struct Handlers : PlayEvents {
         if (const auto entry = windows.Find(padCode); entry && entry->uType == 0 && peers.group->SyncTarget())
             peers.tools->ClosePasteBoard(padCode);
         PlayReport::ReportError(padCode, m.body);
+    }
+
+    // The window waits behind its cover for the answer, also when its device has left the list.
+    void Refuse(const channel::to_viewer::Any& answer) const {
+        ServiceResult refused;
+        refused.Fail(result_code::kNotSendable);
+        const auto reply = requests.ReplyTo(padCode);
+        reply(answer);
+        reply.ShowFailure(refused);
     }
 
     std::optional<PadInfo> Pad() const {

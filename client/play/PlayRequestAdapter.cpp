@@ -42,7 +42,8 @@ void PlayRequestAdapter::Reply::ShowFailure(const ServiceResult& result) const {
 void PlayRequestAdapter::ReqKeyMappingList(const PadInfo& pad) {
     api::RequestKeyMappingList(pad.userPadId)
         .Send(m_lifetime, [reply = ReplyTo(pad.padCode)](const ServiceResult& result) {
-            reply(to_viewer::ListKeyMapping{ResponseText(result.replyText)});
+            // A device without keys is answered "[]"; no text at all is a list that could not be had.
+            reply(to_viewer::ListKeyMapping{result.Ok() ? ResponseText(result.replyText) : std::string()});
             reply.ShowFailure(result);
         });
 }

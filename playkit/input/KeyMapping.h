@@ -32,7 +32,7 @@ public:
     // Forgets the keys that it holds and, when on, asks the host for those of the window's device.
     virtual void Reload() {}
 
-    // The host's answers.
+    // The host's answers. A list is the device's whole mapping; no text at all is one that the host could not have.
     virtual void ApplyKeyMappingList(const std::string& /*json*/) {}
     virtual void OnKeyMappingSaved(int /*result*/) {}
 };

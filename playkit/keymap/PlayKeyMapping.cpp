@@ -78,6 +78,7 @@ void PlayKeyMapping::Reload() {
         CloseKeyEditing();
     m_data.Clear();
     m_listLoaded = false;
+    m_saving.reset();
     LoadSwitch();
     if (IsOn())
         RequestKeyMapping(false);
@@ -91,6 +92,12 @@ void PlayKeyMapping::RequestKeyMapping(bool showWaiting) {
 
 void PlayKeyMapping::ApplyKeyMappingList(const std::string& json) {
     m_hooks.waiting(false);
+    // The host could not have the list and has told the user so. The keys in use stay, and the next switch or editor
+    // asks again. An editor without the device's keys would save its board over them.
+    if (json.empty()) {
+        TS_LOG_WARNING("no key list");
+        return CloseKeyEditing();
+    }
     const std::vector<MappedKey> keys = ParseKeyList(json);
     TS_LOG_INFO("%zu mapped keys", keys.size());
     for (const MappedKey& key : keys)
@@ -105,8 +112,15 @@ void PlayKeyMapping::ApplyKeyMappingList(const std::string& json) {
 
 void PlayKeyMapping::OnKeyMappingSaved(int result) {
     m_hooks.waiting(false);
-    // The host has told the user why it failed; the markers stay for another try.
-    if (result != 0 || !m_editing)
+    const auto saved = std::exchange(m_saving, std::nullopt);
+    // The host has told the user why it failed; the markers stay for another try, and the device's keys stay in use.
+    if (result != 0)
+        return;
+    if (saved) {
+        m_data.Replace(*saved);
+        m_listLoaded = true;
+    }
+    if (!m_editing)
         return;
     CloseKeyEditing();
     Toast("保存成功", kSavedToast);
@@ -209,12 +223,11 @@ void PlayKeyMapping::OnAddSingle() {
 
 void PlayKeyMapping::OnSaveKeys() {
     m_window.Host().Report("padkeyeditpage_save_click");
-    // The keys in use are replaced only by a list that can be saved.
+    // The keys in use are replaced only by a list that the device has saved.
     const auto keys = m_cover->BuildKeyList();
     if (!keys)
         return OnConflict();
-    m_data.Replace(*keys);
-    m_listLoaded = true;
+    m_saving = *keys;
     m_window.Host().SaveKeyMapping(WriteKeyList(*keys));
     m_hooks.waiting(true);
 }

@@ -14,6 +14,7 @@
 #include "toolbar/ToolbarClients.h"
 
 #include <functional>
+#include <optional>
 
 namespace playkit {
 
@@ -79,6 +80,8 @@ private:
     MappedTouches m_touches{m_data, *this};
     bool m_editing = false;
     bool m_listLoaded = false;
+    // The latest list sent to be saved, until the host answers.
+    std::optional<std::vector<MappedKey>> m_saving;
     ImmHandle m_ime;
     std::unique_ptr<KeyCoverWnd> m_cover;
     std::unique_ptr<KeySettingWnd> m_bar;

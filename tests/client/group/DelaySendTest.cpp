@@ -24,7 +24,9 @@ std::string Describe(const group::Command& command) {
     if (const auto* text = std::get_if<group::Text>(&command))
         return "text " + text->text;
     if (const auto* key = std::get_if<group::Key>(&command))
-        return "key " + std::to_string(key->code);
+        return "key " + std::to_string(key->code) + (key->action == 2 ? " up" : "");
+    if (const auto* touch = std::get_if<group::Touch>(&command))
+        return "touch " + std::to_string(static_cast<int>(touch->action));
     return "other";
 }
 
@@ -124,6 +126,31 @@ TEST_F(DelaySendTest, RestartsAndResetsOfOneSecondBecomeOneRequestOfEachKind) {
     for (int tick = 0; tick < DelaySend::kTicksPerFlush; ++tick)
         Pass(DelaySend::kTick);
     EXPECT_EQ(target.reboots.Lock()->size(), 1U);
+}
+
+// A device that missed a release would keep the key or the finger down; one that misses a press only misses a tap.
+TEST_F(DelaySendTest, AFullQueueStillTakesEveryRelease) {
+    replay.AddSyncPad(3);
+    const auto move = std::make_shared<const group::Command>(group::Touch{wire::TouchAction::Move, {{1, 1}}});
+    Record(group::Touch{wire::TouchAction::Down, {{1, 1}}});
+    Record(group::Key{1, 30});
+    for (size_t queued = 2; queued < DelaySend::kMostWaiting; ++queued)
+        replay.OnNewPackage(move);
+    Record(group::Touch{wire::TouchAction::Up, {}});
+    Record(group::Key{2, 30});
+    // A press and its release that both come once the queue is full.
+    Record(group::Key{1, 31});
+    Record(group::Touch{wire::TouchAction::Down, {{2, 2}}});
+    Record(group::Touch{wire::TouchAction::Move, {{3, 3}}});
+    Record(group::Text{"a"});
+    Record(group::Touch{wire::TouchAction::Up, {}});
+    Record(group::Key{2, 31});
+    Pass(0ms);
+    const std::vector<Sent> sent = target.sent.Snapshot();
+    ASSERT_EQ(sent.size(), DelaySend::kMostWaiting + 4);
+    EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 2), ElementsAre(Sent{3, "touch 0"}, Sent{3, "key 30"}));
+    EXPECT_THAT(std::vector(sent.end() - 4, sent.end()),
+                ElementsAre(Sent{3, "touch 1"}, Sent{3, "key 30 up"}, Sent{3, "touch 1"}, Sent{3, "key 31 up"}));
 }
 
 TEST_F(DelaySendTest, TheTimerThreadStartsOnceAndStopForgetsEverything) {

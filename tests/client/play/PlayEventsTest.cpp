@@ -113,6 +113,30 @@ TEST_F(PlayEventsTest, KeyMappingsAreSavedAndListed) {
     EXPECT_THAT(saved, HasSubstr(base::Format("[%d,%d]", m_target->group[0], m_target->group[1])));
 }
 
+// A window takes the list for the device's whole mapping, so one that could not be had must not look like an empty one.
+TEST_F(PlayEventsTest, AKeyListThatCouldNotBeHadComesWithoutText) {
+    EXPECT_EQ(Ask<to_viewer::ListKeyMapping>(to_client::ReqListKeyMapping{}), "[]");
+    m_sim.FailNext(endpoint::kListKeyMapping.path, 42, "不行");
+    EXPECT_EQ(Ask<to_viewer::ListKeyMapping>(to_client::ReqListKeyMapping{}), "");
+    // Each for every try of the request.
+    for (const char* how :
+         {R"({"status": 503, "times": -1})", R"({"drop": true, "times": -1})", R"({"garble": true, "times": -1})"}) {
+        m_sim.Override(endpoint::kListKeyMapping.path, how);
+        EXPECT_EQ(Ask<to_viewer::ListKeyMapping>(to_client::ReqListKeyMapping{}), "") << how;
+        m_sim.Override(endpoint::kListKeyMapping.path, R"({"times": 0})");
+    }
+}
+
+// The window waits behind its cover for each answer, also once its device has left the list.
+TEST_F(PlayEventsTest, KeyQuestionsOfADeviceNoLongerListedAreAnsweredAsFailed) {
+    PadDataManager::instance().ClearPads();
+    EXPECT_EQ(Ask<to_viewer::SaveKeyMapping>(to_client::ReqSaveKeyMapping{R"([{"key":"W"}])"}),
+              result_code::kNotSendable);
+    EXPECT_EQ(Ask<to_viewer::ListKeyMapping>(to_client::ReqListKeyMapping{}), "");
+    EXPECT_TRUE(m_sim.Requests(endpoint::kSaveKeyMapping.path).empty());
+    EXPECT_TRUE(m_sim.Requests(endpoint::kListKeyMapping.path).empty());
+}
+
 TEST_F(PlayEventsTest, NewEndpointsAndSessionsReachTheWindow) {
     const Json::Value direct = base::ParseJson(Ask<to_viewer::PadInfo>(to_client::ReqPadInfo{0})).value();
     EXPECT_EQ(direct["code"], 0);

@@ -307,6 +307,44 @@ TEST_F(KeyMapping, AnEditThatClashesLeavesTheKeysInUse) {
     EXPECT_TRUE(client.Heard<to_client::ReqSaveKeyMapping>().empty());
 }
 
+TEST_F(KeyMapping, TheKeysInUseAreTheOnesTheDeviceKeeps) {
+    SwitchMappingOnBeforeStart(phone.PadCode());
+    const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
+    Play();
+    WaitForMessage<to_client::ReqListKeyMapping>();
+    GiveList(list);
+
+    // A save that fails leaves the edit on the board, and the keys in use as they were.
+    OpenEditor(list);
+    PlaceKey(0.3, 0.7, "e");
+    Bar().Click("btn_save");
+    WaitForMessage<to_client::ReqSaveKeyMapping>();
+    client.Send(to_viewer::SaveKeyMapping{42});
+    ui.InWindow("SingleKeyWnd E").Wait("vlay_main");
+    Bar().Click("btn_cancer");
+    ui.WaitEnabled("btn_key_setting");
+    const unsigned before = phone.Input("touch").size();
+    ui.Activate();
+    ui.Press("e");
+    EXPECT_NEAR(PressAndRelease("q")[0].asInt(), 540, 8);
+    const Json::Value touches = phone.Input("touch");
+    for (unsigned i = before; i < touches.size(); ++i) {
+        for (const Json::Value& point : touches[i]["points"])
+            EXPECT_NEAR(point[0].asInt(), 540, 8) << "E is no key of the device's";
+    }
+
+    // One that succeeds puts them in use.
+    OpenEditor(list);
+    PlaceKey(0.3, 0.7, "e");
+    Bar().Click("btn_save");
+    WaitForMessage<to_client::ReqSaveKeyMapping>(2);
+    const driver::Sighting told(ui, "text=保存成功");
+    client.Send(to_viewer::SaveKeyMapping{0});
+    told.Wait();
+    ui.WaitEnabled("btn_key_setting");
+    EXPECT_NEAR(PressAndRelease("e")[0].asInt(), 216, 8);
+}
+
 TEST_F(KeyMapping, ALateListWhileEditingShowsEachKeyOnce) {
     SwitchMappingOnBeforeStart(phone.PadCode());
     const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
@@ -318,6 +356,34 @@ TEST_F(KeyMapping, ALateListWhileEditingShowsEachKeyOnce) {
     ui.InWindow("SingleKeyWnd Q").Wait("vlay_main");
     EXPECT_EQ(std::ranges::count(ui.Windows(), std::string("SingleKeyWnd Q"), &driver::Window::title), 1);
     Bar().WaitEnabled("btn_save");
+}
+
+// The client sends no text for a list that it could not have.
+TEST_F(KeyMapping, AListThatCouldNotBeHadIsAskedForAgainAndLeavesNothingToSaveOver) {
+    SwitchMappingOnBeforeStart(phone.PadCode());
+    const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
+    Play();
+    WaitForMessage<to_client::ReqListKeyMapping>();
+    GiveList("");
+    // Switched off and on, the window asks again, as one that never had the keys does.
+    for (int click = 0; click < 2; ++click) {
+        ui.Click("btn_key_setting");
+        ui.InWindow("KeySwitchWnd").Click("btn_close_key");
+    }
+    WaitForMessage<to_client::ReqListKeyMapping>(2);
+    GiveList(list);
+    EXPECT_NEAR(PressAndRelease("q")[0].asInt(), 540, 8);
+
+    // The editor does not stay to show an empty board, whose save would replace the device's keys.
+    ui.Click("btn_key_setting");
+    ui.InWindow("KeySwitchWnd").Click("btn_edit_key");
+    WaitForMessage<to_client::ReqListKeyMapping>(3);
+    Bar().Wait("btn_save");
+    client.Send(to_viewer::ListKeyMapping{""});
+    Bar().WaitNoWindow();
+    ui.WaitEnabled("btn_key_setting");
+    EXPECT_NEAR(PressAndRelease("q")[0].asInt(), 540, 8) << "the keys in use stay";
+    EXPECT_TRUE(client.Heard<to_client::ReqSaveKeyMapping>().empty());
 }
 
 TEST_F(KeyMapping, AWindowThatRecordsKeepsMappingOffAndTheDevicesSettingAsItWas) {

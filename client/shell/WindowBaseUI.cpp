@@ -34,6 +34,8 @@ WindowBaseUI::~WindowBaseUI() {
 void WindowBaseUI::ShowWaiting(bool show) {
     if (GetHWND() && (show || m_waiting))
         Waiting().ShowAnimation(show);
+    // The fields type in child windows of their own, whose keys never come through HandleMessage.
+    GetManager().HoldTyping(IsWaiting());
 }
 
 bool WindowBaseUI::IsWaiting() const {

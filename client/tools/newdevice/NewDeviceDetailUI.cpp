@@ -16,8 +16,13 @@ constexpr int kRefusalSeconds = 1;
 
 } // namespace
 
-NewDeviceDetailUI::NewDeviceDetailUI(HWND owner, NewDeviceDetailUINotify& notify, ChangeLimiter& limiter)
-    : XBaseUI(owner, "DeviceUI/NewDeviceDetailUI.xml", "NewDeviceDetailUI"), m_notify(notify), m_limiter(limiter) {}
+NewDeviceDetailUI::NewDeviceDetailUI(HWND owner, NewDeviceDetailUINotify& notify, ChangeLimiter& limiter,
+                                     LateChanges& late, std::string historyPath)
+    : XBaseUI(owner, "DeviceUI/NewDeviceDetailUI.xml", "NewDeviceDetailUI"),
+      m_notify(notify),
+      m_limiter(limiter),
+      m_late(late),
+      m_historyPath(std::move(historyPath)) {}
 
 // The menus are owned windows of this one and go first. A renewal still out counts, since the service may carry it
 // out.
@@ -138,8 +143,19 @@ void NewDeviceDetailUI::OnItemRetry(const std::string& time, const std::string& 
         return ShowTip(GetHWND(), *refusal, kRefusalSeconds);
     ShowWaiting(true);
     m_renewing = true;
+    // Under the late changes' lifetime: an answer that comes after the window still reaches the history.
     api::RequestRenewPadInfo(record->padId, renew::RetryCodesOf(*record), {})
-        .Send(Token(), [this, time, code](const Reply<RenewReply>& reply) { OnReply(reply, time, code, true); });
+        .Send(m_late.Token(), [this, window = Token(), late = &m_late, path = m_historyPath, time,
+                               code](const Reply<RenewReply>& reply) {
+            if (window.Alive())
+                return OnReply(reply, time, code, true);
+            if (!reply.Ok())
+                return;
+            std::vector<NewDeviceRecord> records;
+            for (const NewDeviceData& data : reply->results)
+                records.push_back(RecordOf(data, time, "", code));
+            late->Keep(path, records, true);
+        });
 }
 
 void NewDeviceDetailUI::OnReply(const Reply<RenewReply>& reply, const std::string& time, const std::string& code,

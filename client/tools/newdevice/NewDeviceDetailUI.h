@@ -4,6 +4,7 @@
 #pragma once
 
 #include "newdevice/ChangeLimiter.h"
+#include "newdevice/LateChanges.h"
 #include "newdevice/NewDeviceDetailItem.h"
 #include "newdevice/NewDeviceDetailMenu.h"
 #include "service/api/NewDevices.h"
@@ -24,8 +25,10 @@ protected:
 
 class NewDeviceDetailUI final : public XBaseUI, private NewDeviceDetailItemNofity {
 public:
-    // A renewal passes the user's limits and counts among the day's changes.
-    NewDeviceDetailUI(HWND owner, NewDeviceDetailUINotify& notify, ChangeLimiter& limiter);
+    // A renewal passes the user's limits and counts among the day's changes. Its answer, when it comes after the
+    // window, goes to the late changes for the history at `historyPath`.
+    NewDeviceDetailUI(HWND owner, NewDeviceDetailUINotify& notify, ChangeLimiter& limiter, LateChanges& late,
+                      std::string historyPath);
     ~NewDeviceDetailUI() override;
 
     // Keeps a copy of the records and shows those of the change at `time`.
@@ -46,6 +49,8 @@ private:
 
     NewDeviceDetailUINotify& m_notify;
     ChangeLimiter& m_limiter;
+    LateChanges& m_late;
+    const std::string m_historyPath;
     // A renewal has been sent and not yet answered.
     bool m_renewing = false;
     std::deque<NewDeviceRecord> m_store;

@@ -508,7 +508,8 @@ bool NewDevicesUI::OnItemRetry(const std::string& time, int& count) {
 void NewDevicesUI::OnItemMore(const std::string& time) {
     if (time.empty())
         return;
-    NewDeviceDetailUI details(GetHWND(), static_cast<NewDeviceDetailUINotify&>(*this), m_limiter);
+    NewDeviceDetailUI details(GetHWND(), static_cast<NewDeviceDetailUINotify&>(*this), m_limiter, m_late,
+                              m_historyPath);
     details.SetData(m_history.All(), time);
     details.DoModal();
 }

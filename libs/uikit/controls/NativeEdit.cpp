@@ -175,6 +175,8 @@ LRESULT CALLBACK NativeEdit::Procedure(HWND window, UINT message, WPARAM wParam,
 
 LRESULT NativeEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND window = m_window;
+    if (IsHeld(message, wParam))
+        return 0;
     if (HandleKey(message, wParam, lParam))
         return 0;
     if (message == WM_MOUSEWHEEL)
@@ -190,6 +192,27 @@ LRESULT NativeEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     else if (message == WM_KILLFOCUS && m_owner.IsFocused())
         m_owner.GetManager()->OnNativeFocusLost(reinterpret_cast<HWND>(wParam));
     return result;
+}
+
+// Whatever would type, paste, or submit by Enter. The system keys and the key-ups still pass.
+bool NativeEdit::IsHeld(UINT message, WPARAM key) const {
+    const CPaintManagerUI* manager = m_owner.GetManager();
+    if (!manager || !manager->IsTypingHeld())
+        return false;
+    switch (message) {
+    case WM_KEYDOWN:
+        return key != VK_ESCAPE;
+    case WM_CHAR:
+    case WM_DEADCHAR:
+    case WM_UNICHAR:
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_COMPOSITION:
+    case WM_IME_CHAR:
+    case WM_CONTEXTMENU:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool NativeEdit::HandleKey(UINT message, WPARAM key, LPARAM lParam) {

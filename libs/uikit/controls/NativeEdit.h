@@ -38,6 +38,7 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Unhook();
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    bool IsHeld(UINT message, WPARAM key) const;
     bool HandleKey(UINT message, WPARAM key, LPARAM lParam);
     HBRUSH PrepareColors(HDC dc);
     void PaintCue();

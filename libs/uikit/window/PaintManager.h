@@ -72,6 +72,9 @@ public:
     void SetFocus(CControlUI* control);
     // The focus came by the tab key.
     bool IsFocusVisible() const;
+    // While held, the window's edits take no typing, pasting or Enter; Escape still goes on to the window.
+    void HoldTyping(bool held) { m_typingHeld = held; }
+    bool IsTypingHeld() const { return m_typingHeld; }
 
     void Invalidate();
     void Invalidate(const RECT& rect);
@@ -128,6 +131,7 @@ private:
     bool m_layoutPending = false;
     bool m_inLayout = false;
     bool m_announcesInit = false;
+    bool m_typingHeld = false;
     base::Lifetime m_lifetime;
 };
 

@@ -1,4 +1,5 @@
 #include "TestWindows.h"
+#include "base/ClipBoard.h"
 #include "base/MessagePayload.h"
 #include "service/DataManager.h"
 #include "service/Endpoints.h"
@@ -113,6 +114,38 @@ TEST(WindowBase, AWaitingWindowTakesNoKeys) {
     SendMessageW(dialog.GetHWND(), WM_PC_SHOW_WAITING, 0, 0);
     press(VK_RETURN);
     EXPECT_EQ(presses, 1);
+}
+
+// A field types through a child window of its own, which the window's messages never see.
+TEST(WindowBase, AWaitingWindowsFieldTakesNoTypingAndSendsNoEnter) {
+    Dialog dialog;
+    auto* edit = dialog.Find<ui::CContainerUI>("root")->Add(ui::Make<ui::CEditUI>());
+    edit->SetFixedHeight(32);
+    int returns = 0;
+    edit->On(ui::NotifyType::Return, [&] { ++returns; });
+    edit->SetText("PAD0001");
+    edit->SetFocus();
+    ASSERT_TRUE(test::WaitFor([&] { return GetFocus() && GetParent(GetFocus()) == dialog.GetHWND(); }));
+    const auto type = [&](std::wstring_view keys) {
+        for (const wchar_t key : keys) {
+            const WPARAM pressed = key == L'\r' ? VK_RETURN : key == 0x16 ? 'V' : VkKeyScanW(key) & 0xFF;
+            SendMessageW(GetFocus(), WM_KEYDOWN, pressed, 0);
+            SendMessageW(GetFocus(), WM_CHAR, key, 0);
+            SendMessageW(GetFocus(), WM_KEYUP, pressed, 0);
+        }
+    };
+    ASSERT_TRUE(util::ClipBoard::SetClipBoardText(dialog.GetHWND(), "PAD0002"));
+
+    SendMessageW(dialog.GetHWND(), WM_PC_SHOW_WAITING, 1, 0);
+    type(L"x\b\x16\r");
+    EXPECT_EQ(edit->GetText(), "PAD0001");
+    EXPECT_EQ(returns, 0);
+    EXPECT_TRUE(edit->IsFocused());
+
+    SendMessageW(dialog.GetHWND(), WM_PC_SHOW_WAITING, 0, 0);
+    type(L"9\r");
+    EXPECT_EQ(edit->GetText(), "PAD00019");
+    EXPECT_EQ(returns, 1);
 }
 
 TEST(WindowBase, ADemandToUpdateIsToldOnceAndStartsTheUpdater) {

@@ -334,3 +334,49 @@ TEST_F(NewDevicesWindow, ARenewalFromTheDetailsWhoseAnswerNeverCameCounts) {
     EXPECT_EQ(m_sim.Requests(kRenew).size(), 1u);
     EXPECT_EQ(m_limiter.CountToday(), 1);
 }
+
+// Closing the details leaves their renewal's answer to the history: the one-click window's while it is open, or else
+// the file.
+TEST_F(NewDevicesWindow, ARenewalFromTheDetailsAnsweredAfterTheyClosedReachesTheHistory) {
+    const std::string failed = R"([{"Success": 0, "PadId": ")" + m_sim.Device("PAD0001")["padId"].asString() +
+                               R"(", "ModifyTime": "2024.03.05 09:07:02", "DeviceCode": "PAD0001",
+        "Result": "失败", "bImei": true}])";
+    const auto renewAndClose = [this](const Driver& ui) {
+        m_sim.Override(kRenew, R"({"hold": true, "delayMs": 60000})");
+        ui.WaitText("lab_item_success", "0 / 1");
+        ui.Click("btn_item_more");
+        const Driver details = Anywhere().InWindow("NewDeviceDetailUI");
+        const size_t sent = m_sim.Requests(kRenew).size();
+        details.Click("btn_item_retry");
+        ASSERT_FALSE(m_sim.WaitForRequest(kRenew, sent + 1).isNull());
+        // By the caption's button, which the waiting overlay leaves free.
+        details.Click("btn_close");
+        details.WaitNoWindow();
+    };
+    const auto renewed = [this] {
+        const HistoryStore::Records kept = HistoryStore::Read(HistoryPath());
+        return kept.size() == 1u && kept[0].success && kept[0].bImei &&
+               kept[0].imeiNumber == m_sim.Device("PAD0001")["imei"].asString();
+    };
+
+    ASSERT_TRUE(base::WriteFileSafe(HistoryPath(), failed));
+    Open("PAD0001", [&](const Driver& ui) {
+        renewAndClose(ui);
+        m_sim.Override(kRenew, R"({"times": 0})");
+        ui.WaitText("lab_item_success", "1 / 0");
+        ui.Click("btn_close");
+    });
+    EXPECT_TRUE(renewed());
+
+    ASSERT_TRUE(base::WriteFileSafe(HistoryPath(), failed));
+    m_now += 20'000;
+    Open("PAD0001", [&](const Driver& ui) {
+        renewAndClose(ui);
+        ui.Click("btn_close");
+    });
+    m_sim.Override(kRenew, R"({"times": 0})");
+    Drain();
+    EXPECT_TRUE(renewed());
+    EXPECT_EQ(m_sim.Requests(kRenew).size(), 2u);
+    EXPECT_EQ(m_limiter.CountToday(), 2);
+}

@@ -100,10 +100,11 @@ void PlayKeyMapping::ApplyKeyMappingList(const std::string& json) {
     }
     const std::vector<MappedKey> keys = ParseKeyList(json);
     TS_LOG_INFO("%zu mapped keys", keys.size());
-    for (const MappedKey& key : keys)
-        m_data.Add(key);
+    // Each list is the device's whole mapping, which another client or a group's leader may have changed. A key held
+    // now keeps the entry it was pressed with, so that its release still lifts its touch.
+    m_data.Replace(keys);
     m_listLoaded = true;
-    // Each list is the device's whole mapping, and an earlier request's may come after the editor has shown one.
+    // An earlier request's list may come after the editor has shown one.
     if (m_editing) {
         m_cover->CloseMarkers();
         m_cover->InitCloudKeys(keys);

@@ -343,6 +343,21 @@ TEST_F(KeyMapping, TheKeysInUseAreTheOnesTheDeviceKeeps) {
     told.Wait();
     ui.WaitEnabled("btn_key_setting");
     EXPECT_NEAR(PressAndRelease("e")[0].asInt(), 216, 8);
+
+    // A list asked for again is the device's whole mapping: elsewhere E was taken away and Q moved.
+    OpenEditor(R"([{"coordinates":[{"x":500,"y":750}],"key":81,"type":1}])");
+    ui.InWindow("SingleKeyWnd Q").Wait("vlay_main");
+    Bar().Click("btn_cancer");
+    ui.WaitEnabled("btn_key_setting");
+    const unsigned sinceFetch = phone.Input("touch").size();
+    ui.Activate();
+    ui.Press("e");
+    EXPECT_NEAR(PressAndRelease("q")[0].asInt(), 180, 8);
+    const Json::Value fetched = phone.Input("touch");
+    for (unsigned i = sinceFetch; i < fetched.size(); ++i) {
+        for (const Json::Value& point : fetched[i]["points"])
+            EXPECT_NEAR(point[0].asInt(), 180, 8) << "E is no longer the device's key, nor Q's old spot";
+    }
 }
 
 TEST_F(KeyMapping, ALateListWhileEditingShowsEachKeyOnce) {

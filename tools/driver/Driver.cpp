@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <thread>
 #include <utility>
@@ -27,6 +28,9 @@ constexpr auto kMoveInterval = 10ms;
 constexpr int kMoveSteps = 12;
 constexpr auto kRetakeInterval = 100ms;
 constexpr int kMostRetakes = 5;
+// A chord is split by a window's taking the focus, and by the few that take it or come under the pointer in turn
+// after a window closes.
+constexpr int kMostChordTakes = 5;
 constexpr char kNotThere[] = "no such control is visible";
 // How many waits a scroll may take, each with the list moving.
 constexpr int kMostWaitsOfAScroll = 6;
@@ -122,13 +126,12 @@ struct Driver::Shared {
         lastPressTime = Clock::now();
     }
 
-    // A window that takes the focus has Wine make its key state agree with the X server's, which knows nothing of
-    // keys sent from here, and so lets go of the modifiers held. A user's hand still holds them: they are pressed
-    // again before the next key or button.
+    // A window that takes the focus or comes under the pointer has Wine make its key state agree with the X server's,
+    // which knows nothing of keys sent from here, and so lets go of the modifiers held. A user's hand still holds them:
+    // they are pressed again before the next key or button.
     void PressHeldKeysAgain() const {
         for (const WORD key : heldKeys) {
-            const bool modifier = key == VK_CONTROL || key == VK_MENU || key == VK_SHIFT || key == VK_LWIN;
-            if (modifier && !(GetAsyncKeyState(key) & 0x8000))
+            if (IsModifier(key) && !(GetAsyncKeyState(key) & 0x8000))
                 SendKey(key, Stroke::Down);
         }
     }
@@ -473,11 +476,25 @@ void Driver::Press(const std::string& keys) const {
 }
 
 void Driver::KeyDown(const std::string& keys) const {
-    for (const WORD key : ParseKeys(keys)) {
+    const std::vector<WORD> chord = ParseKeys(keys);
+    // What the chord's last key comes with.
+    std::vector<WORD> modifiers;
+    std::ranges::copy_if(m_shared->heldKeys, std::back_inserter(modifiers), IsModifier);
+    if (!chord.empty())
+        std::copy_if(chord.begin(), chord.end() - 1, std::back_inserter(modifiers), IsModifier);
+    for (int take = 1;; ++take) {
         m_shared->PressHeldKeysAgain();
-        SendKey(key, Stroke::Down);
-        m_shared->heldKeys.insert(key);
+        // Where it cannot be told, the key is taken to have gone with the modifiers: pressing it again could press
+        // it twice.
+        if (SendChordDown(chord, modifiers) != ChordFate::Split)
+            break;
+        // The key went alone, as a user's would not. It is let go, and the chord pressed again whole.
+        std::for_each(chord.rbegin(), chord.rend(), [](WORD key) { SendKey(key, Stroke::Up); });
+        if (take == kMostChordTakes)
+            throw Failure("the key of " + keys + " went without its modifiers " + std::to_string(take) +
+                          " times in a row: windows that took the focus let go of them");
     }
+    m_shared->heldKeys.insert(chord.begin(), chord.end());
     Settle();
 }
 

@@ -81,6 +81,11 @@ INPUT KeyEvent(WORD key, WORD scan, DWORD flags, Stroke stroke) {
     return input;
 }
 
+INPUT VirtualKeyEvent(WORD key, Stroke stroke) {
+    const auto scan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    return KeyEvent(key, scan, IsExtended(key) ? KEYEVENTF_EXTENDEDKEY : 0, stroke);
+}
+
 void Send(std::vector<INPUT> events) {
     if (SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT)) != events.size())
         throw Failure("the system refused input, error " + std::to_string(GetLastError()));
@@ -131,8 +136,27 @@ void SendWheel(bool up) {
 }
 
 void SendKey(WORD key, Stroke stroke) {
-    const auto scan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    Send({KeyEvent(key, scan, IsExtended(key) ? KEYEVENTF_EXTENDEDKEY : 0, stroke)});
+    Send({VirtualKeyEvent(key, stroke)});
+}
+
+bool IsModifier(WORD key) {
+    return key == VK_CONTROL || key == VK_MENU || key == VK_SHIFT || key == VK_LWIN;
+}
+
+ChordFate SendChordDown(const std::vector<WORD>& keys, const std::vector<WORD>& modifiers) {
+    if (keys.empty())
+        return ChordFate::Whole;
+    std::vector<INPUT> events;
+    for (const WORD key : keys)
+        events.push_back(VirtualKeyEvent(key, Stroke::Down));
+    Send(std::move(events));
+    const auto held = [](WORD key) { return (GetAsyncKeyState(key) & 0x8000) != 0; };
+    // Nothing presses these again, and a letting go reaches every key held: a modifier seen held was held when the
+    // key came, and a key seen held after a modifier seen let go has not been let go since it came, so the modifier
+    // was let go before it.
+    if (IsModifier(keys.back()) || std::ranges::all_of(modifiers, held))
+        return ChordFate::Whole;
+    return held(keys.back()) ? ChordFate::Split : ChordFate::Unknown;
 }
 
 void SendText(std::string_view text) {

@@ -23,6 +23,16 @@ void SendClicks(Button button, int count);
 // One notch, away from the user when `up`.
 void SendWheel(bool up);
 void SendKey(WORD key, Stroke stroke);
+
+bool IsModifier(WORD key);
+// How the last key of a chord went, by the keys seen held just after it.
+enum class ChordFate { Whole, Split, Unknown };
+// Presses the keys in one batch and tells whether the last one came while `modifiers` were held. A window that takes
+// the focus or comes under the pointer has Wine make its key state agree with the X server's, which knows nothing of
+// keys sent from here, and so lets go of every key held: when that comes between a modifier and the key, the key goes
+// alone. It is Split when that is known, and Unknown when the key too has been let go since, which a letting go
+// before it may or may not have preceded.
+ChordFate SendChordDown(const std::vector<WORD>& keys, const std::vector<WORD>& modifiers);
 // As characters, whatever the keyboard layout; a line feed is the Enter key.
 void SendText(std::string_view text);
 

@@ -105,5 +105,41 @@ TEST(DriverInput, AClickLandsWhereItWasAimedThoughAProgramThatReadsLatePutThePoi
     EXPECT_THAT(late.Read(), testing::IsEmpty());
 }
 
+// A window that the pointer comes over has Wine make its key state agree with the X server's, which knows nothing of
+// keys sent from here and so lets go of them. A chord's key that came after that went without its modifier, and its
+// hot key with it.
+TEST(DriverInput, AChordKeyThatWentWithoutItsModifierIsToldFromOneThatWentWithIt) {
+    LateWindow late({100, 100, 400, 400});
+    const auto held = [](WORD key) { return (GetAsyncKeyState(key) & 0x8000) != 0; };
+    const auto takenHotKeys = [] {
+        int taken = 0;
+        for (MSG message; PeekMessageW(&message, nullptr, WM_HOTKEY, WM_HOTKEY, PM_REMOVE);)
+            ++taken;
+        return taken;
+    };
+    constexpr int kHotKey = 1;
+    ASSERT_TRUE(RegisterHotKey(nullptr, kHotKey, MOD_CONTROL | MOD_NOREPEAT, 'B'));
+
+    SendKey(VK_CONTROL, Stroke::Down);
+    // Until the window is on the X display, a move over it sends it nothing.
+    ASSERT_TRUE(test::WaitFor([&] {
+        SendMove({750, 250});
+        late.Read();
+        SendMove({250, 250});
+        late.Read();
+        return !held(VK_CONTROL);
+    })) << "no window let go of the keys";
+    EXPECT_EQ(SendChordDown({'B'}, {VK_CONTROL}), ChordFate::Split);
+    SendKey('B', Stroke::Up);
+    SendKey(VK_CONTROL, Stroke::Up);
+    EXPECT_EQ(takenHotKeys(), 0);
+
+    EXPECT_EQ(SendChordDown({VK_CONTROL, 'B'}, {VK_CONTROL}), ChordFate::Whole);
+    SendKey('B', Stroke::Up);
+    SendKey(VK_CONTROL, Stroke::Up);
+    EXPECT_EQ(takenHotKeys(), 1);
+    UnregisterHotKey(nullptr, kHotKey);
+}
+
 } // namespace
 } // namespace driver

@@ -35,6 +35,7 @@ bool ShouldRepeat(const base::HttpReply& reply, Verb verb) {
 }
 
 void FailTransfer(OPERATION_DATA& record, const base::HttpReply& reply) {
+    const int failed = reply.sent ? result_code::kTransferFailed : result_code::kNotSent;
     switch (reply.error) {
     case base::HttpError::None:
         record.replyText = reply.body;
@@ -42,11 +43,11 @@ void FailTransfer(OPERATION_DATA& record, const base::HttpReply& reply) {
     case base::HttpError::Aborted:
         return record.Fail(result_code::kAborted);
     case base::HttpError::TimedOut:
-        return record.Fail(result_code::kTransferFailed, "网络连接超时，请重试");
+        return record.Fail(failed, "网络连接超时，请重试");
     case base::HttpError::Untrusted:
-        return record.Fail(result_code::kTransferFailed, "服务器的安全证书不可信，请检查网络和系统时间");
+        return record.Fail(failed, "服务器的安全证书不可信，请检查网络和系统时间");
     default:
-        return record.Fail(result_code::kTransferFailed);
+        return record.Fail(failed);
     }
 }
 
@@ -91,10 +92,13 @@ int HttpRequest::Req(OPERATION_DATA& record) {
 void HttpRequest::ExchangeWithKey(OPERATION_DATA& record) const {
     ServiceWire& wire = ServiceWire::instance();
     if (wire.CurrentKey().empty()) {
-        // A service that answers but gives no key is spoken to under TLS alone.
-        if (const ServiceResult key = wire.RefreshKey({}, m_stop);
-            key.code == result_code::kTransferFailed || key.code == result_code::kAborted)
+        // A service that answers but gives no key is spoken to under TLS alone. Whatever became of the key's own
+        // request, this one has not left.
+        const ServiceResult key = wire.RefreshKey({}, m_stop);
+        if (key.code == result_code::kAborted)
             return record.Fail(key.code, key.message);
+        if (result_code::IsUnanswered(key.code))
+            return record.Fail(result_code::kNotSent, key.message);
     }
 
     const ServiceWire::KeyId used = wire.CurrentKey();

@@ -7,24 +7,30 @@
 #include "service/ParesAdapter.h"
 #include "service/ServiceHost.h"
 
+#include <deque>
+
 namespace {
 
 constexpr int kMaxAttempts = 3;
 constexpr int kFirstServerErrorStatus = 500;
 
-// Clients with open connections, so that a request rarely pays for a TLS handshake, whichever thread sends it.
-base::Guarded<std::vector<std::unique_ptr<base::HttpClient>>> g_idleClients;
+// Clients with open connections, so that a request rarely pays for a TLS handshake, whichever thread sends it. The
+// extra clients of a busy moment go, with their connections, once it has passed; the oldest goes out first, so that
+// none lies unused with connections that the server has long closed.
+constexpr size_t kMostIdleClients = 4;
+base::Guarded<std::deque<std::unique_ptr<base::HttpClient>>> g_idleClients;
 
 base::HttpReply Transfer(const base::HttpCall& call, const std::stop_token& stop) {
     std::unique_ptr<base::HttpClient> client;
     if (auto idle = g_idleClients.Lock(); !idle->empty()) {
-        client = std::move(idle->back());
-        idle->pop_back();
+        client = std::move(idle->front());
+        idle->pop_front();
     } else {
         client = std::make_unique<base::HttpClient>();
     }
     base::HttpReply reply = client->Send(call, stop);
-    g_idleClients.Lock()->push_back(std::move(client));
+    if (auto idle = g_idleClients.Lock(); idle->size() < kMostIdleClients)
+        idle->push_back(std::move(client));
     return reply;
 }
 

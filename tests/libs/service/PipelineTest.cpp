@@ -2,6 +2,7 @@
 #include "base/Crypto.h"
 #include "base/Path.h"
 #include "base/Text.h"
+#include "listener/HttpListener.h"
 #include "service/DataManager.h"
 #include "service/Interface.h"
 #include "service/ServiceWire.h"
@@ -199,6 +200,28 @@ TEST_F(Pipeline, ACommandThatNeverLeftFailsAsNotSent) {
     ChangeServer([](base::ServerEnvironment& server) { server.api = "https://127.0.0.1:1"; });
     EXPECT_EQ(api::RequestPadReset({500001}).Run().code, kNotSent);
     EXPECT_EQ(Count(endpoint::kPadReset), 0u);
+}
+
+// The clients that a busy moment needed go once it has passed, and their connections with them.
+TEST_F(Pipeline, AFewIdleClientsAreKeptAfterManyRequestsAtOnce) {
+    LogIn();
+    constexpr int kAtOnce = 8;
+    constexpr int kMostIdle = 4;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    // Its idle connections stay open until the client closes them.
+    const test::HttpListener server([released](const httplib::Request&, httplib::Response&) { released.wait(); },
+                                    std::make_unique<httplib::Server>(), 10s);
+    ChangeServer([&](base::ServerEnvironment& environment) { environment.api = server.Url(); });
+    {
+        std::vector<std::jthread> senders;
+        for (int i = 0; i < kAtOnce; ++i)
+            senders.emplace_back([] { std::ignore = api::RequestPadCount().Run(); });
+        EXPECT_TRUE(test::WaitFor([&] { return server.OpenConnections() >= kAtOnce; }));
+        release.set_value();
+    }
+    EXPECT_TRUE(test::WaitFor([&] { return server.OpenConnections() <= kMostIdle; }, 5s))
+        << server.OpenConnections() << " open";
 }
 
 TEST_F(Pipeline, APictureRequestKeepsItsOwnPictureAndFailsOnAnythingElse) {

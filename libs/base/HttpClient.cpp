@@ -292,6 +292,10 @@ struct HttpClient::Connections {
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
 
+void HttpClient::Close() {
+    m_connections.reset();
+}
+
 HttpReply HttpClient::Send(const HttpCall& call, const std::stop_token& stop) {
     ReleaseOpenSslAtThreadEnd();
     if (!m_connections)

@@ -165,8 +165,15 @@ private:
 
     void AddHeader(const std::string& line) { m_headers.reset(curl_slist_append(m_headers.release(), line.c_str())); }
 
-    void SetBody() {
+    // A call that takes a connection of its own closes it when it ends, rather than leave it open in the cache for a
+    // later call that may never come.
+    void SetFreshConnection() {
         Set(CURLOPT_FRESH_CONNECT, long{!m_call.repeatable});
+        Set(CURLOPT_FORBID_REUSE, long{!m_call.repeatable});
+    }
+
+    void SetBody() {
+        SetFreshConnection();
         Set(CURLOPT_UPLOAD_BUFFERSIZE, kUploadBuffer);
 
         if (m_call.form.empty()) {
@@ -188,7 +195,7 @@ private:
     }
 
     void SetPutBody() {
-        Set(CURLOPT_FRESH_CONNECT, long{!m_call.repeatable});
+        SetFreshConnection();
         Set(CURLOPT_CUSTOMREQUEST, "PUT");
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_call.body.size()));
         Set(CURLOPT_POSTFIELDS, m_call.body.data());
@@ -284,6 +291,10 @@ struct HttpClient::Connections {
 
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
+
+void HttpClient::Close() {
+    m_connections.reset();
+}
 
 HttpReply HttpClient::Send(const HttpCall& call, const std::stop_token& stop) {
     ReleaseOpenSslAtThreadEnd();

@@ -87,6 +87,8 @@ public:
 
     // A stop request ends the transfer at once, whatever it is waiting for.
     [[nodiscard]] HttpReply Send(const HttpCall& call, const std::stop_token& stop = {});
+    // Closes the connections that it keeps, as a worker does when it ends; the next Send opens new ones.
+    void Close();
 
 private:
     struct Connections;

@@ -7,24 +7,30 @@
 #include "service/ParesAdapter.h"
 #include "service/ServiceHost.h"
 
+#include <deque>
+
 namespace {
 
 constexpr int kMaxAttempts = 3;
 constexpr int kFirstServerErrorStatus = 500;
 
-// Clients with open connections, so that a request rarely pays for a TLS handshake, whichever thread sends it.
-base::Guarded<std::vector<std::unique_ptr<base::HttpClient>>> g_idleClients;
+// Clients with open connections, so that a request rarely pays for a TLS handshake, whichever thread sends it. The
+// extra clients of a busy moment go, with their connections, once it has passed; the oldest goes out first, so that
+// none lies unused with connections that the server has long closed.
+constexpr size_t kMostIdleClients = 4;
+base::Guarded<std::deque<std::unique_ptr<base::HttpClient>>> g_idleClients;
 
 base::HttpReply Transfer(const base::HttpCall& call, const std::stop_token& stop) {
     std::unique_ptr<base::HttpClient> client;
     if (auto idle = g_idleClients.Lock(); !idle->empty()) {
-        client = std::move(idle->back());
-        idle->pop_back();
+        client = std::move(idle->front());
+        idle->pop_front();
     } else {
         client = std::make_unique<base::HttpClient>();
     }
     base::HttpReply reply = client->Send(call, stop);
-    g_idleClients.Lock()->push_back(std::move(client));
+    if (auto idle = g_idleClients.Lock(); idle->size() < kMostIdleClients)
+        idle->push_back(std::move(client));
     return reply;
 }
 
@@ -35,6 +41,7 @@ bool ShouldRepeat(const base::HttpReply& reply, Verb verb) {
 }
 
 void FailTransfer(OPERATION_DATA& record, const base::HttpReply& reply) {
+    const int failed = reply.sent ? result_code::kTransferFailed : result_code::kNotSent;
     switch (reply.error) {
     case base::HttpError::None:
         record.replyText = reply.body;
@@ -42,11 +49,11 @@ void FailTransfer(OPERATION_DATA& record, const base::HttpReply& reply) {
     case base::HttpError::Aborted:
         return record.Fail(result_code::kAborted);
     case base::HttpError::TimedOut:
-        return record.Fail(result_code::kTransferFailed, "网络连接超时，请重试");
+        return record.Fail(failed, "网络连接超时，请重试");
     case base::HttpError::Untrusted:
-        return record.Fail(result_code::kTransferFailed, "服务器的安全证书不可信，请检查网络和系统时间");
+        return record.Fail(failed, "服务器的安全证书不可信，请检查网络和系统时间");
     default:
-        return record.Fail(result_code::kTransferFailed);
+        return record.Fail(failed);
     }
 }
 
@@ -91,10 +98,13 @@ int HttpRequest::Req(OPERATION_DATA& record) {
 void HttpRequest::ExchangeWithKey(OPERATION_DATA& record) const {
     ServiceWire& wire = ServiceWire::instance();
     if (wire.CurrentKey().empty()) {
-        // A service that answers but gives no key is spoken to under TLS alone.
-        if (const ServiceResult key = wire.RefreshKey({}, m_stop);
-            key.code == result_code::kTransferFailed || key.code == result_code::kAborted)
+        // A service that answers but gives no key is spoken to under TLS alone. Whatever became of the key's own
+        // request, this one has not left.
+        const ServiceResult key = wire.RefreshKey({}, m_stop);
+        if (key.code == result_code::kAborted)
             return record.Fail(key.code, key.message);
+        if (result_code::IsUnanswered(key.code))
+            return record.Fail(result_code::kNotSent, key.message);
     }
 
     const ServiceWire::KeyId used = wire.CurrentKey();

@@ -83,11 +83,11 @@ bool CServiceDataManage::FetchDomainRule() {
 
     // Start-up does not wait for a silent service twice: the first request that needs the key fetches it.
     if (std::ranges::count(kFailOverEnvironments, util::Interface::GetEnvironment()) > 0) {
-        if (api::RequestDomainRule().Run().code == result_code::kTransferFailed)
+        if (result_code::IsUnanswered(api::RequestDomainRule().Run().code))
             return false;
     }
-    return ServiceWire::instance().RefreshKey({}, m_stop.Snapshot().get_token(), kStartKeyTimeout).code !=
-           result_code::kTransferFailed;
+    return !result_code::IsUnanswered(
+        ServiceWire::instance().RefreshKey({}, m_stop.Snapshot().get_token(), kStartKeyTimeout).code);
 }
 
 void CServiceDataManage::AsyncReq(OPERATION_DATA record, ServicePool pool) {

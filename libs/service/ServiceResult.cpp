@@ -5,6 +5,7 @@ namespace {
 const char* UsualText(int localCode) {
     switch (localCode) {
     case result_code::kTransferFailed:
+    case result_code::kNotSent:
         return "抱歉，网络连接失败，请重试";
     case result_code::kBadStatus:
         return "抱歉，服务连接中断，请重试";

@@ -10,11 +10,19 @@ namespace result_code {
 constexpr int kOk = 0;
 
 // Local failures.
-constexpr int kNotSendable = -1; // no address or key is configured, or a parameter is missing
-constexpr int kTransferFailed = -2;
+constexpr int kNotSendable = -1;    // no address or key is configured, or a parameter is missing
+constexpr int kTransferFailed = -2; // sent, but no answer came: the service may have carried it out
 constexpr int kBadStatus = -3;
 constexpr int kBadReply = -4;
 constexpr int kAborted = -5;
+// The request never left this machine: no network, a connection or TLS refused, a connect time-out, or no key to send
+// it under. The service has not seen it.
+constexpr int kNotSent = -6;
+
+// The service did not answer, whether or not the request reached it.
+constexpr bool IsUnanswered(int code) {
+    return code == kTransferFailed || code == kNotSent;
+}
 
 // Sent by the service.
 constexpr int kMustUpdate = -7777;

@@ -125,7 +125,7 @@ ServiceResult ServiceWire::RefreshKey(const KeyId& stale, const std::stop_token&
             if (server->key && server->id != stale)
                 return {};
             // Every thread that waited on a silent service would otherwise wait as long again, one after another.
-            if (server->rounds != arrived && server->last.code == result_code::kTransferFailed)
+            if (server->rounds != arrived && result_code::IsUnanswered(server->last.code))
                 return server->last;
             if (!server->refreshing)
                 break;

@@ -131,6 +131,8 @@ void DownloadFileThread::DoRun(std::stop_token stop) {
         m_current.Lock()->path.clear();
     }
     m_current.Lock()->path.clear();
+    // The worker object stays for the next start; its connections need not.
+    m_http.Close();
 }
 
 int DownloadFileThread::DownloadTask(DownloadTaskInfo& task, const std::stop_token& stop) {

@@ -109,6 +109,8 @@ void UploadFileThread::DoRun(std::stop_token stop) {
         idle = kIdlePasses;
     }
     m_currentTaskId = -1;
+    // The worker object stays for the next start; its connections need not.
+    m_http.Close();
 }
 
 void UploadFileThread::Send(TaskPtr task, const std::stop_token& stop) {

@@ -91,6 +91,8 @@ void FileInstallThreadManager::DoRun(std::stop_token stop) {
             RequestQueue(stop);
         base::SleepFor(stop, std::chrono::milliseconds(interval));
     }
+    // The thread starts again with the next install; its connections need not stay meanwhile.
+    m_http.Close();
 }
 
 void FileInstallThreadManager::SendPendingInstalls(const std::stop_token& stop) {

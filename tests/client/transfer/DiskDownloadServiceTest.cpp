@@ -5,6 +5,7 @@
 #include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/MessagePayload.h"
+#include "listener/HttpListener.h"
 #include "service/ConfigThread.h"
 #include "service/DataManager.h"
 #include "service/HttpDownloadRequest.h"
@@ -414,4 +415,31 @@ TEST_F(DiskDownloadService, StoppedWorkersTakeTheirDownloadsUpAgainWhenTheyRun) 
     m_manager.RunAllThreads(true);
     ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_FINISHED));
     EXPECT_EQ(util::algorithm::CalcFileMD5(target), file["md5"].asString());
+}
+
+// A worker that has ended keeps no connection open for the start that may never come.
+TEST_F(DiskDownloadService, AnEndedWorkerKeepsNoConnection) {
+    using namespace std::chrono_literals;
+    const std::string content = "the whole file";
+    // Its idle connections stay open until the client closes them.
+    const test::HttpListener server(
+        [&](const httplib::Request&, httplib::Response& reply) {
+            reply.set_content(content, "application/octet-stream");
+        },
+        std::make_unique<httplib::Server>(), 10s);
+    Init();
+    auto task = std::make_unique<DownloadTaskInfo>();
+    task->size = std::ssize(content);
+    task->owner = m_list.Window();
+    task->state = DownloadState::Downloading;
+    task->url = server.Url() + "/file";
+    task->md5 = util::algorithm::CalcStringMD5(content);
+    task->name = "file.txt";
+    task->localPath = DownloadTargetPath(m_folder.Path(), "file.txt");
+    ASSERT_EQ(m_manager.AddTask(std::move(task), true, true), 0);
+    ASSERT_TRUE(m_list.WaitFor(WM_DOWNLOAD_FINISHED));
+    EXPECT_EQ(server.OpenConnections(), 1);
+
+    m_manager.JoinAll();
+    EXPECT_TRUE(test::WaitFor([&] { return server.OpenConnections() == 0; }, 5s)) << server.OpenConnections();
 }

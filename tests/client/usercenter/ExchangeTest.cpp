@@ -140,6 +140,8 @@ TEST(ExchangeRows, AReplyThatCannotBeReadIsNeverTakenForARefusal) {
         // Timed out, cut off or a gateway's error: the service may have done it.
         {result_code::kTransferFailed, {}, ExchangeReading::Unreadable},
         {result_code::kBadStatus, {}, ExchangeReading::Unreadable},
+        // Never left this machine: nothing was done.
+        {result_code::kNotSent, {}, ExchangeReading::Refused},
         // Carried out, but the outcomes are missing or name no device that was sent.
         {result_code::kOk, {}, ExchangeReading::Unreadable},
         {result_code::kOk, {both[0], {.result = false}}, ExchangeReading::Unreadable},

@@ -104,6 +104,21 @@ TEST(HttpClient, KeepsConnectionsExceptForAPostThatMustNotArriveTwice) {
     EXPECT_NE(requests[2].remote_port, requests[0].remote_port);
 }
 
+// Its connection could serve no later call that must not arrive twice, so it is not kept open for one.
+TEST(HttpClient, ClosesTheConnectionOfACallThatMustNotArriveTwiceWhenItEnds) {
+    const test::HttpListener server({}, std::make_unique<httplib::Server>(), 60s);
+    base::HttpClient http;
+    ASSERT_TRUE(http.Send({.url = server.Url()}).Ok());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(http.Send({.method = HttpMethod::Post, .url = server.Url()}).Ok());
+        ASSERT_TRUE(http.Send({.method = HttpMethod::Put, .url = server.Url()}).Ok());
+    }
+    EXPECT_TRUE(test::WaitFor([&] { return server.OpenConnections() == 1; }, 10s))
+        << server.OpenConnections() << " open";
+    ASSERT_TRUE(http.Send({.url = server.Url()}).Ok());
+    EXPECT_EQ(server.Requests().back().remote_port, server.Requests().front().remote_port) << "the GET's is kept";
+}
+
 TEST(HttpClient, FollowsRedirectsOnlyWhenAskedAndOnlyOnTheWeb) {
     const test::HttpListener server([](const httplib::Request& request, httplib::Response& reply) {
         if (request.has_param("to"))

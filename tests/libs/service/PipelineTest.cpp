@@ -2,6 +2,7 @@
 #include "base/Crypto.h"
 #include "base/Path.h"
 #include "base/Text.h"
+#include "listener/HttpListener.h"
 #include "service/DataManager.h"
 #include "service/Interface.h"
 #include "service/ServiceWire.h"
@@ -132,7 +133,7 @@ TEST_F(Pipeline, WrongSettingsAreRefusedWithAReason) {
         return std::to_string(reply.code) + ' ' + reply.message;
     };
     using testing::StartsWith;
-    EXPECT_THAT(attempt(&base::ServerEnvironment::caFile, ""), StartsWith("-2 服务器的安全证书不可信"));
+    EXPECT_THAT(attempt(&base::ServerEnvironment::caFile, ""), StartsWith("-6 服务器的安全证书不可信"));
     EXPECT_THAT(attempt(&base::ServerEnvironment::api, ""), StartsWith("-1 未配置服务器地址（api）"));
     EXPECT_THAT(attempt(&base::ServerEnvironment::signingKey, ""), StartsWith("-1 未配置有效的签名密钥"));
     EXPECT_EQ(m_sim.Get("/sim/requests").size(), 0u);
@@ -184,6 +185,43 @@ TEST_F(Pipeline, OnlyARequestThatReadsIsRepeatedOnceItMayHaveArrived) {
 
     EXPECT_EQ(api::RequestPadReboot({}).Run().code, kNotSendable);
     EXPECT_EQ(Count(endpoint::kPadReboot), 0u);
+}
+
+// Unlike a command whose answer never came, one that never left this machine is known not to have been carried out.
+TEST_F(Pipeline, ACommandThatNeverLeftFailsAsNotSent) {
+    LogIn();
+    // Its key could not be had, though the key's own request went out.
+    ServiceWire::instance().ForgetServerKey();
+    m_sim.Override(endpoint::kGetKey.path, R"({"cut": true, "times": 3})");
+    const auto keyless = api::RequestPadReset({500001}).Run();
+    EXPECT_EQ(keyless.code, kNotSent);
+    EXPECT_EQ(keyless.message, "抱歉，网络连接失败，请重试");
+
+    ChangeServer([](base::ServerEnvironment& server) { server.api = "https://127.0.0.1:1"; });
+    EXPECT_EQ(api::RequestPadReset({500001}).Run().code, kNotSent);
+    EXPECT_EQ(Count(endpoint::kPadReset), 0u);
+}
+
+// The clients that a busy moment needed go once it has passed, and their connections with them.
+TEST_F(Pipeline, AFewIdleClientsAreKeptAfterManyRequestsAtOnce) {
+    LogIn();
+    constexpr int kAtOnce = 8;
+    constexpr int kMostIdle = 4;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    // Its idle connections stay open until the client closes them.
+    const test::HttpListener server([released](const httplib::Request&, httplib::Response&) { released.wait(); },
+                                    std::make_unique<httplib::Server>(), 10s);
+    ChangeServer([&](base::ServerEnvironment& environment) { environment.api = server.Url(); });
+    {
+        std::vector<std::jthread> senders;
+        for (int i = 0; i < kAtOnce; ++i)
+            senders.emplace_back([] { std::ignore = api::RequestPadCount().Run(); });
+        EXPECT_TRUE(test::WaitFor([&] { return server.OpenConnections() >= kAtOnce; }));
+        release.set_value();
+    }
+    EXPECT_TRUE(test::WaitFor([&] { return server.OpenConnections() <= kMostIdle; }, 5s))
+        << server.OpenConnections() << " open";
 }
 
 TEST_F(Pipeline, APictureRequestKeepsItsOwnPictureAndFailsOnAnythingElse) {

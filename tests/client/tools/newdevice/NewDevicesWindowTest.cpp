@@ -380,3 +380,31 @@ TEST_F(NewDevicesWindow, ARenewalFromTheDetailsAnsweredAfterTheyClosedReachesThe
     EXPECT_EQ(m_sim.Requests(kRenew).size(), 2u);
     EXPECT_EQ(m_limiter.CountToday(), 2);
 }
+
+// A change that never left this machine was not made: it is told as the network's failure and does not count, from
+// the window as from the details.
+TEST_F(NewDevicesWindow, AChangeThatNeverLeftIsToldAndDoesNotCount) {
+    ASSERT_TRUE(base::WriteFileSafe(HistoryPath(),
+                                    R"([{"Success": 0, "PadId": ")" + m_sim.Device("PAD0001")["padId"].asString() +
+                                        R"(", "ModifyTime": "2024.03.05 09:07:02", "DeviceCode": "PAD0001",
+        "Result": "失败", "bImei": true}])"));
+    Open("PAD0001", [&](const Driver& ui) {
+        ui.WaitText("btn_show_brand", "小米");
+        for (const Endpoint& load : {endpoint::kPhoneInfo, endpoint::kMobileModelList, endpoint::kConfigs})
+            ASSERT_FALSE(m_sim.WaitForRequest(load.path).isNull()) << load.path;
+        ChangeServer([](base::ServerEnvironment& server) { server.api = "https://127.0.0.1:1"; });
+        ui.Click("checkbox_note");
+        ui.Click("btn_ok");
+        Answer("抱歉，网络连接失败，请重试");
+        ui.Click("btn_item_more");
+        const Driver details = Anywhere().InWindow("NewDeviceDetailUI");
+        details.Click("btn_item_retry");
+        Answer("抱歉，网络连接失败，请重试");
+        details.Click("btn_close");
+        details.WaitNoWindow();
+        ui.WaitText("lab_item_success", "0 / 1");
+        ui.Click("btn_close");
+    });
+    EXPECT_EQ(m_sim.Requests(kRenew).size(), 0u);
+    EXPECT_EQ(m_limiter.CountToday(), 0);
+}

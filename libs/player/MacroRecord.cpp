@@ -77,6 +77,14 @@ std::string_view RecordingNameOf(std::string_view fileName) {
     return end == std::string_view::npos ? std::string_view() : fileName.substr(0, end);
 }
 
+bool IsMacroFileName(std::string_view fileName) {
+    const size_t end = fileName.rfind('_');
+    if (end == std::string_view::npos)
+        return false;
+    const std::string_view length = fileName.substr(end + 1);
+    return !length.empty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool SaveMacroFile(const std::string& folder, std::string_view name, int seconds, std::string_view text) {
     return !folder.empty() && base::WriteFileSafe(folder + MacroFileName(name, seconds), ScrambleMacro(text));
 }
@@ -88,12 +96,14 @@ std::string CheckRecordingName(std::string_view name, const std::vector<std::str
     if (base::SafeFileName(name) != name)
         return R"(录屏名称不能含有 \ / : * ? " < > | 等字符)";
     const auto sameName = [name](std::string_view file) { return base::EqualsNoCase(file, name); };
-    const bool taken =
-        std::ranges::any_of(macroFiles, [&](const std::string& file) { return sameName(RecordingNameOf(file)); }) ||
-        std::ranges::any_of(videoFiles, [&](const std::string& file) {
-            return file.size() > kVideoExtension.size() && base::ToLower(file).ends_with(kVideoExtension) &&
-                   sameName(std::string_view(file).substr(0, file.size() - kVideoExtension.size()));
-        });
+    const auto macroHas = [&](const std::string& file) {
+        return IsMacroFileName(file) && sameName(RecordingNameOf(file));
+    };
+    const auto videoHas = [&](const std::string& file) {
+        return file.size() > kVideoExtension.size() && base::ToLower(file).ends_with(kVideoExtension) &&
+               sameName(std::string_view(file).substr(0, file.size() - kVideoExtension.size()));
+    };
+    const bool taken = std::ranges::any_of(macroFiles, macroHas) || std::ranges::any_of(videoFiles, videoHas);
     return taken ? "该录屏名称已存在" : "";
 }
 

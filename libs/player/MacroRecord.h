@@ -73,12 +73,15 @@ std::string ScrambleMacro(std::string_view bytes);
 std::string MacroFileName(std::string_view name, int seconds);
 // The name that the user gave a recording, which ends at the last "_"; empty for a file that has none.
 std::string_view RecordingNameOf(std::string_view fileName);
+// Whether a file of the record folder is a recording's: its name ends in "_" and digits. Anything else there, such
+// as the temporary file of a save that did not end, belongs to no recording.
+bool IsMacroFileName(std::string_view fileName);
 
 // Replaces a file of the same name. False when the folder cannot be written.
 [[nodiscard]] bool SaveMacroFile(const std::string& folder, std::string_view name, int seconds, std::string_view text);
 
 // Why a name cannot be given to a new recording, as the user is told; empty when it can. A name must be usable as
-// one file name as it stands, and no macro in `macroFiles` nor video in `videoFiles` may have it.
+// one file name as it stands, and no recording's macro in `macroFiles` nor video in `videoFiles` may have it.
 std::string CheckRecordingName(std::string_view name, const std::vector<std::string>& macroFiles,
                                const std::vector<std::string>& videoFiles);
 

@@ -30,6 +30,8 @@ constexpr int kDevices = 12;
 // Tiles of the demo account that show without scrolling.
 constexpr int kPlayable = 6;
 constexpr int kMostWindows = 4;
+// The first device of the list, which leads a group of them all.
+constexpr int kGroupLeader = 1;
 constexpr char kDemoPassword[] = "demo1234";
 constexpr char kOtherPassword[] = "other1234";
 constexpr char kPlayer[] = "TessarunePlayer.exe";
@@ -394,18 +396,20 @@ void Soak::DropStream() {
     if (!Shows(viewer, told))
         return;
     // A window that tells so has no way back to its phone and closes once told. The main window of group control
-    // takes the second window and the group with it.
-    const bool grouped = InGroup();
+    // takes the second window and the group with it; the second window goes alone.
+    const bool leads = number == kGroupLeader && InGroup();
     viewer.Click(told);
     viewer.WaitGone(told);
     driver::Driver().Within(60s).InWindow(handle).WaitNoWindow();
-    Note("told, closed");
+    Note(leads ? "told, the main window of group control closed" : "told, closed");
+    if (!leads)
+        return;
     const auto groupWindows = [&] {
         return std::ranges::count(PlayWindows(), m_client->Process().Id(),
                                   [](const auto& entry) { return entry.second.pid; });
     };
-    if (!grouped || !test::WaitFor([&] { return groupWindows() == 0; }, 5s))
-        return;
+    if (!test::WaitFor([&] { return groupWindows() == 0; }))
+        throw driver::Failure("the second window of group control stays after the main window closed");
     if (!test::WaitFor([&] { return !InGroup(); }))
         throw driver::Failure("group control goes on after its windows closed");
     Note("group control ended");
@@ -458,7 +462,7 @@ void Soak::StartGroup() {
         m_ui.Click("opt_sel_all");
     m_ui.Click("btn_sync");
     // The leading window opens where the device's window was last, which may reach past the screen.
-    SeeVideo(1);
+    SeeVideo(kGroupLeader);
     m_ui.WaitGone("lab_load");
     m_grouped = true;
     for (int number = 1; number <= kDevices; ++number)

@@ -40,10 +40,11 @@ ActivicationCodeUI::ActivicationCodeUI(HWND mainWindow, std::function<void()> go
       m_copyAll(Find("btn_copy_all")),
       m_selectAll(Find("btn_sel_all")) {
     m_copyAll->OnClick([this] {
-        if (!CopyTickedCodes())
+        const std::string codes = TickedCodes();
+        if (codes.empty())
             return;
         Report("btn_click_copy_all");
-        ShowCopySuccessBox();
+        Copy(codes);
     });
     m_selectAll->OnClick([this] {
         const bool tick = !m_ticks.AllTicked(static_cast<int>(UnusedBoxes().size()));
@@ -72,7 +73,6 @@ void ActivicationCodeUI::AddCards(GiftList& list, const GiftPage& page) {
                 if (text.empty())
                     return;
                 Copy(text);
-                ShowCopySuccessBox();
             });
         }
         if (auto* box = card->TryFind<ui::COptionUI>("opt_sel"); box && unused)
@@ -130,7 +130,7 @@ void ActivicationCodeUI::UpdateCopyButtons() {
     m_copyAll->SetCursor(look.cursor);
 }
 
-bool ActivicationCodeUI::CopyTickedCodes() {
+std::string ActivicationCodeUI::TickedCodes() const {
     std::string codes;
     ui::CContainerUI* list = Unused().list;
     for (int i = 0; i < list->GetCount(); ++i) {
@@ -140,15 +140,16 @@ bool ActivicationCodeUI::CopyTickedCodes() {
         if (box && box->IsSelected() && copy && !copy->GetUserData().empty())
             codes += copy->GetUserData() + "\n";
     }
-    if (codes.empty())
-        return false;
-    codes.pop_back();
-    Copy(codes);
-    return true;
+    if (!codes.empty())
+        codes.pop_back();
+    return codes;
 }
 
 void ActivicationCodeUI::Copy(const std::string& text) {
-    util::ClipBoard::SetClipBoardText(m_main, text);
+    if (util::ClipBoard::SetClipBoardText(m_main, text))
+        ShowCopySuccessBox();
+    else
+        ShowTip(GetPaintWindow(), "复制失败");
 }
 
 void ActivicationCodeUI::ShowTickLimitTip() {

@@ -19,7 +19,9 @@ private:
     void OnTickChanged(ui::COptionUI& box);
     void SelectAll(bool tick);
     void UpdateCopyButtons();
-    bool CopyTickedCodes();
+    // The ticked cards' codes, one a line; empty when none is ticked.
+    std::string TickedCodes() const;
+    // Onto the clipboard; then offers the way on to the activation, or tells that the copy failed.
     void Copy(const std::string& text);
     void ShowTickLimitTip();
     void ShowCopySuccessBox();

@@ -14,7 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kVideoExtension = ".mp4";
-constexpr std::string_view kTemporaryEnding = ".temp";
 
 std::vector<std::string> FilesIn(const std::string& folder) {
     return folder.empty() ? std::vector<std::string>() : base::ListFiles(folder);
@@ -37,15 +36,11 @@ bool Move(const std::string& from, const std::string& to) {
 } // namespace
 
 std::optional<Recording> Recording::FromFileName(std::string fileName) {
-    const size_t end = fileName.rfind('_');
-    if (end == std::string::npos)
-        return std::nullopt;
     // Anything else beside the record files, such as the temporary file of a save that did not end, would name the
     // video of the recording whose name it starts with.
-    const std::string_view length = std::string_view(fileName).substr(end + 1);
-    if (length.empty() || !std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; }) ||
-        fileName.ends_with(kTemporaryEnding))
+    if (!player::IsMacroFileName(fileName))
         return std::nullopt;
+    const std::string_view length = std::string_view(fileName).substr(fileName.rfind('_') + 1);
     Recording recording{.name = std::string(player::RecordingNameOf(fileName)),
                         .seconds = std::max(0, base::ParseNumber(length).value_or(0))};
     recording.fileName = std::move(fileName);

@@ -193,6 +193,9 @@ bool CUpLoadUI::CheckCloudProtocol() {
 
 void CUpLoadUI::HideWindow() {
     EnableWindow(m_main, TRUE);
+    // As the kit's own close does: a reply that comes still does its work, and one that a change of account drops
+    // would otherwise leave the overlay to come back over the window for the next account.
+    ShowWaiting(false);
     ShowWnd(false);
     m_devices.clear();
     KillTimer(GetHWND(), WM_CLOUDDISK_EXPIRE_TIMER);

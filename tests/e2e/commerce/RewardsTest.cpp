@@ -2,6 +2,7 @@
 
 #include "ShopTest.h"
 #include "base/ClipBoard.h"
+#include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "base/Time.h"
 #include "driver/Sighting.h"
@@ -83,6 +84,21 @@ TEST_F(Rewards, TheGiftPackCopiesTickedCodesAndLeadsToTheActivationPage) {
     box.Click("text=去激活");
     pack.WaitNoWindow();
     ui.WaitSelected("ac_opt_buy_device");
+}
+
+// While another program holds the clipboard open, a copy says that it failed and offers no way on to the activation.
+TEST_F(Rewards, ACopyOfGiftCodesThatTheClipboardRefusesSaysSo) {
+    simulator.Post("/sim/gifts", base::JsonObject({{"generatedCodes", 2}}));
+    LogInAsDemo();
+    const driver::Driver pack = OpenFromMenu("btn_gift_pack", "GitfPackListUI");
+    pack.Click("opt_activication_code");
+    pack.Wait("text=GIFT0002");
+    pack.Click("opt_sel#0");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const base::ScopeExit close(CloseClipboard);
+    ExpectTip([&] { pack.Click("btn_copy_all"); }, "复制失败");
+    ExpectTip([&] { pack.Click("btn_copy#1"); }, "复制失败");
+    EXPECT_FALSE(ui.InWindow("CSaveMacroMsgBoxUI").Has("text=激活码复制成功！"));
 }
 
 TEST_F(Rewards, TickingStopsAtFiftyCodes) {

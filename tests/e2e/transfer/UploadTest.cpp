@@ -163,6 +163,41 @@ TEST_F(Uploads, ASyncedUploadThatTheCloudDiskCannotHoldSaysSo) {
     EXPECT_TRUE(simulator.Requests("/pan/speedUpload").empty());
 }
 
+// The window was closed under the overlay of a delete whose answer a switch to another account then dropped: back in
+// the account, the window shows without the overlay.
+TEST_F(Uploads, ADeleteThatASwitchOfAccountCutsShortLeavesTheWindowFree) {
+    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true}})");
+    simulator.Override("/upload2/pan/resumeUpload", R"({"status": 500, "times": 3})");
+    MakeFile("kept.bin", 1000);
+    const driver::Driver window = OpenUploads();
+    window.Wait(Target("upload_disk_opt"));
+    PickFiles(window, {"kept.bin"});
+    window.Click("upload_disk_opt");
+    window.WaitSelected("upload_disk_opt");
+    window.Click("btn_upload");
+    // A failed upload keeps no switch of account waiting.
+    window.WaitText("lab_status", "文件上传失败");
+    constexpr auto kRemove = "/tsr/resource/post/removeUserPanFileList";
+    simulator.Override(kRemove, R"({"hold": true, "delayMs": 60000, "times": -1})");
+    window.Click("btn_queue_delete");
+    simulator.WaitForRequest("/removeUserPanFileList");
+    ui.InWindow("Animation").WaitWindow();
+    window.Click("btn_close1");
+    window.WaitNoWindow();
+
+    // The switch's look at the new user waits behind the delete, and its user does not wait for it.
+    FillFurtherAccount("other", "other1234").Click("btn_login");
+    ui.InWindow("SwithLoginUI").WaitNoWindow();
+    const driver::Driver switcher = ui.InWindow("SwitchAccountUI");
+    switcher.Press("escape");
+    switcher.WaitNoWindow();
+    ui.WaitText("lab_user_name", "另一位用户");
+    simulator.Override(kRemove, R"({"times": 0})");
+    SwitchToFurtherAccount("demo", "demo1234", "演示用户");
+    OpenUploadWindow();
+    ui.InWindow("Animation").WaitNoWindow();
+}
+
 TEST_F(Uploads, TheCloudDiskTabPagesItsFilesAndRefusesTheSameTaskTwice) {
     simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "generatedFiles": 250}})");
     // While the first page is on its way the tab waits under the overlay, and the other tabs stay in reach.

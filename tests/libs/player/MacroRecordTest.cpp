@@ -94,15 +94,17 @@ TEST(MacroFile, TheNameEndsAtTheLastUnderscore) {
 }
 
 TEST(RecordingName, IsRefusedWhenTakenOrNoFileName) {
-    const std::vector<std::string> macros{"fight_125", "my_fight_3", "notes"};
+    // Only a name that ends in "_" and digits is a recording's: "jump" is left of a save that did not end.
+    const std::vector<std::string> macros{"fight_125", "my_fight_3", "notes", "jump_4.5678.temp"};
     const std::vector<std::string> videos{"Dance.mp4", "walk.mp4.part", "run.avi"};
     constexpr const char* kTaken = "该录屏名称已存在";
     constexpr const char* kBadName = R"(录屏名称不能含有 \ / : * ? " < > | 等字符)";
     const std::pair<const char*, const char*> cases[] = {
-        {"", "请输入录屏名称"}, {"fight", kTaken}, {"FIGHT", kTaken},  {"my_fight", kTaken}, {"dance", kTaken},
-        {"fight1", ""},         {"my", ""},        {"notes", ""},      {"walk", ""},         {"run", ""},
-        {"每日任务", ""},       {"a/b", kBadName}, {"a\\b", kBadName}, {"..\\x", kBadName},  {"a:b", kBadName},
-        {"what?", kBadName},    {"CON", kBadName}, {"end.", kBadName},
+        {"", "请输入录屏名称"}, {"fight", kTaken},  {"FIGHT", kTaken},   {"my_fight", kTaken},
+        {"dance", kTaken},      {"fight1", ""},     {"my", ""},          {"notes", ""},
+        {"jump", ""},           {"walk", ""},       {"run", ""},         {"每日任务", ""},
+        {"a/b", kBadName},      {"a\\b", kBadName}, {"..\\x", kBadName}, {"a:b", kBadName},
+        {"what?", kBadName},    {"CON", kBadName},  {"end.", kBadName},
     };
     for (const auto& [name, complaint] : cases)
         EXPECT_EQ(player::CheckRecordingName(name, macros, videos), complaint) << name;

@@ -72,13 +72,21 @@ TEST(Recording, TheNameEndsAtTheLastUnderscoreAndTheLengthFollows) {
 }
 
 // What a save that did not end leaves beside its record file is no recording: as one, its deletion would take the
-// video of the recording whose name it starts with.
-TEST_F(RecordingFilesTest, AStrayTemporaryFileIsNotListedAndLeavesTheVideoAlone) {
+// video of the recording whose name it starts with, and once that recording is deleted it would keep its name taken
+// with no row to show for it.
+TEST_F(RecordingFilesTest, AStrayTemporaryFileIsNotListedAndTakesNoName) {
     const Recording fight = Add("fight_125");
+    const Recording other = Add("Other_3");
     EXPECT_TRUE(base::WriteFileSafe(recordFolder + "fight_125.5678.temp", "half"));
-    EXPECT_THAT(Names(files.List()), ElementsAre("fight|125|_125"));
-    for (const Recording& listed : files.List())
-        EXPECT_EQ(files.VideoPath(listed), files.VideoPath(fight));
+    EXPECT_THAT(Names(files.List()), ElementsAre("Other|3|_3", "fight|125|_125"));
+    EXPECT_EQ(files.CheckRename(other, "fight"), "该录屏名称已存在");
+
+    EXPECT_TRUE(files.Delete(fight));
+    EXPECT_THAT(Records(), ElementsAre("Other_3", "fight_125.5678.temp"));
+    EXPECT_THAT(Videos(), ElementsAre("Other.mp4"));
+    EXPECT_THAT(Names(files.List()), ElementsAre("Other|3|_3"));
+    EXPECT_EQ(files.CheckRename(other, "fight"), "");
+    EXPECT_TRUE(files.Rename(other, "fight"));
     EXPECT_THAT(Videos(), ElementsAre("fight.mp4"));
 }
 

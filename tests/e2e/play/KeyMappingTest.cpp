@@ -313,6 +313,20 @@ TEST_F(KeyMapping, TheKeysInUseAreTheOnesTheDeviceKeeps) {
     Play();
     WaitForMessage<to_client::ReqListKeyMapping>();
     GiveList(list);
+    // Leaves the editor, presses E and then Q, and finds only Q's touch, at x.
+    const auto onlyQTouchesAt = [&](int x, const char* why) {
+        Bar().Click("btn_cancer");
+        ui.WaitEnabled("btn_key_setting");
+        const unsigned before = phone.Input("touch").size();
+        ui.Activate();
+        ui.Press("e");
+        EXPECT_NEAR(PressAndRelease("q")[0].asInt(), x, 8);
+        const Json::Value touches = phone.Input("touch");
+        for (unsigned i = before; i < touches.size(); ++i) {
+            for (const Json::Value& point : touches[i]["points"])
+                EXPECT_NEAR(point[0].asInt(), x, 8) << why;
+        }
+    };
 
     // A save that fails leaves the edit on the board, and the keys in use as they were.
     OpenEditor(list);
@@ -321,17 +335,7 @@ TEST_F(KeyMapping, TheKeysInUseAreTheOnesTheDeviceKeeps) {
     WaitForMessage<to_client::ReqSaveKeyMapping>();
     client.Send(to_viewer::SaveKeyMapping{42});
     ui.InWindow("SingleKeyWnd E").Wait("vlay_main");
-    Bar().Click("btn_cancer");
-    ui.WaitEnabled("btn_key_setting");
-    const unsigned before = phone.Input("touch").size();
-    ui.Activate();
-    ui.Press("e");
-    EXPECT_NEAR(PressAndRelease("q")[0].asInt(), 540, 8);
-    const Json::Value touches = phone.Input("touch");
-    for (unsigned i = before; i < touches.size(); ++i) {
-        for (const Json::Value& point : touches[i]["points"])
-            EXPECT_NEAR(point[0].asInt(), 540, 8) << "E is no key of the device's";
-    }
+    onlyQTouchesAt(540, "E is no key of the device's");
 
     // One that succeeds puts them in use.
     OpenEditor(list);
@@ -347,17 +351,7 @@ TEST_F(KeyMapping, TheKeysInUseAreTheOnesTheDeviceKeeps) {
     // A list asked for again is the device's whole mapping: elsewhere E was taken away and Q moved.
     OpenEditor(R"([{"coordinates":[{"x":500,"y":750}],"key":81,"type":1}])");
     ui.InWindow("SingleKeyWnd Q").Wait("vlay_main");
-    Bar().Click("btn_cancer");
-    ui.WaitEnabled("btn_key_setting");
-    const unsigned sinceFetch = phone.Input("touch").size();
-    ui.Activate();
-    ui.Press("e");
-    EXPECT_NEAR(PressAndRelease("q")[0].asInt(), 180, 8);
-    const Json::Value fetched = phone.Input("touch");
-    for (unsigned i = sinceFetch; i < fetched.size(); ++i) {
-        for (const Json::Value& point : fetched[i]["points"])
-            EXPECT_NEAR(point[0].asInt(), 180, 8) << "E is no longer the device's key, nor Q's old spot";
-    }
+    onlyQTouchesAt(180, "E is no longer the device's key, nor Q's old spot");
 }
 
 TEST_F(KeyMapping, ALateListWhileEditingShowsEachKeyOnce) {

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
-using enum TransportType;
+using enum wire::Transport;
 using Mode = CVideoQualityProvider::Mode;
 
 TEST(Transports, TheOrderFollowsThePolicy) {

@@ -59,7 +59,7 @@ TEST(PlayData, ADevicesFirstQualityListTakesThePlaceOfTheRates) {
 }
 
 TEST(PlayData, EndpointListsBelongToTheirDeviceAndSurviveBadText) {
-    using enum TransportType;
+    using enum wire::Transport;
     PlayControl control;
     control.InitControlList("A", R"({"controlList": [7, {"controlIp": "1.1.1.1", "controlPort": "80"}],
         "p2pControlList": [{"remoteTcpIp": "2.2.2.2", "remoteWsIp": "3.3.3.3", "remoteUdpIp": "4.4.4.4"}]})");

@@ -16,7 +16,7 @@
 #include <gmock/gmock.h>
 
 using namespace playkit;
-using enum TransportType;
+using enum wire::Transport;
 using test::Steer;
 using test::WaitFor;
 using test::WaitForInput;

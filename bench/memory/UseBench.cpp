@@ -74,11 +74,13 @@ const bench::Measurement kUploads(RowsOf("disk_upload"), [] {
     const Running running;
     const driver::Driver& ui = running.ui;
     const test::TempFolder folder;
-    const std::string name = "small.bin";
-    bench::Require(base::WriteFileSafe(folder.Path() + name, std::string(200'000, 'x')), "no file to upload");
     ui.Click("opt_disk");
     ui.Wait("disk_tab_layout");
-    return FiguresOf(bench::Repeat("disk upload", running.Watched(), 3, 7, [&](int) {
+    return FiguresOf(bench::Repeat("disk upload", running.Watched(), 3, 7, [&](int done) {
+        // A file of new content each time: the disk knows one that it had before by its digest.
+        const std::string name = base::Format("small-%d.bin", done);
+        bench::Require(base::WriteFileSafe(folder.Path() + name, std::string(200'000, static_cast<char>('a' + done))),
+                       "no file to upload");
         ui.Click("opt_all_files");
         test::PickFiles(ui, "upload_file_btn", folder.Path(), {name});
         ui.Click("opt_file_upload");

@@ -94,6 +94,21 @@ const bench::Measurement kUploads(RowsOf("disk_upload"), [] {
     }));
 });
 
+// The upload's file dialog alone, cancelled as its user does.
+const bench::Measurement kFileDialog(RowsOf("file_dialog"), [] {
+    const Running running;
+    const driver::Driver& ui = running.ui;
+    ui.Click("opt_disk");
+    ui.Wait("disk_tab_layout");
+    return FiguresOf(bench::Repeat("file dialog", running.Watched(), 3, 7, [&](int) {
+        ui.Click("opt_all_files");
+        ui.Click("upload_file_btn");
+        bench::Await(test::FileDialogShows, "the file dialog does not open");
+        ui.Press("escape");
+        bench::Await([] { return !test::FileDialogShows(); }, "the file dialog does not close");
+    }));
+});
+
 const bench::Measurement kDownloads(RowsOf("disk_download"), [] {
     const Running running;
     const driver::Driver& ui = running.ui;

@@ -132,13 +132,19 @@ void Service::Handle(const httplib::Request& request, const OpenedRequest& opene
     }
 
     const ReplyOverride told = TakeOverride(request.path);
+    const bool heldFirst = told.hold && told.beforeEffect;
+    if (heldFirst) {
+        Note(request, opened);
+        Hold(told);
+    }
     Answer answer = Answer::Ok();
     if (!told.ReplacesHandler())
         answer = Dispatch(request, opened);
     if (!told.mistype.empty() && !answer.makeFile)
         answer.response = Mistyped(answer.response, told.mistype);
     // After its effect, so that whoever sees a request in the list can count on that.
-    Note(request, opened);
+    if (!heldFirst)
+        Note(request, opened);
 
     WriteAnswer(answer, request, response);
     response.status = told.status.value_or(response.status);
@@ -146,7 +152,7 @@ void Service::Handle(const httplib::Request& request, const OpenedRequest& opene
         response.body = told.body.isString() ? told.body.asString() : base::WriteJson(told.body);
     if (opened.clientKey && !answer.makeFile && !told.garble)
         Wire::Seal(response, *opened.clientKey);
-    if (told.hold)
+    if (told.hold && !heldFirst)
         Hold(told);
     Spoil(told, request, response);
 }

@@ -24,6 +24,8 @@ struct ReplyOverride {
     int delayMs = 0;
     // The reply waits until the path's overrides are taken back, or delayMs at most.
     bool hold = false;
+    // A held request is noted and waits before it has any effect, so that it changes nothing while it is held.
+    bool beforeEffect = false;
     // The connection closes before the reply, or in the middle of it.
     bool drop = false;
     bool cut = false;
@@ -44,6 +46,7 @@ struct ReplyOverride {
         field("status", status);
         field("delayMs", delayMs);
         field("hold", hold);
+        field("beforeEffect", beforeEffect);
         field("drop", drop);
         field("cut", cut);
         field("garble", garble);

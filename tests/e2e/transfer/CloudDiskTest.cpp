@@ -369,10 +369,11 @@ TEST_F(CloudDisk, AnUploadWhoseDeleteIsRefusedStaysPausedAndGoesOnWhenResumed) {
 }
 
 TEST_F(CloudDisk, FiveUploadsRunSideBySideAndOneResumedBesideTheOtherFourRunsAtOnce) {
-    // Every part is held, so that the uploads run side by side until the test ends.
+    // Every part is held before the server keeps it, so that the uploads run side by side until the test ends: each
+    // file is a single part, which once kept would make the resumed upload's check find the file whole.
     for (const char* server : {"/upload1", "/upload2"})
         simulator.Override(std::string(server) + "/pan/resumeUpload",
-                           R"({"hold": true, "delayMs": 60000, "times": -1})");
+                           R"({"hold": true, "beforeEffect": true, "delayMs": 60000, "times": -1})");
     SetDisk(R"({"display": true, "signFlag": true})");
     // Of lengths that give each its own content.
     const std::vector<std::string> names = {"a.bin", "bb.bin", "ccc.bin", "dddd.bin", "eeeee.bin"};
@@ -382,13 +383,16 @@ TEST_F(CloudDisk, FiveUploadsRunSideBySideAndOneResumedBesideTheOtherFourRunsAtO
     ui.WaitText("space_label", "0.00M/10.00G");
     PickFiles(names);
     ui.Click("opt_file_upload");
-    ASSERT_FALSE(simulator.WaitForRequest("/pan/speedUpload", 5).isNull());
+    // Every part has been sent before the pause.
+    ASSERT_FALSE(simulator.WaitForRequest("/pan/resumeUpload", 5).isNull());
 
     ui.Click("item_click_btn#4");
     ui.WaitText("status_label#4", "暂停上传");
     ui.Click("item_click_btn#4");
     ui.WaitText("status_label#4", "上传中...");
-    EXPECT_FALSE(simulator.WaitForRequest("/pan/speedUpload", 6).isNull());
+    // Its check finds the file unfinished, and its part goes again beside the four held ones.
+    EXPECT_FALSE(simulator.WaitForRequest("/pan/resumeUpload", 6).isNull());
+    ui.WaitText("upload_count_label", "5");
 }
 
 TEST_F(CloudDisk, AnUnfinishedUploadKeepsItsRecordThroughAnAccountSwitchAndComesBack) {

@@ -78,6 +78,9 @@ void NoteLoginMachine(Call& call, const Account& account);
 
 // The base address of the upload server that serves the device: the devices alternate between two.
 std::string UploadServerOf(const Call& call, const Device& device);
+// The upload servers forget what they hold of that file, whose next upload sends its parts again and so reaches the
+// disk of whoever uploads it.
+void ForgetStoredFile(World& world, const std::string& md5);
 // Puts a file whose upload is complete on the account's cloud disk, unless it is there. The file keeps its upload's id,
 // which is what the client deletes a synced upload by.
 void AddDiskFile(Account& account, const Json::Value& file);

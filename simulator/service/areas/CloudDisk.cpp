@@ -88,9 +88,14 @@ Answer RemoveFiles(Call& call) {
     if (ids.empty())
         return Answer::Error(kBadParameter, "参数错误");
     Json::Value kept(Json::arrayValue);
-    for (const Json::Value& file : call.user->cloudDisk.files)
+    for (const Json::Value& file : call.user->cloudDisk.files) {
         if (std::ranges::count(ids, std::to_string(JsonField(file, "id", 0))) == 0)
             kept.append(file);
+        else
+            // The upload servers forget it too: a check names no account, so a file deleted and uploaded again
+            // would be found whole there and never come back to the disk.
+            ForgetStoredFile(call.world, JsonField<std::string>(file, "md5"));
+    }
     call.user->cloudDisk.files = kept;
     return Answer::Ok(JsonObject({{"successFlag", true}}));
 }

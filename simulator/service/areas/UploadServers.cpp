@@ -187,6 +187,10 @@ std::string UploadServerOf(const Call& call, const Device& device) {
     return call.addresses.service + kServers[ServerIndex(device)];
 }
 
+void ForgetStoredFile(World& world, const std::string& md5) {
+    world.State<Storage>().files.erase(md5);
+}
+
 Routes UploadServerRoutes() {
     return {
         {Route::Post, "/tsr/resource/post/getPanUploadServer", Route::SignedSession, UploadServer},

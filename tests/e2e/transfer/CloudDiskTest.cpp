@@ -357,6 +357,27 @@ TEST_F(CloudDisk, AnUploadShowsItsProgressAndJoinsTheFinishedList) {
     ui.Wait(Target("file_name_label").Having("text=it's 文件.txt"));
 }
 
+TEST_F(CloudDisk, AFileDeletedFromTheDiskAndUploadedAgainIsOnTheDiskAgain) {
+    SetDisk(R"({"display": true, "signFlag": true})");
+    MakeFile("again.bin", 70000);
+    OpenDisk();
+    ui.WaitText("space_label", "0.00M/10.00G");
+    PickFiles({"again.bin"});
+    ui.Wait(Target("file_name_label").Having("text=again.bin"));
+    ui.Click(Target("list_item_select_opt"));
+    ui.Click("delete_file_btn");
+    const driver::Sighting deleted(ui.InWindow("MsgTip"), "text=文件删除成功");
+    ui.InWindow("CloudDiskAlertUI").Click("confirm_btn");
+    deleted.Wait();
+    ui.WaitGone(Target("file_name_label").Having("text=again.bin"));
+
+    // The same content once more: it is sent again rather than found whole, and so is on the disk.
+    PickFiles({"again.bin"});
+    ui.WaitText("complete_count_label", "2");
+    ReloadTheList();
+    ui.Wait(Target("file_name_label").Having("text=again.bin"));
+}
+
 TEST_F(CloudDisk, AnUploadWhoseDeleteIsRefusedStaysPausedAndGoesOnWhenResumed) {
     StartSlowUpload("refused.bin", 40'000'000);
     simulator.FailNext("/tsr/resource/post/removeUserPanFileList", 1100500, "服务繁忙，请稍后再试");

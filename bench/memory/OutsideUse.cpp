@@ -14,23 +14,6 @@
 namespace bench {
 namespace {
 
-struct HandleEntry {
-    PVOID object;
-    ULONG_PTR ownerPid;
-    HANDLE handle;
-    ULONG access;
-    USHORT creatorBackTrace;
-    USHORT objectType;
-    ULONG attributes;
-    ULONG reserved;
-};
-
-struct HandleList {
-    ULONG_PTR count;
-    ULONG_PTR reserved;
-    HandleEntry entries[1];
-};
-
 // A row of the GDI objects' table, which the process's environment block points at.
 struct GdiEntry {
     UINT64 object;
@@ -48,24 +31,8 @@ Function NtCall(const char* name) {
     return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
 }
 
-std::vector<HandleEntry> SystemHandles() {
-    using Query = LONG(WINAPI*)(int, PVOID, ULONG, PULONG);
-    constexpr int kExtendedHandleInformation = 64;
-    static const auto query = NtCall<Query>("NtQuerySystemInformation");
-    std::vector<char> buffer(1 << 20);
-    for (int tries = 0; tries < 8; ++tries) {
-        ULONG needed = 0;
-        if (query(kExtendedHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed) == 0) {
-            const auto* list = reinterpret_cast<const HandleList*>(buffer.data());
-            return {list->entries, list->entries + list->count};
-        }
-        buffer.resize(std::max<size_t>(buffer.size() * 2, needed + 65536));
-    }
-    throw std::runtime_error("the system's list of handles cannot be read");
-}
-
 // The name of a handle's type, from a copy of it in this process; cached by the type's number.
-std::string TypeName(HANDLE process, const HandleEntry& entry) {
+std::string TypeName(HANDLE process, const test::SystemHandle& entry) {
     static std::map<USHORT, std::string> names;
     if (const auto known = names.find(entry.objectType); known != names.end())
         return known->second;
@@ -170,11 +137,6 @@ BOOL CALLBACK CountTopLevel(HWND window, LPARAM data) {
     return TRUE;
 }
 
-int64_t StatusField(const std::string& status, const std::string& field) {
-    const size_t at = status.find("\n" + field + ":");
-    return at == std::string::npos ? 0 : std::atoll(status.c_str() + at + field.size() + 2);
-}
-
 } // namespace
 
 OutsideUse OutsideUse::Of(HANDLE process, const std::string& program) {
@@ -186,7 +148,10 @@ OutsideUse OutsideUse::Of(HANDLE process, const std::string& program) {
     if (GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory))
         use.privateBytes = static_cast<int64_t>(memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage);
     const DWORD pid = GetProcessId(process);
-    for (const HandleEntry& entry : SystemHandles()) {
+    const std::optional<std::vector<test::SystemHandle>> handles = test::SystemHandles();
+    if (!handles)
+        throw std::runtime_error("the system's list of handles cannot be read");
+    for (const test::SystemHandle& entry : *handles) {
         if (entry.ownerPid == pid) {
             ++use.kernelHandles;
             ++use.handlesByType[TypeName(process, entry)];
@@ -198,8 +163,8 @@ OutsideUse OutsideUse::Of(HANDLE process, const std::string& program) {
     use.windows = windows.count;
     if (const std::optional<std::string> host = test::HostProcessFolder(program)) {
         const std::string status = test::ReadHostFile(*host + "status");
-        use.residentBytes = StatusField(status, "RssAnon") * 1024;
-        use.threads = StatusField(status, "Threads");
+        use.residentBytes = test::HostStatusField(status, "RssAnon") * 1024;
+        use.threads = test::HostStatusField(status, "Threads");
     }
     return use;
 }

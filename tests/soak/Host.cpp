@@ -16,48 +16,12 @@
 namespace soak {
 namespace {
 
-int64_t StatusField(const std::string& status, const std::string& field) {
-    const size_t at = status.find("\n" + field + ":");
-    return at == std::string::npos ? 0 : std::atoll(status.c_str() + at + field.size() + 2);
-}
-
-// Windows keeps the count of another process's handles from Wine's callers, but the system's list of all handles
-// names each one's owner.
+// Windows keeps the count of another process's handles from Wine's callers, but the system's list names each owner.
 std::optional<int64_t> HandlesOf(DWORD pid) {
-    struct Entry {
-        PVOID object;
-        ULONG_PTR ownerPid;
-        HANDLE handle;
-        ULONG access;
-        USHORT creatorBackTrace;
-        USHORT objectType;
-        ULONG attributes;
-        ULONG reserved;
-    };
-    struct List {
-        ULONG_PTR count;
-        ULONG_PTR reserved;
-        Entry entries[1];
-    };
-    using Query = LONG(WINAPI*)(int, PVOID, ULONG, PULONG);
-    constexpr int kExtendedHandleInformation = 64;
-    static const auto query = reinterpret_cast<Query>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
-    if (!query)
+    const std::optional<std::vector<test::SystemHandle>> handles = test::SystemHandles();
+    if (!handles)
         return std::nullopt;
-    std::vector<char> buffer(1 << 20);
-    for (int tries = 0; tries < 8; ++tries) {
-        ULONG needed = 0;
-        const LONG status =
-            query(kExtendedHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
-        if (status == 0) {
-            const auto* list = reinterpret_cast<const List*>(buffer.data());
-            return std::count_if(list->entries, list->entries + list->count,
-                                 [pid](const Entry& entry) { return entry.ownerPid == pid; });
-        }
-        buffer.resize(std::max<size_t>(buffer.size() * 2, needed + 65536));
-    }
-    return std::nullopt;
+    return std::ranges::count(*handles, static_cast<ULONG_PTR>(pid), &test::SystemHandle::ownerPid);
 }
 
 } // namespace
@@ -79,7 +43,7 @@ std::optional<Use> UseOf(HANDLE process, const std::string& program) {
     if (!host)
         return use;
     const std::string status = test::ReadHostFile(*host + "status");
-    use.threads = StatusField(status, "Threads");
+    use.threads = test::HostStatusField(status, "Threads");
     for (const std::string& task : test::ListHostFolder(*host + "task\\")) {
         std::string name = test::ReadHostFile(*host + "task\\" + task + "\\comm");
         while (!name.empty() && (name.back() == '\n' || name.back() == '\r'))
@@ -88,7 +52,7 @@ std::optional<Use> UseOf(HANDLE process, const std::string& program) {
     }
     // Wine leaves another process's commit at zero; the host's resident data is the nearest figure.
     if (use.privateBytes == 0) {
-        use.privateBytes = StatusField(status, "RssAnon") * 1024;
+        use.privateBytes = test::HostStatusField(status, "RssAnon") * 1024;
         use.memoryFromHost = true;
     }
     if (use.handles == 0) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace test {
 namespace {
@@ -131,6 +132,35 @@ std::optional<std::string> HostProcessFolder(const std::string& program) {
     for (const std::string& pid : HostProcesses({program})) {
         if (ReadHostFile(kProc + pid + "\\cmdline").starts_with(program))
             return kProc + pid + "\\";
+    }
+    return std::nullopt;
+}
+
+int64_t HostStatusField(const std::string& status, const std::string& field) {
+    const size_t at = status.find("\n" + field + ":");
+    return at == std::string::npos ? 0 : std::atoll(status.c_str() + at + field.size() + 2);
+}
+
+std::optional<std::vector<SystemHandle>> SystemHandles() {
+    struct List {
+        ULONG_PTR count;
+        ULONG_PTR reserved;
+        SystemHandle entries[1];
+    };
+    using Query = LONG(WINAPI*)(int, PVOID, ULONG, PULONG);
+    constexpr int kExtendedHandleInformation = 64;
+    static const auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+    if (!query)
+        return std::nullopt;
+    std::vector<char> buffer(1 << 20);
+    for (int tries = 0; tries < 8; ++tries) {
+        ULONG needed = 0;
+        if (query(kExtendedHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed) == 0) {
+            const auto* list = reinterpret_cast<const List*>(buffer.data());
+            return std::vector<SystemHandle>(list->entries, list->entries + list->count);
+        }
+        buffer.resize(std::max<size_t>(buffer.size() * 2, needed + 65536));
     }
     return std::nullopt;
 }

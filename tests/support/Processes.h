@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,25 @@ bool HostProcessRuns(const std::string& pid);
 // The host's folder under Z:\proc\, with a trailing separator, of the Wine process that runs this program: the one
 // whose command line starts with the program's full Windows path. Nothing while none runs.
 std::optional<std::string> HostProcessFolder(const std::string& program);
+
+// A number field of a host process's status file, such as "Threads" or "RssAnon"; 0 when it has none.
+int64_t HostStatusField(const std::string& status, const std::string& field);
+
+// A handle as the system's list of every process's handles shows it. Windows keeps the count of another process's
+// handles from Wine's callers, but this list names each handle's owner.
+struct SystemHandle {
+    PVOID object;
+    ULONG_PTR ownerPid;
+    HANDLE handle;
+    ULONG access;
+    USHORT creatorBackTrace;
+    USHORT objectType;
+    ULONG attributes;
+    ULONG reserved;
+};
+
+// Every handle of every process; nothing when the list cannot be read.
+std::optional<std::vector<SystemHandle>> SystemHandles();
 
 // Gives the programs that this one starts the debug channels that its launcher kept for them, heap checking among
 // them, where the code under test runs in those programs and not in this one.

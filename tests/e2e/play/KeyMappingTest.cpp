@@ -17,6 +17,9 @@ using driver::Target;
 
 namespace {
 
+// A list of one key: Q, touching one spot of the picture.
+constexpr char kQ[] = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
+
 class KeyMapping : public ViewerTest {
 protected:
     static void SwitchMappingOnBeforeStart(const std::string& padCode) {
@@ -65,6 +68,14 @@ protected:
         client.Send(to_viewer::ListKeyMapping{list});
         client.Send(to_viewer::InputLocation{{.latitude = 1, .longitude = 1}});
         Require([&] { return phone.Input("location").size() > before; }, "the viewer to read past the key list");
+    }
+
+    // Plays with mapping switched on, and gives the window's first request this list.
+    void PlayWithKeys(const std::string& list) {
+        SwitchMappingOnBeforeStart(phone.PadCode());
+        Play();
+        WaitForMessage<to_client::ReqListKeyMapping>();
+        GiveList(list);
     }
 
     // The touches that a press of the key makes, from its first down to the last touch before its up; and then up.
@@ -289,12 +300,8 @@ TEST_F(KeyMapping, ADamagedListKeepsWhatCanBeReadAndNothingStaysPressed) {
 }
 
 TEST_F(KeyMapping, AnEditThatClashesLeavesTheKeysInUse) {
-    SwitchMappingOnBeforeStart(phone.PadCode());
-    const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
-    Play();
-    WaitForMessage<to_client::ReqListKeyMapping>();
-    GiveList(list);
-    OpenEditor(list);
+    PlayWithKeys(kQ);
+    OpenEditor(kQ);
     ui.InWindow("SingleKeyWnd Q").Wait("vlay_main");
     PlaceKey(0.3, 0.7, "q");
     Bar().WaitEnabled("btn_save", false);
@@ -308,11 +315,7 @@ TEST_F(KeyMapping, AnEditThatClashesLeavesTheKeysInUse) {
 }
 
 TEST_F(KeyMapping, TheKeysInUseAreTheOnesTheDeviceKeeps) {
-    SwitchMappingOnBeforeStart(phone.PadCode());
-    const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
-    Play();
-    WaitForMessage<to_client::ReqListKeyMapping>();
-    GiveList(list);
+    PlayWithKeys(kQ);
     // Leaves the editor, presses E and then Q, and finds only Q's touch, at x.
     const auto onlyQTouchesAt = [&](int x, const char* why) {
         Bar().Click("btn_cancer");
@@ -329,7 +332,7 @@ TEST_F(KeyMapping, TheKeysInUseAreTheOnesTheDeviceKeeps) {
     };
 
     // A save that fails leaves the edit on the board, and the keys in use as they were.
-    OpenEditor(list);
+    OpenEditor(kQ);
     PlaceKey(0.3, 0.7, "e");
     Bar().Click("btn_save");
     WaitForMessage<to_client::ReqSaveKeyMapping>();
@@ -338,7 +341,7 @@ TEST_F(KeyMapping, TheKeysInUseAreTheOnesTheDeviceKeeps) {
     onlyQTouchesAt(540, "E is no key of the device's");
 
     // One that succeeds puts them in use.
-    OpenEditor(list);
+    OpenEditor(kQ);
     PlaceKey(0.3, 0.7, "e");
     Bar().Click("btn_save");
     WaitForMessage<to_client::ReqSaveKeyMapping>(2);
@@ -356,12 +359,11 @@ TEST_F(KeyMapping, TheKeysInUseAreTheOnesTheDeviceKeeps) {
 
 TEST_F(KeyMapping, ALateListWhileEditingShowsEachKeyOnce) {
     SwitchMappingOnBeforeStart(phone.PadCode());
-    const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
     Play();
     WaitForMessage<to_client::ReqListKeyMapping>();
-    OpenEditor(list);
+    OpenEditor(kQ);
     // The answer to the window's first request, which the editor overtook.
-    GiveList(list);
+    GiveList(kQ);
     ui.InWindow("SingleKeyWnd Q").Wait("vlay_main");
     EXPECT_EQ(std::ranges::count(ui.Windows(), std::string("SingleKeyWnd Q"), &driver::Window::title), 1);
     Bar().WaitEnabled("btn_save");
@@ -369,18 +371,14 @@ TEST_F(KeyMapping, ALateListWhileEditingShowsEachKeyOnce) {
 
 // The client sends no text for a list that it could not have.
 TEST_F(KeyMapping, AListThatCouldNotBeHadIsAskedForAgainAndLeavesNothingToSaveOver) {
-    SwitchMappingOnBeforeStart(phone.PadCode());
-    const std::string list = R"([{"coordinates":[{"x":500,"y":250}],"key":81,"type":1}])";
-    Play();
-    WaitForMessage<to_client::ReqListKeyMapping>();
-    GiveList("");
+    PlayWithKeys("");
     // Switched off and on, the window asks again, as one that never had the keys does.
     for (int click = 0; click < 2; ++click) {
         ui.Click("btn_key_setting");
         ui.InWindow("KeySwitchWnd").Click("btn_close_key");
     }
     WaitForMessage<to_client::ReqListKeyMapping>(2);
-    GiveList(list);
+    GiveList(kQ);
     EXPECT_NEAR(PressAndRelease("q")[0].asInt(), 540, 8);
 
     // The editor does not stay to show an empty board, whose save would replace the device's keys.

@@ -87,16 +87,19 @@ Answer RemoveFiles(Call& call) {
     const std::vector<std::string> ids = call.List("ids");
     if (ids.empty())
         return Answer::Error(kBadParameter, "参数错误");
+    CloudDisk& disk = call.user->cloudDisk;
     Json::Value kept(Json::arrayValue);
-    for (const Json::Value& file : call.user->cloudDisk.files) {
-        if (std::ranges::count(ids, std::to_string(JsonField(file, "id", 0))) == 0)
+    for (const Json::Value& file : disk.files) {
+        if (std::ranges::count(ids, std::to_string(JsonField(file, "id", 0))) == 0) {
             kept.append(file);
-        else
-            // The upload servers forget it too: a check names no account, so a file deleted and uploaded again
-            // would be found whole there and never come back to the disk.
-            ForgetStoredFile(call.world, JsonField<std::string>(file, "md5"));
+            continue;
+        }
+        disk.used = std::max<int64_t>(disk.used - JsonField<int64_t>(file, "fileSize"), 0);
+        // The upload servers forget it too: a check names no account, so a file deleted and uploaded again
+        // would be found whole there and never come back to the disk.
+        ForgetStoredFile(call.world, JsonField<std::string>(file, "md5"));
     }
-    call.user->cloudDisk.files = kept;
+    disk.files = kept;
     return Answer::Ok(JsonObject({{"successFlag", true}}));
 }
 

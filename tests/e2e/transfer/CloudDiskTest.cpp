@@ -277,13 +277,15 @@ TEST_F(CloudDisk, SixTickedFilesAreTooManyToDownloadAtOnce) {
     EXPECT_TRUE(test::WaitFor([&] { return !Stats("filedownlist_most_report").empty(); }));
 }
 
-TEST_F(CloudDisk, DeletingTickedFilesAsksSendsTheirIdsAndAsksForTheSpaceAgain) {
+TEST_F(CloudDisk, DeletingTickedFilesAsksSendsTheirIdsAndShowsTheSpaceFreed) {
     Json::Value files(Json::arrayValue);
+    // A mebibyte for each unit of its id: 180 in all.
     for (const auto& [id, name] : {std::pair{12, "a.txt"}, {34, "b.txt"}, {56, "c.apk"}, {78, "kept.txt"}})
-        files.append(DiskFile(id, name, 1000 + id));
-    SetDisk(R"({"display": true, "signFlag": true, "files": )" + base::WriteJson(files) + "}");
+        files.append(DiskFile(id, name, id * 1048576LL));
+    SetDisk(R"({"display": true, "signFlag": true, "used": 188743680, "files": )" + base::WriteJson(files) + "}");
     OpenDisk();
     ui.Wait(Target("file_name_label").Having("text=kept.txt"));
+    ui.WaitText("space_label", "180.00M/10.00G");
     for (int tile = 0; tile < 3; ++tile)
         ui.Click(Target("list_item_select_opt#" + std::to_string(tile)));
     ui.WaitText("select_total_label", "已选择3个文件");
@@ -299,6 +301,7 @@ TEST_F(CloudDisk, DeletingTickedFilesAsksSendsTheirIdsAndAsksForTheSpaceAgain) {
     ASSERT_THAT(removals, testing::SizeIs(1));
     EXPECT_EQ(removals[0]["ids"], "12,34,56");
     EXPECT_TRUE(test::WaitFor([&] { return simulator.Requests("/myPan").size() > spaceAsked; }));
+    ui.WaitText("space_label", "78.00M/10.00G");
     ui.WaitGone(Target("file_name_label").Having("text=a.txt"));
     EXPECT_THAT(ui.FindAll("file_name_label"), testing::SizeIs(1));
 }

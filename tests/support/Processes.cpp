@@ -113,11 +113,11 @@ std::vector<HostProcess> HostCommandLines() {
 
 std::vector<std::string> HostProcesses(const std::vector<std::string>& texts) {
     std::vector<std::string> found;
-    for (const auto& [pid, line] : AllHostProcesses()) {
-        const bool matches =
-            std::ranges::all_of(texts, [&](const std::string& text) { return line.find(text) != std::string::npos; });
-        if (matches && HostProcessRuns(pid))
-            found.push_back(pid);
+    for (const HostProcess& process : AllHostProcesses()) {
+        const bool matches = std::ranges::all_of(
+            texts, [&](const std::string& text) { return process.commandLine.find(text) != std::string::npos; });
+        if (matches && HostProcessRuns(process.pid))
+            found.push_back(process.pid);
     }
     return found;
 }

@@ -161,16 +161,8 @@ std::string Path::GetGpsIniPath() {
     return FileIn(GetUserFolderPath(), "gps.ini");
 }
 
-std::string Path::GetPadMsgIdIniPath() {
-    return FileIn(GetUserFolderPath(), base::Format("pad-msgid-%s.ini", UserName().c_str()));
-}
-
 std::string Path::GetAbnormalDevicesPath() {
     return FileIn(GetUserFolderPath(), "CustomAbnormalDevicesData.json");
-}
-
-std::string Path::GetSelNewPath() {
-    return FileIn(GetUserFolderPath(), "SelNew.json");
 }
 
 std::string Path::GetUserHeadPath() {
@@ -179,15 +171,6 @@ std::string Path::GetUserHeadPath() {
 
 std::string Path::GetClipBoardDataPath() {
     return FileIn(GetUserFolderPath(), "ClipBoard.data");
-}
-
-std::string Path::GetUserFilePath(std::string_view name) {
-    const std::string folder = GetUserFolderPath();
-    return FileIn(folder.empty() ? GetAppCachePath() : folder, base::SafeFileName(name));
-}
-
-std::string Path::GetTempImagePath() {
-    return GetUserFilePath("test.jpg");
 }
 
 } // namespace util

@@ -7,7 +7,6 @@
 #include "base/Singleton.h"
 
 #include <string>
-#include <string_view>
 
 namespace util {
 
@@ -43,14 +42,9 @@ public:
     static std::string GetWindowsDataIniPath();
     static std::string GetKeySettingIniPath();
     static std::string GetGpsIniPath();
-    static std::string GetPadMsgIdIniPath();
     static std::string GetAbnormalDevicesPath();
-    static std::string GetSelNewPath();
     static std::string GetUserHeadPath();
     static std::string GetClipBoardDataPath();
-    // These two are needed before login as well, and then lie in the cache folder.
-    static std::string GetUserFilePath(std::string_view name);
-    static std::string GetTempImagePath();
 };
 
 } // namespace util

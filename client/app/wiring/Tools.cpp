@@ -111,7 +111,8 @@ private:
     MediaTools m_tools;
 };
 
-// Saved screenshots stay on the PC until the upload to a device exists.
+// A play window's saved screenshot also goes back into its device (PushShotToDevice); those of a whole group stay on
+// the PC.
 const app::Feature kTools({
     .wire =
         [] {

@@ -65,11 +65,10 @@ TEST(AppSettings, ReadsAFileWithCommentsWhereJsonFromPeersMayHaveNone) {
     EXPECT_FALSE(base::ParseSettings("{\"environment\": 4 // the end is missing", "C:\\"));
 }
 
-TEST(Path, WithoutAUserOnlyScratchFilesHaveAPlace) {
+TEST(Path, WithoutAUserOnlyTheCacheFolderHasPlaces) {
     const std::string cache = base::ProgramFolder() + "tessarunedata\\";
     EXPECT_EQ(Path::GetLogPath(), cache + "Logs\\");
     EXPECT_TRUE(base::FolderExists(cache + "Logs"));
-    EXPECT_EQ(Path::GetTempImagePath(), cache + "test.jpg");
     EXPECT_EQ(Path::GetUserSystemIniPath(), "");
     EXPECT_EQ(Path::GetVideoPath(), "");
     EXPECT_EQ(Path::GetNoShowRecordFile(), "");

@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <utility>
 
 using namespace test;
 using driver::Target;
@@ -69,9 +70,10 @@ bool IsPeriodic(const std::string& path) {
 }
 
 // What the client sends whatever window is open: the main window's own requests, which a spoiled reply of theirs
-// would spoil for every window, and the periodic ones.
+// would spoil for every window, and the periodic ones. The shop's pages are the browser's to load, not the client's.
 bool IsBackground(const std::string& path) {
-    return IsPeriodic(path) || path == "/tsr/pad/post/allPadList" || path == "/tsr/config/get/selectByConfigCodes" ||
+    return IsPeriodic(path) || path.starts_with("/h5app/") || path == "/tsr/pad/post/allPadList" ||
+           path == "/tsr/config/get/selectByConfigCodes" ||
            std::ranges::find(kMainWindowPaths, path) != std::end(kMainWindowPaths);
 }
 
@@ -81,8 +83,8 @@ constexpr auto kStepPatience = std::chrono::seconds(3);
 constexpr auto kRest = std::chrono::seconds(3);
 // The least rest between two looks at the client's windows or the simulator's list of requests.
 constexpr auto kLookRest = std::chrono::milliseconds(100);
-const char* const kBoxes[] = {"MsgBox",         "MsgTip", "CMsgBox", "ExChangeMsgBoxUI", "CSaveMacroMsgBoxUI",
-                              "RenewalQrCodeUI"};
+const char* const kBoxes[] = {"MsgBox",          "MsgTip",   "CMsgBox", "ExChangeMsgBoxUI", "CSaveMacroMsgBoxUI",
+                              "RenewalQrCodeUI", "RbcMsgBox"};
 // Only the main window has it.
 constexpr char kMainWindowMark[] = "btn_logout";
 const char* const kCloseButtons[] = {"btn_close1", "top_close_btn", "close_btn", "btn_close", "btn_close_page"};
@@ -102,6 +104,20 @@ public:
     void OpenFromDeviceMenu(const char* row) const {
         ui.RightClick(Target("tile#0"));
         ui.InWindow("PopDevMenuUI").Click(row);
+    }
+    // The shop's page, once it has been shown, calls the client as its user's click would have it do.
+    void CallPage(const char* page, const char* name) const {
+        const auto mounted = [&] {
+            for (const Json::Value& event : simulator.Get("/sim/pages")) {
+                if (event["page"].asString() == page && event["event"].asString() == "made" &&
+                    event["name"].asString().ends_with("OnMounted"))
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(WaitForLooks(mounted)) << page << " is not shown";
+        simulator.Post(std::string("/sim/pages/") + page,
+                       *base::ParseJson(base::Format(R"({"call": "%s", "argument": {}})", name)));
     }
 
 protected:
@@ -218,7 +234,8 @@ protected:
         })) << feature.name
             << ": neither the window nor a word";
         for (const std::string step : feature.steps) {
-            // "edit=text" types the text into the edit, with a number that makes each typing new.
+            // "edit=text" types the text into the edit, with a number that makes each typing new; "edit==text" types
+            // the text alone, for a field that takes only one.
             const std::string control = step.substr(0, step.find('='));
             const std::string typed = step.size() > control.size() ? step.substr(control.size() + 1) : "";
             const bool shown = WaitForLooks(
@@ -235,6 +252,8 @@ protected:
             try {
                 if (shown && typed.empty())
                     ui.Within(kStepPatience).Click(control);
+                else if (shown && typed.starts_with('='))
+                    ui.Within(kStepPatience).Type(control, typed.substr(1));
                 else if (shown)
                     ui.Within(kStepPatience).Type(control, base::Format("%s%d", typed.c_str(), ++m_typings));
             } catch (const driver::Failure&) {
@@ -443,6 +462,17 @@ void ShowDisk(const Simulator& simulator) {
         "uploads": [{"id": 5, "fileName": "半途.apk", "fileSize": 100, "uploadSize": 40}]}})");
 }
 
+// Codes that the service knows, to add devices and to renew them, for the typings of a walk ("ADD1", "RENEW2", …).
+void AddCodes(const Simulator& simulator) {
+    for (const auto& [prefix, type] : {std::pair{"ADD", 1}, std::pair{"RENEW", 2}}) {
+        std::string codes;
+        for (int typing = 1; typing <= 40; ++typing)
+            codes += base::Format("%s\"%s%d\"", codes.empty() ? "" : ", ", prefix, typing);
+        simulator.Post("/sim/codes",
+                       *base::ParseJson(base::Format(R"({"codes": [%s], "activationType": %d})", codes.c_str(), type)));
+    }
+}
+
 const Feature kFeatures[] = {
     {"Upload",
      [](const FeatureReplies& t) {
@@ -525,6 +555,37 @@ const Feature kFeatures[] = {
      [](const FeatureReplies& t) { t.OpenFromDeviceMenu("btn_new_dev"); },
      "NewDevicesUI",
      {"checkbox_note", "btn_ok"}},
+    // Adding a device by a code, then renewing one: the renewal's tab lists the devices of a grade. Each tab commits
+    // nothing while the successes of a walk before stand.
+    {"Codes",
+     [](const FeatureReplies& t) { t.PostToMain(WM_PC_SHOW_ACTIVATION); },
+     "",
+     {"btn_remove_success", "btn_add_authorization", "edit_data=ADD", "btn_ok", "btn_commit", "ac_opt_renew_device",
+      "btn_remove_success", "btn_add_authorization", "edit_data=RENEW", "btn_ok", "btn_commit"},
+     AddCodes,
+     {"/tsr/pad/post/allPadList"}},
+    {"RedBeanDays",
+     [](const FeatureReplies& t) { t.OpenFromDeviceMenu("btn_rbc_increase_time"); },
+     "RbcExchangeTimeUI",
+     {"edit_exchange_day=1", "btn_ok"},
+     [](const Simulator& simulator) { simulator.SetKnobs(R"({"assets": {"rbcAmount": 100000}})"); },
+     {"/tsr/assets/post/findUserAssets"}},
+    // Granted to another account of the service's, and the grant taken back.
+    {"Grant",
+     [](const FeatureReplies& t) { t.OpenFromDeviceMenu("btn_pad_grant"); },
+     "GrantWnd",
+     {"edit_grant_account==13800000001", "edit_grant_day==2", "opt_agreement_account", "btn_confirm",
+      "btn_cancel_grant"},
+     {},
+     {"/tsr/config/get/selectByConfigCodes"}},
+    // What the cashier asks the client to do for it: customer service, which the client asks the service for.
+    {"Cashier",
+     [](const FeatureReplies& t) {
+         t.Ui().Click("opt_buy");
+         t.CallPage("cashier", "redirectToCustomerServe");
+     },
+     ""},
+    {"Diagnosis", [](const FeatureReplies& t) { t.OpenFromDeviceMenu("btn_net_test"); }, "DetectUI", {"btn_detect"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, FeatureReplies, testing::ValuesIn(kFeatures),

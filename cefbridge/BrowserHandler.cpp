@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 #include "base/Log.h"
 #include "cefbridge/HostCallbackRegistry.h"
+#include "cefbridge/HostCalls.h"
 #include "cefbridge/engine/BrowserProcess.h"
 #include "cefbridge/engine/Page.h"
 
@@ -60,10 +61,6 @@ on('CallJsFunction', ({name, json}) => {
 
 HostCallbackRegistry& Host() {
     return HostCallbackRegistry::instance();
-}
-
-std::wstring WideField(const Json::Value& message, std::string_view name) {
-    return U2W(JsonField<std::string>(message, name));
 }
 
 } // namespace
@@ -134,16 +131,16 @@ void BrowserHandler::OnContextsReleased(const engine::ScriptContext& released) {
 
 void BrowserHandler::OnCallCppFunction(engine::Page& page, const engine::ScriptContext& from,
                                        const Json::Value& call) const {
-    const auto name = JsonField<std::string>(call, "name");
+    const std::optional<HostCall> read = ReadHostCall(call);
     const bool allowed = MayReachHost(from, "a call");
-    const bool known = allowed && m_hostFunctions.Lock()->contains(name);
+    if (!read)
+        return;
+    const bool known = allowed && m_hostFunctions.Lock()->contains(read->name);
     if (known)
-        Host().hostCalled.Tell(m_id, m_parent, U2W(name).c_str(), WideField(call, "json").c_str(), L"");
+        Host().hostCalled.Tell(m_id, m_parent, U2W(read->name).c_str(), U2W(read->json).c_str(), L"");
     // A refused call is answered as one of a name that is not registered, so that its callback does not wait for ever.
-    page.Deliver(
-        from, "ExecuteJsCallback",
-        JsonObject(
-            {{"id", JsonField<int>(call, "id")}, {"error", !known}, {"json", known ? "" : kCppFunctionMissing}}));
+    page.Deliver(from, "ExecuteJsCallback",
+                 JsonObject({{"id", read->id}, {"error", !known}, {"json", known ? "" : kCppFunctionMissing}}));
     if (allowed && !known)
         Host().callFailed.Tell(m_id, m_parent, ENCEFErrorType::CppFunctionNotRegistered, U2W(kCppFunctionMissing));
 }
@@ -157,11 +154,12 @@ bool BrowserHandler::MayReachHost(const engine::ScriptContext& from, const char*
     return false;
 }
 
-void BrowserHandler::OnExecuteCppCallback(const Json::Value& answer) const {
-    if (JsonField<bool>(answer, "error"))
+void BrowserHandler::OnExecuteCppCallback(const Json::Value& message) const {
+    const PageAnswer answer = ReadPageAnswer(message);
+    if (answer.error)
         Host().callFailed.Tell(m_id, m_parent, ENCEFErrorType::JsFunctionNotRegistered, U2W(kJsFunctionMissing));
     else
-        Host().pageAnswered.Tell(m_id, m_parent, WideField(answer, "name").c_str(), WideField(answer, "json").c_str());
+        Host().pageAnswered.Tell(m_id, m_parent, U2W(answer.name).c_str(), U2W(answer.json).c_str());
 }
 
 } // namespace cefBridge

@@ -41,7 +41,7 @@ private:
     // it for windows: not the frames inside it, nor a site that it has gone to by itself.
     bool MayReachHost(const engine::ScriptContext& from, const char* what) const;
     void OnCallCppFunction(engine::Page& page, const engine::ScriptContext& from, const Json::Value& call) const;
-    void OnExecuteCppCallback(const Json::Value& answer) const;
+    void OnExecuteCppCallback(const Json::Value& message) const;
 
     const int m_id;
     const HWND m_parent;

@@ -88,12 +88,11 @@ bool DevToolsLink::Pump(const OnEvent& onEvent) {
 }
 
 void DevToolsLink::Dispatch(const std::string& text, const OnEvent& onEvent) {
-    const Json::Value message = base::ParseJson(text).value_or(Json::Value());
-    if (const auto awaited = m_awaited.extract(base::JsonField<int>(message, "id")))
-        return awaited.mapped()(base::JsonMember(message, "result"));
-    const auto method = base::JsonField<std::string>(message, "method");
-    if (onEvent && !method.empty())
-        onEvent({base::JsonField<std::string>(message, "sessionId"), method, base::JsonMember(message, "params")});
+    const DevToolsMessage message = ReadDevToolsMessage(text);
+    if (const auto awaited = m_awaited.extract(message.replyTo))
+        return awaited.mapped()(message.result);
+    if (onEvent && !message.method.empty())
+        onEvent({message.session, message.method, message.params});
 }
 
 bool DevToolsLink::PumpUntil(const std::function<bool()>& done, std::chrono::seconds limit) {

@@ -1,20 +1,13 @@
 // The connection to a browser's DevTools port: commands, their replies, and events. One thread at a time.
 #pragma once
 
-#include "base/Json.h"
+#include "cefbridge/engine/PageEvents.h"
 #include "cefbridge/engine/WebSocketCodec.h"
 #include "stream/net/Socket.h"
 
 #include <functional>
 
 namespace engine {
-
-struct DevToolsEvent {
-    // Empty for the browser itself.
-    std::string session;
-    std::string method;
-    const Json::Value& params;
-};
 
 class DevToolsLink {
 public:

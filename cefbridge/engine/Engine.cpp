@@ -109,10 +109,12 @@ void Engine::AttachWaitingPages(const std::stop_token& stop) {
 void Engine::OnEvent(const DevToolsEvent& event) {
     if (event.method == "Target.targetCreated") {
         // Our own pages begin blank and have no opener. Any other is a pop-up, which its opener has reported.
-        const Json::Value& target = event.params["targetInfo"];
-        const bool isPopup = target.isMember("openerId") || target["url"].asString().starts_with("http");
-        if (target["type"] == "page" && isPopup)
-            m_browser->Link().Send({}, "Target.closeTarget", base::JsonObject({{"targetId", target["targetId"]}}));
+        const Json::Value& target = base::JsonMember(event.params, "targetInfo");
+        const bool isPopup = target.isObject() && (target.isMember("openerId") ||
+                                                   base::JsonField<std::string>(target, "url").starts_with("http"));
+        if (base::JsonField<std::string>(target, "type") == "page" && isPopup)
+            m_browser->Link().Send({}, "Target.closeTarget",
+                                   base::JsonObject({{"targetId", base::JsonMember(target, "targetId")}}));
         return;
     }
     for (const auto& [window, page] : m_pages)

@@ -4,19 +4,23 @@
 
 namespace engine {
 
+using base::JsonField;
+using base::JsonMember;
+
 void LoadWatcher::OnEvent(const std::string& method, const Json::Value& params, bool fromMainSession) {
-    if (method.starts_with("Network.") && params["type"] != "Document")
+    if (method.starts_with("Network.") && JsonField<std::string>(params, "type") != "Document")
         return;
     if (method == "Network.requestWillBeSent")
         OnRequest(params);
     else if (method == "Network.responseReceived")
-        m_loads[params["frameId"].asString()].status = params["response"]["status"].asInt();
+        m_loads[JsonField<std::string>(params, "frameId")].status =
+            JsonField<int>(JsonMember(params, "response"), "status");
     else if (method == "Network.loadingFailed")
         OnFailure(params);
     else if (method == "Page.frameNavigated")
-        OnCommit(params["frame"]);
+        OnCommit(JsonMember(params, "frame"));
     else if (method == "Page.frameDetached")
-        m_loads.erase(params["frameId"].asString());
+        m_loads.erase(JsonField<std::string>(params, "frameId"));
 
     if (!fromMainSession || !HasDocument())
         return;
@@ -27,20 +31,20 @@ void LoadWatcher::OnEvent(const std::string& method, const Json::Value& params, 
 }
 
 void LoadWatcher::OnRequest(const Json::Value& params) {
-    const std::string frame = params["frameId"].asString();
-    const std::string url = params["request"]["url"].asString();
-    m_loads[frame] = {params["requestId"].asString(), url};
+    const auto frame = JsonField<std::string>(params, "frameId");
+    const auto url = JsonField<std::string>(JsonMember(params, "request"), "url");
+    m_loads[frame] = {JsonField<std::string>(params, "requestId"), url};
     if (frame == m_mainFrame && !url.starts_with("data:"))
         m_webUrl = url;
 }
 
 void LoadWatcher::OnFailure(const Json::Value& params) {
-    const std::string request = params["requestId"].asString();
+    const auto request = JsonField<std::string>(params, "requestId");
     const auto failed = std::ranges::find(m_loads, request, [](const auto& entry) { return entry.second.request; });
     if (failed == m_loads.end())
         return;
     auto& [frame, load] = *failed;
-    load.error = ParseLoadError(params["errorText"].asString());
+    load.error = ParseLoadError(JsonField<std::string>(params, "errorText"));
     const bool isMain = frame == m_mainFrame;
     // The browser's error page is about to come, unless the document broke off half-way.
     if (isMain && load.error.code != kLoadAborted && !load.committed)
@@ -49,17 +53,18 @@ void LoadWatcher::OnFailure(const Json::Value& params) {
 }
 
 void LoadWatcher::OnCommit(const Json::Value& frame) {
-    const std::string id = frame["id"].asString();
-    const bool failed = frame.isMember("unreachableUrl");
+    const auto id = JsonField<std::string>(frame, "id");
+    const auto unreachable = JsonField<std::optional<std::string>>(frame, "unreachableUrl");
+    const bool failed = unreachable.has_value();
     Load& load = m_loads[id];
     load.committed = true;
     // A page may forbid our error page in its frames, which must not lead to another.
-    if (failed && !frame["unreachableUrl"].asString().starts_with("data:"))
-        m_navigate(id, ErrorPageUrl(frame["unreachableUrl"].asString(), load.error));
+    if (failed && !unreachable->starts_with("data:"))
+        m_navigate(id, ErrorPageUrl(*unreachable, load.error));
     if (id != m_mainFrame)
         return;
 
-    const std::string url = frame["url"].asString() + frame["urlFragment"].asString();
+    const std::string url = JsonField<std::string>(frame, "url") + JsonField<std::string>(frame, "urlFragment");
     const bool hidden = failed || (url == "about:blank" && m_url.empty());
     m_document = hidden ? Document::Hidden : Document::Committed;
     if (hidden)

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 using base::JsonField;
+using base::JsonMember;
 using base::JsonObject;
 
 constexpr char kNotStarted[] = "浏览器未能启动，无法显示网页。\n点击此处重试";
@@ -53,7 +54,7 @@ void Page::ReadText(OnText onText) {
     WhenReady([this, onText = std::move(onText)] {
         Send("Runtime.evaluate", JsonObject({{"expression", kReadText}, {"returnByValue", true}}),
              [onText](const Json::Value& reply) {
-                 const auto parts = JsonField<std::vector<std::string>>(reply["result"], "value");
+                 const auto parts = JsonField<std::vector<std::string>>(JsonMember(reply, "result"), "value");
                  // The document may have given way to the browser's error page meanwhile.
                  if (parts.size() == 2 && !parts[0].starts_with("chrome-error:"))
                      onText(parts[0], parts[1]);
@@ -124,12 +125,14 @@ void Page::Attach(const BrowserProcess* browser) {
     link->Send({}, "Target.createTarget",
                JsonObject({{"url", "about:blank"}, {"newWindow", true}, {"browserContextId", browser->Context()}}),
                [this, link, wanted](const Json::Value& created) {
-                   const Json::Value& target = created["targetId"];
+                   const Json::Value& target = JsonMember(created, "targetId");
                    if (!wanted.Alive())
                        return link->Send({}, "Target.closeTarget", JsonObject({{"targetId", target}}));
-                   m_tab->target = target.asString();
+                   m_tab->target = JsonField<std::string>(created, "targetId");
                    link->Send({}, "Target.attachToTarget", JsonObject({{"targetId", target}, {"flatten", true}}),
-                              wanted.Guard([this](const Json::Value& to) { OnAttached(to["sessionId"].asString()); }));
+                              wanted.Guard([this](const Json::Value& to) {
+                                  OnAttached(JsonField<std::string>(to, "sessionId"));
+                              }));
                });
 }
 
@@ -144,7 +147,8 @@ void Page::OnAttached(const std::string& session) {
     // The page's process answers this one after all of the above, so no event of the load is missed.
     Send("Runtime.evaluate", JsonObject({{"expression", "navigator.userAgent"}}), [this](const Json::Value& reply) {
         Send("Emulation.setUserAgentOverride",
-             JsonObject({{"userAgent", reply["result"]["value"]}, {"acceptLanguage", kLanguage}}));
+             JsonObject(
+                 {{"userAgent", JsonMember(JsonMember(reply, "result"), "value")}, {"acceptLanguage", kLanguage}}));
         StartLoading();
     });
 }
@@ -226,7 +230,8 @@ void Page::OnEvent(const DevToolsEvent& event) {
         {"Target.attachedToTarget", &Page::OnChildAttached},
         {"Target.detachedFromTarget", &Page::OnDetached},
     };
-    if (m_tab && event.method == "Target.detachedFromTarget" && event.params["sessionId"] == m_tab->session)
+    if (m_tab && event.method == "Target.detachedFromTarget" &&
+        JsonField<std::string>(event.params, "sessionId") == m_tab->session)
         return Lose(kEnded);
     if (!m_tab || !m_tab->loads || !m_tab->sessions.contains(event.session))
         return;
@@ -245,8 +250,8 @@ void Page::OnEvent(const DevToolsEvent& event) {
 }
 
 void Page::OnFrame(const DevToolsEvent& event) {
-    Send("Page.screencastFrameAck", JsonObject({{"sessionId", event.params["sessionId"]}}));
-    std::string frame = event.params["data"].asString();
+    Send("Page.screencastFrameAck", JsonObject({{"sessionId", JsonMember(event.params, "sessionId")}}));
+    std::string frame = JsonField<std::string>(event.params, "data");
     if (!m_tab->loads->HasDocument() || frame == m_tab->lastFrame)
         return;
     if (auto picture = ui::Bitmap::Decode(CommonUtil::Base64Decode(frame).value_or("")))
@@ -256,14 +261,14 @@ void Page::OnFrame(const DevToolsEvent& event) {
 }
 
 void Page::OnChildAttached(const DevToolsEvent& event) {
-    const std::string session = event.params["sessionId"].asString();
-    if (event.params["targetInfo"]["type"] == "iframe")
+    const auto session = JsonField<std::string>(event.params, "sessionId");
+    if (JsonField<std::string>(JsonMember(event.params, "targetInfo"), "type") == "iframe")
         PrepareSession(session);
     m_tab->link->Send(session, "Runtime.runIfWaitingForDebugger");
 }
 
 void Page::OnDetached(const DevToolsEvent& event) {
-    const std::string session = event.params["sessionId"].asString();
+    const auto session = JsonField<std::string>(event.params, "sessionId");
     m_tab->sessions.erase(session);
     ForgetContexts({session});
     Listener().OnContextsReleased({session});
@@ -275,23 +280,20 @@ void Page::OnCrashed(const DevToolsEvent& event) {
 }
 
 void Page::OnScriptMessage(const DevToolsEvent& event) {
-    const int id = event.params["executionContextId"].asInt();
-    const auto known = m_tab->contexts.find({event.session, id});
-    const ScriptContext from = known == m_tab->contexts.end() ? ScriptContext{event.session, id} : known->second;
-    const Json::Value message = base::ParseJson(event.params["payload"].asString()).value_or(Json::Value());
-    if (!m_window->OnScriptMessage(from, message))
-        Listener().OnMessage(*this, from, message);
+    const BindingCall call = ReadBindingCall(event.params);
+    const auto known = m_tab->contexts.find({event.session, call.context});
+    const ScriptContext from =
+        known == m_tab->contexts.end() ? ScriptContext{event.session, call.context} : known->second;
+    if (!m_window->OnScriptMessage(from, call.message))
+        Listener().OnMessage(*this, from, call.message);
 }
 
 void Page::OnContextCreated(const DevToolsEvent& event) {
-    const Json::Value& context = event.params["context"];
-    const int id = JsonField<int>(context, "id");
+    const CreatedContext context = ReadCreatedContext(event.params);
     // A tab's main frame has the tab's id.
-    const bool isMainFrame = event.session == m_tab->session && context["auxData"]["frameId"] == m_tab->target &&
-                             JsonField<bool>(context["auxData"], "isDefault");
-    m_tab->contexts.insert_or_assign(
-        std::pair(event.session, id),
-        ScriptContext{event.session, id, JsonField<std::string>(context, "origin"), isMainFrame});
+    const bool isMainFrame = event.session == m_tab->session && context.frame == m_tab->target && context.isDefault;
+    m_tab->contexts.insert_or_assign(std::pair(event.session, context.id),
+                                     ScriptContext{event.session, context.id, context.origin, isMainFrame});
 }
 
 void Page::OnContextsEnded(const DevToolsEvent& event) {
@@ -305,10 +307,11 @@ void Page::ForgetContexts(const ScriptContext& ended) {
 }
 
 void Page::OnDialog(const DevToolsEvent& event) {
-    if (event.params["type"] == "beforeunload")
+    const auto type = JsonField<std::string>(event.params, "type");
+    if (type == "beforeunload")
         return Send("Page.handleJavaScriptDialog", JsonObject({{"accept", true}}));
-    m_window->AskDialog(event.params["message"].asString(), event.params["type"] != "alert",
-                        event.params["defaultPrompt"].asString());
+    m_window->AskDialog(JsonField<std::string>(event.params, "message"), type != "alert",
+                        JsonField<std::string>(event.params, "defaultPrompt"));
 }
 
 void Page::OnWindowOpen(const DevToolsEvent& event) {
@@ -322,7 +325,7 @@ void Page::OnWindowOpen(const DevToolsEvent& event) {
     });
     const bool fromMainFrame = frame == m_tab->target && document != m_tab->contexts.end();
     Listener().OnWindowRequest(fromMainFrame ? document->second : ScriptContext{event.session},
-                               event.params["url"].asString());
+                               JsonField<std::string>(event.params, "url"));
 }
 
 } // namespace engine

@@ -18,13 +18,10 @@ std::vector<ClipBoardEntry> ReadEntries(const std::string& path) {
     const std::optional<std::string> sealed = base::ReadFileBytes(path);
     if (!sealed)
         return {};
-    auto entries = base::ParseJsonAs<std::vector<ClipBoardEntry>>(base::UnprotectData(*sealed).value_or(""));
-    if (!entries) {
+    auto entries = ParseClipBoardEntries(base::UnprotectData(*sealed).value_or(""));
+    if (!entries)
         TS_LOG_WARNING("the saved clipboard list cannot be read");
-        return {};
-    }
-    entries->resize(std::min(entries->size(), ClipBoard::kCapacity));
-    return std::move(*entries);
+    return std::move(entries).value_or(std::vector<ClipBoardEntry>());
 }
 
 // Every clipboard watcher opens it right after a change, each for a moment.

@@ -1,6 +1,7 @@
 // The user's saved clipboard texts, and the way to Windows' own clipboard. Any thread.
 #pragma once
 
+#include "base/ClipBoardEntries.h"
 #include "base/Guarded.h"
 #include "base/Singleton.h"
 
@@ -12,21 +13,9 @@
 
 namespace util {
 
-struct ClipBoardEntry {
-    std::string text{};
-    bool locked = false; // neither evicted nor removed
-
-    bool operator==(const ClipBoardEntry&) const = default;
-
-    void Fields(auto& field) {
-        field("text", text);
-        field("lock", locked);
-    }
-};
-
 class ClipBoard : public vokt::singleton<ClipBoard> {
 public:
-    static constexpr std::size_t kCapacity = 10;
+    static constexpr std::size_t kCapacity = kClipBoardCapacity;
 
     // Replaces the list with the current user's.
     void ReadClipBoardData();

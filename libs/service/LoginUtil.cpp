@@ -32,23 +32,6 @@ const char* SectionOf(LoginTab tab) {
     return tab == LoginTab::Account ? "UserInfo" : "UserInfoPhone";
 }
 
-std::optional<LocalUserInfo> ReadStored(const std::string& account, const std::string& stored) {
-    std::optional<std::string> json = CommonUtil::Base64Decode(stored);
-    // Older versions wrote the JSON text unprotected.
-    if (json && !json->starts_with('{'))
-        json = base::UnprotectData(*json);
-    std::optional<LocalUserInfo> info = json ? ParseUserInfoFromData(*json) : std::nullopt;
-    if (info)
-        info->Account = account;
-    return info;
-}
-
-bool CanLogInAlone(const LocalUserInfo& info) {
-    if (info.nLoginType == LoginKind::WeChat || info.nLoginType == LoginKind::QQ)
-        return !info.Password.empty();
-    return info.nLoginType != LoginKind::Baidu || !info.openId.empty();
-}
-
 } // namespace
 
 std::string GetAccountFilePath() {
@@ -66,7 +49,7 @@ std::string GetSwitchAccountFilePath() {
 std::vector<LocalUserInfo> ReadUserInfos(LoginTab tab) {
     std::vector<LocalUserInfo> list;
     for (const auto& [account, stored] : FileOf(tab).GetSection(SectionOf(tab))) {
-        if (auto info = ReadStored(account, stored); info && list.size() < kMaxSavedAccounts)
+        if (auto info = ReadStoredUserInfo(account, stored); info && list.size() < kMaxSavedAccounts)
             list.push_back(std::move(*info));
     }
     return list;
@@ -80,32 +63,6 @@ bool SaveUserInfos(const std::vector<LocalUserInfo>& list, LoginTab tab) {
     if (!saved)
         TS_LOG_ERROR("cannot save the section %s", SectionOf(tab));
     return saved;
-}
-
-std::optional<LocalUserInfo> ParseUserInfoFromData(std::string_view json) {
-    const std::optional<Json::Value> object = base::ParseJson(json);
-    if (!object || !object->isObject()) {
-        TS_LOG_ERROR("a saved account is no JSON object");
-        return std::nullopt;
-    }
-    // Stricter than a field list: a doubtful value must not switch the automatic login on.
-    const auto text = [&](const char* name) { return (*object)[name].isString() ? (*object)[name].asString() : ""; };
-    const auto number = [&](const char* name) { return (*object)[name].isInt() ? (*object)[name].asInt() : 0; };
-
-    LocalUserInfo info{.Account = text("Account"),
-                       .Password = text("Password"),
-                       .nLoginType = static_cast<LoginKind>(number("nLoginType")),
-                       .Index = number("Index"),
-                       .SavePassword = number("SavePassword") != 0,
-                       .accessToken = text("accessToken"),
-                       .refreshToken = text("refreshToken"),
-                       .sessionId = text("sessionId"),
-                       .openId = text("openId"),
-                       .MobilePhone = text("MobilePhone")};
-    if (info.nLoginType == LoginKind::QQ)
-        info.unionId = text("unionId");
-    info.AutoLogin = number("AutoLogin") != 0 && CanLogInAlone(info);
-    return info;
 }
 
 std::string SerialLocalUserInfo(const LocalUserInfo& info) {
@@ -137,7 +94,7 @@ std::optional<LocalUserInfo> ReadUserInfo(const std::string& account) {
     if (account.empty())
         return std::nullopt;
     const auto stored = FileOf(LoginTab::Account).Find(SectionOf(LoginTab::Account), account);
-    return stored ? ReadStored(account, *stored) : std::nullopt;
+    return stored ? ReadStoredUserInfo(account, *stored) : std::nullopt;
 }
 
 void RestoreLoginType(UserInfo& user) {
@@ -164,7 +121,7 @@ std::optional<std::vector<AccountSession>> ReadSwitchAccounts() {
     const auto sealed = base::ReadFileBytes(GetSwitchAccountFilePath());
     if (!sealed)
         return std::nullopt;
-    auto list = base::ParseJsonAs<std::vector<AccountSession>>(base::UnprotectData(*sealed).value_or(""));
+    auto list = ParseSwitchAccounts(base::UnprotectData(*sealed).value_or(""));
     if (!list)
         TS_LOG_ERROR("the switch-account file is unreadable");
     return list;

@@ -24,6 +24,8 @@ bool SaveUserInfos(const std::vector<LocalUserInfo>& list, LoginTab tab);
 
 // From the record's JSON text, which does not name the account.
 std::optional<LocalUserInfo> ParseUserInfoFromData(std::string_view json);
+// From an entry of an account file: its name, and its value in the stored form.
+std::optional<LocalUserInfo> ReadStoredUserInfo(const std::string& account, std::string_view stored);
 // The stored form; empty when it cannot be protected.
 std::string SerialLocalUserInfo(const LocalUserInfo& info);
 
@@ -37,6 +39,8 @@ void SetLoginType(LoginTab tab);
 
 // Nothing when the file is missing or unreadable.
 std::optional<std::vector<AccountSession>> ReadSwitchAccounts();
+// From the switch-account file's text, once unprotected.
+std::optional<std::vector<AccountSession>> ParseSwitchAccounts(std::string_view json);
 bool SaveSwitchAccounts(const std::vector<AccountSession>& list);
 
 } // namespace LoginUtil

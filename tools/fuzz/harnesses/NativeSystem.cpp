@@ -2,6 +2,7 @@
 // profile files, digests and the session's fields. The harnesses hand the decoders text, so these are never needed;
 // each fails as a missing file or an absent user would.
 #include "base/Crypto.h"
+#include "base/DataProtection.h"
 #include "base/FileFacts.h"
 #include "base/Files.h"
 #include "base/IniFile.h"
@@ -35,6 +36,17 @@ std::optional<std::string> ReadTextFile(const std::string&) {
 }
 bool WriteFileSafe(const std::string&, std::string_view) {
     return false;
+}
+std::string ProgramFolder() {
+    return {};
+}
+
+// As bytes that another Windows account protected.
+std::optional<std::string> ProtectData(std::string_view) {
+    return std::nullopt;
+}
+std::optional<std::string> UnprotectData(std::string_view) {
+    return std::nullopt;
 }
 
 std::string IniFile::GetText(const std::string&, const std::string&, const std::string& fallback) const {

@@ -1,9 +1,11 @@
 // A web page's calls into the client, on their whole way in: the browser's bytes on the DevTools connection (the
 // answer to the upgrade, then frames, fed in pieces), each message's binding call, the page's call in it, and the
-// location page's message that the call carries. Input that does not begin like a connection is such a message
-// alone. A message read must give coordinate texts that the page and the device read as finite numbers.
+// location page's message that the call carries. Input that does not begin like a connection is one message on it,
+// and also the location page's message alone. A message read must give coordinate texts that the page and the device
+// read as finite numbers.
 #include "Check.h"
-#include "base/Json.h"
+#include "cefbridge/HostCalls.h"
+#include "cefbridge/engine/PageEvents.h"
 #include "cefbridge/engine/WebSocketCodec.h"
 #include "tools/location/MapPage.h"
 
@@ -27,17 +29,15 @@ void ReadMapMessage(std::string_view argument) {
     (void)location::ConfirmLookAfter(*message, {message->longitudeText, message->latitudeText});
 }
 
-// What the page bridge takes from a binding call: the page's own message, and in a call its argument.
-void ReadBindingCall(const std::string& text) {
-    const auto event = base::ParseJson(text);
-    if (!event || base::JsonField<std::string>(*event, "method") != "Runtime.bindingCalled")
-        return;
-    const Json::Value& params = base::JsonMember(*event, "params");
-    const auto message = base::ParseJson(base::JsonField<std::string>(params, "payload"));
-    if (!message || base::JsonField<std::string>(*message, "type") != "CallCppFunction")
-        return;
-    (void)base::JsonField<int>(*message, "id");
-    ReadMapMessage(base::JsonField<std::string>(*message, "json"));
+// The bridge's own reading of a message, none of which may throw: the reply or event, a created context, a binding
+// call's context and page message, and the page script's call or answer in that.
+void ReadBridgeMessage(const std::string& text) {
+    const engine::DevToolsMessage message = engine::ReadDevToolsMessage(text);
+    (void)engine::ReadCreatedContext(message.params);
+    const engine::BindingCall call = engine::ReadBindingCall(message.params);
+    (void)cefBridge::ReadPageAnswer(call.message);
+    if (const auto hostCall = cefBridge::ReadHostCall(call.message))
+        ReadMapMessage(hostCall->json);
 }
 
 } // namespace
@@ -45,6 +45,7 @@ void ReadBindingCall(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (!bytes.starts_with("HTTP/")) {
+        ReadBridgeMessage(std::string(bytes));
         ReadMapMessage(bytes);
         return 0;
     }
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bytes.remove_prefix(taken);
         while (const auto message = reader.Next()) {
             FUZZ_CHECK(reader.IsOpen());
-            ReadBindingCall(*message);
+            ReadBridgeMessage(*message);
         }
         // An end is final.
         FUZZ_CHECK(!ended || reader.HasEnded());

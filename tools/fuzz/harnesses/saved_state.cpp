@@ -1,10 +1,15 @@
 // The small files that the client keeps between runs and reads back, as any damage may leave them: the one-click
-// new device's history, the location window's history, the toolbar order setting, the app search history and the
-// names of the recordings in the record folder. What was read must write out and read back the same.
+// new device's history, the location window's history, the toolbar order setting, the app search history, the
+// names of the recordings in the record folder, a saved account (an entry's value, and its record's text), the
+// switch-account list, the saved clipboard texts and the program's settings, which people write with comments.
+// What was read must write out and read back the same; a saved account logs in by itself only when it can.
 #include "Check.h"
+#include "base/AppSettings.h"
+#include "base/ClipBoardEntries.h"
 #include "base/Json.h"
 #include "player/MacroRecord.h"
 #include "recordings/RecordingFiles.h"
+#include "service/LoginUtil.h"
 #include "settings/interface/ToolbarOrder.h"
 #include "tools/location/LocationRecords.h"
 #include "tools/newdevice/HistoryStore.h"
@@ -57,6 +62,51 @@ void ReadSearchHistory(std::string_view text) {
     FUZZ_CHECK(SearchHistory::Parse(base::WriteJson(base::ToJson(*terms))) == terms);
 }
 
+void CheckSavedAccount(const std::optional<LocalUserInfo>& info) {
+    if (!info || !info->AutoLogin)
+        return;
+    if (info->nLoginType == LoginKind::WeChat || info->nLoginType == LoginKind::QQ)
+        FUZZ_CHECK(!info->Password.empty());
+    if (info->nLoginType == LoginKind::Baidu)
+        FUZZ_CHECK(!info->openId.empty());
+}
+
+void ReadSavedAccount(std::string_view text) {
+    const auto stored = LoginUtil::ReadStoredUserInfo("13800000000", text);
+    FUZZ_CHECK(!stored || stored->Account == "13800000000");
+    CheckSavedAccount(stored);
+    CheckSavedAccount(LoginUtil::ParseUserInfoFromData(text));
+}
+
+void ReadSwitchAccounts(std::string_view text) {
+    const auto list = LoginUtil::ParseSwitchAccounts(text);
+    if (!list)
+        return;
+    const std::string written = base::WriteJson(base::ToJson(*list));
+    const auto again = LoginUtil::ParseSwitchAccounts(written);
+    FUZZ_CHECK(again && base::WriteJson(base::ToJson(*again)) == written);
+}
+
+void ReadClipBoard(std::string_view text) {
+    const auto entries = util::ParseClipBoardEntries(text);
+    if (!entries)
+        return;
+    FUZZ_CHECK(entries->size() <= util::kClipBoardCapacity);
+    FUZZ_CHECK(util::ParseClipBoardEntries(base::WriteJson(base::ToJson(*entries))) == entries);
+}
+
+void ReadSettings(std::string_view text) {
+    // A folder that this machine's paths take as a whole one, as Windows takes the program's.
+    const std::string folder = "/program/";
+    const auto settings = base::ParseSettings(text, folder);
+    if (!settings)
+        return;
+    FUZZ_CHECK(settings->environment >= 0 && settings->environment <= base::kLastEnvironment);
+    const std::string written = base::FormatSettings(*settings);
+    const auto again = base::ParseSettings(written, folder);
+    FUZZ_CHECK(again && base::FormatSettings(*again) == written);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,5 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadToolbarOrder(text);
     ReadRecordingName(text);
     ReadSearchHistory(text);
+    ReadSavedAccount(text);
+    ReadSwitchAccounts(text);
+    ReadClipBoard(text);
+    ReadSettings(text);
     return 0;
 }

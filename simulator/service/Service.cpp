@@ -73,6 +73,10 @@ Json::Value Mistyped(const Json::Value& value, const std::string& how) {
     return value;
 }
 
+void CloseConnection(const httplib::Request& request) {
+    shutdown(static_cast<SOCKET>(SSL_get_fd(request.ssl)), SD_BOTH);
+}
+
 void Spoil(const ReplyOverride& told, const httplib::Request& request, httplib::Response& response) {
     if (!told.hold)
         std::this_thread::sleep_for(std::chrono::milliseconds(told.delayMs));
@@ -89,7 +93,7 @@ void Spoil(const ReplyOverride& told, const httplib::Request& request, httplib::
                                       });
     }
     if (told.drop)
-        shutdown(static_cast<SOCKET>(SSL_get_fd(request.ssl)), SD_BOTH);
+        CloseConnection(request);
 }
 
 } // namespace
@@ -116,11 +120,23 @@ void Service::Attach(httplib::Server& server, Addresses addresses) {
             std::string body;
             httplib::Params fields;
             std::string* target = &body;
-            const auto append = [&target](const char* data, size_t size) { return target->append(data, size), true; };
+            size_t bytesRead = 0;
+            bool dropped = false;
+            const auto append = [&](const char* data, size_t size) {
+                target->append(data, size);
+                bytesRead += size;
+                dropped = TakeBodyDrop(request.path, bytesRead);
+                return !dropped;
+            };
             const auto openField = [&](const httplib::MultipartFormData& part) {
                 return target = &fields.emplace(part.name, "")->second, true;
             };
-            if (request.is_multipart_form_data() ? read(openField, append) : read(append))
+            const bool whole = request.is_multipart_form_data() ? read(openField, append) : read(append);
+            if (dropped) {
+                CloseConnection(request);
+                return Note(request, m_wire.Open(request, body, fields), true);
+            }
+            if (whole)
                 Handle(request, m_wire.Open(request, body, fields), response);
         });
 }
@@ -175,7 +191,7 @@ void Service::Release(const std::string& path) {
     m_releases.changed.notify_all();
 }
 
-void Service::Note(const httplib::Request& request, const OpenedRequest& opened) {
+void Service::Note(const httplib::Request& request, const OpenedRequest& opened, bool cut) {
     // The content of a file is listed by its length.
     Json::Value params = opened.params;
     for (const char* content : {"panFileData", "fileData"})
@@ -187,6 +203,8 @@ void Service::Note(const httplib::Request& request, const OpenedRequest& opened)
                                           {"params", params},
                                           {"encrypted", opened.staleKey || opened.clientKey},
                                           {"at", CommonUtil::GetTimeStampMs()}}));
+    if (cut)
+        requests->back()["cut"] = true;
     if (requests->size() > kMaxNotedRequests)
         requests->pop_front();
 }
@@ -201,8 +219,9 @@ void Service::Override(ReplyOverride reply) {
 
 ReplyOverride Service::TakeOverride(const std::string& path) {
     auto overrides = m_overrides.Lock();
-    const auto next = std::ranges::find_if(
-        *overrides, [&](const ReplyOverride& told) { return told.path == path && told.times != 0; });
+    const auto next = std::ranges::find_if(*overrides, [&](const ReplyOverride& told) {
+        return told.path == path && told.times != 0 && !told.dropAtByte;
+    });
     if (next == overrides->end())
         return {};
     if (next->times > 0)
@@ -213,6 +232,19 @@ ReplyOverride Service::TakeOverride(const std::string& path) {
         told.releases = m_releases.counts[path];
     }
     return told;
+}
+
+bool Service::TakeBodyDrop(const std::string& path, size_t bytesRead) {
+    auto overrides = m_overrides.Lock();
+    const auto due = std::ranges::find_if(*overrides, [&](const ReplyOverride& told) {
+        return told.path == path && told.times != 0 && told.dropAtByte &&
+               bytesRead >= static_cast<size_t>(std::max(*told.dropAtByte, 0));
+    });
+    if (due == overrides->end())
+        return false;
+    if (due->times > 0)
+        --due->times;
+    return true;
 }
 
 Answer Service::Dispatch(const httplib::Request& request, const OpenedRequest& opened) {

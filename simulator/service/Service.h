@@ -29,6 +29,9 @@ struct ReplyOverride {
     // The connection closes before the reply, or in the middle of it.
     bool drop = false;
     bool cut = false;
+    // The connection closes while the request's body comes in, once that many bytes of it have been read: at the next
+    // read for a request that was already past them when the override was made.
+    std::optional<int> dropAtByte;
     // The reply claims to be encrypted but cannot be decrypted.
     bool garble = false;
     // "scalars" or "containers": the reply's members come with the wrong JSON types (Service.cpp).
@@ -49,6 +52,7 @@ struct ReplyOverride {
         field("beforeEffect", beforeEffect);
         field("drop", drop);
         field("cut", cut);
+        field("dropAtByte", dropAtByte);
         field("garble", garble);
         field("mistype", mistype);
     }
@@ -79,8 +83,12 @@ public:
 
 private:
     void Handle(const httplib::Request& request, const OpenedRequest& opened, httplib::Response& response);
-    void Note(const httplib::Request& request, const OpenedRequest& opened);
+    // A request whose connection was closed before its body had come is noted as cut, with what had come of it.
+    void Note(const httplib::Request& request, const OpenedRequest& opened, bool cut = false);
+    // Of the overrides other than those that close a connection in the middle of a body.
     ReplyOverride TakeOverride(const std::string& path);
+    // Whether a request on the path that has read that much of its body is to lose its connection now.
+    bool TakeBodyDrop(const std::string& path, size_t bytesRead);
     // Waits until the held reply's path is released, or its delay has passed.
     void Hold(const ReplyOverride& told);
     // Ends the replies held on the path; an empty path ends all.

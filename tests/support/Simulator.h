@@ -29,7 +29,7 @@ public:
     // Until no request whose path ends so has come for that long.
     void WaitForQuiet(const std::string& pathEnd, std::chrono::milliseconds quiet) const;
 
-    // `how` is JSON text with any of "times", "body", "status", "delayMs", "drop", "cut" and "garble".
+    // `how` is JSON text with any of "times", "body", "status", "delayMs", "drop", "dropAtByte", "cut" and "garble".
     void Override(const std::string& path, std::string_view how) const;
     void FailNext(const std::string& path, int code, const std::string& message, int times = 1) const;
 

@@ -150,6 +150,41 @@ TEST_F(Uploads, APartThatFailsThreeTimesFailsTheUploadAndARestartSendsItAgain) {
     window.WaitText("lab_status", "上传完成");
 }
 
+TEST_F(Uploads, APartWhoseConnectionBreaksWhileItIsSentGoesAgainAndTheFileArrivesOnce) {
+    // At a mebibyte a second the part is still on its way when its server closes the connection.
+    simulator.SetConfig(R"({"config_pan_pc_upload_speed_limit": "1"})");
+    simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true}})");
+    constexpr int64_t kSize = 2'000'000;
+    constexpr int64_t kCutAt = 400'000;
+    MakeFile("cut.bin", kSize);
+    simulator.Override("/upload2/pan/resumeUpload", R"({"dropAtByte": )" + std::to_string(kCutAt) + "}");
+    const driver::Driver window = OpenUploads();
+    window.Wait(Target("upload_disk_opt"));
+    PickFiles(window, {"cut.bin"});
+    window.Click("upload_disk_opt");
+    window.WaitSelected("upload_disk_opt");
+    window.Click("btn_upload");
+    window.Within(kTransferPatience).WaitText("lab_status", "上传完成");
+    window.WaitText("lab_cnt", "2/2");
+
+    // The broken part is listed with as much of its data as had come, and the same part then came whole.
+    const std::vector<Json::Value> parts = simulator.Requests("/pan/resumeUpload");
+    ASSERT_THAT(parts, testing::SizeIs(2));
+    EXPECT_GE(parts[0]["panFileData"].asInt64(), kCutAt);
+    EXPECT_LT(parts[0]["panFileData"].asInt64(), kSize);
+    EXPECT_EQ(parts[1]["start"], "0");
+    EXPECT_EQ(parts[1]["panFileData"].asInt64(), kSize);
+    std::multiset<std::string> devices;
+    for (const Json::Value& install : simulator.Requests("/pan/padInstall"))
+        devices.insert(install["padCodeList"].asString());
+    EXPECT_EQ(devices, (std::multiset<std::string>{"PAD0001", "PAD0002"}));
+    const Json::Value disk = simulator.Post("/sim/accounts/demo")["cloudDisk"]["files"];
+    int onDisk = 0;
+    for (const Json::Value& file : disk)
+        onDisk += file["fileName"] == "cut.bin" ? 1 : 0;
+    EXPECT_EQ(onDisk, 1);
+}
+
 TEST_F(Uploads, ASyncedUploadThatTheCloudDiskCannotHoldSaysSo) {
     simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "used": 10737417740}})");
     MakeFile("full.bin", 2000);

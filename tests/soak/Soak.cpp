@@ -294,18 +294,21 @@ void Soak::Download() {
     m_transfers.Download(m_ui, m_random);
 }
 
-// With none under way, the user starts an upload first.
+// With none under way, the user starts an upload while the servers are away.
 void Soak::KillUploadServers() {
+    std::function<void()> startUpload;
     if (!m_transfers.UploadsUnderWay()) {
         Need(AtHome() && m_account == "demo", "no upload under way");
         const bool toPhones = Pick(0, 1) == 0;
         Note(toPhones ? "to the phones" : "to the disk");
-        if (toPhones)
-            m_transfers.UploadToPhones(m_ui, m_random);
-        else
-            m_transfers.UploadToDisk(m_ui, m_random);
+        startUpload = [this, toPhones] {
+            if (toPhones)
+                m_transfers.UploadToPhones(m_ui, m_random);
+            else
+                m_transfers.UploadToDisk(m_ui, m_random);
+        };
     }
-    Note(m_transfers.KillUploadServers(m_random));
+    Note(m_transfers.KillUploadServers(m_random, startUpload));
 }
 
 void Soak::PayInCashier() {

@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "base/Time.h"
 #include "e2e/Client.h"
 #include "e2e/FileDialogs.h"
 #include "soak/Looks.h"
@@ -21,7 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 using driver::Target;
 
-// Parts go at a mebibyte a second, so that a part of a few mebibytes is on its way long enough to be cut.
+// Parts are sent at a mebibyte a second, so that a large one is on its way for seconds. The first mebibytes of a part
+// can still arrive within a tenth of a second, so that a kill that waited for a part to start could find it through.
 constexpr char kSlowUploads[] = R"({"config_pan_pc_upload_speed_limit": "1"})";
 constexpr int kSmallestFile = 1 << 20;
 constexpr int kLargestFile = 4 << 20;
@@ -222,20 +224,54 @@ bool Transfers::UploadsUnderWay() const {
     return std::ranges::any_of(m_uploads, [&](const Upload& upload) { return !upload.ended && !Finished(upload); });
 }
 
-std::string Transfers::KillUploadServers(std::mt19937_64& random) {
-    Need(UploadsUnderWay(), "no upload under way");
-    const size_t before = m_simulator.Requests("/pan/resumeUpload").size();
+std::string Transfers::KillUploadServers(std::mt19937_64& random, const std::function<void()>& startUpload) {
+    Need(startUpload || UploadsUnderWay(), "no upload under way");
+    const int64_t killedAt = CommonUtil::GetTimeStampMs();
+    // A part on its way loses its connection at its next read, or once this much of it has come; so do those that
+    // start while the servers are away.
+    const int cutAt = Pick(random, 0, kSmallestFile / 2);
     for (const char* path : kPartPaths)
-        m_simulator.Override(path, R"({"drop": true, "times": -1})");
-    // A part that is on its way now is dropped when it has arrived.
-    const bool cut = test::WaitFor([&] { return m_simulator.Requests("/pan/resumeUpload").size() > before; }, 30s);
+        m_simulator.Override(path, base::Format(R"({"dropAtByte": %d, "times": -1})", cutAt));
+    const auto comeBack = [&] {
+        for (const char* path : kPartPaths)
+            m_simulator.Override(path, R"({"times": 0})");
+    };
+    // Started only once they are away, since a small part could be through before they went.
+    try {
+        if (startUpload)
+            startUpload();
+    } catch (...) {
+        comeBack();
+        throw;
+    }
+    Json::Value cutPart;
+    (void)test::WaitFor(
+        [&] {
+            for (const Json::Value& request : m_simulator.Get("/sim/requests")) {
+                if (request["path"].asString().ends_with("/pan/resumeUpload") && request["cut"].asBool() &&
+                    request["at"].asInt64() >= killedAt)
+                    return cutPart = request["params"], true;
+            }
+            return false;
+        },
+        30s);
     const int outageMs = Pick(random, 0, kMostServerOutageMs);
     // The outage itself, not a wait for something to happen.
     std::this_thread::sleep_for(std::chrono::milliseconds(outageMs));
-    for (const char* path : kPartPaths)
-        m_simulator.Override(path, R"({"times": 0})");
+    comeBack();
     ++m_kills;
-    return base::Format("%s, away for %.1f s more", cut ? "a part was dropped" : "no part came", outageMs / 1000.0);
+    std::string what = "no part came";
+    if (!cutPart.isNull()) {
+        const int64_t start = base::JsonField<int64_t>(cutPart, "start", 0);
+        const int64_t length = std::min(base::JsonField<int64_t>(cutPart, "chunkSize", 0),
+                                        base::JsonField<int64_t>(cutPart, "fileSize", 0) - start);
+        const int64_t arrived = cutPart["panFileData"].asInt64();
+        m_partsCut += arrived > 0 && arrived < length ? 1 : 0;
+        what =
+            base::Format("a part was cut after %.2f of its %.2f MB", arrived / 1e6, static_cast<double>(length) / 1e6);
+    }
+    std::printf("           the upload servers were killed: %s\n", what.c_str());
+    return base::Format("%s, away for %.1f s more", what.c_str(), outageMs / 1000.0);
 }
 
 void Transfers::Observe(const Json::Value& request) {
@@ -380,8 +416,8 @@ bool Transfers::NoneLostOrDuplicated() const {
     for (const std::string& folder : m_downloads)
         sound = JudgeDownload(folder, downloadRecords) && sound;
     std::printf("transfers: %zu uploads to phones and %zu to the disk, %zu finished, %zu ended with their login; "
-                "%zu downloads; the upload servers were killed %d times: %s\n",
-                phones, m_uploads.size() - phones, done, ended, m_downloads.size(), m_kills,
+                "%zu downloads; the upload servers were killed %d times and cut %d parts on their way: %s\n",
+                phones, m_uploads.size() - phones, done, ended, m_downloads.size(), m_kills, m_partsCut,
                 sound ? "none lost or duplicated" : "LOST OR DUPLICATED");
     return sound;
 }

@@ -28,8 +28,9 @@ public:
     void UploadToPhones(const driver::Driver& ui, std::mt19937_64& random);
     void UploadToDisk(const driver::Driver& ui, std::mt19937_64& random);
     void Download(const driver::Driver& ui, std::mt19937_64& random);
-    // While a part is on its way: the upload servers drop every part for a while, then come back. Returns what it did.
-    std::string KillUploadServers(std::mt19937_64& random);
+    // While a part is on its way, or with `startUpload` starting one once they are gone: the upload servers break off
+    // every part in the middle of its bytes for a while, then come back. Returns what it did.
+    std::string KillUploadServers(std::mt19937_64& random, const std::function<void()>& startUpload);
     bool UploadsUnderWay() const;
 
     // Each request that the simulator saw, once.
@@ -71,6 +72,8 @@ private:
     std::map<std::string, std::map<std::string, int>> m_installs;
     int m_made = 0;
     int m_kills = 0;
+    // Those of the kills' parts that had come part of the way when their connection broke.
+    int m_partsCut = 0;
 };
 
 } // namespace soak

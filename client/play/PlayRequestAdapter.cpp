@@ -61,8 +61,11 @@ void PlayRequestAdapter::ReqGetPadInfo(const PadInfo& pad, bool controlList) {
     const auto answer = [pad, send = ReplyTo(pad.padCode)](const ServiceResult& reply) {
         if (!reply.Ok())
             TS_LOG_ERROR("ERROR :%s", reply.message.c_str());
-        const Json::Value info = base::JsonObject(
-            {{"code", reply.code}, {"result", reply.Ok() ? GetConnectInfoJson(pad.padId) : reply.message}});
+        // A code that ends the session is told by the main window: the play window's box would lie on top of it.
+        const std::string result = reply.Ok()          ? GetConnectInfoJson(pad.padId)
+                                   : reply.IsForPage() ? std::string()
+                                                       : reply.message;
+        const Json::Value info = base::JsonObject({{"code", reply.code}, {"result", result}});
         send(to_viewer::PadInfo{base::WriteJson(info)});
     };
     if (controlList)

@@ -442,20 +442,15 @@ TEST_F(Launch, AnOutageWhileAPhonePlaysEndsPlayAndTheLoginAndSaysSo) {
     simulator.Restart();
     simulator.SetKnobs(R"({"previews": false})");
 
-    // The play window may say so as well, until the main window ends it.
-    const Target told("text=登录状态已失效，请重新登录");
-    const bool settled = WaitFor([&] {
-        if (const auto boxes = driver::Driver().FindAll(told); !boxes.empty()) {
-            try {
-                driver::Driver().Within(5s).InWindow(boxes.front().window).Click("yes_button");
-            } catch (const driver::Failure&) {
-                // It ended with its play window.
-            }
-        }
-        return ui.Has("tab_login_type") && !driver::Driver().Has(told);
-    });
-    ASSERT_TRUE(settled);
+    // The tiles' screenshots are asked for every few seconds: the first that reaches the new run meets the unknown
+    // session, and the main window says so, alone.
+    const std::string told = "text=登录状态已失效，请重新登录";
+    const driver::Driver box = ui.InWindow(ui.Within(kPatience).InWindow("MsgBox").Wait(told).window);
+    box.Click("yes_button");
+    box.WaitNoWindow();
+    ui.Within(kPatience).Wait("tab_login_type");
     EXPECT_TRUE(ViewersComeTo(0));
+    EXPECT_FALSE(driver::Driver().Has(Target(told)));
     client->SubmitLogin("demo", "demo1234");
     client->WaitLoggedIn();
     Play(1);

@@ -1,118 +1,17 @@
+// The control itself: its name and text, its place in the tree and in its window, its state, its size and place, and
+// how its look is painted. Its attributes and its events have files of their own.
 #include "uikit/controls/Control.h"
 
 #include "base/Text.h"
 #include "uikit/builder/DialogBuilder.h"
-#include "uikit/builder/StyleSheet.h"
 #include "uikit/layouts/Container.h"
 #include "uikit/render/Canvas.h"
 #include "uikit/window/PaintManager.h"
 
 namespace ui {
-namespace {
-
-constexpr Keyword<Cursor> kCursors[] = {
-    {"arrow", Cursor::Arrow},       {"hand", Cursor::Hand},         {"ibeam", Cursor::IBeam},
-    {"sizeall", Cursor::SizeAll},   {"sizewe", Cursor::SizeWe},     {"sizens", Cursor::SizeNs},
-    {"sizenwse", Cursor::SizeNwSe}, {"sizenesw", Cursor::SizeNeSw}, {"no", Cursor::No},
-};
-
-constexpr Attribute<tagTToolTipInfo> kToolTipAttributes[] = {
-    {"tooltip", Set<&tagTToolTipInfo::text>},           {"tooltipwidth", Set<&tagTToolTipInfo::width>},
-    {"tooltipheight", Set<&tagTToolTipInfo::height>},   {"tooltipfont", SetFontId<&tagTToolTipInfo::font>},
-    {"tooltipbkcolor", Set<&tagTToolTipInfo::bkColor>}, {"tooltiptextcolor", Set<&tagTToolTipInfo::textColor>},
-    {"tooltipbkimage", Set<&tagTToolTipInfo::bkImage>},
-};
-
-constexpr std::string_view kCustomPrefix = "data-";
-
-template <void (CControlUI::*Setter)(int)>
-bool SetLength(CControlUI& control, std::string_view text) {
-    if (text != "auto")
-        return Set<Setter>(control, text);
-    (control.*Setter)(kAuto);
-    return true;
-}
-
-} // namespace
-
-bool TNotifyUI::IsFrom(std::string_view senderName) const {
-    return sender->HasName(senderName);
-}
 
 CControlUI::CControlUI() = default;
 CControlUI::~CControlUI() = default;
-
-bool CControlUI::SetAttribute(std::string_view name, std::string_view value) {
-    using Self = CControlUI;
-    static constexpr Attribute<Self> kAttributes[] = {
-        {"name", Set<&Self::m_name>},
-        {"text", Set<&Self::SetText>},
-        {"style", [](Self& self, std::string_view names) { return self.ApplyStyles(names); }},
-        {"visible", Set<&Self::SetVisible>},
-        {"enabled", Set<&Self::SetEnabled>},
-        {"selected", Set<&Self::SetSelected>},
-        {"mouse", Set<&Self::m_mouseEnabled>},
-        {"keyboard", Set<&Self::m_tabStop>},
-        {"clickable", Set<&Self::m_clickable>},
-        {"menu", Set<&Self::m_menuUsed>},
-        {"hovernotify", Set<&Self::m_hoverNotify>},
-        {"cursor", Set<&Self::m_cursor, kCursors>},
-        {"tag", Set<&Self::m_tag>},
-        {"userdata", Set<&Self::m_userData>},
-        {"bkcolor2", Set<&Self::m_bkColor2>},
-        {"bkimage", Set<&Self::m_bkImage>},
-        {"bordersize", Set<&Self::m_borderSize>},
-        {"borderround", Set<&Self::m_radii>},
-    };
-    if (name.starts_with(kCustomPrefix)) {
-        AddCustomAttribute(name.substr(kCustomPrefix.size()), value);
-        return true;
-    }
-    Invalidate();
-    return Apply(kAttributes, *this, name, value) || SetPlacementAttribute(name, value) ||
-           m_looks.SetAttribute(name, value) || Apply(kToolTipAttributes, m_toolTip, name, value);
-}
-
-bool CControlUI::SetPlacementAttribute(std::string_view name, std::string_view value) {
-    using Self = CControlUI;
-    static constexpr Attribute<Self> kAttributes[] = {
-        {"width", SetLength<&Self::SetFixedWidth>},
-        {"height", SetLength<&Self::SetFixedHeight>},
-        {"minwidth", Set<&Self::SetMinWidth>},
-        {"maxwidth", Set<&Self::SetMaxWidth>},
-        {"minheight", Set<&Self::SetMinHeight>},
-        {"maxheight", Set<&Self::SetMaxHeight>},
-        {"weight", Set<&Self::SetWeight>},
-        {"padding", Set<&Self::SetPadding>},
-        {"float", Set<&Self::SetFloat>},
-        {"pos", Set<&Self::SetFixedPos>},
-        {"floatalign",
-         [](Self& self, std::string_view words) {
-             self.NeedParentUpdate();
-             return std::ranges::all_of(util::StringU::Split(words, ", "), [&self](const std::string& word) {
-                 const bool vertical = word == "top" || word == "vcenter" || word == "bottom";
-                 return ParseValue(word, vertical ? self.m_floatVAlign : self.m_floatAlign);
-             });
-         }},
-    };
-    return Apply(kAttributes, *this, name, value);
-}
-
-bool CControlUI::ApplyStyles(std::string_view names) {
-    return std::ranges::all_of(util::StringU::Split(names, " "), [this](const std::string& name) {
-        const Style* style = StyleSheet::Current().FindStyle(name);
-        return style && std::ranges::all_of(*style, [this](const StyleAttribute& attribute) {
-                   return SetAttribute(attribute.name, attribute.value);
-               });
-    });
-}
-
-void CControlUI::ApplyDefaults() {
-    if (const Style* style = StyleSheet::Current().FindDefault(GetKind())) {
-        for (const StyleAttribute& attribute : *style)
-            SetAttribute(attribute.name, attribute.value);
-    }
-}
 
 bool CControlUI::HasName(std::string_view name) const {
     return base::EqualsNoCase(m_name, name);
@@ -125,18 +24,10 @@ void CControlUI::SetText(std::string_view text) {
     ContentChanged();
 }
 
-void CControlUI::AddCustomAttribute(std::string_view name, std::string_view value) {
-    m_customAttributes[base::ToLower(name)] = value;
-}
-
-std::string CControlUI::GetCustomAttribute(std::string_view name) const {
-    const auto found = m_customAttributes.find(base::ToLower(name));
-    return found == m_customAttributes.end() ? std::string() : found->second;
-}
-
 HWND CControlUI::GetPaintWindow() const {
     return m_manager ? m_manager->GetPaintWindow() : nullptr;
 }
+
 CControlUI* CControlUI::Outer() const {
     return m_parent;
 }
@@ -357,108 +248,6 @@ void CControlUI::SetImage(ImageRef& field, std::string_view image) {
 
 int CControlUI::GetImageScaleValue(float scale) {
     return std::clamp((static_cast<int>(scale * USER_DEFAULT_SCREEN_DPI) + 99) / 100, 1, 4);
-}
-
-void CControlUI::On(NotifyType type, NotifyHandler handler) {
-    OnNotify([type, handler = std::move(handler)](const TNotifyUI& notification) {
-        if (notification.type == type)
-            handler(notification);
-    });
-}
-
-void CControlUI::On(NotifyType type, std::function<void()> handler) {
-    On(type, [handler = std::move(handler)](const TNotifyUI&) { handler(); });
-}
-
-void CControlUI::SendNotify(NotifyType type, WPARAM wParam, LPARAM lParam) {
-    const auto hold = HoldRemoved();
-    const TNotifyUI notification{type, this, m_manager ? m_manager->GetMousePos() : POINT{}, wParam, lParam};
-    // A copy: a handler may add another.
-    for (const NotifyHandler& handler : std::vector(m_notifyHandlers))
-        handler(notification);
-    if (m_manager)
-        m_manager->Deliver(notification);
-}
-
-void CControlUI::Event(const TEventUI& event) {
-    const auto hold = HoldRemoved();
-    for (const EventHandler& handler : std::vector(m_eventHandlers)) {
-        if (handler(event))
-            return;
-    }
-    DoEvent(event);
-}
-
-bool CControlUI::Activate() {
-    if (!m_enabled || !IsShown())
-        return false;
-    SendNotify(NotifyType::Click);
-    return true;
-}
-
-void CControlUI::SetTimer(UINT id, UINT milliseconds) {
-    m_timers[id] = milliseconds;
-    if (m_manager)
-        m_manager->StartTimer(*this, id, milliseconds);
-}
-
-void CControlUI::KillTimer(UINT id) {
-    if (m_timers.erase(id) > 0 && m_manager)
-        m_manager->StopTimer(*this, id);
-}
-
-bool CControlUI::HandleAsButton(const TEventUI& event) {
-    if (event.IsPress()) {
-        SetLookValue(m_armed, true);
-        SendNotify(NotifyType::LeftButtonDown);
-        if (event.type == EventType::DblClick)
-            SendNotify(NotifyType::DbClick);
-    } else if (event.type == EventType::ButtonUp) {
-        const bool clicked = m_armed && Contains(GetVisibleRect(), event.point);
-        SetLookValue(m_armed, false);
-        SendNotify(NotifyType::LeftButtonUp);
-        if (clicked && m_manager)
-            Activate();
-    } else if (event.type == EventType::KeyDown && (event.key == VK_SPACE || event.key == VK_RETURN) && IsFocused()) {
-        Activate();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-void CControlUI::DoEvent(const TEventUI& event) {
-    if (m_clickable && m_enabled && HandleAsButton(event))
-        return;
-    switch (event.type) {
-    case EventType::MouseEnter:
-    case EventType::MouseLeave:
-        if (m_hoverNotify)
-            SendNotify(event.type == EventType::MouseEnter ? NotifyType::MouseEnter : NotifyType::MouseLeave);
-        return;
-    case EventType::SetFocus:
-    case EventType::KillFocus:
-        Invalidate();
-        return SendNotify(event.type == EventType::SetFocus ? NotifyType::SetFocus : NotifyType::KillFocus);
-    case EventType::Timer:
-        return SendNotify(NotifyType::Timer, event.timerId);
-    case EventType::ButtonUp:
-    case EventType::CaptureLost:
-        SetLookValue(m_armed, false);
-        break;
-    case EventType::DblClick:
-        if (!m_name.empty() && m_enabled)
-            SendNotify(NotifyType::DbClick);
-        break;
-    case EventType::RButtonUp:
-        if (m_menuUsed && m_enabled)
-            return SendNotify(NotifyType::Menu);
-        break;
-    default:
-        break;
-    }
-    if (m_parent && m_manager)
-        m_parent->Event(event);
 }
 
 void CControlUI::Invalidate() const {

@@ -1,10 +1,8 @@
 #include "newdevice/NewDevicesUI.h"
 
-#include "base/Log.h"
 #include "base/MessageWindow.h"
 #include "base/ThreadPool.h"
 #include "controls/ListHeaderItemExUI.h"
-#include "newdevice/NewDeviceCombUI.h"
 #include "newdevice/RenewBatches.h"
 #include "service/DataManager.h"
 #include "service/api/Config.h"
@@ -18,7 +16,6 @@ constexpr char kFailedIdentityTitle[] = "获取设备信息失败";
 constexpr int kBoxWidth = 300;
 constexpr int kBoxHeight = 180;
 constexpr int kRefusalSeconds = 1;
-constexpr int kDropDownGap = 4;
 constexpr const char* kFieldButtons[] = {"btn_imei_reset", "lab_android_id_reset", "btn_mac_address_reset",
                                          "btn_serial_reset"};
 // The field buttons, and the code that each changes alone.
@@ -57,8 +54,7 @@ NewDevicesUI::NewDevicesUI(HWND owner, ChangeLimiter& limiter, LateChanges& late
     : XBaseUI(owner, "DeviceUI/NewDevicesUI.xml", "NewDevicesUI"),
       m_limiter(limiter),
       m_late(late),
-      m_historyPath(HistoryStore::FilePath(AccountName())),
-      m_picker([this](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(m_random); }) {
+      m_history(HistoryStore::FilePath(AccountName())) {
     m_late.Attach(*this);
 }
 
@@ -68,33 +64,12 @@ NewDevicesUI::~NewDevicesUI() {
     m_late.Detach(*this);
     if (m_change)
         m_limiter.Count();
-    if (!m_historyLoaded && (!m_history.All().empty() || !m_lateRetries.empty())) {
-        // The file was not read yet: this opening's changes follow its records.
-        HistoryStore::Records records = HistoryStore::Read(m_historyPath);
-        records.insert(records.end(), m_history.All().begin(), m_history.All().end());
-        m_history.Reset(std::move(records));
-        m_historyLoaded = true;
-        for (const NewDeviceRecord& record : m_lateRetries)
-            m_history.ApplyResult(record);
-    }
-    SaveHistory();
-}
-
-void NewDevicesUI::SaveHistory() {
-    if (m_historyLoaded && !m_historyPath.empty() && !m_history.All().empty() && !m_history.Save(m_historyPath))
-        TS_LOG_WARNING("the history of identity changes could not be saved");
+    m_history.SaveAtClose();
 }
 
 void NewDevicesUI::TakeLateRecords(const std::vector<NewDeviceRecord>& records, bool retry) {
-    // A retry's batch is in the file, which is still being read.
-    if (retry && !m_historyLoaded)
-        return void(m_lateRetries.insert(m_lateRetries.end(), records.begin(), records.end()));
-    for (const NewDeviceRecord& record : records)
-        retry ? m_history.ApplyResult(record) : m_history.Append(record);
-    if (m_historyLoaded && !records.empty()) {
+    if (m_history.TakeLate(records, retry))
         ShowRows();
-        SaveHistory();
-    }
 }
 
 void NewDevicesUI::InitWnd() {
@@ -107,19 +82,10 @@ void NewDevicesUI::InitWnd() {
     for (const auto& [button, code] : kFieldCodes)
         Find(button)->OnClick([this, code = std::string(code)] { ChangeInfo(code); });
     Find("btn_cancel")->OnClick([this] { Close(2); });
-    Find("btn_show_brand")->OnClick([this] { ShowDropDown(PickList::Brands); });
-    Find("btn_show_model")->OnClick([this] { ShowDropDown(PickList::Models); });
-    Find("btn_brand_reset")->OnClick([this] {
-        if (m_picker.PickRandom(PickList::Brands))
-            ShowChoice();
-    });
-    Find("btn_model_reset")->OnClick([this] {
-        if (m_picker.PickRandom(PickList::Models))
-            ShowChoice();
-    });
+    m_choice.emplace(GetHWND(), *GetManager().GetRoot());
     auto* header = Find<CListHeaderItemExUI>("header_time");
     header->On(ui::NotifyType::HeaderClick, [this, header] {
-        m_history.SortByTime(header->IsDescending());
+        m_history.Store().SortByTime(header->IsDescending());
         ShowRows();
     });
     EnableChanges(false);
@@ -178,25 +144,20 @@ void NewDevicesUI::OnIdentity(const Reply<PadDevicePhoneInfo>& reply) {
         return;
     }
     ShowIdentity(reply.value);
-    m_ownBrand = reply->brandName;
-    m_ownModel = reply->modelName;
+    m_choice->SetOwn(reply->brandName, reply->modelName);
 }
 
 void NewDevicesUI::StartLoader() {
     Find("list_loading")->SetVisible(true);
     // The worker reads its own copy of the path; only the UI thread touches the window, while it lives.
-    CThreadPool::instance().add_task([this, path = m_historyPath, window = Token()] {
+    CThreadPool::instance().add_task([this, path = m_history.Path(), window = Token()] {
         CMessageWindow::instance().PostTask(
             window, [this, records = HistoryStore::Read(path)]() mutable { OnHistoryLoaded(std::move(records)); });
     });
 }
 
 void NewDevicesUI::OnHistoryLoaded(HistoryStore::Records records) {
-    // Changes made while the file was read come after its records.
-    records.insert(records.end(), m_history.All().begin(), m_history.All().end());
-    m_history.Reset(std::move(records));
-    m_historyLoaded = true;
-    TakeLateRecords(std::exchange(m_lateRetries, {}), true);
+    m_history.TakeFile(std::move(records));
     ShowRows();
     Wait();
     api::RequestMobileModelList().Send(Token(), [this](const Reply<MobileModelList>& reply) { OnModelList(reply); });
@@ -208,13 +169,12 @@ void NewDevicesUI::OnModelList(const Reply<MobileModelList>& reply) {
         .Send(Token(), [this](const Reply<std::vector<ConfigItem>>& limits) { OnLimits(limits); });
     if (!reply.Ok()) {
         MarkTaskEndTime(false, reply.message);
-        ShowChoice();
+        m_choice->Show();
         if (!reply.IsForPage())
             TellLoadFailure(reply.message);
         return;
     }
-    m_picker.SetBrands(reply->brands, m_ownBrand, m_ownModel);
-    ShowChoice();
+    m_choice->SetBrands(reply->brands);
     MarkTaskEndTime(true);
 }
 
@@ -234,30 +194,6 @@ void NewDevicesUI::OnLimits(const Reply<std::vector<ConfigItem>>& reply) {
             interval = item.configValue;
     }
     m_limiter.SetLimits(dayLimit, interval);
-}
-
-void NewDevicesUI::ShowChoice() {
-    const auto show = [this](const char* button, const std::string& name) {
-        ui::CControlUI* control = Find(button);
-        control->SetText(name.empty() ? "无可选项" : name);
-        control->SetToolTip(name);
-    };
-    show("btn_show_brand", m_picker.Brand() ? m_picker.Brand()->brandName : "");
-    show("btn_show_model", m_picker.Model() ? m_picker.Model()->modelName : "");
-    Find("btn_brand_reset")->SetEnabled(m_picker.RandomLookOf(PickList::Brands).enabled);
-    Find("btn_model_reset")->SetEnabled(m_picker.RandomLookOf(PickList::Models).enabled);
-}
-
-void NewDevicesUI::ShowDropDown(PickList list) {
-    if (!m_picker.HasBrands())
-        return;
-    std::unique_ptr<NewDeviceCombUI>& drop = list == PickList::Brands ? m_brandDrop : m_modelDrop;
-    if (!drop)
-        drop = std::make_unique<NewDeviceCombUI>(GetHWND(), m_picker, list, [this] { ShowChoice(); });
-    drop->Fill();
-    const RECT button = Find(list == PickList::Brands ? "btn_show_brand" : "btn_show_model")->GetScreenPos();
-    drop->MoveTo({button.left, button.bottom + Scale(kDropDownGap)});
-    drop->ShowWnd(true, true);
 }
 
 void NewDevicesUI::EnableChanges(bool enabled) {
@@ -294,19 +230,13 @@ void NewDevicesUI::ChangeInfo(const std::string& codes) {
 }
 
 void NewDevicesUI::SendRenew(const std::string& padIds) {
-    api::ChosenModel model;
-    if (const MobileModeInfo* brand = m_picker.Brand()) {
-        model.brandName = brand->brandName;
-        model.manufacturerName = brand->manufacturerName;
-    }
-    if (const MobileModelItem* chosen = m_picker.Model())
-        model.modelName = chosen->modelName;
+    const api::ChosenModel model = m_choice->Chosen();
     ++m_change->pending;
     Wait();
     // Under the late changes' lifetime: an answer that comes after the window still reaches the history.
     api::RequestRenewPadInfo(padIds, m_change->codes, model)
         .Send(m_late.Token(),
-              [this, window = Token(), late = &m_late, path = m_historyPath, pads = m_pads, time = m_change->time,
+              [this, window = Token(), late = &m_late, path = m_history.Path(), pads = m_pads, time = m_change->time,
                codes = m_change->codes, retry = m_change->retry](const Reply<RenewReply>& reply) {
                   if (window.Alive())
                       return OnRenew(reply);
@@ -330,10 +260,10 @@ void NewDevicesUI::OnRenew(const Reply<RenewReply>& reply) {
         for (const NewDeviceData& data : reply->results) {
             NewDeviceRecord record = RecordOf(data, change.time, change.codes, FindPadCode(std::to_string(data.padId)));
             if (change.retry) {
-                m_history.ApplyResult(record);
+                m_history.Store().ApplyResult(record);
                 change.retried.push_back(std::move(record));
             } else {
-                m_history.Append(std::move(record));
+                m_history.Store().Append(std::move(record));
                 change.results.push_back(data);
             }
         }
@@ -358,7 +288,7 @@ void NewDevicesUI::Finish(const Change& change) {
         return;
     }
     m_limiter.Count();
-    SaveHistory();
+    m_history.Save();
     if (change.retry) {
         Recount(change.time);
     } else if (!change.results.empty()) {
@@ -387,7 +317,7 @@ void NewDevicesUI::ShowChangedIdentity(const Change& change) {
         std::ranges::all_of(change.retried, [](const auto& record) { return record.imeiNumber.empty(); }))
         return;
     const renew::IdentityTexts texts =
-        renew::MergeIdentities(change.retry ? change.retried : m_history.All(), PadIds());
+        renew::MergeIdentities(change.retry ? change.retried : m_history.Store().All(), PadIds());
     Find("lab_serial")->SetText(texts.serial);
     Find("lab_android_id")->SetText(texts.androidId);
     Find("lab_mac_address")->SetText(texts.wifiMac);
@@ -408,13 +338,13 @@ void NewDevicesUI::ReloadIdentity() {
 
 void NewDevicesUI::ShowRows() {
     m_list->RemoveAll();
-    for (const std::string& time : m_history.Batches()) {
-        const BatchCounts counts = m_history.Counts(time);
+    for (const std::string& time : m_history.Store().Batches()) {
+        const BatchCounts counts = m_history.Store().Counts(time);
         m_list->Add(std::make_unique<NewDeviceItem>(static_cast<NewDeviceItemNofity&>(*this)))
             ->SetCounts(time, counts.successes, counts.failures);
     }
-    Find("list_loading")->SetVisible(!m_historyLoaded);
-    Find("list_empty")->SetVisible(m_historyLoaded && m_list->GetCount() == 0);
+    Find("list_loading")->SetVisible(!m_history.Loaded());
+    Find("list_empty")->SetVisible(m_history.Loaded() && m_list->GetCount() == 0);
 }
 
 NewDeviceItem* NewDevicesUI::RowOf(const std::string& time) const {
@@ -428,7 +358,7 @@ NewDeviceItem* NewDevicesUI::RowOf(const std::string& time) const {
 
 void NewDevicesUI::Recount(const std::string& time) {
     if (NewDeviceItem* row = RowOf(time)) {
-        const BatchCounts counts = m_history.Counts(time);
+        const BatchCounts counts = m_history.Store().Counts(time);
         row->SetCounts(time, counts.successes, counts.failures);
     }
 }
@@ -441,13 +371,7 @@ void NewDevicesUI::ShowIdentity(const PadDevicePhoneInfo& identity) {
 }
 
 void NewDevicesUI::ShowRecordIdentity(const NewDeviceRecord& record) {
-    for (const auto& [button, name] :
-         {std::pair{"btn_show_brand", &record.phoneBrands}, std::pair{"btn_show_model", &record.phoneType}}) {
-        if (!name->empty()) {
-            Find(button)->SetText(*name);
-            Find(button)->SetToolTip(*name);
-        }
-    }
+    m_choice->ShowRecord(record);
     ShowIdentity({.serial = record.serialNumber,
                   .imei = record.imeiNumber,
                   .wifiMac = record.wifiMac,
@@ -457,7 +381,7 @@ void NewDevicesUI::ShowRecordIdentity(const NewDeviceRecord& record) {
 bool NewDevicesUI::OnItemResume(const std::string& time, int, int) {
     if (time.empty())
         return false;
-    const std::vector<NewDeviceRecord> restorable = renew::Restorable(m_history.Batch(time));
+    const std::vector<NewDeviceRecord> restorable = renew::Restorable(m_history.Store().Batch(time));
     if (restorable.empty()) {
         Tell("该数据无法恢复，请点击重试.");
         return false;
@@ -477,12 +401,12 @@ void NewDevicesUI::OnRestore(const Reply<RenewReply>& reply, const std::string& 
     if (reply.Ok()) {
         for (const NewDeviceData& data : reply->results) {
             const NewDeviceRecord record = RecordOf(data, time, "", FindPadCode(std::to_string(data.padId)));
-            m_history.ApplyResult(record);
+            m_history.Store().ApplyResult(record);
             ShowRecordIdentity(record);
         }
     }
     Recount(time);
-    SaveHistory();
+    m_history.Save();
     if (!reply.Ok() && !reply.IsForPage())
         Tell(reply.message);
 }
@@ -490,7 +414,7 @@ void NewDevicesUI::OnRestore(const Reply<RenewReply>& reply, const std::string& 
 bool NewDevicesUI::OnItemRetry(const std::string& time, int& count) {
     if (time.empty() || m_change)
         return false;
-    const std::vector<NewDeviceRecord> batch = m_history.Batch(time);
+    const std::vector<NewDeviceRecord> batch = m_history.Store().Batch(time);
     const renew::RetryPlan plan = renew::PlanRetry(batch);
     if (plan.idTexts.empty())
         return false;
@@ -498,7 +422,7 @@ bool NewDevicesUI::OnItemRetry(const std::string& time, int& count) {
         ShowTip(GetHWND(), *refusal, kRefusalSeconds);
         return false;
     }
-    count = m_history.Counts(time).successes;
+    count = m_history.Store().Counts(time).successes;
     m_change = Change{.time = time, .codes = plan.infoCodes, .retry = true};
     for (const std::string& ids : plan.idTexts)
         SendRenew(ids);
@@ -509,14 +433,14 @@ void NewDevicesUI::OnItemMore(const std::string& time) {
     if (time.empty())
         return;
     NewDeviceDetailUI details(GetHWND(), static_cast<NewDeviceDetailUINotify&>(*this), m_limiter, m_late,
-                              m_historyPath);
-    details.SetData(m_history.All(), time);
+                              m_history.Path());
+    details.SetData(m_history.Store().All(), time);
     details.DoModal();
 }
 
 // The rows keep their order; only the batch of the record shows its new counts.
 void NewDevicesUI::OnDetailRecordChanged(const NewDeviceRecord& record) {
-    m_history.Replace(record);
+    m_history.Store().Replace(record);
     Recount(record.modifyTime);
-    SaveHistory();
+    m_history.Save();
 }

@@ -1,22 +1,20 @@
 // The one-click new-device window: it shows a phone's identity, lets the user choose the brand and model it is to
 // take, sends the change, and keeps the history of changes with their restores and retries. It is thin over the
-// history, the limiter, the batches and the picker. UI thread.
+// history, the limiter, the batches and the choice of brand and model. UI thread.
 #pragma once
 
-#include "newdevice/BrandModelPicker.h"
 #include "newdevice/ChangeLimiter.h"
-#include "newdevice/HistoryStore.h"
 #include "newdevice/LateChanges.h"
+#include "newdevice/ModelChoice.h"
 #include "newdevice/NewDeviceDetailUI.h"
 #include "newdevice/NewDeviceItem.h"
+#include "newdevice/WindowHistory.h"
 #include "service/api/ConfigRecords.h"
 #include "service/api/NewDevices.h"
 #include "shell/WindowBaseUI.h"
 
 #include <deque>
-#include <random>
-
-class NewDeviceCombUI;
+#include <optional>
 
 class NewDevicesUI final : public XBaseUI,
                            private NewDeviceItemNofity,
@@ -63,8 +61,6 @@ private:
     void OnModelList(const Reply<MobileModelList>& reply);
     void OnLimits(const Reply<std::vector<ConfigItem>>& reply);
 
-    void ShowChoice();
-    void ShowDropDown(PickList list);
     void EnableChanges(bool enabled);
 
     void ChangeInfo(const std::string& codes);
@@ -73,8 +69,6 @@ private:
     void Finish(const Change& change);
     void ShowChangedIdentity(const Change& change);
     void ReloadIdentity();
-    // Once the file has loaded, so that a history is never written over by one that lacks its records.
-    void SaveHistory();
     void TakeLateRecords(const std::vector<NewDeviceRecord>& records, bool retry) override;
     void OnRestore(const Reply<RenewReply>& reply, const std::string& time);
     std::string FindPadCode(const std::string& padId) const;
@@ -97,17 +91,8 @@ private:
     LateChanges& m_late;
     std::deque<NewDevicePad> m_pads;
     bool m_batch = false;
-    std::string m_historyPath;
-    HistoryStore m_history;
-    bool m_historyLoaded = false;
-    // Late answers of a retry that came while the file was read.
-    std::vector<NewDeviceRecord> m_lateRetries;
-    std::mt19937 m_random{std::random_device{}()};
-    BrandModelPicker m_picker;
-    std::string m_ownBrand;
-    std::string m_ownModel;
-    std::unique_ptr<NewDeviceCombUI> m_brandDrop;
-    std::unique_ptr<NewDeviceCombUI> m_modelDrop;
+    WindowHistory m_history;
+    std::optional<ModelChoice> m_choice;
     std::optional<Change> m_change;
     int m_pendingRestores = 0;
     int m_waits = 0;

@@ -5,6 +5,7 @@
 #include "newdevice/ChangeLimiter.h"
 #include "newdevice/HistoryStore.h"
 #include "newdevice/RenewBatches.h"
+#include "newdevice/WindowHistory.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -126,6 +127,38 @@ TEST(HistoryStore, BatchesAreNamedByTheirTimeAndTakeTheAnswersOfTheirDevices) {
     EXPECT_EQ(store.All()[0].modifyTime, "") << "a text that is no time counts as the earliest";
     EXPECT_EQ(store.All()[1].padId, "1");
     EXPECT_EQ(store.All()[2].padId, "2") << "equal times keep their order";
+}
+
+// The file is read on a worker while the window already works.
+TEST(WindowHistory, WritesNothingBeforeItsFileIsInAndPutsTheFilesRecordsFirst) {
+    const test::TempFolder folder;
+    const std::string path = folder.File("history.json");
+    HistoryStore file;
+    file.Append(Record("t1", "1", false));
+    ASSERT_TRUE(file.Save(path));
+
+    WindowHistory history(path);
+    history.Store().Append(Record("t2", "2", true));
+    EXPECT_FALSE(history.TakeLate({Record("t1", "1", true, "869")}, true)) << "a retry's batch is still in the file";
+    history.Save();
+    EXPECT_EQ(HistoryStore::Read(path).size(), 1u);
+    history.TakeFile(HistoryStore::Read(path));
+    EXPECT_TRUE(history.Loaded());
+    const HistoryStore::Records saved = HistoryStore::Read(path);
+    ASSERT_EQ(saved.size(), 2u) << "the retry that waited is written";
+    EXPECT_EQ(saved[0].modifyTime, "t1");
+    EXPECT_TRUE(saved[0].success);
+    EXPECT_EQ(saved[0].imeiNumber, "869");
+    EXPECT_EQ(saved[1].modifyTime, "t2");
+    EXPECT_TRUE(history.TakeLate({Record("t3", "3", true)}, false));
+    EXPECT_EQ(HistoryStore::Read(path).size(), 3u);
+
+    // Closed before its file came, it reads the file itself.
+    WindowHistory closed(path);
+    closed.Store().Append(Record("t4", "4", true));
+    closed.SaveAtClose();
+    const HistoryStore::Records all = HistoryStore::Read(path);
+    EXPECT_THAT(Ids({all.begin(), all.end()}), ElementsAre("1", "2", "3", "4"));
 }
 
 TEST(ChangeLimiter, HoldsTheIntervalAndTheDaysCountAcrossOpeningsAndStartsAgainEachDay) {

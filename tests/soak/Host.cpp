@@ -78,4 +78,9 @@ bool KillHostProcess(const std::string& pid) {
     return test::WaitFor([&] { return !test::HostProcessRuns(pid); });
 }
 
+std::optional<std::string> BrowserFolder() {
+    const auto folder = driver::HostPath(base::ProgramFolder());
+    return folder ? std::optional(*folder + "tempCef") : std::nullopt;
+}
+
 } // namespace soak

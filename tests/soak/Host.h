@@ -33,4 +33,8 @@ bool SaveStacks(const std::string& path);
 // Ends a host process at once; false when it still runs a while later.
 bool KillHostProcess(const std::string& pid);
 
+// The host's path of the folder that holds the browser's profiles, which its processes name on their command lines;
+// nothing when the program folder is not on the drive of the host's root.
+std::optional<std::string> BrowserFolder();
+
 } // namespace soak

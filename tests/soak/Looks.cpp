@@ -26,4 +26,15 @@ driver::Scene AnsweredLook(const driver::Driver& scope) {
     return scene;
 }
 
+bool InMainWindow(const driver::Driver& ui) {
+    const driver::Scene scene = AnsweredLook(ui);
+    return !driver::Target("btn_header").Matches(scene).empty() &&
+           driver::Target("tab_login_type").Matches(scene).empty();
+}
+
+bool InGroup(const driver::Driver& ui) {
+    const auto sync = FindAnswered(ui, "btn_sync");
+    return !sync.empty() && sync.front().selected;
+}
+
 } // namespace soak

@@ -5,6 +5,11 @@
 
 #include "driver/Driver.h"
 
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
 namespace soak {
 
 // The windows in the driver's scope, at a look in which every one of them answered; a failure when one stays silent
@@ -16,6 +21,18 @@ inline std::vector<driver::Control> FindAnswered(const driver::Driver& scope, co
 }
 inline bool Shows(const driver::Driver& scope, const driver::Target& target) {
     return !FindAnswered(scope, target).empty();
+}
+
+// The state of the client, as the windows that `ui` sees show it once they answer.
+inline bool OnLoginPage(const driver::Driver& ui) {
+    return Shows(ui, "tab_login_type");
+}
+bool InMainWindow(const driver::Driver& ui);
+bool InGroup(const driver::Driver& ui);
+
+// Whether the window is the client's own or one of its viewers', given the processes of those.
+inline bool OfTheClient(const driver::Window& window, DWORD client, const std::vector<DWORD>& viewers) {
+    return window.pid == client || std::ranges::count(viewers, window.pid);
 }
 
 } // namespace soak

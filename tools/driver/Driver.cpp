@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
-#include <set>
 #include <thread>
 #include <utility>
 
-#include "base/Files.h"
-#include "base/Process.h"
 #include "base/Text.h"
+#include "driver/Cover.h"
 #include "driver/Desktop.h"
+#include "driver/HeldInput.h"
 #include "driver/Report.h"
 
 namespace driver {
@@ -26,11 +24,6 @@ constexpr auto kLongestRest = 2s;
 constexpr auto kSettleTime = 3s;
 constexpr auto kMoveInterval = 10ms;
 constexpr int kMoveSteps = 12;
-constexpr auto kRetakeInterval = 100ms;
-constexpr int kMostRetakes = 5;
-// A chord is split by a window's taking the focus, and by the few that take it or come under the pointer in turn
-// after a window closes.
-constexpr int kMostChordTakes = 5;
 constexpr char kNotThere[] = "no such control is visible";
 // How many waits a scroll may take, each with the list moving.
 constexpr int kMostWaitsOfAScroll = 6;
@@ -62,85 +55,12 @@ bool SelectAllInFocusedEdit(POINT point) {
            SendMessageTimeoutW(thread.hwndFocus, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 2000, &ignored) != 0;
 }
 
-void BringToFront(HWND window) {
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
-    SetForegroundWindow(window);
-}
-
-// The topmost window that takes the mouse there. WindowFromPoint would pass over one that a modal box has disabled.
-HWND TopLevelWindowAt(POINT point) {
-    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        RECT rect{};
-        const bool isSolid = !(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
-        if (IsWindowVisible(window) && isSolid && GetWindowRect(window, &rect) && PtInRect(&rect, point))
-            return window;
-    }
-    return nullptr;
-}
-
-// What keeps the pointer from the window at that point. An unrelated window is got out of the way; one of its own,
-// such as a menu or the waiting animation, has to go by itself.
-std::optional<std::string> Uncover(HWND window, POINT point) {
-    HWND root = GetAncestor(window, GA_ROOT);
-    if (!IsWindowEnabled(root))
-        return "its window is blocked by a modal box";
-    if (!MonitorFromPoint(point, MONITOR_DEFAULTTONULL))
-        return "it is off the screen";
-    HWND cover = TopLevelWindowAt(point);
-    if (cover == root || GetAncestor(WindowFromPoint(point), GA_ROOT) == root)
-        return std::nullopt;
-    if (GetAncestor(cover, GA_ROOTOWNER) != GetAncestor(root, GA_ROOTOWNER))
-        BringToFront(root);
-    return "it is covered by " + Summarise(DescribeWindow(cover));
-}
-
-std::string SaveAsShot(const Screenshot& screenshot, const std::string& name) {
-    const std::string named = base::EnvironmentVariable("TESSARUNE_SHOTS");
-    const std::string folder = named.empty() ? base::ProgramFolder() + "shots" : named;
-    const std::string path = folder + "/" + name + ".png";
-    base::EnsureFolder(folder);
-    screenshot.SavePng(path);
-    return path;
-}
-
 } // namespace
 
+// What the drivers of one scope share: its view of the windows, and what they hold down.
 struct Driver::Shared {
-    ~Shared() {
-        try {
-            for (const WORD key : heldKeys)
-                SendKey(key, Stroke::Up);
-            for (const Button button : heldButtons)
-                SendButton(button, Stroke::Up);
-        } catch (const Failure&) {
-            // Input is no longer taken, so nothing stays held either.
-        }
-    }
-
-    // Two presses in quick succession on one spot would count as a double click.
-    void AwaitFreshPress(POINT point) {
-        if (std::abs(point.x - lastPress.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
-            std::abs(point.y - lastPress.y) <= GetSystemMetrics(SM_CYDOUBLECLK))
-            std::this_thread::sleep_until(lastPressTime + std::chrono::milliseconds(GetDoubleClickTime()) + 50ms);
-        lastPress = point;
-        lastPressTime = Clock::now();
-    }
-
-    // A window that takes the focus or comes under the pointer has Wine make its key state agree with the X server's,
-    // which knows nothing of keys sent from here, and so lets go of the modifiers held. A user's hand still holds them:
-    // they are pressed again before the next key or button.
-    void PressHeldKeysAgain() const {
-        for (const WORD key : heldKeys) {
-            if (IsModifier(key) && !(GetAsyncKeyState(key) & 0x8000))
-                SendKey(key, Stroke::Down);
-        }
-    }
-
     Desktop desktop;
-    std::set<WORD> heldKeys;
-    std::set<Button> heldButtons;
-    POINT lastPress{};
-    Clock::time_point lastPressTime;
+    HeldInput held;
 };
 
 Driver::Driver() : m_shared(std::make_shared<Shared>()), m_accepts([](const Window&) { return true; }) {
@@ -217,7 +137,7 @@ void Driver::Await(const std::string& wish, const std::function<Obstacle(const S
 std::string Driver::DescribeScreen() const {
     const Scene everything = m_shared->desktop.Read([](const Window&) { return true; });
     const std::string name = "failure-" + std::to_string(GetTickCount64());
-    const std::string shot = SaveAsShot(Screenshot(), name);
+    const std::string shot = SaveInShots(Screenshot(), name);
     const std::string stacking = shot.substr(0, shot.size() - 4) + "-stacking.txt";
     POINT pointer{};
     GetCursorPos(&pointer);
@@ -345,24 +265,23 @@ void Driver::Hover(const Target& target) const {
 }
 
 void Driver::Click(const Target& target, Button button) const {
-    m_shared->AwaitFreshPress(Reach(target, Purpose::Press));
-    m_shared->PressHeldKeysAgain();
+    m_shared->held.AwaitFreshPress(Reach(target, Purpose::Press));
+    m_shared->held.PressHeldKeysAgain();
     SendClicks(button, 1);
     Settle();
 }
 
 void Driver::DoubleClick(const Target& target) const {
-    m_shared->AwaitFreshPress(Reach(target, Purpose::Press));
-    m_shared->PressHeldKeysAgain();
+    m_shared->held.AwaitFreshPress(Reach(target, Purpose::Press));
+    m_shared->held.PressHeldKeysAgain();
     SendClicks(Button::Left, 2);
     Settle();
 }
 
 void Driver::MouseDown(const Target& target, Button button) const {
-    m_shared->AwaitFreshPress(Reach(target, Purpose::Press));
-    m_shared->PressHeldKeysAgain();
-    SendButton(button, Stroke::Down);
-    m_shared->heldButtons.insert(button);
+    m_shared->held.AwaitFreshPress(Reach(target, Purpose::Press));
+    m_shared->held.PressHeldKeysAgain();
+    m_shared->held.ButtonDown(button);
     Settle();
 }
 
@@ -377,8 +296,7 @@ void Driver::MouseMove(const Target& to) const {
 }
 
 void Driver::MouseUp(Button button) const {
-    SendButton(button, Stroke::Up);
-    m_shared->heldButtons.erase(button);
+    m_shared->held.ButtonUp(button);
     Settle();
 }
 
@@ -432,15 +350,7 @@ void Driver::SaveShot(const std::string& name) const {
     RECT area = WaitWindow().rect;
     for (const Window& window : Windows())
         UnionRect(&area, &area, &window.rect);
-    // Until two in a row are alike, since painting lags behind; a moving picture ends it by the count.
-    Screenshot latest(area);
-    for (int i = 0; i < kMostRetakes; ++i) {
-        std::this_thread::sleep_for(kRetakeInterval);
-        const Screenshot former = std::exchange(latest, Screenshot(area));
-        if (former == latest)
-            break;
-    }
-    SaveAsShot(latest, name);
+    SaveInShots(SettledScreenshot(area), name);
 }
 
 void Driver::Activate() const {
@@ -476,35 +386,12 @@ void Driver::Press(const std::string& keys) const {
 }
 
 void Driver::KeyDown(const std::string& keys) const {
-    const std::vector<WORD> chord = ParseKeys(keys);
-    // What the chord's last key comes with.
-    std::vector<WORD> modifiers;
-    std::ranges::copy_if(m_shared->heldKeys, std::back_inserter(modifiers), IsModifier);
-    if (!chord.empty())
-        std::copy_if(chord.begin(), chord.end() - 1, std::back_inserter(modifiers), IsModifier);
-    for (int take = 1;; ++take) {
-        m_shared->PressHeldKeysAgain();
-        // Where it cannot be told, the key is taken to have gone with the modifiers: pressing it again could press
-        // it twice.
-        if (SendChordDown(chord, modifiers) != ChordFate::Split)
-            break;
-        // The key went alone, as a user's would not. It is let go, and the chord pressed again whole.
-        std::for_each(chord.rbegin(), chord.rend(), [](WORD key) { SendKey(key, Stroke::Up); });
-        if (take == kMostChordTakes)
-            throw Failure("the key of " + keys + " went without its modifiers " + std::to_string(take) +
-                          " times in a row: windows that took the focus let go of them");
-    }
-    m_shared->heldKeys.insert(chord.begin(), chord.end());
+    m_shared->held.KeysDown(keys);
     Settle();
 }
 
 void Driver::KeyUp(const std::string& keys) const {
-    std::vector<WORD> parsed = ParseKeys(keys);
-    std::ranges::reverse(parsed);
-    for (const WORD key : parsed) {
-        SendKey(key, Stroke::Up);
-        m_shared->heldKeys.erase(key);
-    }
+    m_shared->held.KeysUp(keys);
     Settle();
 }
 

@@ -1,10 +1,14 @@
 #include "driver/Screenshot.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+#include <utility>
 
 #include "base/Files.h"
 #include "base/Handles.h"
+#include "base/Process.h"
 #include "driver/Failure.h"
 #include "driver/Scene.h"
 
@@ -14,6 +18,11 @@
 
 namespace driver {
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kRetakeInterval = 100ms;
+constexpr int kMostRetakes = 5;
 
 RECT WholeScreen() {
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
@@ -71,6 +80,26 @@ void Screenshot::SavePng(const std::string& path) const {
     if (!stbi_write_png_to_func(append, &png, Width(m_area), Height(m_area), 3, channels.data(), 0) ||
         !base::WriteFileSafe(path, png))
         throw Failure("cannot write " + path);
+}
+
+Screenshot SettledScreenshot(const RECT& area) {
+    Screenshot latest(area);
+    for (int i = 0; i < kMostRetakes; ++i) {
+        std::this_thread::sleep_for(kRetakeInterval);
+        const Screenshot former = std::exchange(latest, Screenshot(area));
+        if (former == latest)
+            break;
+    }
+    return latest;
+}
+
+std::string SaveInShots(const Screenshot& screenshot, const std::string& name) {
+    const std::string named = base::EnvironmentVariable("TESSARUNE_SHOTS");
+    const std::string folder = named.empty() ? base::ProgramFolder() + "shots" : named;
+    const std::string path = folder + "/" + name + ".png";
+    base::EnsureFolder(folder);
+    screenshot.SavePng(path);
+    return path;
 }
 
 } // namespace driver

@@ -39,4 +39,12 @@ private:
     std::vector<Rgb> m_pixels;
 };
 
+// Of the area once its painting has caught up: taken again until two in a row are alike, and at most a few times,
+// since a moving picture never rests.
+Screenshot SettledScreenshot(const RECT& area);
+
+// Saves it as NAME.png in the folder of shots (TESSARUNE_SHOTS, else the program folder's `shots`), and returns its
+// path. Throws Failure when the file cannot be written.
+std::string SaveInShots(const Screenshot& screenshot, const std::string& name);
+
 } // namespace driver

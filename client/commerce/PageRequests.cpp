@@ -1,21 +1,13 @@
 #include "commerce/PageRequests.h"
 
 std::optional<uint64_t> PageRequests::Start() {
-    if (m_busy)
+    if (m_request.Busy())
         return std::nullopt;
-    m_busy = true;
-    return ++m_ticket;
-}
-
-bool PageRequests::Finish(uint64_t ticket) {
-    if (!m_busy || ticket != m_ticket)
-        return false;
-    m_busy = false;
-    return true;
+    return m_request.Start();
 }
 
 bool PageRequests::Wheeled() {
-    if (m_busy)
+    if (m_request.Busy())
         return false;
     const int64_t now = m_now();
     // A clock that went back counts as too early.
@@ -26,7 +18,6 @@ bool PageRequests::Wheeled() {
 }
 
 void PageRequests::Reset() {
-    m_busy = false;
-    ++m_ticket;
+    m_request.Reset();
     m_lastWheelMs.reset();
 }

@@ -3,6 +3,8 @@
 // and keep their own idea of a page. Plain state, no Win32. UI thread.
 #pragma once
 
+#include "base/RequestTicket.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -16,12 +18,12 @@ public:
     explicit PageRequests(Clock now) : m_now(std::move(now)) {}
 
     int64_t Now() const { return m_now(); }
-    bool Busy() const { return m_busy; }
+    bool Busy() const { return m_request.Busy(); }
 
     // The ticket of a new request, which its reply hands back; nothing while one is on its way.
     std::optional<uint64_t> Start();
     // False for the reply of a request that a reset has dropped; true ends the request on its way.
-    bool Finish(uint64_t ticket);
+    bool Finish(uint64_t ticket) { return m_request.Finish(ticket); }
     // The list was wheeled while at its end: whether to ask for a further page now.
     bool Wheeled();
     // The request on its way is forgotten, and the wheel may ask at once.
@@ -31,7 +33,6 @@ private:
     static constexpr std::chrono::milliseconds kWheelPause{1000};
 
     Clock m_now;
-    bool m_busy = false;
-    uint64_t m_ticket = 0;
+    base::RequestTicket m_request;
     std::optional<int64_t> m_lastWheelMs;
 };

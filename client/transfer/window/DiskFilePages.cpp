@@ -3,9 +3,8 @@
 #include <algorithm>
 
 bool DiskFilePages::Answered(uint64_t ticket, int page, int totalPages, bool ok) {
-    if (ticket != m_generation)
+    if (!m_request.Finish(ticket))
         return false;
-    m_busy = false;
     if (ok) {
         m_nextPage = page + 1;
         m_totalPages = std::max(totalPages, 1);
@@ -14,7 +13,6 @@ bool DiskFilePages::Answered(uint64_t ticket, int page, int totalPages, bool ok)
 }
 
 void DiskFilePages::Refresh() {
-    const uint64_t generation = m_generation + 1;
-    *this = DiskFilePages();
-    m_generation = generation;
+    m_nextPage = m_totalPages = 1;
+    m_request.Reset();
 }

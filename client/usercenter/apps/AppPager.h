@@ -2,6 +2,9 @@
 // at most two pages. Only the reply to the request in flight counts. Plain values; UI thread.
 #pragma once
 
+#include "base/RequestTicket.h"
+
+#include <cstdint>
 #include <optional>
 
 class AppPager {
@@ -9,19 +12,19 @@ public:
     static constexpr int kMostPages = 2;
 
     // A new search: page 1, asked now. The ticket that its reply must carry.
-    int Start();
+    uint64_t Start();
     // The next page's ticket, when the last reply was full and fewer than two pages are shown.
-    std::optional<int> Next();
+    std::optional<uint64_t> Next();
     // Whether the reply belongs to the request in flight; it then ends it. A full page allows the next.
-    bool Accept(int ticket, int apps, int pageSize);
+    bool Accept(uint64_t ticket, int apps, int pageSize);
     // Any reply still under way no longer counts.
-    void Drop() { m_asked.reset(); }
+    void Drop() { m_request.Reset(); }
     // Another search, not asked yet: nothing shown, and no reply to an earlier one counts.
     void Reset();
 
     int Page() const { return m_page; }
     bool HasMore() const { return m_more; }
-    bool IsAsking() const { return m_asked.has_value(); }
+    bool IsAsking() const { return m_request.Busy(); }
     // Whether any page of the search has arrived.
     bool Shown() const { return m_shown; }
 
@@ -29,6 +32,5 @@ private:
     int m_page = 1;
     bool m_more = false;
     bool m_shown = false;
-    std::optional<int> m_asked;
-    int m_lastTicket = 0;
+    base::RequestTicket m_request;
 };

@@ -142,14 +142,14 @@ void BatchAddAppUI::Search(const std::string& term) {
     ShowKind();
 }
 
-void BatchAddAppUI::Request(api::MarketKind kind, int ticket) {
+void BatchAddAppUI::Request(api::MarketKind kind, uint64_t ticket) {
     ShowWaiting(true);
     api::RequestMarketApps(List(kind).pager.Page(), m_term, kind)
         .Send(Token(),
               [this, kind, ticket](const Reply<std::vector<GameInfo>>& reply) { OnApps(kind, ticket, reply); });
 }
 
-void BatchAddAppUI::OnApps(api::MarketKind kind, int ticket, const Reply<std::vector<GameInfo>>& reply) {
+void BatchAddAppUI::OnApps(api::MarketKind kind, uint64_t ticket, const Reply<std::vector<GameInfo>>& reply) {
     // Only the reply that the list is waiting for; an older search's is dropped.
     if (!List(kind).pager.Accept(ticket, reply.Ok() ? static_cast<int>(reply->size()) : 0, api::kMarketPageSize))
         return;
@@ -169,7 +169,7 @@ void BatchAddAppUI::LoadNextPage() {
     const api::MarketKind kind = ShownKind();
     if (!Tile(kind)->IsScrolledToEnd() || Tile(kind)->GetScrollRange().cy <= 0)
         return;
-    if (const std::optional<int> ticket = List(kind).pager.Next())
+    if (const std::optional<uint64_t> ticket = List(kind).pager.Next())
         Request(kind, *ticket);
 }
 

@@ -41,8 +41,8 @@ private:
     void FillHotSearch(const std::vector<HotSearchItem>& words);
     void SearchTyped();
     void Search(const std::string& term);
-    void Request(api::MarketKind kind, int ticket);
-    void OnApps(api::MarketKind kind, int ticket, const Reply<std::vector<GameInfo>>& reply);
+    void Request(api::MarketKind kind, uint64_t ticket);
+    void OnApps(api::MarketKind kind, uint64_t ticket, const Reply<std::vector<GameInfo>>& reply);
     void LoadNextPage();
     void ShowKind();
     api::MarketKind ShownKind() const;

@@ -60,11 +60,11 @@ TEST(SearchHistory, ADamagedOrLongFileGivesWhatItCan) {
 TEST(AppPager, ShowsTwoFullPagesAtMostAndCountsOnlyTheReplyInFlight) {
     AppPager pager;
     EXPECT_FALSE(pager.Next());
-    const int first = pager.Start();
+    const uint64_t first = pager.Start();
     EXPECT_FALSE(pager.Next()) << "nothing while the first page is under way";
     EXPECT_TRUE(pager.Accept(first, 100, 100));
     EXPECT_TRUE(pager.HasMore());
-    const std::optional<int> second = pager.Next();
+    const std::optional<uint64_t> second = pager.Next();
     ASSERT_TRUE(second);
     EXPECT_EQ(pager.Page(), 2);
     EXPECT_FALSE(pager.Accept(first, 100, 100)) << "an old reply";
@@ -72,23 +72,23 @@ TEST(AppPager, ShowsTwoFullPagesAtMostAndCountsOnlyTheReplyInFlight) {
     EXPECT_FALSE(pager.Next()) << "never a third page";
 
     // A new search drops the reply to the old one; a short page ends the pages.
-    const int old = pager.Start();
-    const int fresh = pager.Start();
+    const uint64_t old = pager.Start();
+    const uint64_t fresh = pager.Start();
     EXPECT_FALSE(pager.Accept(old, 100, 100));
     EXPECT_TRUE(pager.Accept(fresh, 40, 100));
     EXPECT_FALSE(pager.HasMore());
     EXPECT_FALSE(pager.Next());
 
-    const int dropped = pager.Start();
+    const uint64_t dropped = pager.Start();
     pager.Drop();
     EXPECT_FALSE(pager.Accept(dropped, 100, 100));
 
     // Another search shows nothing yet, and the reply to the search before it is not taken for its own.
-    const int before = pager.Start();
+    const uint64_t before = pager.Start();
     pager.Reset();
     EXPECT_FALSE(pager.Shown());
     EXPECT_EQ(pager.Page(), 1);
-    const int again = pager.Start();
+    const uint64_t again = pager.Start();
     EXPECT_NE(again, before);
     EXPECT_FALSE(pager.Accept(before, 100, 100));
     EXPECT_TRUE(pager.Accept(again, 3, 100));

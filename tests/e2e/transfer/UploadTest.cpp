@@ -39,6 +39,17 @@ protected:
         test::PickFiles(window, "btn_select_file", m_folder.Path(), names);
     }
 
+    // Uploads the file to every device of the account, with its copy kept on the cloud disk.
+    driver::Driver UploadWithDiskCopy(const std::string& name) {
+        const driver::Driver window = OpenUploads();
+        window.Wait(Target("upload_disk_opt"));
+        PickFiles(window, {name});
+        window.Click("upload_disk_opt");
+        window.WaitSelected("upload_disk_opt");
+        window.Click("btn_upload");
+        return window;
+    }
+
     std::string MakeFile(const std::string& name, int64_t size) const {
         const std::string path = m_folder.Path() + name;
         std::ofstream file(base::FsPath(path), std::ios::binary);
@@ -158,12 +169,7 @@ TEST_F(Uploads, APartWhoseConnectionBreaksWhileItIsSentGoesAgainAndTheFileArrive
     constexpr int64_t kCutAt = 400'000;
     MakeFile("cut.bin", kSize);
     simulator.Override("/upload2/pan/resumeUpload", R"({"dropAtByte": )" + std::to_string(kCutAt) + "}");
-    const driver::Driver window = OpenUploads();
-    window.Wait(Target("upload_disk_opt"));
-    PickFiles(window, {"cut.bin"});
-    window.Click("upload_disk_opt");
-    window.WaitSelected("upload_disk_opt");
-    window.Click("btn_upload");
+    const driver::Driver window = UploadWithDiskCopy("cut.bin");
     window.Within(kTransferPatience).WaitText("lab_status", "上传完成");
     window.WaitText("lab_cnt", "2/2");
 
@@ -188,12 +194,7 @@ TEST_F(Uploads, APartWhoseConnectionBreaksWhileItIsSentGoesAgainAndTheFileArrive
 TEST_F(Uploads, ASyncedUploadThatTheCloudDiskCannotHoldSaysSo) {
     simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true, "used": 10737417740}})");
     MakeFile("full.bin", 2000);
-    const driver::Driver window = OpenUploads();
-    window.Wait(Target("upload_disk_opt"));
-    PickFiles(window, {"full.bin"});
-    window.Click("upload_disk_opt");
-    window.WaitSelected("upload_disk_opt");
-    window.Click("btn_upload");
+    const driver::Driver window = UploadWithDiskCopy("full.bin");
     window.WaitText("lab_status", "云盘剩余空间不足，请取消同步后重试");
     EXPECT_TRUE(simulator.Requests("/pan/speedUpload").empty());
 }
@@ -204,12 +205,7 @@ TEST_F(Uploads, ADeleteThatASwitchOfAccountCutsShortLeavesTheWindowFree) {
     simulator.ChangeAccount("demo", R"({"cloudDisk": {"display": true, "signFlag": true}})");
     simulator.Override("/upload2/pan/resumeUpload", R"({"status": 500, "times": 3})");
     MakeFile("kept.bin", 1000);
-    const driver::Driver window = OpenUploads();
-    window.Wait(Target("upload_disk_opt"));
-    PickFiles(window, {"kept.bin"});
-    window.Click("upload_disk_opt");
-    window.WaitSelected("upload_disk_opt");
-    window.Click("btn_upload");
+    const driver::Driver window = UploadWithDiskCopy("kept.bin");
     // A failed upload keeps no switch of account waiting.
     window.WaitText("lab_status", "文件上传失败");
     constexpr auto kRemove = "/tsr/resource/post/removeUserPanFileList";

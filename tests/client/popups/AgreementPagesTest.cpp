@@ -8,7 +8,6 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
-using testing::Not;
 
 UserProtocol Entry(int id, std::vector<ProtocolLink> documents = {}, std::string content = "更新内容") {
     return {.messageId = id, .title = "协议更新", .content = std::move(content), .protocolDtos = std::move(documents)};

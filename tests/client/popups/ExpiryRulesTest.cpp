@@ -4,8 +4,6 @@
 
 namespace {
 
-using testing::HasSubstr;
-
 TEST(ExpiryRules, TheLayoutFollowsTheNumberOfKinds) {
     struct Case {
         size_t kinds;

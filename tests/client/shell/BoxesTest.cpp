@@ -38,7 +38,7 @@ TEST_F(Boxes, OnlyTheConfirmButtonConfirms) {
     const std::pair<std::string, bool> kCases[] = {
         {"yes_button", true}, {"cancel_button", false}, {"close_button", false}, {"enter", true}, {"escape", false}};
     for (const auto& [action, confirms] : kCases) {
-        const User user([&](const Driver& ui) {
+        const User user([&, action = action](const Driver& ui) {
             ui.WaitFocused("yes_button");
             ui.InWindow("MsgBox").SaveShot("box_confirm");
             action.ends_with("_button") ? ui.Click(action) : ui.Press(action);
@@ -88,7 +88,7 @@ TEST_F(Boxes, TheTextsOfTheSmallerBoxesFitThem) {
     int shot = 0;
     for (const auto& [text, title, type] : kCases) {
         RECT rect{};
-        const User user([&](const Driver& ui) {
+        const User user([&, text = text](const Driver& ui) {
             ui.WaitText("Msg", text);
             rect = ui.InWindow("MsgBox").WaitWindow().rect;
             Answering("box_small_" + std::to_string(++shot), "yes_button")(ui);
@@ -196,7 +196,7 @@ TEST_F(Boxes, AToastEndsWithItsTimeOrItsWindow) {
     edit->SetFixedPos({40, 60, 300, 92});
     ShowTip(owner, "程序正在处理中，请稍后再试。这条提示很长，所以会折成两行。", 3600);
     ShowTipEx(edit, "请输入密码", 3600, kInvalidBorder);
-    User([&](const Driver& ui) {
+    test::ActNow([&](const Driver& ui) {
         EXPECT_GT(ui.Wait("text=请输入密码").rect.top, ui.Wait("kind=Edit").rect.bottom);
         ui.SaveShot("toasts");
     });

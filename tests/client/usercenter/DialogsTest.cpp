@@ -23,7 +23,7 @@ protected:
 
 TEST_F(ExchangeDialogs, TheCancelBoxConfirmsOnlyByItsConfirmButton) {
     for (const auto& [button, confirms] : {std::pair{"confirm_btn", true}, {"cancel_btn", false}}) {
-        const User user([button](const Driver& ui) {
+        const User user([button = button](const Driver& ui) {
             const Driver box = ui.InWindow("LossCancelTipUI");
             box.Wait("text=确定取消无损更换吗？取消后数据迁移将停止");
             box.SaveShot("lossless-cancel");

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
+#include <utility>
+
+#include <windows.h>
 
 using namespace std::string_literals;
 using util::CSysInfo;

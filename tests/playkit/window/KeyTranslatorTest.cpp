@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include <windows.h>
+
 using namespace playkit;
 
 namespace {

@@ -34,12 +34,15 @@ MONITORINFO MonitorOf(HWND window) {
 }
 
 // The system's move begins only once the pointer has moved: under Wine it swallows the second click of a double click.
+// The move starts from the pointer's place of the last message that the detection took, as the system's own move loop
+// does: the pointer's place now can lie a move further on a busy thread, and the window would run ahead of it.
 void DragByCaption(HWND window, POINT pressed) {
     SetActiveWindow(GetAncestor(window, GA_ROOT));
-    POINT pointer{};
     RECT rect{};
-    if (!DragDetect(window, pressed) || !GetCursorPos(&pointer) || !GetWindowRect(window, &rect))
+    if (!DragDetect(window, pressed) || !GetWindowRect(window, &rect))
         return;
+    const DWORD position = GetMessagePos();
+    const POINT pointer{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
     if (!IsZoomed(window) && !(GetWindowLongW(window, GWL_STYLE) & WS_CHILD)) {
         rect = Offset(rect, pointer.x - pressed.x, pointer.y - pressed.y);
         SetWindowPos(window, nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
